@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace engine {
+
+enum class LogLevel { Debug, Info, Warning, Error };
+
+// printf-style log to standard error. Tests can divert it with `setLogSink`.
+void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void logAt(LogLevel level, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+using LogSink = std::function<void(LogLevel, const std::string&)>;
+// Replaces where log lines go; an empty sink restores standard error.
+void setLogSink(LogSink sink);
+
+} // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/base/RefPtr.h"
+#include "engine/base/Vec2.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventListener.h"
+#include "engine/events/Touch.h"
+
+#include <map>
+#include <vector>
+
+namespace engine {
+
+class Node;
+
+// Hands touches and keys to the listeners. Node listeners are served in scene-graph order:
+// the node drawn last (in front) first. Fixed-priority listeners with a negative priority
+// come before them, those with a positive one after, lower first.
+class EventDispatcher {
+public:
+    EventDispatcher() = default;
+    EventDispatcher(const EventDispatcher&) = delete;
+    EventDispatcher& operator=(const EventDispatcher&) = delete;
+
+    void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
+    void addEventListenerWithFixedPriority(EventListener* listener, int priority);
+    void removeEventListener(EventListener* listener);
+    void removeEventListenersForTarget(Node* node);
+    void removeAllEventListeners();
+
+    // Touches in scene coordinates; ids tell fingers apart.
+    void dispatchTouch(TouchPhase phase, int id, Vec2 location);
+    void dispatchKey(KeyCode code, bool pressed);
+
+    // The touches currently down, by id.
+    std::size_t activeTouchCount() const { return touches_.size(); }
+
+private:
+    std::vector<EventListener*> listenersInOrder(EventListener::Kind kind) const;
+    void dispatchToAllAtOnce(TouchPhase phase, Touch* touch, Event& event);
+
+    std::vector<RefPtr<EventListener>> listeners_;
+    std::map<int, RefPtr<Touch>> touches_;
+};
+
+} // namespace engine

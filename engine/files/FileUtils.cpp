@@ -1,0 +1,113 @@
+#include "engine/files/FileUtils.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string withSlash(std::string path) {
+    if (!path.empty() && path.back() != '/')
+        path.push_back('/');
+    return path;
+}
+
+std::string defaultWritablePath() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return withSlash(xdg) + "bounce-arena/";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return withSlash(home) + ".local/share/bounce-arena/";
+    return withSlash(fs::temp_directory_path().string()) + "bounce-arena/";
+}
+
+bool isRegularFile(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+} // namespace
+
+FileUtils& FileUtils::getInstance() {
+    static FileUtils instance;
+    return instance;
+}
+
+FileUtils::FileUtils() { purge(); }
+
+void FileUtils::purge() {
+    std::error_code ec;
+    resourceRoot_ = withSlash(fs::current_path(ec).string());
+    searchPaths_.clear();
+    writablePath_ = defaultWritablePath();
+}
+
+void FileUtils::setDefaultResourceRootPath(const std::string& root) {
+    resourceRoot_ = withSlash(root);
+}
+
+std::string FileUtils::resolveFolder(const std::string& path) const {
+    return withSlash(isAbsolutePath(path) ? path : resourceRoot_ + path);
+}
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    searchPaths_.clear();
+    for (const auto& path : paths)
+        searchPaths_.push_back(resolveFolder(path));
+}
+
+void FileUtils::addSearchPath(const std::string& path, bool front) {
+    std::string folder = resolveFolder(path);
+    if (front)
+        searchPaths_.insert(searchPaths_.begin(), folder);
+    else
+        searchPaths_.push_back(folder);
+}
+
+void FileUtils::setWritablePath(const std::string& path) { writablePath_ = withSlash(path); }
+
+std::string FileUtils::fullPathForFilename(const std::string& filename) const {
+    if (filename.empty())
+        return {};
+    if (isAbsolutePath(filename))
+        return isRegularFile(filename) ? filename : std::string{};
+    for (const auto& folder : searchPaths_) {
+        std::string candidate = folder + filename;
+        if (isRegularFile(candidate))
+            return candidate;
+    }
+    std::string candidate = resourceRoot_ + filename;
+    return isRegularFile(candidate) ? candidate : std::string{};
+}
+
+std::string FileUtils::getStringFromFile(const std::string& filename) const {
+    std::string path = fullPathForFilename(filename);
+    if (path.empty())
+        return {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return {};
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return in.bad() ? std::string{} : bytes.str();
+}
+
+bool FileUtils::isFileExist(const std::string& filename) const {
+    return !fullPathForFilename(filename).empty();
+}
+
+bool FileUtils::isDirectoryExist(const std::string& path) const {
+    std::error_code ec;
+    return fs::is_directory(isAbsolutePath(path) ? path : resourceRoot_ + path, ec);
+}
+
+bool FileUtils::createDirectory(const std::string& path) const {
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    return fs::is_directory(path, ec);
+}
+
+} // namespace engine

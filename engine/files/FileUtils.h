@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// File access for the whole process: relative names are looked up in the search paths
+// (each relative to the resource root unless absolute), and saved files live in the
+// writable folder. One instance, reached through `getInstance()`.
+class FileUtils {
+public:
+    static FileUtils& getInstance();
+
+    // Folder that relative search paths are taken from; ends with '/'.
+    void setDefaultResourceRootPath(const std::string& root);
+    const std::string& getDefaultResourceRootPath() const { return resourceRoot_; }
+
+    void setSearchPaths(const std::vector<std::string>& paths);
+    void addSearchPath(const std::string& path, bool front = false);
+    // The search paths as full folders ending with '/', in look-up order.
+    const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+
+    // Folder for saved files, ending with '/'. Defaults to a per-user data folder
+    // ($XDG_DATA_HOME or ~/.local/share, then "bounce-arena/").
+    void setWritablePath(const std::string& path);
+    const std::string& getWritablePath() const { return writablePath_; }
+
+    // The full path of a file name: an absolute name that exists is returned as is; a relative
+    // one is tried in every search path in order, then against the resource root. Empty when
+    // nothing is found.
+    std::string fullPathForFilename(const std::string& filename) const;
+
+    // The whole file as bytes; a relative name goes through `fullPathForFilename`.
+    // A file that cannot be read reads as empty.
+    std::string getStringFromFile(const std::string& filename) const;
+
+    bool isFileExist(const std::string& filename) const;
+    bool isDirectoryExist(const std::string& path) const;
+    // Creates a folder and its missing parents; true when it exists afterwards.
+    bool createDirectory(const std::string& path) const;
+    bool isAbsolutePath(const std::string& path) const { return !path.empty() && path[0] == '/'; }
+
+    // Back to the state of a new process: no search paths, the default writable folder.
+    void purge();
+
+private:
+    FileUtils();
+    std::string resolveFolder(const std::string& path) const;
+
+    std::string resourceRoot_;
+    std::vector<std::string> searchPaths_;
+    std::string writablePath_;
+};
+
+} // namespace engine

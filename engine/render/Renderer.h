@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/base/Color.h"
+#include "engine/base/Rect.h"
+#include "engine/base/Size.h"
+#include "engine/base/Vec2.h"
+
+namespace engine {
+
+class Texture2D;
+
+// Four corners in window pixels (y up, origin bottom left): bottom left, bottom right,
+// top right, top left. A transformed rectangle, so skew and rotation survive.
+struct Quad {
+    Vec2 corners[4];
+};
+
+// What nodes draw through. The headless renderer records the calls; the SDL2 renderer
+// draws them in a window or into a picture.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    virtual void beginFrame(const Size& windowSize) = 0;
+    // `source` is the part of the texture in texture pixels (y down from the top left).
+    virtual void drawTexturedQuad(const Texture2D& texture, const Rect& source, const Quad& quad,
+                                  const Color4B& tint) = 0;
+    virtual void drawSolidQuad(const Quad& quad, const Color4B& color) = 0;
+    virtual void endFrame() = 0;
+};
+
+} // namespace engine

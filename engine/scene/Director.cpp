@@ -1,0 +1,134 @@
+#include "engine/scene/Director.h"
+
+#include "engine/actions/ActionManager.h"
+#include "engine/base/AffineTransform.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/render/headless/HeadlessRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
+
+namespace engine {
+
+namespace {
+Director* gDirector = nullptr;
+}
+
+Director* Director::getInstance() {
+    if (!gDirector)
+        gDirector = new Director();
+    return gDirector;
+}
+
+Director* Director::getInstanceIfAlive() { return gDirector; }
+
+void Director::destroyInstance() {
+    if (!gDirector)
+        return;
+    gDirector->purge();
+    delete gDirector;
+    gDirector = nullptr;
+    AutoreleasePool::getInstance().clear();
+}
+
+Director::Director()
+    : scheduler_(std::make_unique<Scheduler>()), actionManager_(std::make_unique<ActionManager>()),
+      eventDispatcher_(std::make_unique<EventDispatcher>()), renderer_(std::make_unique<HeadlessRenderer>()) {}
+
+Director::~Director() = default;
+
+void Director::setRenderer(std::unique_ptr<Renderer> renderer) {
+    renderer_ = renderer ? std::move(renderer) : std::make_unique<HeadlessRenderer>();
+}
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene || !sceneStack_.empty())
+        return;
+    pushScene(scene);
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene)
+        return;
+    if (sceneStack_.empty())
+        sceneStack_.emplace_back(scene);
+    else
+        sceneStack_.back().reset(scene);
+}
+
+void Director::pushScene(Scene* scene) {
+    if (scene)
+        sceneStack_.emplace_back(scene);
+}
+
+void Director::popScene() {
+    if (sceneStack_.empty())
+        return;
+    sceneStack_.pop_back();
+    if (sceneStack_.empty())
+        end();
+}
+
+void Director::switchScene() {
+    Scene* next = sceneStack_.empty() ? nullptr : sceneStack_.back().get();
+    if (next == runningScene_.get())
+        return;
+    if (runningScene_) {
+        runningScene_->onExit();
+        // A scene still on the stack (covered by a push) keeps its actions for later.
+        bool stillStacked = false;
+        for (const auto& s : sceneStack_)
+            stillStacked = stillStacked || s.get() == runningScene_.get();
+        if (!stillStacked)
+            runningScene_->cleanup();
+    }
+    runningScene_.reset(next);
+    if (runningScene_) {
+        runningScene_->onEnter();
+        runningScene_->onEnterTransitionDidFinish();
+    }
+}
+
+void Director::purge() {
+    if (runningScene_) {
+        runningScene_->onExit();
+        runningScene_->cleanup();
+    }
+    runningScene_.reset();
+    for (auto& scene : sceneStack_)
+        scene->cleanup();
+    sceneStack_.clear();
+    eventDispatcher_->removeAllEventListeners();
+    actionManager_->removeAllActions();
+    scheduler_->clear();
+}
+
+void Director::mainLoop(float dt) {
+    if (ended_)
+        return;
+    if (endRequested_) {
+        purge();
+        ended_ = true;
+        AutoreleasePool::getInstance().clear();
+        return;
+    }
+    switchScene();
+    if (animating_) {
+        scheduler_->update(dt);
+        actionManager_->update(dt);
+        renderer_->beginFrame(winSize_);
+        if (runningScene_)
+            runningScene_->visit(*renderer_, AffineTransform::IDENTITY);
+        renderer_->endFrame();
+        ++totalFrames_;
+    }
+    AutoreleasePool::getInstance().clear();
+}
+
+void Director::handleTouch(TouchPhase phase, int id, const Vec2& viewPoint) {
+    eventDispatcher_->dispatchTouch(phase, id, convertToGL(viewPoint));
+}
+
+void Director::handleKey(KeyCode code, bool pressed) { eventDispatcher_->dispatchKey(code, pressed); }
+
+} // namespace engine

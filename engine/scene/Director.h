@@ -1,0 +1,94 @@
+#pragma once
+
+#include "engine/base/RefPtr.h"
+#include "engine/base/Size.h"
+#include "engine/base/Vec2.h"
+#include "engine/events/Event.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class ActionManager;
+class EventDispatcher;
+class Renderer;
+class Scene;
+class Scheduler;
+
+// Owns the frame: the scene stack, the scheduler, the action runner, the event dispatcher
+// and the renderer. One frame (`mainLoop`) runs, in order: the pending scene change,
+// functions handed over from other threads and node updates, actions, drawing, and the
+// autorelease pool. Input arrives between frames through `handleTouch` and `handleKey`.
+class Director {
+public:
+    static Director* getInstance();
+    // The director if it has been made and not destroyed; none otherwise.
+    static Director* getInstanceIfAlive();
+    // Ends every scene, drops every listener, action and update, and drains the pool.
+    static void destroyInstance();
+
+    ~Director();
+    Director(const Director&) = delete;
+    Director& operator=(const Director&) = delete;
+
+    // The window (drawing surface) size in pixels; (0, 0) until a window exists.
+    void setWinSize(const Size& size) { winSize_ = size; }
+    const Size& getWinSize() const { return winSize_; }
+    // A location in view coordinates (y down from the top) in scene coordinates (y up).
+    Vec2 convertToGL(const Vec2& viewPoint) const { return {viewPoint.x, winSize_.height - viewPoint.y}; }
+
+    void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
+    double getAnimationInterval() const { return animationInterval_; }
+    // A stopped frame loop runs no updates, actions or drawing until started again.
+    void stopAnimation() { animating_ = false; }
+    void startAnimation() { animating_ = true; }
+    bool isAnimating() const { return animating_; }
+
+    // Scene changes take effect at the start of the next frame.
+    void runWithScene(Scene* scene);
+    void replaceScene(Scene* scene);
+    void pushScene(Scene* scene);
+    // Popping the last scene ends the director.
+    void popScene();
+    void end() { endRequested_ = true; }
+    bool isEnded() const { return ended_; }
+    Scene* getRunningScene() const { return runningScene_.get(); }
+    std::size_t getSceneCount() const { return sceneStack_.size(); }
+
+    void mainLoop(float dt);
+    unsigned long getTotalFrames() const { return totalFrames_; }
+
+    // Input from a backend, in view coordinates.
+    void handleTouch(TouchPhase phase, int id, const Vec2& viewPoint);
+    void handleKey(KeyCode code, bool pressed);
+
+    Scheduler& getScheduler() { return *scheduler_; }
+    ActionManager& getActionManager() { return *actionManager_; }
+    EventDispatcher& getEventDispatcher() { return *eventDispatcher_; }
+    Renderer& getRenderer() { return *renderer_; }
+    // Replaces the renderer (the headless one by default).
+    void setRenderer(std::unique_ptr<Renderer> renderer);
+
+private:
+    Director();
+    void switchScene();
+    void purge();
+
+    Size winSize_;
+    double animationInterval_ = 1.0 / 60.0;
+    bool animating_ = true;
+    bool endRequested_ = false;
+    bool ended_ = false;
+    unsigned long totalFrames_ = 0;
+
+    std::vector<RefPtr<Scene>> sceneStack_;
+    RefPtr<Scene> runningScene_;
+
+    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<ActionManager> actionManager_;
+    std::unique_ptr<EventDispatcher> eventDispatcher_;
+    std::unique_ptr<Renderer> renderer_;
+};
+
+} // namespace engine

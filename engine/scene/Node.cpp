@@ -1,0 +1,369 @@
+#include "engine/scene/Node.h"
+
+#include "engine/actions/ActionManager.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+
+namespace {
+unsigned long gNextOrderOfArrival = 1;
+
+float radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.0f; }
+
+std::uint8_t multiply(std::uint8_t a, std::uint8_t b) {
+    return static_cast<std::uint8_t>((static_cast<unsigned>(a) * b + 127) / 255);
+}
+} // namespace
+
+Node* Node::create() {
+    auto* node = new Node();
+    node->init();
+    node->autorelease();
+    return node;
+}
+
+Node::Node() = default;
+
+Node::~Node() {
+    if (Director* director = Director::getInstanceIfAlive()) {
+        director->getActionManager().removeAllActionsFromTarget(this);
+        director->getScheduler().unscheduleUpdate(this);
+        director->getEventDispatcher().removeEventListenersForTarget(this);
+    }
+    for (Node* child : children_) {
+        child->parent_ = nullptr;
+        child->release();
+    }
+}
+
+// --- transform -------------------------------------------------------------------------
+
+void Node::setPosition(const Vec2& position) {
+    position_ = position;
+    onTransformChanged();
+}
+
+void Node::setPosition3D(const Vec3& position) {
+    positionZ_ = position.z;
+    setPosition(position.xy());
+}
+
+void Node::setAnchorPoint(const Vec2& anchor) {
+    anchorPoint_ = anchor;
+    onTransformChanged();
+}
+
+Vec2 Node::getAnchorPointInPoints() const {
+    return {anchorPoint_.x * contentSize_.width, anchorPoint_.y * contentSize_.height};
+}
+
+void Node::setIgnoreAnchorPointForPosition(bool ignore) {
+    ignoreAnchorPointForPosition_ = ignore;
+    onTransformChanged();
+}
+
+void Node::setContentSize(const Size& size) {
+    contentSize_ = size;
+    onTransformChanged();
+}
+
+void Node::setScale(float scale) { setScale(scale, scale); }
+
+void Node::setScale(float scaleX, float scaleY) {
+    scaleX_ = scaleX;
+    scaleY_ = scaleY;
+    onTransformChanged();
+}
+
+void Node::setScaleX(float scaleX) { setScale(scaleX, scaleY_); }
+void Node::setScaleY(float scaleY) { setScale(scaleX_, scaleY); }
+
+void Node::setRotation(float degrees) {
+    rotation_ = degrees;
+    onTransformChanged();
+}
+
+void Node::setSkewX(float degrees) {
+    skewX_ = degrees;
+    onTransformChanged();
+}
+
+void Node::setSkewY(float degrees) {
+    skewY_ = degrees;
+    onTransformChanged();
+}
+
+AffineTransform Node::getNodeToParentTransform() const {
+    // parent <- translate(position) * rotate * skew * scale * translate(-anchor)
+    const Vec2 anchor = getAnchorPointInPoints();
+    const Vec2 origin = ignoreAnchorPointForPosition_ ? position_ + anchor : position_;
+    const float r = -radians(rotation_); // clockwise degrees to counter-clockwise radians
+    const float cr = std::cos(r), sr = std::sin(r);
+    const AffineTransform rotate{cr, sr, -sr, cr, 0, 0};
+    const AffineTransform skew{1, std::tan(radians(skewY_)), std::tan(radians(skewX_)), 1, 0, 0};
+    return AffineTransform::translation(origin) * rotate * skew * AffineTransform::scale(scaleX_, scaleY_) *
+           AffineTransform::translation(-anchor);
+}
+
+AffineTransform Node::getNodeToWorldTransform() const {
+    AffineTransform t = getNodeToParentTransform();
+    for (const Node* p = parent_; p; p = p->parent_)
+        t = p->getNodeToParentTransform() * t;
+    return t;
+}
+
+AffineTransform Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
+
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
+
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
+
+Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
+    return convertToWorldSpace(nodePoint + getAnchorPointInPoints());
+}
+
+Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
+    return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
+}
+
+Rect Node::getBoundingBox() const {
+    const AffineTransform t = getNodeToParentTransform();
+    const Vec2 corners[4] = {t.apply({0, 0}), t.apply({contentSize_.width, 0}),
+                             t.apply({contentSize_.width, contentSize_.height}),
+                             t.apply({0, contentSize_.height})};
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const Vec2& c : corners) {
+        minX = std::min(minX, c.x);
+        maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y);
+        maxY = std::max(maxY, c.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+// --- appearance ------------------------------------------------------------------------
+
+void Node::setOpacity(std::uint8_t opacity) { opacity_ = opacity; }
+
+std::uint8_t Node::getDisplayedOpacity() const {
+    if (parent_ && parent_->cascadeOpacity_)
+        return multiply(opacity_, parent_->getDisplayedOpacity());
+    return opacity_;
+}
+
+Color3B Node::getDisplayedColor() const {
+    if (parent_ && parent_->cascadeColor_) {
+        Color3B p = parent_->getDisplayedColor();
+        return {multiply(color_.r, p.r), multiply(color_.g, p.g), multiply(color_.b, p.b)};
+    }
+    return color_;
+}
+
+// --- tree ------------------------------------------------------------------------------
+
+void Node::addChild(Node* child) { addChild(child, child ? child->localZOrder_ : 0); }
+
+void Node::addChild(Node* child, int localZOrder) { insertChild(child, localZOrder); }
+
+void Node::addChild(Node* child, int localZOrder, int tag) {
+    if (!child)
+        return;
+    child->setTag(tag);
+    insertChild(child, localZOrder);
+}
+
+void Node::addChild(Node* child, int localZOrder, const std::string& name) {
+    if (!child)
+        return;
+    child->setName(name);
+    insertChild(child, localZOrder);
+}
+
+void Node::insertChild(Node* child, int localZOrder) {
+    // A node has one parent; adding it twice or to itself is refused.
+    if (!child || child->parent_ || child == this)
+        return;
+    child->retain();
+    child->parent_ = this;
+    child->localZOrder_ = localZOrder;
+    child->orderOfArrival_ = gNextOrderOfArrival++;
+    children_.push_back(child);
+    childrenDirty_ = true;
+    if (running_) {
+        child->onEnter();
+        child->onEnterTransitionDidFinish();
+    }
+}
+
+Node* Node::getChildByName(const std::string& name) const {
+    for (Node* child : children_)
+        if (child->name_ == name)
+            return child;
+    return nullptr;
+}
+
+Node* Node::getChildByTag(int tag) const {
+    for (Node* child : children_)
+        if (child->tag_ == tag)
+            return child;
+    return nullptr;
+}
+
+const std::vector<Node*>& Node::getChildren() const {
+    sortChildren();
+    return children_;
+}
+
+void Node::sortChildren() const {
+    if (!childrenDirty_)
+        return;
+    std::stable_sort(children_.begin(), children_.end(), [](const Node* a, const Node* b) {
+        return a->localZOrder_ != b->localZOrder_ ? a->localZOrder_ < b->localZOrder_
+                                                  : a->orderOfArrival_ < b->orderOfArrival_;
+    });
+    childrenDirty_ = false;
+}
+
+void Node::setLocalZOrder(int z) {
+    if (localZOrder_ == z)
+        return;
+    localZOrder_ = z;
+    if (parent_)
+        parent_->childrenDirty_ = true;
+}
+
+void Node::removeFromParentAndCleanup(bool cleanup) {
+    if (parent_)
+        parent_->removeChild(this, cleanup);
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    auto it = std::find(children_.begin(), children_.end(), child);
+    if (it != children_.end())
+        detachChild(it, cleanup);
+}
+
+void Node::removeChildByName(const std::string& name, bool cleanup) {
+    if (Node* child = getChildByName(name))
+        removeChild(child, cleanup);
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) {
+    if (Node* child = getChildByTag(tag))
+        removeChild(child, cleanup);
+}
+
+void Node::removeAllChildrenWithCleanup(bool cleanup) {
+    while (!children_.empty())
+        detachChild(children_.end() - 1, cleanup);
+}
+
+void Node::detachChild(std::vector<Node*>::iterator it, bool cleanup) {
+    Node* child = *it;
+    children_.erase(it);
+    if (child->running_)
+        child->onExit();
+    if (cleanup)
+        child->cleanup();
+    child->parent_ = nullptr;
+    child->release();
+}
+
+// --- life ------------------------------------------------------------------------------
+
+void Node::onEnter() {
+    running_ = true;
+    // A child may be removed by its own onEnter; walk a snapshot.
+    std::vector<Node*> snapshot = getChildren();
+    for (Node* child : snapshot)
+        if (child->parent_ == this && !child->running_)
+            child->onEnter();
+}
+
+void Node::onEnterTransitionDidFinish() {
+    std::vector<Node*> snapshot = getChildren();
+    for (Node* child : snapshot)
+        if (child->parent_ == this)
+            child->onEnterTransitionDidFinish();
+}
+
+void Node::onExit() {
+    running_ = false;
+    std::vector<Node*> snapshot = getChildren();
+    for (Node* child : snapshot)
+        if (child->parent_ == this && child->running_)
+            child->onExit();
+}
+
+void Node::cleanup() {
+    stopAllActions();
+    unscheduleUpdate();
+    for (Node* child : children_)
+        child->cleanup();
+}
+
+// --- update and actions ----------------------------------------------------------------
+
+void Node::scheduleUpdate() {
+    if (updateScheduled_)
+        return;
+    updateScheduled_ = true;
+    Director::getInstance()->getScheduler().scheduleUpdate(this);
+}
+
+void Node::unscheduleUpdate() {
+    if (!updateScheduled_)
+        return;
+    updateScheduled_ = false;
+    if (Director* director = Director::getInstanceIfAlive())
+        director->getScheduler().unscheduleUpdate(this);
+}
+
+void Node::update(float) {}
+
+Action* Node::runAction(Action* action) {
+    Director::getInstance()->getActionManager().addAction(action, this);
+    return action;
+}
+
+void Node::stopAllActions() {
+    if (Director* director = Director::getInstanceIfAlive())
+        director->getActionManager().removeAllActionsFromTarget(this);
+}
+
+void Node::stopAction(Action* action) { Director::getInstance()->getActionManager().removeAction(action); }
+
+void Node::stopActionByTag(int tag) { Director::getInstance()->getActionManager().removeActionByTag(tag, this); }
+
+Action* Node::getActionByTag(int tag) const {
+    return Director::getInstance()->getActionManager().getActionByTag(tag, this);
+}
+
+std::size_t Node::getNumberOfRunningActions() const {
+    return Director::getInstance()->getActionManager().getNumberOfRunningActionsInTarget(this);
+}
+
+// --- drawing ---------------------------------------------------------------------------
+
+void Node::visit(Renderer& renderer, const AffineTransform& parentTransform) {
+    if (!visible_)
+        return;
+    const AffineTransform transform = parentTransform * getNodeToParentTransform();
+    const auto& children = getChildren();
+    std::size_t i = 0;
+    for (; i < children.size() && children[i]->localZOrder_ < 0; ++i)
+        children[i]->visit(renderer, transform);
+    draw(renderer, transform);
+    for (; i < children.size(); ++i)
+        children[i]->visit(renderer, transform);
+}
+
+void Node::draw(Renderer&, const AffineTransform&) {}
+
+} // namespace engine
