@@ -100,8 +100,10 @@ std::vector<EventListener*> EventDispatcher::listenersInOrder(EventListener::Kin
 void EventDispatcher::dispatchTouch(TouchPhase phase, int id, Vec2 location) {
     RefPtr<Touch> touch;
     if (phase == TouchPhase::Began) {
-        if (touches_.count(id))
-            return; // a finger cannot go down twice
+        // A finger that goes down again missed its end (a backend lost the release): cancel
+        // the stale touch so its listeners let go, then start afresh.
+        if (auto stale = touches_.find(id); stale != touches_.end())
+            dispatchTouch(TouchPhase::Cancelled, id, stale->second->getLocation());
         auto* fresh = new Touch(id, location);
         touch.reset(fresh);
         fresh->release();

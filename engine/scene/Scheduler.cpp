@@ -23,8 +23,10 @@ void Scheduler::unscheduleUpdate(Node* node) {
 void Scheduler::schedule(Callback callback, const void* owner, float interval, int repeat, float delay,
                          const std::string& key) {
     unschedule(key, owner);
-    timers_.push_back({std::move(callback), owner, key, std::max(interval, 0.0f), repeat,
-                       std::max(delay, 0.0f) + std::max(interval, 0.0f), false});
+    interval = std::max(interval, 0.0f);
+    delay = std::max(delay, 0.0f);
+    timers_.push_back(
+        {std::move(callback), owner, key, interval, repeat, delay > 0.0f ? delay : interval, false});
 }
 
 void Scheduler::unschedule(const std::string& key, const void* owner) {

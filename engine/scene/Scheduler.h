@@ -25,7 +25,9 @@ public:
     void unscheduleUpdate(Node* node);
 
     // Calls `callback` every `interval` seconds (0: every frame), `repeat` + 1 times
-    // (repeat < 0: for ever), first after `delay`. `owner` and `key` name it for unscheduling.
+    // (repeat < 0: for ever): first after `delay`, or after one interval when there is no
+    // delay. At most one call a frame. `owner` and `key` name it for unscheduling; scheduling
+    // the same name again replaces it.
     void schedule(Callback callback, const void* owner, float interval, int repeat, float delay,
                   const std::string& key);
     void scheduleOnce(Callback callback, const void* owner, float delay, const std::string& key) {

@@ -17,7 +17,7 @@ HeadlessDirector::HeadlessDirector(engine::Size windowSize) {
     d.setRenderer(std::move(renderer));
 }
 
-HeadlessDirector::~HeadlessDirector() {
+void HeadlessDirector::shutDown() {
     engine::Director::destroyInstance();
     engine::TextureCache::getInstance().removeAllTextures();
     engine::FileUtils::getInstance().purge();

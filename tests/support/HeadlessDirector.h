@@ -24,7 +24,7 @@ inline constexpr float kFrameTime = 1.0f / 60.0f;
 class HeadlessDirector {
 public:
     explicit HeadlessDirector(engine::Size windowSize = {960.0f, 640.0f});
-    ~HeadlessDirector();
+    ~HeadlessDirector() { shutDown(); }
     HeadlessDirector(const HeadlessDirector&) = delete;
     HeadlessDirector& operator=(const HeadlessDirector&) = delete;
 
@@ -34,6 +34,9 @@ public:
     // Runs the scene (or a fresh empty one) and steps one frame, after which it is running.
     engine::Scene* runScene(engine::Scene* scene = nullptr);
     void stepFrames(int count, float dt = kFrameTime);
+    // The teardown, at once; the destructor does it too. Scenes end here, so call it while
+    // whatever their nodes report to is still alive.
+    void shutDown();
 
 private:
     engine::HeadlessRenderer* renderer_; // owned by the director
@@ -45,6 +48,9 @@ void stepFrames(int count, float dt = kFrameTime);
 class DirectorTest : public ::testing::Test {
 protected:
     explicit DirectorTest(engine::Size windowSize = {960.0f, 640.0f}) : headless_(windowSize) {}
+    // Ends the director before the members of a derived fixture are destroyed, so nodes that
+    // write into those members on exit still find them.
+    void TearDown() override { headless_.shutDown(); }
 
     engine::Director& director() { return headless_.director(); }
     engine::HeadlessRenderer& renderer() { return headless_.renderer(); }
