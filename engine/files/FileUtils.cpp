@@ -36,7 +36,9 @@ FileUtils& FileUtils::getInstance() {
     return instance;
 }
 
-FileUtils::FileUtils() { purge(); }
+FileUtils::FileUtils() {
+    purge();
+}
 
 void FileUtils::purge() {
     std::error_code ec;
@@ -67,7 +69,9 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
         searchPaths_.push_back(folder);
 }
 
-void FileUtils::setWritablePath(const std::string& path) { writablePath_ = withSlash(path); }
+void FileUtils::setWritablePath(const std::string& path) {
+    writablePath_ = withSlash(path);
+}
 
 std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     if (filename.empty())
@@ -105,9 +109,13 @@ bool FileUtils::isDirectoryExist(const std::string& path) const {
 }
 
 bool FileUtils::createDirectory(const std::string& path) const {
+    if (path.empty())
+        return false;
+    // Relative folders are the resource root's, as for `isDirectoryExist`.
+    const std::string folder = isAbsolutePath(path) ? path : resourceRoot_ + path;
     std::error_code ec;
-    fs::create_directories(path, ec);
-    return fs::is_directory(path, ec);
+    fs::create_directories(folder, ec);
+    return fs::is_directory(folder, ec);
 }
 
 } // namespace engine

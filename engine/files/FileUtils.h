@@ -37,7 +37,8 @@ public:
 
     bool isFileExist(const std::string& filename) const;
     bool isDirectoryExist(const std::string& path) const;
-    // Creates a folder and its missing parents; true when it exists afterwards.
+    // Creates a folder and its missing parents (a relative one below the resource root);
+    // true when it exists afterwards.
     bool createDirectory(const std::string& path) const;
     bool isAbsolutePath(const std::string& path) const { return !path.empty() && path[0] == '/'; }
 

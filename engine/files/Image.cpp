@@ -41,8 +41,8 @@ bool Image::probeSize(const std::string& filename, int& width, int& height) {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX))
         return false;
     int channels = 0;
-    return stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
-                                 &width, &height, &channels) == 1;
+    return stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                 static_cast<int>(bytes.size()), &width, &height, &channels) == 1;
 }
 
 } // namespace engine

@@ -4,9 +4,11 @@ namespace engine {
 
 namespace {
 std::uint64_t gNextTextureId = 1;
+// Never destroyed: textures held by other statics (the texture cache) die at exit, possibly
+// after a static listener would have gone.
 std::function<void(std::uint64_t)>& destroyListener() {
-    static std::function<void(std::uint64_t)> listener;
-    return listener;
+    static auto* listener = new std::function<void(std::uint64_t)>();
+    return *listener;
 }
 } // namespace
 

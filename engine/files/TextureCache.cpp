@@ -29,6 +29,8 @@ Texture2D* TextureCache::getTextureForKey(const std::string& filename) const {
     return it == textures_.end() ? nullptr : it->second.get();
 }
 
-void TextureCache::removeAllTextures() { textures_.clear(); }
+void TextureCache::removeAllTextures() {
+    textures_.clear();
+}
 
 } // namespace engine

@@ -1,0 +1,89 @@
+#include "engine/files/FileUtils.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+class FileUtilsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        files.purge();
+        files.setDefaultResourceRootPath(root.path());
+        root.write("first/shared.json", "first");
+        root.write("second/shared.json", "second");
+        root.write("second/only.json", "only in second");
+        root.write("top.json", "at the root");
+    }
+    void TearDown() override { files.purge(); }
+
+    FileUtils& files = FileUtils::getInstance();
+    testkit::TempFolder root;
+};
+
+TEST_F(FileUtilsTest, SearchPathsAreTriedInOrderThenTheRoot) {
+    files.setSearchPaths({"first", "second/"});
+    EXPECT_EQ(files.getSearchPaths().front(), root.path() + "first/");
+    EXPECT_EQ(files.getStringFromFile("shared.json"), "first");
+    EXPECT_EQ(files.getStringFromFile("only.json"), "only in second");
+    EXPECT_EQ(files.getStringFromFile("top.json"), "at the root");
+
+    files.addSearchPath("second", true);
+    EXPECT_EQ(files.getStringFromFile("shared.json"), "second");
+    EXPECT_EQ(files.fullPathForFilename("shared.json"), root.path() + "second/shared.json");
+}
+
+TEST_F(FileUtilsTest, AbsoluteNamesAndSearchPathsAreTakenAsTheyAre) {
+    const std::string absolute = root.path() + "first/shared.json";
+    EXPECT_EQ(files.fullPathForFilename(absolute), absolute);
+    files.setSearchPaths({root.path() + "second"});
+    EXPECT_EQ(files.getStringFromFile("only.json"), "only in second");
+}
+
+TEST_F(FileUtilsTest, AMissingFileReadsAsEmpty) {
+    files.setSearchPaths({"first"});
+    for (const std::string name : {"absent.json", "", "first", "/no/such/file"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(files.fullPathForFilename(name), "");
+        EXPECT_EQ(files.getStringFromFile(name), "");
+        EXPECT_FALSE(files.isFileExist(name));
+    }
+    EXPECT_TRUE(files.isDirectoryExist("first"));
+}
+
+TEST_F(FileUtilsTest, FilesReadBackByteForByte) {
+    const std::string bytes("a\0b\r\n\xff", 6);
+    root.write("binary.bin", bytes);
+    EXPECT_EQ(files.getStringFromFile("binary.bin"), bytes);
+}
+
+TEST_F(FileUtilsTest, WritableFolderEndsWithASlashAndFoldersCanBeMade) {
+    files.setWritablePath(root.path() + "save");
+    EXPECT_EQ(files.getWritablePath(), root.path() + "save/");
+    EXPECT_TRUE(files.createDirectory(files.getWritablePath() + "GameObjects/deep"));
+    EXPECT_TRUE(files.isDirectoryExist(files.getWritablePath() + "GameObjects/deep"));
+    // A relative folder is made where it is looked for: below the resource root.
+    EXPECT_TRUE(files.createDirectory("made/here"));
+    EXPECT_TRUE(files.isDirectoryExist("made/here"));
+    EXPECT_FALSE(files.createDirectory(""));
+}
+
+TEST_F(FileUtilsTest, DefaultWritableFolderIsPerUser) {
+    const char* old = std::getenv("XDG_DATA_HOME");
+    const std::string saved = old ? old : "";
+    setenv("XDG_DATA_HOME", (root.path() + "data").c_str(), 1);
+    files.purge();
+    EXPECT_EQ(files.getWritablePath(), root.path() + "data/bounce-arena/");
+    EXPECT_TRUE(files.getSearchPaths().empty());
+    if (old)
+        setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+}
+
+} // namespace
