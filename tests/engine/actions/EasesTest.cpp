@@ -12,11 +12,11 @@ using engine::MoveBy;
 using EasesTest = RunnerFixture;
 
 TEST_F(EasesTest, AnEaseTakesItsActionsDurationAndStartsItWithItself) {
-    auto* move = MoveBy::create(2.0f, {100.0f, 0.0f});
-    auto* ease = engine::ActionEase::create(move);
+    engine::RefPtr<MoveBy> move = MoveBy::create(2.0f, {100.0f, 0.0f});
+    auto* ease = engine::ActionEase::create(move.get());
     ASSERT_NE(ease, nullptr);
     EXPECT_EQ(ease->getDuration(), 2.0f);
-    EXPECT_EQ(ease->getInnerAction(), move);
+    EXPECT_EQ(ease->getInnerAction(), move.get());
 
     node_->runAction(ease);
     EXPECT_EQ(move->getTarget(), node_.get());
