@@ -1,0 +1,34 @@
+#include "engine/files/TextureCache.h"
+
+#include "engine/files/FileUtils.h"
+
+namespace engine {
+
+TextureCache& TextureCache::getInstance() {
+    static TextureCache cache;
+    return cache;
+}
+
+Texture2D* TextureCache::addImage(const std::string& filename) {
+    const std::string path = FileUtils::getInstance().fullPathForFilename(filename);
+    if (path.empty())
+        return nullptr;
+    if (auto it = textures_.find(path); it != textures_.end())
+        return it->second.get();
+    Image image;
+    if (!image.initWithImageFile(path))
+        return nullptr;
+    Texture2D* texture = Texture2D::createWithImage(image);
+    textures_.emplace(path, texture);
+    return texture;
+}
+
+Texture2D* TextureCache::getTextureForKey(const std::string& filename) const {
+    const std::string path = FileUtils::getInstance().fullPathForFilename(filename);
+    auto it = textures_.find(path);
+    return it == textures_.end() ? nullptr : it->second.get();
+}
+
+void TextureCache::removeAllTextures() { textures_.clear(); }
+
+} // namespace engine
