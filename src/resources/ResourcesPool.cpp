@@ -1,5 +1,12 @@
 #include "resources/ResourcesPool.h"
 
+#include "resources/GameConfResource.h"
+#include "resources/LevelResource.h"
+#include "resources/LocationsResource.h"
+#include "resources/MapResource.h"
+#include "resources/PlayerProgressResource.h"
+#include "resources/TemplatesResource.h"
+
 #include <stdexcept>
 
 ResourcesPool& ResourcesPool::getInstance() {
@@ -41,6 +48,24 @@ void ResourcesPool::clear() {
 std::unique_ptr<BaseResource> ResourcesPool::factory(int type, const std::string& name) {
     std::unique_ptr<BaseResource> made;
     switch (type) {
+    case kLocations:
+        made = std::make_unique<LocationsResource>();
+        break;
+    case kGameConf:
+        made = std::make_unique<GameConfResource>();
+        break;
+    case kMap:
+        made = std::make_unique<MapResource>();
+        break;
+    case kPlayerProgress:
+        made = std::make_unique<PlayerProgressResource>();
+        break;
+    case kTemplates:
+        made = std::make_unique<TemplatesResource>();
+        break;
+    case kLevel:
+        made = std::make_unique<LevelResource>();
+        break;
     default:
         return nullptr;
     }
