@@ -3,6 +3,7 @@
 #include "engine/files/FileUtils.h"
 
 #include <stb_image.h>
+#include <stb_image_write.h>
 
 #include <climits>
 
@@ -36,13 +37,19 @@ bool Image::initWithRawData(std::vector<std::uint8_t> rgba, int width, int heigh
     return true;
 }
 
+bool Image::saveToFile(const std::string& path) const {
+    if (empty() || path.empty())
+        return false;
+    return stbi_write_png(path.c_str(), width_, height_, 4, pixels_.data(), width_ * 4) != 0;
+}
+
 bool Image::probeSize(const std::string& filename, int& width, int& height) {
     const std::string bytes = FileUtils::getInstance().getStringFromFile(filename);
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX))
         return false;
     int channels = 0;
-    return stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
-                                 &width, &height, &channels) == 1;
+    return stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                 static_cast<int>(bytes.size()), &width, &height, &channels) == 1;
 }
 
 } // namespace engine

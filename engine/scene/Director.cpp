@@ -4,6 +4,7 @@
 #include "engine/base/AffineTransform.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/files/TextureCache.h"
 #include "engine/render/headless/HeadlessRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
@@ -20,12 +21,18 @@ Director* Director::getInstance() {
     return gDirector;
 }
 
-Director* Director::getInstanceIfAlive() { return gDirector; }
+Director* Director::getInstanceIfAlive() {
+    return gDirector;
+}
 
 void Director::destroyInstance() {
     if (!gDirector)
         return;
     gDirector->purge();
+    // Free what the pool and the texture cache hold while the renderer (which may keep its
+    // own copy of every texture) can still hear of the textures going.
+    AutoreleasePool::getInstance().clear();
+    TextureCache::getInstance().removeAllTextures();
     delete gDirector;
     gDirector = nullptr;
     AutoreleasePool::getInstance().clear();
@@ -33,7 +40,8 @@ void Director::destroyInstance() {
 
 Director::Director()
     : scheduler_(std::make_unique<Scheduler>()), actionManager_(std::make_unique<ActionManager>()),
-      eventDispatcher_(std::make_unique<EventDispatcher>()), renderer_(std::make_unique<HeadlessRenderer>()) {}
+      eventDispatcher_(std::make_unique<EventDispatcher>()), renderer_(std::make_unique<HeadlessRenderer>()) {
+}
 
 Director::~Director() = default;
 
@@ -129,6 +137,8 @@ void Director::handleTouch(TouchPhase phase, int id, const Vec2& viewPoint) {
     eventDispatcher_->dispatchTouch(phase, id, convertToGL(viewPoint));
 }
 
-void Director::handleKey(KeyCode code, bool pressed) { eventDispatcher_->dispatchKey(code, pressed); }
+void Director::handleKey(KeyCode code, bool pressed) {
+    eventDispatcher_->dispatchKey(code, pressed);
+}
 
 } // namespace engine

@@ -25,7 +25,7 @@ public:
     static Director* getInstance();
     // The director if it has been made and not destroyed; none otherwise.
     static Director* getInstanceIfAlive();
-    // Ends every scene, drops every listener, action and update, and drains the pool.
+    // Ends every scene, drops every listener, action, update and cached texture, and drains the pool.
     static void destroyInstance();
 
     ~Director();

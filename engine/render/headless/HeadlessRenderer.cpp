@@ -9,7 +9,8 @@ void HeadlessRenderer::beginFrame(const Size& windowSize) {
 
 void HeadlessRenderer::drawTexturedQuad(const Texture2D& texture, const Rect& source, const Quad& quad,
                                         const Color4B& tint) {
-    commands_.push_back({&texture, source, quad, tint});
+    // Recording retains the texture; its count is bookkeeping, not a change of the picture.
+    commands_.push_back({RefPtr<Texture2D>(const_cast<Texture2D*>(&texture)), source, quad, tint});
 }
 
 void HeadlessRenderer::drawSolidQuad(const Quad& quad, const Color4B& color) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/RefPtr.h"
+#include "engine/files/Texture2D.h"
 #include "engine/render/Renderer.h"
 
 #include <vector>
@@ -7,11 +9,12 @@
 namespace engine {
 
 // Draws nothing and remembers what it was asked to draw in the last frame, so tests can
-// see what a screen shows.
+// see what a screen shows. It keeps the textures it recorded alive until the next frame
+// begins, so a command never points at a texture the pool has already freed.
 class HeadlessRenderer : public Renderer {
 public:
     struct Command {
-        const Texture2D* texture = nullptr; // none for a solid quad
+        RefPtr<Texture2D> texture; // none for a solid quad
         Rect source;
         Quad quad;
         Color4B color;
