@@ -13,7 +13,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "support/FrameStepper.h"
+#include "support/HeadlessDirector.h"
 
 #include <vector>
 

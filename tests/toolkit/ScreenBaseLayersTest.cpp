@@ -7,7 +7,7 @@
 #include "engine/render/headless/HeadlessRenderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "support/FrameStepper.h"
+#include "support/HeadlessDirector.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "support/FrameStepper.h"
+#include "support/HeadlessDirector.h"
 
 #include <gtest/gtest.h>
 
