@@ -3,6 +3,7 @@
 #include "engine/files/FileUtils.h"
 
 #include <stb_image.h>
+#include <stb_image_write.h>
 
 #include <climits>
 
@@ -34,6 +35,12 @@ bool Image::initWithRawData(std::vector<std::uint8_t> rgba, int width, int heigh
     width_ = width;
     height_ = height;
     return true;
+}
+
+bool Image::saveToFile(const std::string& path) const {
+    if (empty() || path.empty())
+        return false;
+    return stbi_write_png(path.c_str(), width_, height_, 4, pixels_.data(), width_ * 4) != 0;
 }
 
 bool Image::probeSize(const std::string& filename, int& width, int& height) {

@@ -17,6 +17,9 @@ public:
     // An image of the given pixels (RGBA); false when the sizes do not match.
     bool initWithRawData(std::vector<std::uint8_t> rgba, int width, int height);
 
+    // Writes the picture as a PNG file (a path as given, not looked up); false on failure.
+    bool saveToFile(const std::string& path) const;
+
     int getWidth() const { return width_; }
     int getHeight() const { return height_; }
     const std::vector<std::uint8_t>& getData() const { return pixels_; }

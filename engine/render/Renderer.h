@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/AffineTransform.h"
 #include "engine/base/Color.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Size.h"
@@ -13,6 +14,12 @@ class Texture2D;
 // top right, top left. A transformed rectangle, so skew and rotation survive.
 struct Quad {
     Vec2 corners[4];
+
+    // The rectangle (0, 0, size) of a node's own space, carried into window pixels.
+    static Quad fromTransform(const AffineTransform& transform, const Size& size) {
+        return {{transform.apply({0, 0}), transform.apply({size.width, 0}),
+                 transform.apply({size.width, size.height}), transform.apply({0, size.height})}};
+    }
 };
 
 // What nodes draw through. The headless renderer records the calls; the SDL2 renderer
@@ -26,6 +33,10 @@ public:
     virtual void drawTexturedQuad(const Texture2D& texture, const Rect& source, const Quad& quad,
                                   const Color4B& tint) = 0;
     virtual void drawSolidQuad(const Quad& quad, const Color4B& color) = 0;
+    // Limits drawing to a window rectangle (y up) until the matching pop; clips nest by
+    // intersection. A renderer that cannot clip draws everything.
+    virtual void pushClipRect(const Rect& windowRect) { (void)windowRect; }
+    virtual void popClipRect() {}
     virtual void endFrame() = 0;
 };
 

@@ -1,0 +1,78 @@
+#include "engine/ui/Button.h"
+
+#include "engine/files/TextureCache.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+namespace {
+Texture2D* loadPicture(const std::string& file) {
+    return file.empty() ? nullptr : TextureCache::getInstance().addImage(file);
+}
+} // namespace
+
+Button* Button::create() {
+    auto* button = new Button();
+    if (!button->init()) {
+        delete button;
+        return nullptr;
+    }
+    button->autorelease();
+    return button;
+}
+
+Button* Button::create(const std::string& normalImage, const std::string& pressedImage,
+                       const std::string& disabledImage) {
+    Button* button = create();
+    if (button)
+        button->loadTextures(normalImage, pressedImage, disabledImage);
+    return button;
+}
+
+bool Button::init() {
+    if (!Widget::init())
+        return false;
+    setTouchEnabled(true);
+    return true;
+}
+
+void Button::loadTextures(const std::string& normalImage, const std::string& pressedImage,
+                          const std::string& disabledImage) {
+    loadTextureNormal(normalImage);
+    loadTexturePressed(pressedImage);
+    loadTextureDisabled(disabledImage);
+}
+
+void Button::loadTextureNormal(const std::string& file) {
+    normal_.reset(loadPicture(file));
+    if (normal_)
+        setContentSize(normal_->getContentSize());
+}
+
+void Button::loadTexturePressed(const std::string& file) {
+    pressed_.reset(loadPicture(file));
+}
+
+void Button::loadTextureDisabled(const std::string& file) {
+    disabled_.reset(loadPicture(file));
+}
+
+Texture2D* Button::getCurrentTexture() const {
+    if (!isEnabled() && disabled_)
+        return disabled_.get();
+    if (isHighlighted() && pressed_)
+        return pressed_.get();
+    return normal_.get();
+}
+
+void Button::draw(Renderer& renderer, const AffineTransform& transform) {
+    Texture2D* texture = getCurrentTexture();
+    if (!texture)
+        return;
+    const Size pixels = texture->getContentSize();
+    renderer.drawTexturedQuad(*texture, Rect{0, 0, pixels.width, pixels.height},
+                              Quad::fromTransform(transform, getContentSize()),
+                              Color4B{getDisplayedColor(), getDisplayedOpacity()});
+}
+
+} // namespace engine

@@ -1,0 +1,48 @@
+#include "engine/ui/FontCache.h"
+
+#include "engine/files/FileUtils.h"
+
+#include <SDL_ttf.h>
+
+namespace engine {
+
+FontCache& FontCache::getInstance() {
+    static FontCache cache;
+    return cache;
+}
+
+FontCache::~FontCache() {
+    clear();
+    if (initialised_)
+        TTF_Quit();
+}
+
+TTF_Font* FontCache::getFont(const std::string& file, int pixelSize, int outline) {
+    if (file.empty() || pixelSize <= 0 || outline < 0)
+        return nullptr;
+    const std::string path = FileUtils::getInstance().fullPathForFilename(file);
+    if (path.empty())
+        return nullptr;
+    const Key key{path, pixelSize, outline};
+    if (auto it = fonts_.find(key); it != fonts_.end())
+        return it->second;
+    if (!initialised_) {
+        if (TTF_Init() != 0)
+            return nullptr;
+        initialised_ = true;
+    }
+    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    if (!font)
+        return nullptr; // a failed open is retried next time; it is rare and cheap
+    TTF_SetFontOutline(font, outline);
+    fonts_.emplace(key, font);
+    return font;
+}
+
+void FontCache::clear() {
+    for (auto& [key, font] : fonts_)
+        TTF_CloseFont(font);
+    fonts_.clear();
+}
+
+} // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "data/ArtObject.h"
+
+#include <map>
+#include <string>
+
+// The art of a definition: packs of named art objects ("main", "idle", "spin" ...), one pack
+// per look of the object.
+class BaseSpriteDef {
+public:
+    using ArtPack = std::map<std::string, ArtObject>;
+    using ArtPacks = std::map<std::string, ArtPack>;
+
+    virtual ~BaseSpriteDef() = default;
+
+    // The first art object under a pack and name stays; later ones are dropped.
+    void addArtObject(const std::string& packName, const std::string& artName, const ArtObject& art);
+    // The pack, or one shared empty pack when there is none of that name.
+    const ArtPack& getArtPack(const std::string& packName) const;
+    // The picture of a single-picture art object; empty for an animation or a missing one.
+    std::string getImageFromArtPack(const std::string& packName, const std::string& artName) const;
+    const ArtPacks& getArtPacks() const { return artPacks_; }
+
+    // The name is set once: later calls change nothing.
+    void setName(const std::string& name);
+    std::string getName() const { return name_; }
+
+private:
+    std::string name_;
+    ArtPacks artPacks_;
+};

@@ -1,0 +1,81 @@
+#include "toolkit/markup/DivTag.h"
+
+#include "toolkit/markup/MarkupValues.h"
+
+#include "engine/ui/Widget.h"
+
+#include <tinyxml2.h>
+
+#include <string_view>
+
+using engine::Node;
+
+Node* DivTag::render(Node* parent) {
+    engine::Widget* widget = engine::Widget::create();
+    widget->setPosition(0.0f, 0.0f);
+    widget->setAnchorPoint({0.0f, 0.0f});
+    parent->setAnchorPoint({0.0f, 0.0f});
+    applyAttributes(widget);
+    parent->addChild(widget);
+    return widget;
+}
+
+Node* DivTag::parse(const tinyxml2::XMLElement* firstChild) {
+    const iAttribute* cls = findAttribute("class");
+    const bool isRow = cls && cls->getValue() == "row";
+    const char* mainAxis = isRow ? "height" : "width";
+
+    const engine::Size& parentSize = parentNode_->getContentSize();
+    if (!findAttribute("height"))
+        addAttribute("height", MarkupValues::toString(parentSize.height));
+    if (!findAttribute("width"))
+        addAttribute("width", MarkupValues::toString(parentSize.width));
+    if (!findAttribute("top"))
+        addAttribute("top", "0");
+    if (!findAttribute("left"))
+        addAttribute("left", "0");
+
+    Node* node = render(parentNode_);
+    const engine::Size size = node->getContentSize();
+
+    int n = 0, k = 0, s = 0;
+    for (const auto* child = firstChild; child; child = child->NextSiblingElement()) {
+        ++n;
+        if (std::string_view(child->Name()).starts_with("div"))
+            if (const char* value = child->Attribute(mainAxis)) {
+                ++k;
+                s += MarkupValues::toInt(value);
+            }
+    }
+    const float share = n - k > 0 ? 1.0f / static_cast<float>(n - k) - static_cast<float>(s) / 100.0f : 0.0f;
+
+    float total = 0.0f;
+    for (const auto* child = firstChild; child; child = child->NextSiblingElement()) {
+        std::unique_ptr<iTag> tag = makeTag(child, node);
+        if (!tag)
+            continue;
+        if (tag->isTag("div")) {
+            tag->addAttribute(isRow ? "top" : "left", MarkupValues::toString(total));
+            // Each size: a percentage of this box, or the open share along the main axis
+            // and the whole box across it.
+            const auto sizeAlong = [&](const char* name, float extent, bool isMain) {
+                float value;
+                if (iAttribute* own = tag->findAttribute(name)) {
+                    value = static_cast<float>(MarkupValues::toInt(own->getValue())) / 100.0f * extent;
+                    own->setValue(MarkupValues::toString(value));
+                } else {
+                    value = isMain ? share * extent : extent;
+                    tag->addAttribute(name, MarkupValues::toString(value));
+                }
+                if (isMain)
+                    total += value;
+            };
+            sizeAlong("height", size.height, isRow);
+            sizeAlong("width", size.width, !isRow);
+        } else if (const char* text = child->GetText()) {
+            tag->setText(text);
+        }
+        tag->parse(child->FirstChildElement());
+    }
+    return node;
+}

@@ -1,0 +1,42 @@
+#include "toolkit/markup/FontTag.h"
+
+#include "toolkit/markup/MarkupValues.h"
+
+#include "engine/ui/Text.h"
+
+#include <cctype>
+#include <cstdlib>
+
+namespace {
+
+engine::Color4B parseColor(const iAttribute* attribute) {
+    engine::Color4B color = engine::Color4B::WHITE;
+    if (!attribute)
+        return color;
+    const std::string& v = attribute->getValue();
+    if (v.size() != 7 || v[0] != '#')
+        return color;
+    const auto pair = [&](std::size_t at) {
+        return static_cast<std::uint8_t>(std::strtoul(v.substr(at, 2).c_str(), nullptr, 16));
+    };
+    return {pair(1), pair(3), pair(5), 255};
+}
+
+} // namespace
+
+engine::Node* FontTag::render(engine::Node* parent) {
+    const iAttribute* face = findAttribute("face");
+    const iAttribute* size = findAttribute("size");
+    const std::string fontFile = face ? face->getValue() : "Arial";
+    const int designSize = size ? MarkupValues::toInt(size->getValue()) : 10;
+
+    engine::Text* label =
+        engine::Text::create(text_, fontFile, MarkupValues::scaled(static_cast<float>(designSize)));
+    label->setTextHorizontalAlignment(engine::TextHAlignment::CENTER);
+    label->setTextVerticalAlignment(engine::TextVAlignment::CENTER);
+    label->setName("text");
+    label->setTextColor(parseColor(findAttribute("color")));
+    parent->addChild(label);
+    applyAttributes(label);
+    return parent;
+}

@@ -1,0 +1,31 @@
+#include "toolkit/markup/SHView.h"
+
+#include "toolkit/markup/iTag.h"
+
+#include <tinyxml2.h>
+
+SHView* SHView::create() {
+    auto* view = new SHView();
+    if (!view->init()) {
+        delete view;
+        return nullptr;
+    }
+    view->autorelease();
+    return view;
+}
+
+bool SHView::setHtml(const std::string& markup) {
+    const engine::Vec2 anchor = getAnchorPoint();
+    removeAllChildren();
+    tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
+    if (document.Parse(markup.c_str(), markup.size()) != tinyxml2::XML_SUCCESS ||
+        !document.FirstChildElement()) {
+        setAnchorPoint(anchor);
+        return false;
+    }
+    iTag root(this);
+    root.parse(document.FirstChildElement());
+    // A top-level div anchors its parent at the corner; the view keeps its own anchor.
+    setAnchorPoint(anchor);
+    return true;
+}

@@ -1,0 +1,7 @@
+#include "toolkit/markup/iAttribute.h"
+
+void iAttribute::apply(engine::Node*) {}
+
+bool iAttribute::isAttribute(const std::string&) const {
+    return false;
+}

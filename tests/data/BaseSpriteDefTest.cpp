@@ -1,0 +1,51 @@
+#include "data/BaseSpriteDef.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::Vec2;
+
+TEST(ArtObject, PictureAndAnimation) {
+    ArtObject pic({0, 1}, {2, 3}, std::string("creatures/blob.png"));
+    EXPECT_EQ(pic.getType(), ArtObject::kImage);
+    EXPECT_EQ(pic.getImg(), "creatures/blob.png");
+    EXPECT_EQ(pic.getAnchor(), Vec2(0, 1));
+    EXPECT_EQ(pic.getOffset(), Vec2(2, 3));
+    ArtObject anim({0.5f, 0.5f}, {0.5f, 0.5f}, std::vector<std::string>{"a.png", "b.png"});
+    EXPECT_EQ(anim.getType(), ArtObject::kAnimation);
+    EXPECT_EQ(anim.getFrames().size(), 2u);
+    EXPECT_TRUE(anim.getImg().empty());
+    ArtObject def;
+    EXPECT_EQ(def.getAnchor(), Vec2(0.5f, 0.5f));
+    EXPECT_EQ(def.getOffset(), Vec2(0.5f, 0.5f));
+}
+
+TEST(BaseSpriteDef, FirstArtObjectUnderANameStays) {
+    BaseSpriteDef s;
+    s.addArtObject("base", "main", ArtObject({}, {}, std::string("first.png")));
+    s.addArtObject("base", "main", ArtObject({}, {}, std::string("second.png")));
+    s.addArtObject("base", "idle", ArtObject({}, {}, std::string("idle.png")));
+    EXPECT_EQ(s.getImageFromArtPack("base", "main"), "first.png");
+    EXPECT_EQ(s.getArtPack("base").size(), 2u);
+}
+
+TEST(BaseSpriteDef, ImageLookupGivesEmptyForAnimationsAndMissingArt) {
+    BaseSpriteDef s;
+    s.addArtObject("base", "spin", ArtObject({}, {}, std::vector<std::string>{"s1.png", "s2.png"}));
+    EXPECT_EQ(s.getImageFromArtPack("base", "spin"), "");
+    EXPECT_EQ(s.getImageFromArtPack("base", "main"), "");
+    EXPECT_EQ(s.getImageFromArtPack("other", "spin"), "");
+    EXPECT_TRUE(s.getArtPack("other").empty());
+    EXPECT_EQ(&s.getArtPack("other"), &BaseSpriteDef().getArtPack("x")); // one shared empty pack
+}
+
+TEST(BaseSpriteDef, NameIsSetOnce) {
+    BaseSpriteDef s;
+    s.setName("");
+    s.setName("hero1");
+    s.setName("hero2");
+    EXPECT_EQ(s.getName(), "hero1");
+}
+
+} // namespace

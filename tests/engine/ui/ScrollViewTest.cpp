@@ -1,0 +1,89 @@
+#include "UiFixture.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+
+using namespace engine;
+using Phase = TouchPhase;
+
+namespace {
+
+class ScrollViewTest : public UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        view = ScrollView::create();
+        view->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+        view->setPosition(100, 100);
+        view->setContentSize({400, 600});
+        view->setInnerContainerSize({400, 1500});
+        scene->addChild(view);
+    }
+
+    void drag(Vec2 from, Vec2 to) {
+        touch(Phase::Began, from);
+        touch(Phase::Moved, to);
+        touch(Phase::Ended, to);
+    }
+
+    ScrollView* view = nullptr;
+};
+
+TEST_F(ScrollViewTest, InnerContainerNeverShrinksBelowTheViewAndStaysInRange) {
+    view->setInnerContainerSize({100, 100});
+    EXPECT_EQ(view->getInnerContainerSize(), Size(400, 600));
+    view->setInnerContainerSize({400, 1500});
+    view->setInnerContainerPosition({0, -400});
+    EXPECT_EQ(view->getInnerContainerPosition(), Vec2(0, -400));
+    view->setInnerContainerPosition({50, -5000});
+    EXPECT_EQ(view->getInnerContainerPosition(), Vec2(0, -900));
+    view->setInnerContainerPosition({-50, 10});
+    EXPECT_EQ(view->getInnerContainerPosition(), Vec2(0, 0));
+}
+
+TEST_F(ScrollViewTest, ChildrenGoIntoTheInnerContainer) {
+    auto* child = Node::create();
+    view->addChild(child);
+    EXPECT_EQ(child->getParent(), view->getInnerContainer());
+}
+
+TEST_F(ScrollViewTest, DragScrollsAlongItsDirectionOnly) {
+    view->setInnerContainerPosition({0, -900});
+    drag({300, 300}, {350, 500});
+    EXPECT_EQ(view->getInnerContainerPosition(), Vec2(0, -700));
+
+    view->setDirection(ScrollView::Direction::NONE);
+    drag({300, 300}, {300, 500});
+    EXPECT_EQ(view->getInnerContainerPosition(), Vec2(0, -700));
+}
+
+TEST_F(ScrollViewTest, TouchOffLeavesItStill) {
+    view->setInnerContainerPosition({0, -900});
+    view->setTouchEnabled(false);
+    drag({300, 300}, {300, 500});
+    EXPECT_EQ(view->getInnerContainerPosition(), Vec2(0, -900));
+}
+
+TEST_F(ScrollViewTest, ButtonInsideMovesWithTheContentAndStillClicks) {
+    auto* button = Button::create(picture("b.png", 100, 50, {0, 0, 255, 255}));
+    int clicks = 0;
+    button->addClickEventListener([&](Ref*) { ++clicks; });
+    button->setPosition(200, 1400);
+    view->addChild(button);
+    view->setInnerContainerPosition({0, -900}); // the button is now at view y 500, scene y 600
+    tap({300, 600});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ScrollViewTest, BackgroundColourIsDrawnWithItsOpacity) {
+    view->setBackGroundColor({10, 20, 30});
+    view->setBackGroundColorOpacity(128);
+    const auto& commands = drawn().commands();
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].texture, nullptr);
+    EXPECT_EQ(commands[0].color, Color4B(10, 20, 30, 128));
+    EXPECT_EQ(commands[0].quad.corners[0], Vec2(100, 100));
+    EXPECT_EQ(commands[0].quad.corners[2], Vec2(500, 700));
+}
+
+} // namespace

@@ -1,0 +1,129 @@
+#include "UiFixture.h"
+
+#include <array>
+
+#include "engine/ui/FontCache.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
+
+using namespace engine;
+
+namespace {
+
+using TextTest = UiFixture;
+
+constexpr const char* kFace = "circe_extrabold.ttf";
+
+int opaquePixels(const Image& image, Color3B color) {
+    int count = 0;
+    const auto& px = image.getData();
+    for (std::size_t i = 0; i < px.size(); i += 4)
+        if (px[i + 3] > 200 && px[i] == color.r && px[i + 1] == color.g && px[i + 2] == color.b)
+            ++count;
+    return count;
+}
+
+// The rectangle of pixels that hold ink: {minX, minY, maxX, maxY}, rows from the top.
+std::array<int, 4> inkBounds(const Image& image) {
+    std::array<int, 4> box{image.getWidth(), image.getHeight(), -1, -1};
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+            if (image.getData()[(static_cast<std::size_t>(y) * image.getWidth() + x) * 4 + 3] > 128)
+                box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x), std::max(box[3], y)};
+    return box;
+}
+
+TEST_F(TextTest, ContentSizeComesFromTheFaceMetrics) {
+    Text* text = Text::create("FIGHT", kFace, 40);
+    ASSERT_TRUE(text->isFontLoaded());
+    const Size size = text->getContentSize();
+    ASSERT_NE(text->getTexture(), nullptr);
+    EXPECT_EQ(text->getTexture()->getContentSize(), size);
+    // Capitals fill most of the advance width and sit between the ascent and the descent.
+    const auto ink = inkBounds(text->getTexture()->getImage());
+    EXPECT_GT(ink[2] - ink[0] + 1, 0.8f * size.width);
+    EXPECT_GT(ink[3] - ink[1] + 1, 0.4f * size.height);
+    EXPECT_LT(ink[3] - ink[1] + 1, size.height);
+    EXPECT_GT(size.height, 30.0f);
+    EXPECT_LT(size.height, 80.0f);
+    const float w = size.width;
+
+    Text* twice = Text::create("FIGHTFIGHT", kFace, 40);
+    EXPECT_GT(twice->getContentSize().width, 1.8f * w);
+    Text* big = Text::create("FIGHT", kFace, 80);
+    EXPECT_NEAR(big->getContentSize().width, 2.0f * w, 0.1f * w);
+}
+
+TEST_F(TextTest, LinesStackAndTheWidestLineDecides) {
+    Text* one = Text::create("MAP", kFace, 30);
+    Text* two = Text::create("MAP\nCONTINUE", kFace, 30);
+    Text* wide = Text::create("CONTINUE", kFace, 30);
+    EXPECT_EQ(two->getContentSize().width, wide->getContentSize().width);
+    EXPECT_GT(two->getContentSize().height, 1.8f * one->getContentSize().height);
+}
+
+TEST_F(TextTest, OutlineGrowsTheBoxAndIsDrawnInItsColour) {
+    Text* text = Text::create("O", kFace, 60);
+    const Size plain = text->getContentSize();
+    text->setTextColor({255, 255, 0, 255});
+    text->enableOutline({255, 0, 0, 255}, 3);
+    EXPECT_EQ(text->getContentSize(), Size(plain.width + 6, plain.height + 6));
+    Texture2D* texture = text->getTexture();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getContentSize(), text->getContentSize());
+    EXPECT_GT(opaquePixels(texture->getImage(), {255, 255, 0}), 50);
+    EXPECT_GT(opaquePixels(texture->getImage(), {255, 0, 0}), 50);
+}
+
+TEST_F(TextTest, GlyphsAreDrawnInTheTextColour) {
+    Text* text = Text::create("HELLO", kFace, 50);
+    text->setTextColor({0, 200, 0, 255});
+    ASSERT_NE(text->getTexture(), nullptr);
+    EXPECT_GT(opaquePixels(text->getTexture()->getImage(), {0, 200, 0}), 200);
+    text->setTextColor({0, 0, 200, 255});
+    EXPECT_EQ(opaquePixels(text->getTexture()->getImage(), {0, 200, 0}), 0);
+}
+
+TEST_F(TextTest, MissingFaceOrEmptyTextDrawsNothing) {
+    Text* missing = Text::create("HELLO", "no_such_face.ttf", 30);
+    EXPECT_FALSE(missing->isFontLoaded());
+    EXPECT_EQ(missing->getContentSize(), Size(0, 0));
+    Text* empty = Text::create("", kFace, 30);
+    EXPECT_EQ(empty->getContentSize(), Size(0, 0));
+    Text* fine = Text::create("OK", kFace, 30);
+    scene->addChild(missing);
+    scene->addChild(empty);
+    scene->addChild(fine);
+    EXPECT_EQ(drawn().commands().size(), 1u);
+}
+
+TEST_F(TextTest, TextAreaAlignsTheGlyphs) {
+    Text* text = Text::create("A", kFace, 30);
+    const Size glyphs = text->getContentSize();
+    text->setTextAreaSize({200, 100});
+    EXPECT_EQ(text->getContentSize(), Size(200, 100));
+    EXPECT_EQ(text->getTextRect(),
+              Rect((200 - glyphs.width) / 2, (100 - glyphs.height) / 2, glyphs.width, glyphs.height));
+    text->setTextHorizontalAlignment(TextHAlignment::RIGHT);
+    text->setTextVerticalAlignment(TextVAlignment::TOP);
+    EXPECT_EQ(text->getTextRect().origin, Vec2(200 - glyphs.width, 100 - glyphs.height));
+}
+
+TEST_F(TextTest, RichTextReadsRunsAndRefusesBrokenXml) {
+    RichText* rich = RichText::create();
+    ASSERT_TRUE(
+        rich->initWithXML("Gold: <font face='circe_extrabold.ttf' size='20' color='#FFCC00'>120</font>",
+                          {{"face", kFace}, {"size", "10"}}));
+    ASSERT_EQ(rich->getElements().size(), 2u);
+    EXPECT_EQ(rich->getElements()[0].text, "Gold: ");
+    EXPECT_EQ(rich->getElements()[0].fontSize, 10.0f);
+    EXPECT_EQ(rich->getElements()[1].color, Color3B(255, 204, 0));
+    rich->adaptRenderers();
+    EXPECT_EQ(rich->getChildrenCount(), 2u);
+    EXPECT_GT(rich->getContentSize().width, 0.0f);
+
+    EXPECT_FALSE(rich->initWithXML("<font>unclosed"));
+    EXPECT_TRUE(rich->getElements().empty());
+}
+
+} // namespace

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/files/FileUtils.h"
+#include "engine/files/Image.h"
+#include "engine/files/TextureCache.h"
+#include "engine/render/headless/HeadlessRenderer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+// A running scene in a 720 × 1280 window, the game's fonts on the search path and a folder
+// for pictures made by the test.
+class UiFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Director::destroyInstance();
+        engine::TextureCache::getInstance().removeAllTextures();
+        auto& files = engine::FileUtils::getInstance();
+        files.purge();
+        files.setSearchPaths({pictures.path(), std::string(BOUNCE_CONTENT_DIR) + "/fonts"});
+        director = engine::Director::getInstance();
+        director->setWinSize({720, 1280});
+        scene = engine::Scene::create();
+        director->runWithScene(scene);
+        frame();
+    }
+
+    void TearDown() override {
+        engine::Director::destroyInstance();
+        engine::TextureCache::getInstance().removeAllTextures();
+        engine::FileUtils::getInstance().purge();
+    }
+
+    void frame() { director->mainLoop(1.0f / 60.0f); }
+
+    // A picture of one colour, written into the picture folder under `name`.
+    std::string picture(const std::string& name, int width, int height, engine::Color4B color) {
+        std::vector<std::uint8_t> rgba;
+        for (int i = 0; i < width * height; ++i)
+            rgba.insert(rgba.end(), {color.r, color.g, color.b, color.a});
+        engine::Image image;
+        EXPECT_TRUE(image.initWithRawData(std::move(rgba), width, height));
+        EXPECT_TRUE(image.saveToFile(pictures.path() + name));
+        return name;
+    }
+
+    // Touches in scene coordinates (y up), through the director's dispatcher.
+    void touch(engine::TouchPhase phase, engine::Vec2 at) {
+        director->handleTouch(phase, 0, {at.x, director->getWinSize().height - at.y});
+    }
+    void tap(engine::Vec2 at) {
+        touch(engine::TouchPhase::Began, at);
+        touch(engine::TouchPhase::Ended, at);
+    }
+
+    const engine::HeadlessRenderer& drawn() {
+        frame();
+        return static_cast<const engine::HeadlessRenderer&>(director->getRenderer());
+    }
+
+    testkit::TempFolder pictures;
+    engine::Director* director = nullptr;
+    engine::Scene* scene = nullptr;
+};
