@@ -289,8 +289,8 @@ TEST_F(PlayerProgressResourceTest, CurrenciesAndPlayerDataSave) {
 // The progress written as save number n: many levels played, so a save takes long enough
 // for kills to land inside it.
 void makeState(PlayerProgressResource& progress, int n) {
-    progress.coins = static_cast<float>(n);
-    progress.currentHeroUid = "hero" + std::to_string(n % 4);
+    progress.coins = static_cast<float>(n % 1000);
+    progress.currentHeroUid = std::to_string(n);
     for (int level = 0; level < 150; ++level)
         progress.mapProgress["loc1.level" + std::to_string(level)] = LevelProgressObject();
 }
@@ -321,7 +321,7 @@ TEST_F(PlayerProgressResourceTest, SaveKilledAtRandomMomentsLeavesOneOfTheStates
 
         PlayerProgressResource read = loaded();
         PlayerProgressResource expected;
-        makeState(expected, static_cast<int>(read.coins));
+        makeState(expected, std::stoi(read.currentHeroUid));
         ASSERT_EQ(saved.read(kPath), expected.toJson()) << "after kill " << kill;
         ASSERT_FALSE(savedExists(std::string(kPath) + ".corrupt"));
     }
