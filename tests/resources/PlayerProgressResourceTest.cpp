@@ -98,7 +98,8 @@ TEST_F(PlayerProgressResourceTest, SavedProgressReadsBackWithResultsInFull) {
 TEST_F(PlayerProgressResourceTest, EmptyResultObjectsReadAsTheDefaultResult) {
     shipped.write(kPath,
                   R"({"mapProgress":{"a":{"attempts":1,"prevRes":{},"bestRes":{},"state":"FAILED"}}})");
-    const LevelProgressObject& a = loaded().getLevelProgress("a");
+    PlayerProgressResource progress = loaded();
+    const LevelProgressObject& a = progress.getLevelProgress("a");
     EXPECT_EQ(a.prevRes, AttemptResultObject());
     EXPECT_EQ(a.bestRes.score, -1);
     EXPECT_EQ(a.state, LevelState::Failed);
