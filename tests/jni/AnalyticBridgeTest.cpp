@@ -93,3 +93,12 @@ TEST_F(JniTest, WithoutAHostActivityNothingIsSent) {
     EXPECT_FALSE(env->ExceptionCheck());
     EXPECT_TRUE(calls().empty());
 }
+
+TEST_F(JniTest, WithoutAVirtualMachineNothingIsSent) {
+    JavaVM* vm = engine::JniHelper::getJavaVM();
+    engine::JniHelper::setJavaVM(nullptr);
+    AnalyticWrapper::logViewItemChecked("x");
+    AnalyticWrapper::logHeroStartLevel("L", "V", "H");
+    engine::JniHelper::setJavaVM(vm);
+    EXPECT_TRUE(calls().empty());
+}

@@ -75,6 +75,14 @@ TEST_F(DesktopPlatformBridgeTest, AdvertisementsAndAlertsAreCountedNotWritten) {
     EXPECT_FALSE(engine::FileUtils::getInstance().isFileExist(folder.path() + "saves/analytics.jsonl"));
 }
 
+TEST_F(DesktopPlatformBridgeTest, AMemoryOnlyRecorderWritesNothing) {
+    PlatformBridge::install(
+        std::make_unique<DesktopPlatformBridge>(DesktopPlatformBridge::Storage::MemoryOnly));
+    AnalyticWrapper::logViewMapChecked();
+    EXPECT_EQ(static_cast<DesktopPlatformBridge*>(PlatformBridge::get())->events().size(), 1u);
+    EXPECT_FALSE(engine::FileUtils::getInstance().isDirectoryExist(folder.path() + "saves"));
+}
+
 TEST(AdvWrapperTest, WithoutABridgeAnInterstitialDoesNothing) {
     PlatformBridge::install(nullptr);
     AdvWrapper::showInterstitial();

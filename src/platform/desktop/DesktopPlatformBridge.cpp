@@ -45,7 +45,8 @@ void appendLine(const std::string& line) {
 } // namespace
 
 void DesktopPlatformBridge::record(Event event) {
-    appendLine(toJsonLine(event));
+    if (storage_ == Storage::MemoryAndFile)
+        appendLine(toJsonLine(event));
     events_.push_back(std::move(event));
 }
 

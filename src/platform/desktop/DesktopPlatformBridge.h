@@ -8,9 +8,12 @@
 
 // The platform bridge of a build without a Java side. Every analytics event is kept in
 // memory and appended as one JSON line to "analytics.jsonl" in the writable folder, so a
-// desktop session can be read back; advertisements and alerts are only logged.
+// desktop session can be read back; advertisements and alerts are only logged. Tests that
+// only read the events back keep them in memory alone.
 class DesktopPlatformBridge : public APlatformBridge {
 public:
+    enum class Storage { MemoryAndFile, MemoryOnly };
+
     // One hand-over, named like the Java method that would have received it.
     struct Event {
         std::string method;
@@ -21,6 +24,8 @@ public:
     };
 
     static constexpr const char* kEventsFile = "analytics.jsonl";
+
+    explicit DesktopPlatformBridge(Storage storage = Storage::MemoryAndFile) : storage_(storage) {}
 
     void sendEvent(const std::string& category, const std::string& action, const std::string& label) override;
     void sendEventValue(const std::string& category, const std::string& action, const std::string& label,
@@ -41,6 +46,7 @@ public:
 private:
     void record(Event event);
 
+    Storage storage_;
     std::vector<Event> events_;
     int interstitials_ = 0;
     std::vector<std::array<std::string, 5>> alerts_;
