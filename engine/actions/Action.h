@@ -19,9 +19,10 @@ public:
     ~Action() override = default;
 
     virtual std::string description() const;
-    // A fresh copy, or none when the action cannot be copied (the default).
+    // A fresh copy (autoreleased, not started), or none when the action cannot be copied
+    // (the default).
     virtual Action* clone() const { return nullptr; }
-    // The action played backwards, or none (the default).
+    // The action played backwards (autoreleased, not started), or none (the default).
     virtual Action* reverse() const { return nullptr; }
     virtual bool isDone() const { return true; }
     virtual void startWithTarget(Node* target);
@@ -64,6 +65,10 @@ public:
     // False for a negative or non-finite duration; a zero duration finishes at the first step.
     bool initWithDuration(float duration);
 
+    // Interval actions copy and reverse into interval actions, so that an action that wraps
+    // one (an ease, a repeat) can copy or reverse it.
+    ActionInterval* clone() const override { return nullptr; }
+    ActionInterval* reverse() const override { return nullptr; }
     bool isDone() const override;
     void startWithTarget(Node* target) override;
     void step(float dt) override;
@@ -74,5 +79,16 @@ protected:
     float elapsed_ = 0.0f;
     bool firstTick_ = true;
 };
+
+// The tail of every action's `create`: hands the new action out with one pending automatic
+// release, or destroys it and hands out none when its initialisation failed.
+template <typename T> T* autoreleasedIfInitialised(T* action, bool initialised) {
+    if (!initialised) {
+        delete action;
+        return nullptr;
+    }
+    action->autorelease();
+    return action;
+}
 
 } // namespace engine

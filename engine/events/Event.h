@@ -6,7 +6,7 @@ namespace engine {
 // reaching the listeners behind it.
 class Event {
 public:
-    enum class Type { Touch, Keyboard };
+    enum class Type { Touch, Keyboard, FrameDisplayed };
 
     explicit Event(Type type) : type_(type) {}
     Type getType() const { return type_; }

@@ -145,7 +145,8 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, int id, Vec2 location) {
         case TouchPhase::Cancelled:
             if (claims) {
                 std::erase(claimed, id);
-                auto& handler = phase == TouchPhase::Ended ? listener->onTouchEnded : listener->onTouchCancelled;
+                auto& handler =
+                    phase == TouchPhase::Ended ? listener->onTouchEnded : listener->onTouchCancelled;
                 if (handler)
                     handler(touch.get(), &event);
                 swallowed = listener->swallow_;
@@ -178,10 +179,18 @@ void EventDispatcher::dispatchToAllAtOnce(TouchPhase phase, Touch* touch, Event&
             continue;
         const EventListenerTouchAllAtOnce::Handler* handler = nullptr;
         switch (phase) {
-        case TouchPhase::Began: handler = &listener->onTouchesBegan; break;
-        case TouchPhase::Moved: handler = &listener->onTouchesMoved; break;
-        case TouchPhase::Ended: handler = &listener->onTouchesEnded; break;
-        case TouchPhase::Cancelled: handler = &listener->onTouchesCancelled; break;
+        case TouchPhase::Began:
+            handler = &listener->onTouchesBegan;
+            break;
+        case TouchPhase::Moved:
+            handler = &listener->onTouchesMoved;
+            break;
+        case TouchPhase::Ended:
+            handler = &listener->onTouchesEnded;
+            break;
+        case TouchPhase::Cancelled:
+            handler = &listener->onTouchesCancelled;
+            break;
         }
         if (*handler)
             (*handler)(touches, &event);
@@ -202,6 +211,23 @@ void EventDispatcher::dispatchKey(KeyCode code, bool pressed) {
         auto& handler = pressed ? listener->onKeyPressed : listener->onKeyReleased;
         if (handler)
             handler(code, &event);
+        if (event.isStopped())
+            break;
+    }
+}
+
+void EventDispatcher::dispatchFrameDisplayed(Node* target, const ValueMap& userInfo) {
+    std::vector<RefPtr<EventListener>> listeners;
+    for (EventListener* l : listenersInOrder(EventListener::Kind::FrameDisplayed))
+        listeners.emplace_back(l);
+    const RefPtr<Node> keepTarget(target); // a handler may remove the sprite from its parent
+    Event event(Event::Type::FrameDisplayed);
+    for (auto& ref : listeners) {
+        auto* listener = static_cast<EventListenerFrameDisplayed*>(ref.get());
+        if (!listener->registered_)
+            continue;
+        if (listener->onFrameDisplayed)
+            listener->onFrameDisplayed(target, userInfo, &event);
         if (event.isStopped())
             break;
     }

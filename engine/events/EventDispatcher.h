@@ -31,6 +31,8 @@ public:
     // Touches in scene coordinates; ids tell fingers apart.
     void dispatchTouch(TouchPhase phase, int id, Vec2 location);
     void dispatchKey(KeyCode code, bool pressed);
+    // The frame-displayed notification: `target` now shows a frame with this user information.
+    void dispatchFrameDisplayed(Node* target, const ValueMap& userInfo);
 
     // The touches currently down, by id.
     std::size_t activeTouchCount() const { return touches_.size(); }

@@ -20,4 +20,10 @@ EventListenerKeyboard* EventListenerKeyboard::create() {
     return listener;
 }
 
+EventListenerFrameDisplayed* EventListenerFrameDisplayed::create() {
+    auto* listener = new EventListenerFrameDisplayed();
+    listener->autorelease();
+    return listener;
+}
+
 } // namespace engine

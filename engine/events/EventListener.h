@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/base/ValueMap.h"
 #include "engine/events/Event.h"
 
 #include <functional>
@@ -15,7 +16,7 @@ class Touch;
 // scene-graph order, front first, while the node is running) or with a fixed priority.
 class EventListener : public Ref {
 public:
-    enum class Kind { TouchOneByOne, TouchAllAtOnce, Keyboard };
+    enum class Kind { TouchOneByOne, TouchAllAtOnce, Keyboard, FrameDisplayed };
 
     Kind getKind() const { return kind_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
@@ -80,6 +81,19 @@ public:
 
 private:
     EventListenerKeyboard() : EventListener(Kind::Keyboard) {}
+};
+
+// Hears every animation frame that carries user information as it is shown: the sprite
+// showing it and the frame's information. Frame animations send it; so may any action that
+// sets a frame by other means.
+class EventListenerFrameDisplayed : public EventListener {
+public:
+    static EventListenerFrameDisplayed* create();
+
+    std::function<void(Node* target, const ValueMap& userInfo, Event*)> onFrameDisplayed;
+
+private:
+    EventListenerFrameDisplayed() : EventListener(Kind::FrameDisplayed) {}
 };
 
 } // namespace engine

@@ -80,10 +80,7 @@ void GameBody::update(float dt) {
 }
 
 void GameBody::stepGameplayAction(float dt) {
-    if (currentAction_)
-        currentAction_->step(dt);
-    if (pendingAction_)
-        currentAction_ = std::move(pendingAction_);
+    gameplayAction_.update(dt);
 }
 
 void GameBody::placeSprite() {
@@ -92,7 +89,7 @@ void GameBody::placeSprite() {
 }
 
 void GameBody::setGameplayAction(BaseAction* action) {
-    pendingAction_.reset(action);
+    gameplayAction_.setGameplaySequence(action);
 }
 
 void GameBody::startUpdate() {

@@ -9,7 +9,7 @@
 #include "fight/GameloopCallbacks.h"
 
 #include "actions/BaseAction.h"
-#include "engine/base/RefPtr.h"
+#include "actions/DeferredSequenceHolder.h"
 
 #include <box2d/b2_math.h>
 
@@ -96,6 +96,7 @@ public:
 
     void addExternalAction(ExternalAction action) { externalActions_.push_back(std::move(action)); }
     std::deque<ExternalAction> getExternalActions() const { return externalActions_; }
+    bool hasExternalActions() const { return !externalActions_.empty(); }
 
     // Attaches the Box2D body once; later calls change nothing.
     void setPhysicsBody(b2Body* body);
@@ -118,7 +119,7 @@ public:
 protected:
     // Steps the current action, then adopts a pending one (the deferred holder step).
     void stepGameplayAction(float dt);
-    BaseAction* getGameplayAction() const { return currentAction_.get(); }
+    BaseAction* getGameplayAction() const { return gameplayAction_.getCurrent(); }
     // Moves the sprite to the physics position and angle.
     void placeSprite();
     void setStartUpdateVelocity(b2Vec2 velocity) { startUpdateVelocity_ = velocity; }
@@ -145,8 +146,7 @@ private:
     b2Vec2 startUpdateVelocity_{0.0f, 0.0f};
     SpriteType type_ = SpriteType::Undef;
     int32_t subType_ = 0;
-    engine::RefPtr<BaseAction> currentAction_;
-    engine::RefPtr<BaseAction> pendingAction_;
+    DeferredSequenceHolder gameplayAction_;
     GameValuesMap armor_;
     GameValuesMap damage_;
     float maxHealth_ = 0.0f;

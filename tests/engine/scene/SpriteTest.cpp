@@ -85,12 +85,14 @@ TEST_F(SpriteTest, TextureRectSetsTheContentSizeAndTheSource) {
 TEST_F(SpriteTest, FrameGivesTextureRectAndOriginalSize) {
     Scene* scene = runScene();
     Texture2D* sheet = TextureCache::getInstance().addImage("sheet.png");
-    SpriteFrame* frame = SpriteFrame::createWithTexture(sheet, Rect(0, 0, 10, 10), Vec2(2, 0), Size(20, 16));
-    Sprite* sprite = Sprite::createWithSpriteFrame(frame);
+    // The sprite keeps the frame's texture, not the frame: the test keeps the frame.
+    RefPtr<SpriteFrame> frame(
+        SpriteFrame::createWithTexture(sheet, Rect(0, 0, 10, 10), Vec2(2, 0), Size(20, 16)));
+    Sprite* sprite = Sprite::createWithSpriteFrame(frame.get());
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->getTexture(), sheet);
     EXPECT_EQ(sprite->getContentSize(), Size(20, 16));
-    EXPECT_TRUE(sprite->isFrameDisplayed(frame));
+    EXPECT_TRUE(sprite->isFrameDisplayed(frame.get()));
 
     // The trimmed rectangle sits centred in the original size, moved by the offset.
     sprite->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);

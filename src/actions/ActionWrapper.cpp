@@ -1,0 +1,44 @@
+#include "actions/ActionWrapper.h"
+
+#include "engine/actions/DelayTime.h"
+
+ActionWrapper* ActionWrapper::create(engine::FiniteTimeAction* action, bool repeat) {
+    if (!action)
+        return nullptr;
+    auto* wrapper = new ActionWrapper(action, repeat);
+    wrapper->autorelease();
+    return wrapper;
+}
+
+ActionWrapper::ActionWrapper(engine::FiniteTimeAction* action, bool repeat)
+    : action_(action), repeat_(repeat) {
+    setTarget(action->getTarget());
+}
+
+bool ActionWrapper::isDone() const {
+    return !repeat_ && elapsed_ >= action_->getDuration();
+}
+
+void ActionWrapper::startWithTarget(engine::Node* target) {
+    BaseAction::startWithTarget(target);
+    if (!action_->getTarget())
+        action_->startWithTarget(target);
+}
+
+void ActionWrapper::step(float dt) {
+    elapsed_ += dt;
+    const float duration = action_->getDuration();
+    if (elapsed_ < duration) {
+        action_->update(elapsed_ / duration);
+    } else if (repeat_) {
+        // The round that ends here shows no last frame; the next one starts from the top.
+        elapsed_ = 0.0f;
+        action_->startWithTarget(target_);
+    } else {
+        action_->update(1.0f);
+    }
+}
+
+ActionWrapper* getDelay(float seconds) {
+    return ActionWrapper::create(engine::DelayTime::create(seconds), false);
+}

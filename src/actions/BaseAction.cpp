@@ -1,1 +1,0 @@
-#include "actions/BaseAction.h"

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+// Replaces a file so that a crash at any moment leaves either the old content or the new one:
+// the bytes go to a temporary file in the same folder, are flushed to disk, and the temporary
+// file is then renamed over the target. The folder must exist.
+namespace AtomicFile {
+
+// True when the new content is in place; on false the old file is untouched and no temporary
+// file is left behind.
+bool write(const std::string& fullPath, const std::string& content);
+
+} // namespace AtomicFile

@@ -1,0 +1,53 @@
+#include "resources/JsonText.h"
+
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <cmath>
+#include <limits>
+
+namespace JsonText {
+
+bool parseObject(const std::string& text, rapidjson::Document& document) {
+    if (!text.empty()) {
+        document.Parse(text.data(), text.size());
+        if (!document.HasParseError() && document.IsObject())
+            return true;
+    }
+    document.SetObject();
+    return false;
+}
+
+std::string toCompact(const rapidjson::Value& value) {
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    value.Accept(writer);
+    return std::string(buffer.GetString(), buffer.GetSize());
+}
+
+rapidjson::Value number(float value) {
+    return rapidjson::Value(std::isfinite(value) ? static_cast<double>(value) : 0.0);
+}
+
+bool readTruncatedInt(const rapidjson::Value& object, const char* key, int32_t& out) {
+    if (!object.IsObject())
+        return false;
+    auto member = object.FindMember(key);
+    if (member == object.MemberEnd() || !member->value.IsNumber())
+        return false;
+    if (member->value.IsInt()) {
+        out = member->value.GetInt();
+        return true;
+    }
+    double d = std::trunc(member->value.GetDouble());
+    constexpr double lowest = std::numeric_limits<int32_t>::min();
+    constexpr double highest = std::numeric_limits<int32_t>::max();
+    out = static_cast<int32_t>(d < lowest ? lowest : (d > highest ? highest : d));
+    return true;
+}
+
+rapidjson::Value string(const std::string& text, rapidjson::Document::AllocatorType& allocator) {
+    return rapidjson::Value(text.data(), static_cast<rapidjson::SizeType>(text.size()), allocator);
+}
+
+} // namespace JsonText

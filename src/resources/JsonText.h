@@ -1,0 +1,28 @@
+#pragma once
+
+#include <rapidjson/document.h>
+
+#include <cstdint>
+#include <string>
+
+// Turning data-file text into a document tree and back, shared by every resource that reads
+// and writes a file.
+namespace JsonText {
+
+// Parses text whose top level must be an object; false for empty text, text that is not JSON,
+// or another top level (the document then holds an empty object).
+bool parseObject(const std::string& text, rapidjson::Document& document);
+
+// Compact JSON text of a value (no whitespace).
+std::string toCompact(const rapidjson::Value& value);
+
+// A float as a JSON number; a value that is not finite (no JSON form) is written as 0.
+rapidjson::Value number(float value);
+
+// A number member truncated toward zero to a 32-bit integer, clamped to the integer range.
+bool readTruncatedInt(const rapidjson::Value& object, const char* key, int32_t& out);
+
+// A string value or member copied into a JSON string owned by the allocator.
+rapidjson::Value string(const std::string& text, rapidjson::Document::AllocatorType& allocator);
+
+} // namespace JsonText

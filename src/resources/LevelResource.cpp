@@ -1,0 +1,66 @@
+#include "resources/LevelResource.h"
+
+#include "resources/ContentName.h"
+#include "resources/FileSystem.h"
+#include "resources/JsonText.h"
+#include "resources/jsonParser/JsonRead.h"
+
+namespace {
+// A file or picture name is taken only when it stays inside the content folders.
+void readContentName(const rapidjson::Value& json, const char* key, std::string& out) {
+    std::string name;
+    if (jsonParser::readString(json, key, name) && isSafeContentName(name))
+        out = std::move(name);
+}
+} // namespace
+
+void LevelResource::load(const std::string& name) {
+    if (!isSafeContentName(name))
+        return;
+    if (name.empty())
+        path = "GameObjects/BaseLevels.json";
+    else if (name.find("GameObjects") != std::string::npos)
+        path = name;
+    else
+        path = "GameObjects/" + name;
+
+    rapidjson::Document json;
+    JsonText::parseObject(FileSystem::getInstance().getDefaultContent(path), json);
+    jsonParser::readString(json, "location", location);
+    readContentName(json, "templates", templates);
+    jsonParser::readString(json, "level", level);
+    jsonParser::readString(json, "uid", uid);
+    readContentName(json, "background_image", backgroundImage);
+    if (const auto* elements = jsonParser::findMember(json, "elements"); elements && elements->IsArray()) {
+        for (const auto& element : elements->GetArray()) {
+            if (element.IsObject())
+                emplace_back(element);
+        }
+    }
+    loadedJson = toJson();
+}
+
+std::string LevelResource::toJson() const {
+    rapidjson::Document json(rapidjson::kObjectType);
+    auto& allocator = json.GetAllocator();
+    json.AddMember("location", JsonText::string(location, allocator), allocator);
+    json.AddMember("templates", JsonText::string(templates, allocator), allocator);
+    json.AddMember("level", JsonText::string(level, allocator), allocator);
+    json.AddMember("uid", JsonText::string(uid, allocator), allocator);
+    json.AddMember("background_image", JsonText::string(backgroundImage, allocator), allocator);
+    rapidjson::Value elements(rapidjson::kArrayType);
+    for (const LevelObject& element : *this)
+        elements.PushBack(element.save(allocator), allocator);
+    json.AddMember("elements", elements, allocator);
+    return JsonText::toCompact(json);
+}
+
+void LevelResource::save() {
+    if (path.empty())
+        return;
+    std::string text = toJson();
+    if (text == loadedJson)
+        return;
+    if (FileSystem::getInstance().writeContent(path, text))
+        loadedJson = std::move(text);
+}

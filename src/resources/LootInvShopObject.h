@@ -1,0 +1,23 @@
+#pragma once
+
+#include <rapidjson/document.h>
+
+#include <cstdint>
+#include <string>
+
+// A loot item named by template uid, at a level.
+class LootInvShopObject {
+public:
+    LootInvShopObject() = default;
+    LootInvShopObject(std::string uid, int32_t level) : uid(std::move(uid)), level(level) {}
+    // Reads {"uid", "level"} (the level truncated to an integer); a value that is not an
+    // object gives an empty uid and level 0.
+    explicit LootInvShopObject(const rapidjson::Value& value);
+    virtual ~LootInvShopObject() = default;
+
+    // "uid", then "level".
+    virtual rapidjson::Value save(rapidjson::Document::AllocatorType& allocator) const;
+
+    std::string uid;
+    int32_t level = 0;
+};

@@ -1,0 +1,52 @@
+#include "resources/MapResource.h"
+
+#include "resources/ContentName.h"
+#include "resources/FileSystem.h"
+#include "resources/JsonText.h"
+#include "resources/jsonParser/JsonRead.h"
+
+void MapResource::load(const std::string& name) {
+    if (!isSafeContentName(name))
+        return;
+    if (name.empty())
+        path = "GameObjects/map.json";
+    else if (name.find("GameObjects") != std::string::npos)
+        path = name;
+    else
+        path = "GameObjects/" + name;
+
+    std::string text = FileSystem::getInstance().getDefaultContent(path);
+    if (text.empty())
+        return;
+    rapidjson::Document json;
+    JsonText::parseObject(text, json);
+    if (const auto* color = jsonParser::findMember(json, "background_color"))
+        backgroundColor = std::make_unique<BackgroundColorObject>(*color);
+    if (const auto* start = jsonParser::findMember(json, "start_position"))
+        startPosition = std::make_unique<PointObject>(*start);
+    if (const auto* childs = jsonParser::findMember(json, "childs"))
+        children = std::make_unique<ChildrenListObjects>(*childs);
+    jsonParser::readString(json, "uid", uid);
+    std::string templatesName;
+    if (jsonParser::readString(json, "templates", templatesName) && isSafeContentName(templatesName))
+        templates = std::move(templatesName);
+}
+
+std::string MapResource::toJson() const {
+    rapidjson::Document json(rapidjson::kObjectType);
+    auto& allocator = json.GetAllocator();
+    json.AddMember("uid", JsonText::string(uid, allocator), allocator);
+    json.AddMember("templates", JsonText::string(templates, allocator), allocator);
+    if (backgroundColor)
+        json.AddMember("background_color", backgroundColor->save(allocator), allocator);
+    if (startPosition)
+        json.AddMember("start_position", startPosition->save(allocator), allocator);
+    // A map without a children list still writes "childs", as an empty object.
+    json.AddMember("childs", children ? children->save(allocator) : rapidjson::Value(rapidjson::kObjectType),
+                   allocator);
+    return JsonText::toCompact(json);
+}
+
+bool MapResource::save(const std::string& path) const {
+    return FileSystem::getInstance().writeContent(path, toJson());
+}

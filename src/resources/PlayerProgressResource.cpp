@@ -1,0 +1,283 @@
+#include "resources/PlayerProgressResource.h"
+
+#include "data/BaseDef.h"
+#include "data/SpriteType.h"
+#include "engine/files/FileUtils.h"
+#include "resources/FileSystem.h"
+#include "resources/FileSystemAndroid.h"
+#include "resources/JsonText.h"
+#include "resources/ResourcesPool.h"
+#include "resources/TemplatesResource.h"
+#include "resources/jsonParser/JsonRead.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace {
+
+// A price in whole coins, truncated toward zero.
+int64_t wholeCoins(float price) {
+    if (!std::isfinite(price))
+        return std::numeric_limits<int32_t>::max();
+    return static_cast<int64_t>(std::trunc(std::clamp(price, -2.0e9f, 2.0e9f)));
+}
+
+// A fresh definition of a hero template of the main templates file, or null.
+std::unique_ptr<BaseDef> heroDefinition(const std::string& uid) {
+    auto& templates =
+        ResourcesPool::getInstance().getResource<TemplatesResource>(ResourcesPool::kTemplates, "");
+    return templates.create(SpriteType::Hero, uid);
+}
+
+// Stub properties when the definition has no level table or no such level.
+Props propsForLevel(const BaseDef& def, float level) {
+    return def.updatableDef ? def.updatableDef->getPropsForLevel(level) : Props();
+}
+
+} // namespace
+
+void PlayerProgressResource::load(const std::string&) {
+    auto& files = FileSystem::getInstance();
+    std::string text = files.getContent(kPath);
+    if (text.empty())
+        text = files.getDefaultContent(kPath);
+    if (text.empty())
+        return;
+
+    heroes.clear();
+    loots.clear();
+    mapProgress.clear();
+    rapidjson::Document json;
+    if (!JsonText::parseObject(text, json)) {
+        // Only a saved copy can be moved aside; a broken shipped file just gives a new player.
+        std::string saved = files.getResourcePath() + kPath;
+        corruptSavedCopy = FileSystemAndroid::isFileExist(saved) &&
+                           engine::FileUtils::getInstance().getStringFromFile(saved) == text;
+        return;
+    }
+
+    jsonParser::readFloat(json, "coins", coins);
+    jsonParser::readFloat(json, "jewels", jewels);
+    jsonParser::readInt(json, "level", level);
+    jsonParser::readFloat(json, "exp", exp);
+    JsonText::readTruncatedInt(json, "x", x);
+    JsonText::readTruncatedInt(json, "y", y);
+    jsonParser::readString(json, "currentHeroUid", currentHeroUid);
+    if (const auto* list = jsonParser::findMember(json, "heroes"); list && list->IsArray()) {
+        for (const auto& element : list->GetArray())
+            heroes.push_back(std::make_unique<HeroProgressObject>(element));
+    }
+    if (const auto* list = jsonParser::findMember(json, "loots"); list && list->IsArray()) {
+        for (const auto& element : list->GetArray())
+            loots.push_back(std::make_unique<LootProgressObject>(element));
+    }
+    if (const auto* levels = jsonParser::findMember(json, "mapProgress"); levels && levels->IsObject()) {
+        for (const auto& member : levels->GetObject()) {
+            if (member.value.IsObject())
+                mapProgress.emplace(std::string(member.name.GetString(), member.name.GetStringLength()),
+                                    LevelProgressObject(member.value));
+        }
+    }
+    if (const auto* loc = jsonParser::findMember(json, "locProgress"); loc && loc->IsObject()) {
+        auto read = std::make_unique<LocProgress>();
+        if (jsonParser::readString(*loc, "locationId", read->locationId) &&
+            jsonParser::readFloat(*loc, "x", read->position.x) &&
+            jsonParser::readFloat(*loc, "y", read->position.y))
+            locProgress = std::move(read);
+    }
+}
+
+std::string PlayerProgressResource::toJson() const {
+    rapidjson::Document json(rapidjson::kObjectType);
+    auto& allocator = json.GetAllocator();
+    json.AddMember("coins", JsonText::number(coins), allocator);
+    json.AddMember("jewels", JsonText::number(jewels), allocator);
+    json.AddMember("level", level, allocator);
+    json.AddMember("exp", JsonText::number(exp), allocator);
+    json.AddMember("currentHeroUid", JsonText::string(currentHeroUid, allocator), allocator);
+    rapidjson::Value heroList(rapidjson::kArrayType);
+    for (const auto& hero : heroes)
+        heroList.PushBack(hero->save(allocator), allocator);
+    json.AddMember("heroes", heroList, allocator);
+    rapidjson::Value lootList(rapidjson::kArrayType);
+    for (const auto& loot : loots)
+        lootList.PushBack(loot->save(allocator), allocator);
+    json.AddMember("loots", lootList, allocator);
+    rapidjson::Value levels(rapidjson::kObjectType);
+    for (const auto& [id, progress] : mapProgress)
+        levels.AddMember(JsonText::string(id, allocator), progress.save(allocator), allocator);
+    json.AddMember("mapProgress", levels, allocator);
+    if (locProgress) {
+        rapidjson::Value loc(rapidjson::kObjectType);
+        loc.AddMember("locationId", JsonText::string(locProgress->locationId, allocator), allocator);
+        loc.AddMember("x", JsonText::number(locProgress->position.x), allocator);
+        loc.AddMember("y", JsonText::number(locProgress->position.y), allocator);
+        json.AddMember("locProgress", loc, allocator);
+    }
+    return JsonText::toCompact(json);
+}
+
+void PlayerProgressResource::moveCorruptCopyAside() {
+    std::string saved = FileSystem::getInstance().getResourcePath() + kPath;
+    // Never replace an earlier copy kept aside: take the first free name.
+    std::string aside = saved + ".corrupt";
+    for (int n = 1; FileSystemAndroid::isFileExist(aside); ++n)
+        aside = saved + ".corrupt." + std::to_string(n);
+    std::rename(saved.c_str(), aside.c_str());
+}
+
+void PlayerProgressResource::save() {
+    if (corruptSavedCopy) {
+        moveCorruptCopyAside();
+        corruptSavedCopy = false;
+    }
+    FileSystem::getInstance().writeContent(kPath, toJson());
+}
+
+void PlayerProgressResource::addCoins(float x) {
+    coins += x;
+    save();
+}
+
+void PlayerProgressResource::addJewels(float x) {
+    jewels += x;
+    save();
+}
+
+void PlayerProgressResource::addExp(float x) {
+    exp += x;
+    save();
+}
+
+void PlayerProgressResource::setLevel(int32_t value) {
+    level = value;
+    save();
+}
+
+const LevelProgressObject& PlayerProgressResource::getLevelProgress(const std::string& levelId) const {
+    auto found = mapProgress.find(levelId);
+    return found == mapProgress.end() ? LevelProgressObject::kNull : found->second;
+}
+
+void PlayerProgressResource::addAttemptResult(const std::string& levelId, const AttemptResultObject& result) {
+    auto found = mapProgress.find(levelId);
+    if (found == mapProgress.end()) {
+        LevelProgressObject progress;
+        progress.state = result.state;
+        progress.attempts = 1;
+        progress.prevRes = result;
+        progress.bestRes = result;
+        mapProgress.emplace(levelId, std::move(progress));
+    } else {
+        LevelProgressObject& progress = found->second;
+        if (progress.state != LevelState::Success)
+            progress.state = result.state;
+        ++progress.attempts;
+        progress.prevRes = result;
+        if (compareAttemptResultObject(result, progress.bestRes) > 0)
+            progress.bestRes = result;
+    }
+    addCoins(result.reward.coins);
+    save();
+}
+
+bool PlayerProgressResource::isHeroGained(const std::string& uid) const {
+    auto& progress =
+        ResourcesPool::getInstance().getResource<PlayerProgressResource>(ResourcesPool::kPlayerProgress, "");
+    return progress.getHeroProgress(uid) != nullptr;
+}
+
+HeroProgressObject* PlayerProgressResource::getHeroProgress(const std::string& uid) const {
+    for (const auto& hero : heroes) {
+        if (hero->uid == uid)
+            return hero.get();
+    }
+    return nullptr;
+}
+
+bool PlayerProgressResource::buyHero(const std::string& uid) {
+    if (isHeroGained(uid))
+        return false;
+    std::unique_ptr<BaseDef> def = heroDefinition(uid);
+    if (!def)
+        return false;
+    int64_t price = wholeCoins(propsForLevel(*def, 0.0f).price.coins);
+    if (coins < static_cast<float>(price))
+        return false;
+    addCoins(static_cast<float>(-price));
+    heroes.push_back(std::make_unique<HeroProgressObject>(uid, 0.0f, 0.0f));
+    save();
+    return true;
+}
+
+bool PlayerProgressResource::upgradeHero(const std::string& uid) {
+    if (!isHeroGained(uid))
+        return false;
+    HeroProgressObject* hero = getHeroProgress(uid);
+    if (!hero)
+        return false;
+    std::unique_ptr<BaseDef> def = heroDefinition(uid);
+    if (!def)
+        return false;
+    float next = std::trunc(hero->level + 1.0f);
+    Props props = propsForLevel(*def, next);
+    // A level without properties is past the last one: nothing to buy.
+    if (props.isStub)
+        return false;
+    int64_t price = wholeCoins(props.price.coins);
+    if (coins < static_cast<float>(price))
+        return false;
+    coins -= static_cast<float>(price);
+    hero->setLevel(next);
+    save();
+    return true;
+}
+
+void PlayerProgressResource::setCurrentHero(const std::string& uid) {
+    currentHeroUid = uid;
+    save();
+}
+
+void PlayerProgressResource::setLocProgress(const std::string& locationId, engine::Vec2 position) {
+    locProgress = std::make_unique<LocProgress>(LocProgress{locationId, position});
+    save();
+}
+
+void PlayerProgressResource::addLootProgress(const std::string& uid, const std::string& heroUid,
+                                             int32_t level) {
+    loots.push_back(std::make_unique<LootProgressObject>(uid, heroUid, level));
+}
+
+bool PlayerProgressResource::removeLootProgress(const std::string& uid) {
+    auto found = std::find_if(loots.begin(), loots.end(), [&](const auto& loot) { return loot->uid == uid; });
+    if (found == loots.end())
+        return false;
+    loots.erase(found);
+    return true;
+}
+
+void PlayerProgressResource::setLootToHero(const std::string& lootUid, const std::string& heroUid) {
+    for (auto& loot : loots) {
+        if (loot->uid == lootUid) {
+            loot->heroUid = heroUid;
+            return;
+        }
+    }
+}
+
+void PlayerProgressResource::sellLoot(const std::string& uid) {
+    auto found = std::find_if(loots.begin(), loots.end(), [&](const auto& loot) { return loot->uid == uid; });
+    if (found == loots.end())
+        return;
+    auto& templates =
+        ResourcesPool::getInstance().getResource<TemplatesResource>(ResourcesPool::kTemplates, "");
+    std::unique_ptr<BaseDef> def = templates.create(SpriteType::Loot, uid);
+    if (!def || !def->updatableDef)
+        return;
+    Props props = def->updatableDef->getProps();
+    coins += props.price.coins;
+    jewels += props.price.jewels;
+    loots.erase(found);
+}

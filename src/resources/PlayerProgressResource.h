@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/base/Vec2.h"
+#include "resources/AttemptResultObject.h"
+#include "resources/BaseResource.h"
+#include "resources/HeroProgressObject.h"
+#include "resources/LevelProgressObject.h"
+#include "resources/LocProgress.h"
+#include "resources/LootProgressObject.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The player's saved state: currencies, owned heroes and the hero in use, the result of every
+// level played and the place on the world map, in "GameObjects/PlayerProgress.json". Changed in
+// place by the fight and the map, and saved after nearly every change.
+class PlayerProgressResource : public BaseResource {
+public:
+    static constexpr const char* kPath = "GameObjects/PlayerProgress.json";
+
+    // Reads the saved copy (or the shipped one); the name is ignored. Missing or unreadable
+    // text gives a new player. A saved copy that is not a progress file is moved aside to
+    // "….corrupt" by the first save, so it is never overwritten.
+    void load(const std::string& name) override;
+    void save() override;
+
+    // The compact JSON text of the whole progress, members in file order.
+    std::string toJson() const;
+
+    // Each of these saves.
+    void addCoins(float x);
+    void addJewels(float x);
+    void addExp(float x);
+    void setLevel(int32_t value);
+
+    // The level's progress, or `LevelProgressObject::kNull` for a level never played.
+    const LevelProgressObject& getLevelProgress(const std::string& levelId) const;
+    // Records a result (a level once won stays won; a tie keeps the older best), adds its
+    // reward coins and saves.
+    void addAttemptResult(const std::string& levelId, const AttemptResultObject& result);
+
+    bool isHeroGained(const std::string& uid) const;
+    HeroProgressObject* getHeroProgress(const std::string& uid) const;
+    // Pays the price of the hero's level 0 and adds it at level 0; false when it is owned,
+    // unknown, or too dear, and then nothing changes.
+    bool buyHero(const std::string& uid);
+    // Pays the price of the owned hero's next level and raises it; false when the hero is not
+    // owned, the next level has no properties, or it is too dear, and then nothing changes.
+    bool upgradeHero(const std::string& uid);
+    void setCurrentHero(const std::string& uid);
+
+    void setLocProgress(const std::string& locationId, engine::Vec2 position);
+    // The map position, or null when none was set or loaded.
+    LocProgress* getLocProgress() const { return locProgress.get(); }
+
+    // The loot inventory; these do not save.
+    void addLootProgress(const std::string& uid, const std::string& heroUid, int32_t level);
+    bool removeLootProgress(const std::string& uid);
+    void setLootToHero(const std::string& lootUid, const std::string& heroUid);
+    void sellLoot(const std::string& uid);
+
+    float coins = 0.0f;
+    float jewels = 0.0f;
+    int32_t level = 0;
+    float exp = 0.0f;
+    // Read from the file, never written back.
+    int32_t x = 0;
+    int32_t y = 0;
+    std::string currentHeroUid;
+    std::unique_ptr<LocProgress> locProgress;
+    std::vector<std::unique_ptr<HeroProgressObject>> heroes;
+    std::vector<std::unique_ptr<LootProgressObject>> loots;
+    std::map<std::string, LevelProgressObject> mapProgress;
+
+private:
+    void moveCorruptCopyAside();
+
+    // Set when the saved copy could not be read as a progress file.
+    bool corruptSavedCopy = false;
+};

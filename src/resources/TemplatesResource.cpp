@@ -1,0 +1,93 @@
+#include "resources/TemplatesResource.h"
+
+#include "resources/ContentName.h"
+#include "resources/FileSystem.h"
+
+namespace {
+
+// Reads one top-level array into records by uid; a later uid replaces an earlier template
+// completely. Elements that are not objects with a string "uid" are skipped.
+template <class Record>
+void parseArray(const rapidjson::Document& doc, const char* key, std::map<std::string, Record>& out) {
+    const jsonParser::JsonValue* list = jsonParser::findMember(doc, key);
+    if (list == nullptr || !list->IsArray())
+        return;
+    for (const jsonParser::JsonValue& element : list->GetArray()) {
+        const jsonParser::JsonValue* uid = jsonParser::findMember(element, "uid");
+        if (uid == nullptr || !uid->IsString())
+            continue;
+        Record record;
+        record.parse(element);
+        out.insert_or_assign(record.uid, std::move(record));
+    }
+}
+
+template <class Record>
+const Record* find(const std::map<std::string, Record>& records, const std::string& uid) {
+    auto it = records.find(uid);
+    return it == records.end() ? nullptr : &it->second;
+}
+
+} // namespace
+
+void TemplatesResource::load(const std::string& name) {
+    if (!isSafeContentName(name))
+        return;
+    path = name.empty() ? std::string(kDefaultFile) : "GameObjects/" + name;
+    loadFromString(FileSystem::getInstance().getDefaultContent(path));
+}
+
+void TemplatesResource::loadFromString(const std::string& text) {
+    heroes.clear();
+    loots.clear();
+    skills.clear();
+    creatures.clear();
+    statics.clear();
+    rapidjson::Document doc;
+    // Iterative parsing: nesting depth in a data file must not be able to exhaust the stack.
+    doc.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
+    if (doc.HasParseError() || !doc.IsObject())
+        return;
+    parseArray(doc, "heroes", heroes);
+    parseArray(doc, "loots", loots);
+    parseArray(doc, "skills", skills);
+    parseArray(doc, "creatures", creatures);
+    parseArray(doc, "statics", statics);
+}
+
+std::unique_ptr<BaseDef> TemplatesResource::create(SpriteType type, const std::string& uid) const {
+    switch (type) {
+    case SpriteType::Hero:
+        if (auto* t = find(heroes, uid))
+            return t->create();
+        break;
+    case SpriteType::Creature:
+        if (auto* t = find(creatures, uid))
+            return t->create();
+        break;
+    case SpriteType::Static:
+        if (auto* t = find(statics, uid))
+            return t->create();
+        break;
+    case SpriteType::Loot:
+        if (auto* t = find(loots, uid))
+            return t->create();
+        break;
+    case SpriteType::Skill:
+        if (auto* t = find(skills, uid))
+            return t->create();
+        break;
+    case SpriteType::Pure:
+    case SpriteType::Undef:
+        break;
+    }
+    return nullptr;
+}
+
+std::vector<std::unique_ptr<HeroDef>> TemplatesResource::getHeroes() const {
+    std::vector<std::unique_ptr<HeroDef>> out;
+    out.reserve(heroes.size());
+    for (const auto& [uid, hero] : heroes)
+        out.push_back(hero.create());
+    return out;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "data/BaseDef.h"
+#include "data/SpriteType.h"
+#include "resources/jsonParser/ArtObjectJson.h"
+
+#include <string>
+
+namespace jsonParser {
+
+// The members every template has: identity, kind, layer and art.
+class BaseJson {
+public:
+    virtual ~BaseJson() = default;
+
+    void parse(const JsonValue& value);
+
+    std::string uid;
+    std::string name;
+    SpriteType type = SpriteType::Undef;
+    std::string subtype;
+    std::string description;
+    std::string layer;
+    ArtPackObjectJson artPacks;
+
+protected:
+    // uid, name, description and layer of a new definition.
+    void fillIdentity(BaseDef& def) const;
+};
+
+} // namespace jsonParser

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/base/Vec2.h"
+
+#include <rapidjson/document.h>
+
+#include <cstdint>
+#include <string>
+
+// Typed reads of JSON members for the record parsers. Each read changes `out` only when the
+// member is present and of the right type, so an absent or mistyped member keeps the default.
+namespace jsonParser {
+
+using JsonValue = rapidjson::Value;
+
+// The member's value, or null when `object` is not an object or has no such member.
+const JsonValue* findMember(const JsonValue& object, const char* key);
+
+// A number that fits a 32-bit float (larger ones are refused rather than turned to infinity).
+bool readFloat(const JsonValue& value, float& out);
+bool readFloat(const JsonValue& object, const char* key, float& out);
+// An integer number only: 1 and -1 are taken, 1.0 and 1.5 are not.
+bool readInt(const JsonValue& object, const char* key, int32_t& out);
+bool readString(const JsonValue& object, const char* key, std::string& out);
+// An object {"x": number, "y": number}; each coordinate is optional.
+bool readVec2(const JsonValue& object, const char* key, engine::Vec2& out);
+
+} // namespace jsonParser

@@ -1,0 +1,33 @@
+#include "resources/jsonParser/StaticObject.h"
+
+#include "data/FinishCreatureDef.h"
+#include "data/FinishDef.h"
+#include "data/StaticDef.h"
+#include "data/StaticType.h"
+
+namespace jsonParser {
+
+std::unique_ptr<BaseDef> StaticObject::create() const {
+    std::unique_ptr<BaseDef> def;
+    switch (StaticTypeCoverter::ToType(subtype)) {
+    case StaticType::Wall:
+        def = std::make_unique<StaticDef>(width, height);
+        break;
+    case StaticType::Finish:
+        def = std::make_unique<FinishDef>(width, height);
+        break;
+    case StaticType::FinishCreature:
+        def = std::make_unique<FinishCreatureDef>(width, height);
+        break;
+    case StaticType::Other:
+        return nullptr;
+    }
+    fillIdentity(*def);
+    if (!levelProps.empty())
+        def->updatableDef = std::make_unique<BaseUpdatableDef>(makeTable(levelProps));
+    if (!artPacks.empty())
+        def->spriteDef = makeSpriteDef(artPacks);
+    return def;
+}
+
+} // namespace jsonParser

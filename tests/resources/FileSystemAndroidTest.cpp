@@ -1,0 +1,155 @@
+#include "resources/FileSystemAndroid.h"
+#include "resources/FileSystem.h"
+
+#include "engine/files/FileUtils.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// A shipped content folder on the search paths and an empty writable folder.
+class FileSystemAndroidTest : public testing::Test {
+protected:
+    void SetUp() override {
+        auto& files = engine::FileUtils::getInstance();
+        files.purge();
+        files.setSearchPaths({shipped.path()});
+        files.setWritablePath(saved.path());
+    }
+    void TearDown() override {
+        engine::FileUtils::getInstance().purge();
+        FileSystem::resetInstance();
+    }
+
+    testkit::TempFolder shipped;
+    testkit::TempFolder saved;
+};
+
+TEST_F(FileSystemAndroidTest, RootIsTheWritableFolder) {
+    FileSystemAndroid fs;
+    EXPECT_EQ(fs.getResourcePath(), saved.path());
+}
+
+TEST_F(FileSystemAndroidTest, ReadsTheShippedFileWithoutASavedCopy) {
+    shipped.write("GameObjects/A.json", "shipped");
+    FileSystemAndroid fs;
+    EXPECT_EQ(fs.getContent("GameObjects/A.json"), "shipped");
+    EXPECT_EQ(fs.getDefaultContent("GameObjects/A.json"), "shipped");
+}
+
+TEST_F(FileSystemAndroidTest, SavedCopyWinsForContentAndDefault) {
+    shipped.write("GameObjects/A.json", "shipped");
+    saved.write("GameObjects/A.json", "saved");
+    FileSystemAndroid fs;
+    EXPECT_EQ(fs.getContent("GameObjects/A.json"), "saved");
+    EXPECT_EQ(fs.getDefaultContent("GameObjects/A.json"), "saved");
+}
+
+TEST_F(FileSystemAndroidTest, EmptySavedCopyFallsBackToTheShippedFile) {
+    shipped.write("GameObjects/A.json", "shipped");
+    saved.write("GameObjects/A.json", "");
+    FileSystemAndroid fs;
+    EXPECT_EQ(fs.getContent("GameObjects/A.json"), "shipped");
+}
+
+TEST_F(FileSystemAndroidTest, MissingEverywhereReadsEmpty) {
+    FileSystemAndroid fs;
+    EXPECT_EQ(fs.getContent("GameObjects/None.json"), "");
+    EXPECT_EQ(fs.getDefaultContent("GameObjects/None.json"), "");
+}
+
+TEST_F(FileSystemAndroidTest, WriteMakesTheFolderAndReplacesTheWholeContent) {
+    FileSystemAndroid fs;
+    ASSERT_TRUE(fs.writeContent("GameObjects/P.json", "a much longer first content"));
+    EXPECT_EQ(saved.read("GameObjects/P.json"), "a much longer first content");
+    ASSERT_TRUE(fs.writeContent("GameObjects/P.json", "short"));
+    EXPECT_EQ(saved.read("GameObjects/P.json"), "short");
+    EXPECT_EQ(fs.getContent("GameObjects/P.json"), "short");
+}
+
+TEST_F(FileSystemAndroidTest, WriteLeavesNoTemporaryFile) {
+    FileSystemAndroid fs;
+    ASSERT_TRUE(fs.writeContent("GameObjects/P.json", "x"));
+    ASSERT_TRUE(fs.writeContent("GameObjects/P.json", "y"));
+    int entries = 0;
+    for ([[maybe_unused]] auto& entry : std::filesystem::directory_iterator(saved.path() + "GameObjects"))
+        ++entries;
+    EXPECT_EQ(entries, 1);
+}
+
+TEST_F(FileSystemAndroidTest, WriteFailsWhenTheFolderCannotBeMade) {
+    // A plain file stands where the folder would go.
+    saved.write("blocked", "file");
+    engine::FileUtils::getInstance().setWritablePath(saved.path() + "blocked");
+    FileSystemAndroid fs;
+    EXPECT_FALSE(fs.writeContent("GameObjects/P.json", "x"));
+    EXPECT_EQ(saved.read("blocked"), "file");
+}
+
+TEST_F(FileSystemAndroidTest, IsFileExistOpensForReading) {
+    std::string full = saved.write("here.txt", "");
+    EXPECT_TRUE(FileSystemAndroid::isFileExist(full));
+    EXPECT_FALSE(FileSystemAndroid::isFileExist(saved.path() + "absent.txt"));
+}
+
+TEST_F(FileSystemAndroidTest, InstanceIsSharedAndTakesTheRootOnce) {
+    FileSystem::resetInstance();
+    FileSystemInterface& first = FileSystem::getInstance();
+    EXPECT_EQ(&first, &FileSystem::getInstance());
+    EXPECT_EQ(first.getResourcePath(), saved.path());
+}
+
+// Content of save number n: long enough that a kill often lands inside a write, and carrying
+// its number at both ends so a torn file shows.
+std::string stateText(unsigned n) {
+    std::string number = std::to_string(n);
+    return "{\"n\":" + number + ",\"pad\":\"" + std::string(20000 + n % 7919, 'a' + n % 26) +
+           "\",\"m\":" + number + "}";
+}
+
+bool isWrittenState(const std::string& text) {
+    auto comma = text.find(',');
+    if (text.rfind("{\"n\":", 0) != 0 || comma == std::string::npos)
+        return false;
+    unsigned n = static_cast<unsigned>(std::stoul(text.substr(5, comma - 5)));
+    return text == stateText(n);
+}
+
+TEST_F(FileSystemAndroidTest, SaveKilledAtRandomMomentsLeavesAWholeFile) {
+    FileSystemAndroid fs;
+    ASSERT_TRUE(fs.writeContent("GameObjects/P.json", stateText(0)));
+    std::mt19937 random(12345);
+    std::uniform_int_distribution<int> delay(0, 3000);
+    unsigned next = 1;
+    for (int kill = 0; kill < 200; ++kill) {
+        unsigned first = next;
+        next += 1000000;
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (unsigned n = first;; ++n)
+                fs.writeContent("GameObjects/P.json", stateText(n));
+        }
+        usleep(static_cast<useconds_t>(delay(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        std::string now = saved.read("GameObjects/P.json");
+        ASSERT_TRUE(isWrittenState(now)) << "after kill " << kill << ": " << now.substr(0, 40);
+    }
+    // Kills that landed inside a write leave their temporary file: the test did hit writes.
+    int interrupted = 0;
+    for (auto& entry : std::filesystem::directory_iterator(saved.path() + "GameObjects"))
+        interrupted += entry.path().filename().string().find(".tmp-") != std::string::npos;
+    EXPECT_GT(interrupted, 0);
+}
+
+} // namespace
