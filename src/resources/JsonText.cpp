@@ -10,7 +10,8 @@ namespace JsonText {
 
 bool parseObject(const std::string& text, rapidjson::Document& document) {
     if (!text.empty()) {
-        document.Parse(text.data(), text.size());
+        // Iterative: the nesting depth of outside text cannot exhaust the stack.
+        document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
         if (!document.HasParseError() && document.IsObject())
             return true;
     }

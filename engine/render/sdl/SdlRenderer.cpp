@@ -1,0 +1,171 @@
+#include "engine/render/sdl/SdlRenderer.h"
+
+#include "engine/files/Texture2D.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target) : renderer_(renderer), target_(target) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    Texture2D::setDestroyListener([this](std::uint64_t id) {
+        if (auto it = textures_.find(id); it != textures_.end()) {
+            SDL_DestroyTexture(it->second);
+            textures_.erase(it);
+        }
+    });
+}
+
+SdlRenderer::~SdlRenderer() {
+    Texture2D::setDestroyListener({});
+    for (auto& [id, texture] : textures_)
+        SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(renderer_);
+    if (target_)
+        SDL_FreeSurface(target_);
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(const Size& size) {
+    const int w = static_cast<int>(std::lround(size.width)), h = static_cast<int>(std::lround(size.height));
+    if (w <= 0 || h <= 0)
+        return nullptr;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface)
+        return nullptr;
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    auto result = std::make_unique<SdlRenderer>(renderer, surface);
+    result->setPresentOnEndFrame(false);
+    return result;
+}
+
+void SdlRenderer::beginFrame(const Size& windowSize) {
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    windowSize_ = windowSize.width > 0 && windowSize.height > 0 ? windowSize : Size(ow, oh);
+    scaleX_ = windowSize_.width > 0 ? static_cast<float>(ow) / windowSize_.width : 1.0f;
+    scaleY_ = windowSize_.height > 0 ? static_cast<float>(oh) / windowSize_.height : 1.0f;
+    outputHeight_ = oh;
+    clips_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::toOutput(const Vec2& p, float& x, float& y) const {
+    x = p.x * scaleX_;
+    y = static_cast<float>(outputHeight_) - p.y * scaleY_;
+}
+
+SDL_Texture* SdlRenderer::textureFor(const Texture2D& texture) {
+    if (auto it = textures_.find(texture.getId()); it != textures_.end())
+        return it->second;
+    const Image& image = texture.getImage();
+    SDL_Texture* uploaded = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                              image.getWidth(), image.getHeight());
+    if (!uploaded)
+        return nullptr;
+    SDL_UpdateTexture(uploaded, nullptr, image.getData().data(), image.getWidth() * 4);
+    SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
+    textures_.emplace(texture.getId(), uploaded);
+    return uploaded;
+}
+
+void SdlRenderer::drawTexturedQuad(const Texture2D& texture, const Rect& source, const Quad& quad,
+                                   const Color4B& tint) {
+    SDL_Texture* sdlTexture = textureFor(texture);
+    const float tw = static_cast<float>(texture.getPixelsWide()),
+                th = static_cast<float>(texture.getPixelsHigh());
+    if (!sdlTexture || tw <= 0 || th <= 0 || tint.a == 0)
+        return;
+    const float u0 = source.getMinX() / tw, u1 = source.getMaxX() / tw;
+    const float v0 = source.getMinY() / th, v1 = source.getMaxY() / th; // v0 is the top row
+    const SDL_FPoint uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};  // bl, br, tr, tl
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) {
+        toOutput(quad.corners[i], vertices[i].position.x, vertices[i].position.y);
+        vertices[i].color = SDL_Color{tint.r, tint.g, tint.b, tint.a};
+        vertices[i].tex_coord = uv[i];
+    }
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, sdlTexture, vertices, 4, indices, 6);
+}
+
+void SdlRenderer::drawSolidQuad(const Quad& quad, const Color4B& color) {
+    if (color.a == 0)
+        return;
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) {
+        toOutput(quad.corners[i], vertices[i].position.x, vertices[i].position.y);
+        vertices[i].color = SDL_Color{color.r, color.g, color.b, color.a};
+        vertices[i].tex_coord = SDL_FPoint{0, 0};
+    }
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, nullptr, vertices, 4, indices, 6);
+}
+
+void SdlRenderer::pushClipRect(const Rect& windowRect) {
+    Rect clip = windowRect;
+    if (!clips_.empty()) {
+        const Rect& outer = clips_.back();
+        const float minX = std::max(clip.getMinX(), outer.getMinX()),
+                    minY = std::max(clip.getMinY(), outer.getMinY());
+        const float maxX = std::min(clip.getMaxX(), outer.getMaxX()),
+                    maxY = std::min(clip.getMaxY(), outer.getMaxY());
+        clip = Rect{minX, minY, std::max(0.0f, maxX - minX), std::max(0.0f, maxY - minY)};
+    }
+    clips_.push_back(clip);
+    applyClip();
+}
+
+void SdlRenderer::popClipRect() {
+    if (!clips_.empty())
+        clips_.pop_back();
+    applyClip();
+}
+
+void SdlRenderer::applyClip() {
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const Rect& c = clips_.back();
+    float left, top, right, bottom;
+    toOutput({c.getMinX(), c.getMaxY()}, left, top);
+    toOutput({c.getMaxX(), c.getMinY()}, right, bottom);
+    const SDL_Rect rect{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
+                        std::max(0, static_cast<int>(std::ceil(right - left))),
+                        std::max(0, static_cast<int>(std::ceil(bottom - top)))};
+    // SDL treats an empty clip as "no clip"; a clip of nothing must still hide everything.
+    const SDL_Rect nothing{-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer_, rect.w > 0 && rect.h > 0 ? &rect : &nothing);
+}
+
+void SdlRenderer::endFrame() {
+    if (presentOnEndFrame_)
+        SDL_RenderPresent(renderer_);
+}
+
+Image SdlRenderer::readFrame() const {
+    Image frame;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0)
+        return frame;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) != 0)
+        return frame;
+    frame.initWithRawData(std::move(rgba), w, h);
+    return frame;
+}
+
+bool SdlRenderer::saveFrame(const std::string& path) const {
+    return readFrame().saveToFile(path);
+}
+
+} // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/files/Image.h"
+#include "engine/render/Renderer.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+// Draws the renderer calls with SDL2, into a window or, for the offscreen form, into a
+// picture in memory (SDL's software renderer: no display needed). Quads go through
+// SDL_RenderGeometry, so rotated and skewed nodes draw as they are. Engine textures are
+// uploaded on first use and dropped when the engine texture goes.
+class SdlRenderer : public Renderer {
+public:
+    // Takes the SDL renderer, and the surface it draws into when there is one.
+    explicit SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target = nullptr);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // A renderer that draws `size` pixels in memory; none when SDL cannot make one.
+    static std::unique_ptr<SdlRenderer> createOffscreen(const Size& size);
+
+    void beginFrame(const Size& windowSize) override;
+    void drawTexturedQuad(const Texture2D& texture, const Rect& source, const Quad& quad,
+                          const Color4B& tint) override;
+    void drawSolidQuad(const Quad& quad, const Color4B& color) override;
+    void pushClipRect(const Rect& windowRect) override;
+    void popClipRect() override;
+    void endFrame() override;
+
+    // What the last frame drew, as RGBA rows from the top; empty when it cannot be read.
+    Image readFrame() const;
+    // The last frame as a PNG file; false when it cannot be read or written.
+    bool saveFrame(const std::string& path) const;
+
+    // Whether `endFrame` shows the frame (a window) or only leaves it to be read.
+    void setPresentOnEndFrame(bool present) { presentOnEndFrame_ = present; }
+    std::size_t uploadedTextureCount() const { return textures_.size(); }
+
+private:
+    SDL_Texture* textureFor(const Texture2D& texture);
+    void applyClip();
+    // A point of the engine's window (y up) in output pixels (y down).
+    void toOutput(const Vec2& p, float& x, float& y) const;
+
+    SDL_Renderer* renderer_;
+    SDL_Surface* target_;
+    std::unordered_map<std::uint64_t, SDL_Texture*> textures_;
+    std::vector<Rect> clips_; // in window coordinates, each the intersection of those below
+    Size windowSize_;
+    float scaleX_ = 1.0f;
+    float scaleY_ = 1.0f;
+    int outputHeight_ = 0;
+    bool presentOnEndFrame_ = true;
+};
+
+} // namespace engine

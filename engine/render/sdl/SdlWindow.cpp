@@ -1,0 +1,137 @@
+#include "engine/render/sdl/SdlWindow.h"
+
+#include "engine/base/Log.h"
+#include "engine/render/sdl/SdlRenderer.h"
+#include "engine/scene/Director.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+constexpr int kTouchId = 0;
+}
+
+Size SdlWindow::fitToDesktop(Size wanted, Size desktop) {
+    if (desktop.width <= 0 || desktop.height <= 0 ||
+        (wanted.width <= desktop.width && wanted.height <= desktop.height))
+        return wanted;
+    const float scale = std::min(desktop.width / wanted.width, desktop.height / wanted.height);
+    return {std::floor(wanted.width * scale), std::floor(wanted.height * scale)};
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, Size size) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        logAt(LogLevel::Warning, "window: no display (%s)", SDL_GetError());
+        return nullptr;
+    }
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
+        size = fitToDesktop(size, Size(usable.w, usable.h));
+    const int w = static_cast<int>(size.width), h = static_cast<int>(size.height);
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, 0);
+    if (!window) {
+        logAt(LogLevel::Warning, "window: cannot open (%s)", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer)
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        logAt(LogLevel::Warning, "window: no renderer (%s)", SDL_GetError());
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    Director* director = Director::getInstance();
+    director->setWinSize(size);
+    director->setRenderer(std::make_unique<SdlRenderer>(renderer));
+    return std::unique_ptr<SdlWindow>(new SdlWindow(window, size));
+}
+
+SdlWindow::SdlWindow(SDL_Window* window, Size size) : window_(window), size_(size) {}
+
+SdlWindow::~SdlWindow() {
+    // The renderer draws into this window; it goes first.
+    if (Director* director = Director::getInstanceIfAlive())
+        director->setRenderer(nullptr);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlWindow::pumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        handle(event);
+}
+
+void SdlWindow::handle(const SDL_Event& event) {
+    Director* director = Director::getInstance();
+    switch (event.type) {
+    case SDL_QUIT:
+        director->end();
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT && !mouseDown_) {
+            mouseDown_ = true;
+            director->handleTouch(TouchPhase::Began, kTouchId, Vec2(event.button.x, event.button.y));
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (mouseDown_)
+            director->handleTouch(TouchPhase::Moved, kTouchId, Vec2(event.motion.x, event.motion.y));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+            mouseDown_ = false;
+            director->handleTouch(TouchPhase::Ended, kTouchId, Vec2(event.button.x, event.button.y));
+        }
+        break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && mouseDown_) {
+            mouseDown_ = false;
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            director->handleTouch(TouchPhase::Cancelled, kTouchId, Vec2(x, y));
+        } else if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+            director->end();
+        }
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        const SDL_Keycode key = event.key.keysym.sym;
+        if (event.key.repeat == 0 && (key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK))
+            director->handleKey(KeyCode::KEY_BACK, event.type == SDL_KEYDOWN);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+int SdlWindow::run(int maxFrames) {
+    Director* director = Director::getInstance();
+    int frames = 0;
+    Uint64 next = SDL_GetTicks64();
+    while (!director->isEnded() && (maxFrames <= 0 || frames < maxFrames)) {
+        pumpEvents();
+        const double interval = director->getAnimationInterval();
+        director->mainLoop(static_cast<float>(interval));
+        ++frames;
+        next += static_cast<Uint64>(interval * 1000.0);
+        const Uint64 now = SDL_GetTicks64();
+        if (next > now)
+            SDL_Delay(static_cast<Uint32>(next - now));
+        else
+            next = now; // a slow frame does not make the next ones rush
+    }
+    return frames;
+}
+
+} // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/base/Size.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+class Director;
+class SdlRenderer;
+
+// A desktop window that runs the director: it draws every frame through an `SdlRenderer`,
+// turns the mouse into one touch (down, drag, up; losing the focus mid-drag cancels it),
+// Escape and Backspace into the back key, and closing the window into the director's end.
+class SdlWindow {
+public:
+    static constexpr Size kDefaultSize{720.0f, 1280.0f};
+
+    // Opens a window of `size`, scaled down (keeping its shape) when the desktop is smaller,
+    // and gives the director its size and a renderer that draws into it. None when there
+    // is no display.
+    static std::unique_ptr<SdlWindow> open(const std::string& title, Size size = kDefaultSize);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // The window's size in the director's pixels.
+    const Size& getSize() const { return size_; }
+
+    // Hands every waiting event to the director.
+    void pumpEvents();
+    // Runs frames at the director's frame interval until the director ends, or for at most
+    // `maxFrames` frames when that is positive. Returns the frames run.
+    int run(int maxFrames = 0);
+
+    // The size a window of `wanted` gets on a desktop of `desktop`: as wanted when it fits,
+    // else the largest of the same shape that fits.
+    static Size fitToDesktop(Size wanted, Size desktop);
+
+private:
+    SdlWindow(SDL_Window* window, Size size);
+    void handle(const SDL_Event& event);
+
+    SDL_Window* window_;
+    Size size_;
+    bool mouseDown_ = false;
+};
+
+} // namespace engine

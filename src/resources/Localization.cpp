@@ -1,0 +1,156 @@
+#include "resources/Localization.h"
+
+#include "data/BaseDef.h"
+#include "resources/ContentName.h"
+#include "resources/FileSystem.h"
+
+#include "engine/scene/Node.h"
+
+#include <rapidjson/document.h>
+
+#include <cstring>
+
+namespace {
+
+using JsonValue = rapidjson::Value;
+
+const char* const kDefaultFile = "Languages/default/translation.json";
+
+std::string& languageCode() {
+    static std::string code;
+    return code;
+}
+
+std::string jsonString(const JsonValue& value) {
+    return std::string(value.GetString(), value.GetStringLength());
+}
+
+// Element members are recognised by their beginning: "valueText" reads as "value".
+bool nameBegins(const JsonValue& name, const char* key) {
+    std::size_t length = std::strlen(key);
+    return name.GetStringLength() >= length && std::memcmp(name.GetString(), key, length) == 0;
+}
+
+// One element of a screen's array: {"path": [names], "value": string, "is_image": 1}. Of
+// several members that match a key the first usable one counts.
+bool parseElement(const JsonValue& element, const std::string& imageFolder, ScreneTranslation& out) {
+    if (!element.IsObject())
+        return false;
+    ScreneTranslation::Path path;
+    TraslationString text;
+    bool havePath = false, haveValue = false, haveKind = false;
+    for (const auto& member : element.GetObject()) {
+        if (!havePath && nameBegins(member.name, "path") && member.value.IsArray()) {
+            havePath = true;
+            for (const JsonValue& step : member.value.GetArray()) {
+                if (step.IsString())
+                    path.push_back(jsonString(step));
+            }
+        } else if (!haveValue && nameBegins(member.name, "value") && member.value.IsString()) {
+            haveValue = true;
+            text.value = jsonString(member.value);
+        } else if (!haveKind && nameBegins(member.name, "is_image")) {
+            haveKind = true;
+            // Only the integer 1 marks a picture; true, "1" and 1.0 mark a text.
+            text.isImage = member.value.IsInt() && member.value.GetInt() == 1;
+        }
+    }
+    if (path.empty() || text.value.empty())
+        return false;
+    if (text.isImage && !isSafeContentName(text.value))
+        return false;
+    out.entries.emplace(std::move(path), std::move(text));
+    out.imageFolder = imageFolder;
+    return true;
+}
+
+} // namespace
+
+Localization& Localization::getInstance() {
+    static Localization instance(languageCode());
+    return instance;
+}
+
+void Localization::setLanguageCode(const std::string& code) {
+    languageCode() = code;
+}
+
+const std::string& Localization::getLanguageCode() {
+    return languageCode();
+}
+
+Localization::Localization(const std::string& code) {
+    FileSystemInterface& files = FileSystem::getInstance();
+    std::string text;
+    // A code that could name another folder is no language: straight to the default.
+    if (!code.empty() && isSafeContentName(code) && code.find_first_of("/\\") == std::string::npos) {
+        const std::string path = "Languages/" + code + "/translation.json";
+        text = files.getContent(path);
+        if (text.empty())
+            text = files.getDefaultContent(path);
+    }
+    if (text.empty())
+        text = files.getDefaultContent(kDefaultFile);
+    loadFromString(text, files.getResourcePath() + "Languages/" + code + "/");
+}
+
+void Localization::loadFromString(const std::string& text, const std::string& imageFolder) {
+    screens.clear();
+    templates.clear();
+    rapidjson::Document doc;
+    doc.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
+    if (doc.HasParseError() || !doc.IsObject())
+        return;
+
+    if (auto it = doc.FindMember("Screens"); it != doc.MemberEnd() && it->value.IsObject()) {
+        for (const auto& screen : it->value.GetObject()) {
+            std::string name = jsonString(screen.name);
+            if (!screen.value.IsArray() || screens.count(name) != 0)
+                continue;
+            std::vector<ScreneTranslation> elements;
+            for (const JsonValue& element : screen.value.GetArray()) {
+                ScreneTranslation translation;
+                if (parseElement(element, imageFolder, translation))
+                    elements.push_back(std::move(translation));
+            }
+            if (!elements.empty())
+                screens.emplace(std::move(name), std::move(elements));
+        }
+    }
+
+    if (auto it = doc.FindMember("Templates"); it != doc.MemberEnd() && it->value.IsObject()) {
+        for (const auto& entry : it->value.GetObject()) {
+            if (!entry.value.IsObject())
+                continue;
+            auto [slot, inserted] = templates.try_emplace(jsonString(entry.name));
+            if (!inserted)
+                continue;
+            for (const auto& member : entry.value.GetObject()) {
+                if (member.value.IsString()) // anything else is skipped, never read as a string
+                    slot->second.try_emplace(jsonString(member.name), jsonString(member.value));
+            }
+        }
+    }
+}
+
+void Localization::translateDef(BaseDef* def) const {
+    if (def == nullptr)
+        return;
+    auto it = templates.find(def->uid);
+    if (it == templates.end())
+        return;
+    if (auto name = it->second.find("name"); name != it->second.end())
+        def->name = name->second;
+    if (auto description = it->second.find("description"); description != it->second.end())
+        def->description = description->second;
+}
+
+engine::Node* getNodeByPath(engine::Node* root, const std::vector<std::string>& path) {
+    engine::Node* node = root;
+    for (const std::string& name : path) {
+        if (node == nullptr)
+            return nullptr;
+        node = node->getChildByName(name);
+    }
+    return node;
+}

@@ -1,0 +1,139 @@
+#include "OffscreenFixture.h"
+
+#include "engine/scene/Layer.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+
+using namespace engine;
+
+namespace {
+
+using SdlRendererTest = OffscreenFixture;
+
+bool near(Color4B c, Color4B want, int tolerance = 3) {
+    return std::abs(c.r - want.r) <= tolerance && std::abs(c.g - want.g) <= tolerance &&
+           std::abs(c.b - want.b) <= tolerance;
+}
+
+TEST_F(SdlRendererTest, PictureLandsOnItsRectangleWithYUp) {
+    auto* image = ImageView::create(picture("red.png", 40, 20, {255, 0, 0, 255}));
+    image->setAnchorPoint({0, 0});
+    image->setPosition(100, 50);
+    scene->addChild(image);
+    const Image f = frame();
+    ASSERT_EQ(f.getWidth(), 400);
+    const auto red = [](Color4B c) { return near(c, {255, 0, 0, 255}); };
+    EXPECT_EQ(countPixels(f, {100, 50, 40, 20}, red), 800);
+    EXPECT_EQ(countPixels(f, {0, 0, 400, 300}, red), 800);
+}
+
+TEST_F(SdlRendererTest, SourceRowsAreNotFlipped) {
+    // Top half green, bottom half blue in the file; the same on screen.
+    testkit::writePng(pictures, "split.png", 10, 10, [](int, int y) {
+        return y < 5 ? Color4B{0, 255, 0, 255} : Color4B{0, 0, 255, 255};
+    });
+    auto* image = ImageView::create("split.png");
+    image->setAnchorPoint({0, 0});
+    image->setPosition(0, 0);
+    scene->addChild(image);
+    const Image f = frame();
+    EXPECT_TRUE(near(pixelAt(f, 5, 8), {0, 255, 0, 255}));
+    EXPECT_TRUE(near(pixelAt(f, 5, 1), {0, 0, 255, 255}));
+}
+
+TEST_F(SdlRendererTest, RotationScaleAndSkewAreDrawn) {
+    const auto white = [](Color4B c) { return near(c, {255, 255, 255, 255}, 10); };
+    auto* image = ImageView::create(picture("white.png", 100, 20, {255, 255, 255, 255}));
+    image->setPosition(200, 150); // centred
+    scene->addChild(image);
+
+    image->setRotation(90); // now 20 wide, 100 high
+    Image f = frame();
+    EXPECT_GT(countPixels(f, {192, 102, 16, 96}, white), 16 * 96 - 40);
+    EXPECT_EQ(countPixels(f, {120, 140, 60, 20}, white), 0);
+
+    image->setRotation(0);
+    image->setScale(2.0f, 0.5f); // 200 × 10
+    f = frame();
+    EXPECT_GT(countPixels(f, {102, 146, 196, 8}, white), 196 * 8 - 40);
+    EXPECT_EQ(countPixels(f, {200, 160, 10, 10}, white), 0);
+
+    image->setScale(1.0f);
+    image->setSkewX(45); // the top edge leans 20 px right of the bottom edge
+    f = frame();
+    EXPECT_TRUE(white(pixelAt(f, 245, 159)));  // right of the unskewed top-right corner
+    EXPECT_FALSE(white(pixelAt(f, 152, 159))); // left of where the top edge starts now
+    EXPECT_TRUE(white(pixelAt(f, 152, 141)));
+}
+
+TEST_F(SdlRendererTest, OpacityAndColourBlend) {
+    auto* image = ImageView::create(picture("white.png", 50, 50, {255, 255, 255, 255}));
+    image->setAnchorPoint({0, 0});
+    image->setColor({255, 0, 0});
+    image->setOpacity(128);
+    scene->addChild(image);
+
+    auto* layer = LayerColor::create({0, 0, 255, 255}, 50, 50);
+    layer->setPosition(100, 0);
+    layer->setOpacity(64);
+    scene->addChild(layer);
+    const Image f = frame();
+    EXPECT_TRUE(near(pixelAt(f, 25, 25), {128, 0, 0, 255}, 4));
+    EXPECT_TRUE(near(pixelAt(f, 125, 25), {0, 0, 64, 255}, 4));
+}
+
+TEST_F(SdlRendererTest, ScrollViewClipsItsContent) {
+    auto* view = ScrollView::create();
+    view->setAnchorPoint({0, 0});
+    view->setPosition(100, 100);
+    view->setContentSize({100, 100});
+    view->setInnerContainerSize({100, 300});
+    auto* tall = LayerColor::create({0, 255, 0, 255}, 100, 300);
+    view->addChild(tall);
+    scene->addChild(view);
+    const Image f = frame();
+    const auto green = [](Color4B c) { return near(c, {0, 255, 0, 255}); };
+    EXPECT_EQ(countPixels(f, {100, 100, 100, 100}, green), 100 * 100);
+    EXPECT_EQ(countPixels(f, {0, 0, 400, 300}, green), 100 * 100);
+}
+
+TEST_F(SdlRendererTest, TextGlyphsAreDrawnInsideTheLabel) {
+    Text* text = Text::create("HELLO", "circe_extrabold.ttf", 40);
+    text->setTextColor({255, 255, 0, 255});
+    text->setPosition(200, 150);
+    scene->addChild(text);
+    const Image f = frame();
+    const Rect box = text->getBoundingBox();
+    const auto yellow = [](Color4B c) { return c.r > 200 && c.g > 200 && c.b < 60; };
+    EXPECT_GT(countPixels(f, box, yellow), 300);
+    const int all = countPixels(f, {0, 0, 400, 300}, [](Color4B c) { return !isBlack(c); });
+    EXPECT_EQ(countPixels(f, box, [](Color4B c) { return !isBlack(c); }), all);
+}
+
+TEST_F(SdlRendererTest, UploadedTexturesGoWithTheirEngineTexture) {
+    Text* text = Text::create("A", "circe_extrabold.ttf", 20);
+    scene->addChild(text);
+    frame();
+    EXPECT_EQ(sdl->uploadedTextureCount(), 1u);
+    text->setString("B"); // a new glyph texture replaces the old one
+    frame();
+    EXPECT_EQ(sdl->uploadedTextureCount(), 1u);
+    text->removeFromParent();
+    frame();
+    EXPECT_EQ(sdl->uploadedTextureCount(), 0u);
+}
+
+TEST_F(SdlRendererTest, FrameIsWrittenAsPng) {
+    scene->addChild(LayerColor::create({10, 200, 30, 255}, 400, 300));
+    frame();
+    const std::string path = pictures.path() + "frame.png";
+    ASSERT_TRUE(sdl->saveFrame(path));
+    Image back;
+    ASSERT_TRUE(back.initWithImageFile(path));
+    EXPECT_EQ(back.getWidth(), 400);
+    EXPECT_EQ(back.getHeight(), 300);
+    EXPECT_TRUE(near(pixelAt(back, 10, 10), {10, 200, 30, 255}));
+}
+
+} // namespace
