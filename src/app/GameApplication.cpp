@@ -1,0 +1,72 @@
+#include "app/GameApplication.h"
+
+#include "app/Resolution.h"
+#include "app/UniResourcesHelper.h"
+#include "platform/AnalyticWrapper.h"
+
+#include "engine/files/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+GameApplication::GameApplication() {
+    AnalyticWrapper::init();
+}
+
+void GameApplication::initGLContextAttrs() {
+    engine::GLContextAttrs attrs;
+    attrs.redBits = 8;
+    attrs.greenBits = 8;
+    attrs.blueBits = 8;
+    attrs.alphaBits = 8;
+    attrs.depthBits = 24;
+    attrs.stencilBits = 8;
+    attrs.multisamplingCount = 0;
+    setGLContextAttrs(attrs);
+}
+
+bool GameApplication::applicationDidFinishLaunching() {
+    AnalyticWrapper::logCommonAppOppen();
+    createSurfaceIfMissing(kWindowTitle);
+    auto* director = engine::Director::getInstance();
+    director->setAnimationInterval(kFrameInterval);
+    initResourcesPath(director->getWinSize());
+    director->runWithScene(createFirstScene());
+    return true;
+}
+
+// The splash screen takes this place once it exists; until then the launch shows an empty
+// scene.
+engine::Scene* GameApplication::createFirstScene() {
+    return engine::Scene::create();
+}
+
+void GameApplication::applicationDidEnterBackground() {
+    engine::Director::getInstance()->stopAnimation();
+    AnalyticWrapper::logCommonAppClose();
+}
+
+void GameApplication::applicationWillEnterForeground() {
+    engine::Director::getInstance()->startAnimation();
+    AnalyticWrapper::logCommonAppOppen();
+}
+
+std::string GameApplication::getSearchPath(const engine::Size& winSize) const {
+    return Resolution::forWindow(winSize.width, winSize.height).folder;
+}
+
+int GameApplication::getDesignedSize(const engine::Size& winSize) const {
+    return Resolution::forWindow(winSize.width, winSize.height).threshold;
+}
+
+void GameApplication::initResourcesPath(const engine::Size& winSize) {
+    const std::string folder = getSearchPath(winSize);
+    const int designed = getDesignedSize(winSize);
+    UniResourcesHelper::init(static_cast<float>(designed) / UniResourcesHelper::kMaxDesignedWidth, winSize,
+                             designed);
+
+    auto& files = engine::FileUtils::getInstance();
+    if (!folder.empty())
+        files.setSearchPaths({"fonts", "pngs/" + folder});
+    files.addSearchPath("GameObjects");
+    files.addSearchPath("GameObjects/Editor");
+}

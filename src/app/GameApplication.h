@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/app/Application.h"
+#include "engine/base/Size.h"
+
+#include <string>
+
+namespace engine {
+class Scene;
+}
+
+// The game as the engine sees it: reports the app opening and closing, fixes the display
+// profile and the resource search paths at launch, and runs the first screen.
+class GameApplication : public engine::Application {
+public:
+    GameApplication();
+
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+    void initGLContextAttrs() override;
+
+    // Fixes the profile of a window of this size and puts its folders on the search paths:
+    // "fonts", "pngs/<profile>", then "GameObjects" and "GameObjects/Editor".
+    void initResourcesPath(const engine::Size& winSize);
+    // The art folder of the window's profile ("res_xl" …).
+    std::string getSearchPath(const engine::Size& winSize) const;
+    // The design size of the window's profile.
+    int getDesignedSize(const engine::Size& winSize) const;
+
+    static constexpr float kFrameInterval = 1.0f / 60.0f;
+    static constexpr const char* kWindowTitle = "My Game";
+
+private:
+    // The first screen of a launch.
+    static engine::Scene* createFirstScene();
+};

@@ -1,0 +1,6 @@
+#include "app/SoundService.h"
+
+SoundService* SoundService::getInstance() {
+    static SoundService service;
+    return &service;
+}
