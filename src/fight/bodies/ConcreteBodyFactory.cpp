@@ -1,7 +1,83 @@
 #include "fight/bodies/ConcreteBodyFactory.h"
 
-// The hero, creature, pickup and skill bodies are made here once their classes exist; until
-// then no definition of those kinds gives a body.
-GameBody* createConcreteGameBody(BaseDef*, AB2BaseSprite*) {
-    return nullptr;
+#include "fight/bodies/GameBodyBoss.h"
+#include "fight/bodies/GameBodyCoin.h"
+#include "fight/bodies/GameBodyHp.h"
+#include "fight/bodies/GameBodyPlayer.h"
+#include "fight/bodies/GameBodySplinter.h"
+#include "fight/bodies/PhysicsSpriteBlob.h"
+#include "fight/bodies/PhysicsSpriteCreature.h"
+#include "fight/skills/ComplexSkill.h"
+#include "fight/skills/ConstantSkill.h"
+#include "fight/skills/HpSkill.h"
+#include "fight/skills/OnDestroyHpSkill.h"
+#include "fight/skills/RandomSkill.h"
+#include "fight/skills/SpawnBaseSkill.h"
+#include "fight/skills/TempSkill.h"
+
+#include "data/BaseDef.h"
+#include "data/CreatureType.h"
+#include "data/LootType.h"
+#include "data/SkillType.h"
+
+namespace {
+
+GameBody* createCreature(BaseDef* def, AB2BaseSprite* sprite) {
+    switch (static_cast<CreatureType>(def->subtype)) {
+    case CreatureType::Blob:
+        return new PhysicsSpriteBlob(def, sprite);
+    case CreatureType::Creature:
+        return new PhysicsSpriteCreature(def, sprite);
+    case CreatureType::Splinter:
+        return new GameBodySplinter(def, sprite);
+    case CreatureType::Coin:
+        return new GameBodyCoin(def, sprite);
+    case CreatureType::Boss:
+        return new GameBodyBoss(def, sprite);
+    default:
+        return nullptr;
+    }
+}
+
+GameBody* createSkill(BaseDef* def, AB2BaseSprite* sprite) {
+    switch (static_cast<SkillType>(def->subtype)) {
+    case SkillType::Const:
+        return new ConstantSkill(def, sprite);
+    case SkillType::Rand:
+        return new RandomSkill(def, sprite);
+    case SkillType::Temp:
+        return new TempPropsSkill(def, sprite);
+    case SkillType::Complex:
+        return new ComplexSkill(def, sprite);
+    case SkillType::Spawn:
+        return new SpawnDropsSkill(def, sprite);
+    case SkillType::SmallSpawn:
+        return new SpawnSmallDropsSkill(def, sprite);
+    case SkillType::HpSpawn:
+        return new HpSkill(def, sprite);
+    case SkillType::OndestroyHpSpawn:
+        return new OnDestroyHpSkill(def, sprite);
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+GameBody* createConcreteGameBody(BaseDef* def, AB2BaseSprite* sprite) {
+    // Every concrete body draws itself through its sprite; the view always makes one.
+    if (!def || !sprite)
+        return nullptr;
+    switch (def->spriteType) {
+    case SpriteType::Hero:
+        return new GameBodyPlayer(def, sprite);
+    case SpriteType::Creature:
+        return createCreature(def, sprite);
+    case SpriteType::Loot:
+        return static_cast<LootType>(def->subtype) == LootType::Hp ? new GameBodyHp(def, sprite) : nullptr;
+    case SpriteType::Skill:
+        return createSkill(def, sprite);
+    default:
+        return nullptr;
+    }
 }

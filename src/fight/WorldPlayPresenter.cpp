@@ -1,0 +1,331 @@
+#include "fight/WorldPlayPresenter.h"
+
+#include "fight/AB2BaseSprite.h"
+#include "fight/AGameBodyPlayer.h"
+#include "fight/APlayView.h"
+#include "fight/AngleUtils.h"
+#include "fight/CoorsUtils.h"
+#include "fight/GameBody.h"
+
+#include "app/UniResourcesHelper.h"
+#include "data/BaseDef.h"
+#include "engine/events/Touch.h"
+#include "engine/scene/Director.h"
+#include "platform/AnalyticWrapper.h"
+#include "resources/LocationsResource.h"
+#include "resources/PlayerProgressResource.h"
+#include "resources/ResourcesPool.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+const char* const kTutorialLevel = "loc1.tutorial";
+const char* const kDefaultHero = "hero1";
+const char* const kUndefResultName = "<undef>";
+constexpr int32_t kResultScore = 100;
+constexpr float kMaxPhysicsStep = 0.01f;
+// Beyond 3π/2 a drag that fell below the horizon points right, short of it left.
+constexpr float kThreeHalvesPi = 4.71238898f;
+
+PlayerProgressResource& progress() {
+    return ResourcesPool::getInstance().getResource<PlayerProgressResource>(ResourcesPool::kPlayerProgress,
+                                                                            "");
+}
+
+float scaleValue(float designUnits) {
+    UniResourcesHelper* helper = UniResourcesHelper::getInstance();
+    return helper ? helper->scaleValue(designUnits) : designUnits;
+}
+
+} // namespace
+
+const engine::Rect WorldPlayPresenter::kFrame(-8.0f, -13.5f, 16.0f, 27.0f);
+
+WorldPlayPresenter::WorldPlayPresenter(APlayView* view, int scale, int originX, int originY)
+    : WorldBasePresenter(view), core_(std::make_unique<GameplayCore>(this)), playView_(view), scale_(scale),
+      originX_(originX), originY_(originY) {}
+
+WorldPlayPresenter::~WorldPlayPresenter() = default;
+
+void WorldPlayPresenter::startLevel(std::string locationId, std::string levelId) {
+    loadLevel(locationId, levelId);
+    startGameplay();
+    if (levelId_ == kTutorialLevel) {
+        AnalyticWrapper::logScreen("screen_tutorial");
+        core_->startTutorial();
+    } else {
+        AnalyticWrapper::logScreen("screen_fight");
+        core_->start();
+    }
+}
+
+void WorldPlayPresenter::loadLevel(const std::string& locationId, const std::string& levelId) {
+    locationId_ = locationId;
+    levelId_ = levelId;
+    heroId_ = progress().currentHeroUid.empty() ? kDefaultHero : progress().currentHeroUid;
+    ResourcesPool& pool = ResourcesPool::getInstance();
+    const std::string* file =
+        pool.getResource<LocationsResource>(ResourcesPool::kLocations, "").getLevelFile(locationId, levelId);
+    if (!file)
+        return;
+    level_ = pool.getResource<LevelResource>(ResourcesPool::kLevel, *file);
+    templates_ = pool.getResource<TemplatesResource>(ResourcesPool::kTemplates, level_.templates);
+}
+
+void WorldPlayPresenter::startGameplay() {
+    createFrame(kFrame);
+    spawnCreatures();
+    createPlayer();
+}
+
+void WorldPlayPresenter::spawnCreatures() {
+    for (const LevelObject& object : level_)
+        if (GameBody* body =
+                createGameBody(object.spriteType, object.templateUid, object.x, object.y, object.level))
+            body->appear();
+}
+
+void WorldPlayPresenter::createPlayer() {
+    // A hero the player does not own (the default one of a new player) fights at level 0.
+    HeroProgressObject* owned = progress().getHeroProgress(heroId_);
+    int level = owned ? static_cast<int>(owned->level) : 0;
+    GameBody* body = createGameBody(SpriteType::Hero, heroId_, 0.0f, 0.0f, level);
+    if (body && getPlayerFinish())
+        body->onStatic(getPlayerFinish());
+}
+
+GameBody* WorldPlayPresenter::createGameBody(SpriteType type, const std::string& templateName, float x,
+                                             float y, int level) {
+    std::unique_ptr<BaseDef> def = templateByName(type, templateName);
+    if (!def)
+        return nullptr;
+    if (def->box2dDef)
+        def->box2dDef->setBox2dPoint(b2Vec2(x, y));
+    if (def->updatableDef)
+        def->updatableDef->setCurrentLevel(static_cast<float>(level));
+    GameBody* body = WorldBasePresenter::createGameBody(def.get());
+    if (body)
+        addSkills(body, def.get());
+    return body;
+}
+
+GameBody* WorldPlayPresenter::addGameBody(GameBody* owner, SpriteType type, const std::string& templateName,
+                                          float, float) {
+    std::unique_ptr<BaseDef> def = templateByName(type, templateName);
+    return def ? WorldBasePresenter::addGameBody(owner, def.get()) : nullptr;
+}
+
+std::unique_ptr<BaseDef> WorldPlayPresenter::templateByName(SpriteType type,
+                                                            const std::string& templateName) {
+    return templates_.create(type, templateName);
+}
+
+void WorldPlayPresenter::addSkills(GameBody* body, BaseDef* def) {
+    if (!def->updatableDef)
+        return;
+    for (const SkillProgress& entry : def->updatableDef->getProps().skills) {
+        std::unique_ptr<BaseDef> skill = templateByName(SpriteType::Skill, entry.uid);
+        if (!skill)
+            continue;
+        // A skill works at the level its entry gives, so timed skills read their limits.
+        if (skill->updatableDef)
+            skill->updatableDef->setCurrentLevel(std::trunc(entry.level));
+        WorldBasePresenter::addGameBody(body, skill.get());
+    }
+}
+
+void WorldPlayPresenter::crossFinish(int count) {
+    core_->crossFinish(count);
+}
+
+void WorldPlayPresenter::addHuds(HudType type, b2Vec2 position, int amount) {
+    if (type != HudType::Coins)
+        return;
+    if (playView_)
+        playView_->animateCoins(screenPosition(position), amount);
+    core_->addCoins(amount);
+}
+
+GameBody* WorldPlayPresenter::createGameBodyExt(SpriteType type, std::string templateName, float x, float y,
+                                                int level) {
+    return createGameBody(type, templateName, x, y, level);
+}
+
+GameBody* WorldPlayPresenter::addGameBodyExt(GameBody* body, SpriteType type, std::string templateName,
+                                             float x, float y) {
+    return addGameBody(body, type, templateName, x, y);
+}
+
+void WorldPlayPresenter::update(float dt) {
+    core_->update(dt);
+}
+
+void WorldPlayPresenter::restartLevel() {
+    // Decorations are placed again with the level, so the old ones go too.
+    cleanLevel();
+    cleanContainer(SpriteType::Pure);
+    startGameplay();
+    core_->start();
+}
+
+void WorldPlayPresenter::onBackClicked() {
+    AnalyticWrapper::logMenuToContinue(locationId_, levelId_, heroId_);
+    AnalyticWrapper::logViewItemChecked("scene_worldplay_back");
+    if (playView_)
+        playView_->showPause();
+}
+
+void WorldPlayPresenter::onWinToMap() {
+    AnalyticWrapper::logViewItemChecked("scene_worldplay_win_to_map");
+    goToMap({{"lvl_win_id", levelId_}, {"lvl_coins", std::to_string(resultCoins_)}});
+}
+
+void WorldPlayPresenter::onFailToMap() {
+    AnalyticWrapper::logViewItemChecked("scene_worldplay_fail_to_map");
+    goToMap({{"lvl_fail_id", levelId_}, {"lvl_coins", std::to_string(resultCoins_)}});
+}
+
+void WorldPlayPresenter::onToMap() {
+    AnalyticWrapper::logMenuToMap(locationId_, levelId_, heroId_);
+    AnalyticWrapper::logHeroLeaveLevel(locationId_, levelId_, heroId_);
+    AnalyticWrapper::logViewItemChecked("scene_worldplay_to_map");
+    goToMap({});
+}
+
+void WorldPlayPresenter::goToMap(const std::map<std::string, std::string>& arguments) {
+    engine::Scene* map = mapSceneFactory_ ? mapSceneFactory_(arguments) : nullptr;
+    if (!map)
+        return;
+    // The fight and the map it was pushed over both give way, so a long session keeps one
+    // map screen instead of a growing pile of maps and fights.
+    engine::Director* director = engine::Director::getInstance();
+    while (director->getSceneCount() > 1)
+        director->popScene();
+    director->replaceScene(map);
+}
+
+void WorldPlayPresenter::win(int coins) {
+    resultCoins_ = coins;
+    resultJewels_ = 0;
+    const int attempt = progress().getLevelProgress(levelId_).attempts + 1;
+    AnalyticWrapper::logHeroCompleteLevel(locationId_, levelId_, heroId_);
+    AnalyticWrapper::logLevelComplete(locationId_, levelId_, heroId_, "lvl_coins", std::to_string(coins),
+                                      std::to_string(attempt));
+    progress().addAttemptResult(levelId_, AttemptResultObject(kUndefResultName, kResultScore,
+                                                              ResDef(static_cast<float>(coins), 0.0f),
+                                                              LevelState::Success));
+    if (playView_)
+        playView_->showWin(coins, 0);
+}
+
+void WorldPlayPresenter::fail(int coins) {
+    resultCoins_ = coins;
+    resultJewels_ = 0;
+    const int attempt = progress().getLevelProgress(levelId_).attempts + 1;
+    AnalyticWrapper::logHeroLoseLevel(locationId_, levelId_, heroId_);
+    AnalyticWrapper::logLevelLose(locationId_, levelId_, heroId_, std::to_string(getCreatures().size()),
+                                  std::to_string(attempt));
+    progress().addAttemptResult(levelId_, AttemptResultObject(kUndefResultName, kResultScore,
+                                                              ResDef(static_cast<float>(coins), 0.0f),
+                                                              LevelState::Failed));
+    if (playView_)
+        playView_->showFail(coins, 0);
+}
+
+void WorldPlayPresenter::enableTouches(bool enabled) {
+    aiming_ = enabled;
+    if (!enabled) {
+        setTouchHandlers({kEmptyTouchHandler, kEmptyTouchHandler, kEmptyTouchHandler, kEmptyTouchHandler});
+        return;
+    }
+    setTouchHandlers({
+        [this](const std::vector<engine::Touch*>& touches, engine::Event*) { touchBegan(touches); },
+        [this](const std::vector<engine::Touch*>& touches, engine::Event*) { touchMoved(touches); },
+        [this](const std::vector<engine::Touch*>& touches, engine::Event*) { touchEnded(touches); },
+        [this](const std::vector<engine::Touch*>&, engine::Event*) { touchCancelled(); },
+    });
+}
+
+void WorldPlayPresenter::cleanToDestoroy() {
+    for (SpriteType type : {SpriteType::Skill, SpriteType::Loot, SpriteType::Creature, SpriteType::Hero})
+        for (GameBody* body : GameBodySet(getConainer(type)))
+            if (body->getState() == GameState::Finished)
+                deleteGameBody(body, type);
+}
+
+void WorldPlayPresenter::step(float dt) {
+    worldStep(dt, kMaxPhysicsStep);
+}
+
+void WorldPlayPresenter::handleExternalAct(ExternalAction action) {
+    if (action)
+        action(this);
+}
+
+void WorldPlayPresenter::showTutorialAnimation() {
+    if (getPlayers().empty() || getCreatures().empty() || !playView_)
+        return;
+    AB2BaseSprite* from = (*getPlayers().begin())->getSprite();
+    AB2BaseSprite* to = (*getCreatures().begin())->getSprite();
+    if (from && to)
+        playView_->playTutorialAnimation(from->getPosition(), to->getPosition());
+}
+
+GameBody* WorldPlayPresenter::hero() {
+    return getPlayers().empty() ? nullptr : *getPlayers().begin();
+}
+
+engine::Vec2 WorldPlayPresenter::getTouchVec(engine::Touch* touch) {
+    return startPosFromTouch(touch) - posFromTouch(touch);
+}
+
+engine::Vec2 WorldPlayPresenter::screenPosition(b2Vec2 physics) const {
+    return CoorsUtils::getScreenCoorsFromBox2D(physics, 0.0f, static_cast<float>(scale_),
+                                               static_cast<float>(originX_), static_cast<float>(originY_),
+                                               engine::Vec2::ZERO, true);
+}
+
+float WorldPlayPresenter::aimAngle(engine::Vec2 drag) {
+    float a = AngleUtils::rad0to2Pi(std::atan2(drag.y, drag.x));
+    if (a >= kMinAngle && a <= kMaxAngle)
+        return AngleUtils::angleToRange(a, kMinAngle, kMaxAngle);
+    if (a > kMaxAngle)
+        return a < kThreeHalvesPi ? kMaxAngle : kMinAngle;
+    return kMinAngle;
+}
+
+void WorldPlayPresenter::touchBegan(const std::vector<engine::Touch*>&) {
+    if (auto* player = dynamic_cast<AGameBodyPlayer*>(hero()))
+        player->getReady();
+}
+
+void WorldPlayPresenter::touchMoved(const std::vector<engine::Touch*>& touches) {
+    engine::Vec2 v = getTouchVec(touches.empty() ? nullptr : touches.front());
+    float a = aimAngle(v);
+    float length = v.length();
+    aim_ = engine::Vec2(std::cos(a) * length, std::sin(a) * length);
+    GameBody* body = hero();
+    if (auto* player = dynamic_cast<AGameBodyPlayer*>(body))
+        player->turn(a);
+    if (playView_) {
+        engine::Vec2 at = body && body->getSprite() ? body->getSprite()->getPosition() : engine::Vec2::ZERO;
+        playView_->updateArrow(at, a, aim_.length(), true);
+    }
+}
+
+void WorldPlayPresenter::touchEnded(const std::vector<engine::Touch*>& touches) {
+    engine::Vec2 v = getTouchVec(touches.empty() ? nullptr : touches.front());
+    if (playView_)
+        playView_->updateArrow(engine::Vec2::ZERO, 0.0f, 0.0f, false);
+    if (v.length() <= scaleValue(kMinDragLength))
+        return;
+    core_->runPlayer(aim_);
+    enableTouches(false);
+}
+
+void WorldPlayPresenter::touchCancelled() {
+    if (playView_)
+        playView_->updateArrow(engine::Vec2::ZERO, 0.0f, 0.0f, false);
+}

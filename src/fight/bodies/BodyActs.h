@@ -1,0 +1,26 @@
+#pragma once
+
+#include "actions/BaseAction.h"
+
+#include <functional>
+#include <string>
+
+class ABaseSprite;
+
+// Small builders of the steps the bodies' scripted sequences are made of. Each returns an
+// autoreleased action for a combinator to adopt.
+namespace BodyActs {
+
+// Runs `work` and is finished at once.
+BaseAction* once(std::function<void()> work);
+// Never finishes: it holds a sequence at its end.
+BaseAction* forever();
+// Runs `work` with the frame's time step at every step and never finishes.
+BaseAction* everyStep(std::function<void(float)> work);
+// Plays a part's frame animation through once. A part without an animation is passed over at
+// once, so the sequence goes on.
+BaseAction* playOnce(ABaseSprite* sprite, const std::string& part);
+// Plays a part's frame animation over and over; it never finishes, with or without an animation.
+BaseAction* playForever(ABaseSprite* sprite, const std::string& part);
+
+} // namespace BodyActs

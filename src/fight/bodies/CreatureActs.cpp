@@ -1,0 +1,108 @@
+#include "fight/bodies/CreatureActs.h"
+
+#include "fight/AB2BaseSprite.h"
+#include "fight/B2MoveBy.h"
+#include "fight/GameBody.h"
+#include "fight/bodies/BodyActs.h"
+#include "fight/bodies/LeftoverSpawn.h"
+
+#include "actions/ActionWrapper.h"
+#include "actions/Easings.h"
+#include "actions/InfinitySequence.h"
+#include "actions/InfinitySpawn.h"
+#if __has_include("app/UniResourcesHelper.h")
+#include "app/UniResourcesHelper.h"
+#define TEMP_HAS_UNI 1
+#endif
+
+#include <algorithm>
+
+namespace CreatureActs {
+
+namespace {
+
+void showMain(GameBody* body) {
+    body->hideAll();
+    body->getSprite()->visible("main", true);
+}
+
+} // namespace
+
+int shownHealth(const GameBody* body) {
+    return std::max(static_cast<int>(body->getHealthPoints()), 0);
+}
+
+float scaled(float designUnits) {
+#ifdef TEMP_HAS_UNI
+    const UniResourcesHelper* helper = UniResourcesHelper::getInstance();
+    return helper ? helper->scaleValue(designUnits) : designUnits;
+#else
+    return designUnits;
+#endif
+}
+
+BaseAction* getAppearAct(GameBody* body) {
+    AB2BaseSprite* sprite = body->getSprite();
+    return InfinitySequence::create({
+        BodyActs::once([body] {
+            body->hideAll();
+            body->setState(GameState::Busy);
+        }),
+        BodyActs::once([body] { showMain(body); }),
+        InfinitySpawnAnd::create({
+            sprite->fadeIn("main", 0.5f),
+            sprite->scaleFromTo("main", 0.5f, 0.1f, 1.0f, Easings::kBackOut),
+        }),
+        BodyActs::once([body] {
+            body->getSprite()->showHp(true);
+            body->getSprite()->setHp(static_cast<int>(body->getHealthPoints()));
+            body->setState(GameState::Active);
+        }),
+    });
+}
+
+BaseAction* getMoveAct(GameBody* body, b2Vec2 delta, float extraDelay) {
+    B2MoveBy* move = B2MoveBy::create(0.3f, delta);
+    move->startWithTarget(body);
+    body->setState(GameState::Busy);
+    return InfinitySequence::create({
+        BodyActs::once([body] { showMain(body); }),
+        // A negative wait (a body below the physics origin) gives no wait at all.
+        getDelay(std::max(body->getBox2DPosition().y / 15.0f + extraDelay, 0.0f)),
+        move,
+    });
+}
+
+BaseAction* getMoveFinishAct(GameBody* body, b2Vec2 delta, const Easing& shrinkEasing) {
+    BaseAction* move = getMoveAct(body, delta, 0.0f);
+    AB2BaseSprite* sprite = body->getSprite();
+    return InfinitySequence::create({
+        move,
+        BodyActs::once([body] {
+            body->disableBox2d();
+            body->getSprite()->showHp(false);
+        }),
+        BodyActs::once([body] { showMain(body); }),
+        InfinitySpawnAnd::create({
+            sprite->fadeOut("main", 0.5f),
+            sprite->scaleFromTo("main", 0.5f, 1.0f, 0.1f, shrinkEasing),
+        }),
+        BodyActs::once(
+            [body] { body->addExternalAction([](AExternal* external) { external->crossFinish(1); }); }),
+        BodyActs::once([body] {
+            body->hideAll();
+            body->setState(GameState::Finished);
+        }),
+    });
+}
+
+BaseAction* getSpawnAct(GameBody* body, const std::string& templateName) {
+    return BodyActs::once([body, templateName] {
+        const b2Vec2 position = body->getBox2DPosition();
+        body->addExternalAction([templateName, position](AExternal* external) {
+            LeftoverSpawn::spawn(external, SpriteType::Creature, templateName, position);
+        });
+    });
+}
+
+} // namespace CreatureActs

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "actions/BaseAction.h"
+
+#include <box2d/b2_math.h>
+
+#include <functional>
+#include <string>
+
+class GameBody;
+
+// The scripted sequences that creatures, bosses and blobs share: growing in, stepping towards
+// their finish line, sliding onto it, and leaving a body behind.
+namespace CreatureActs {
+
+using Easing = std::function<float(float)>;
+
+// Busy while "main" fades in and grows from 0.1; then the health label shows and the body is
+// Active.
+BaseAction* getAppearAct(GameBody* body);
+// Starts a 0.3 s linear move of the physics body (from where it stands now) and makes the
+// body Busy; the returned sequence waits y ÷ 15 + extraDelay seconds before the move plays.
+BaseAction* getMoveAct(GameBody* body, b2Vec2 delta, float extraDelay);
+// Slides onto the creatures' finish line, fades and shrinks "main" with `shrinkEasing`,
+// reports one crossing to the level and finishes.
+BaseAction* getMoveFinishAct(GameBody* body, b2Vec2 delta, const Easing& shrinkEasing);
+// Reads the body's position when it runs and queues the making of a `templateName` creature
+// there, shown with `appear`.
+BaseAction* getSpawnAct(GameBody* body, const std::string& templateName);
+// The hp label text: the health truncated towards zero, never below 0.
+int shownHealth(const GameBody* body);
+// A length in design units turned into screen units (unchanged before the display profile is
+// known).
+float scaled(float designUnits);
+
+} // namespace CreatureActs

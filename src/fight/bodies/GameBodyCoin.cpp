@@ -1,0 +1,104 @@
+#include "fight/bodies/GameBodyCoin.h"
+
+#include "fight/AB2BaseSprite.h"
+#include "fight/bodies/BodyActs.h"
+
+#include "actions/ActionWrapper.h"
+#include "actions/Easings.h"
+#include "actions/InfinitySequence.h"
+#include "actions/InfinitySpawn.h"
+
+GameBodyCoin::GameBodyCoin(BaseDef* def, AB2BaseSprite* sprite) : GameBody(def, sprite) {
+    setState(GameState::Idle);
+    getSprite()->showHp(false);
+    setGameplayAction(InfinitySequence::create({BodyActs::once([this] { hideAll(); }), BodyActs::forever()}));
+}
+
+void GameBodyCoin::hideAll() {
+    GameBody::hideAll();
+    for (const char* part : {"main", "idle", "impact", "appear", "defeat"})
+        getSprite()->visible(part, false);
+}
+
+void GameBodyCoin::onAppear() {
+    setState(GameState::Busy);
+    setGameplayAction(InfinitySequence::create({getAppearAct(), getIdleAct()}));
+}
+
+BaseAction* GameBodyCoin::getAppearAct() {
+    return InfinitySequence::create({
+        BodyActs::once([this] { hideAll(); }),
+        BodyActs::once([this] {
+            hideAll();
+            getSprite()->visible("idle", true);
+        }),
+        // Three hops in place over one second.
+        InfinitySpawnOr::create({
+            getSprite()->translateTo("idle", 1.0f, 0.0f, 100.0f, Easings::kJumping),
+            BodyActs::playForever(getSprite(), "idle"),
+        }),
+        BodyActs::once([this] { setState(GameState::Active); }),
+    });
+}
+
+BaseAction* GameBodyCoin::getIdleAct() {
+    return InfinitySequence::create({
+        BodyActs::once([this] {
+            hideAll();
+            getSprite()->visible("idle", true);
+        }),
+        BodyActs::playForever(getSprite(), "idle"),
+    });
+}
+
+void GameBodyCoin::onAttackWithDamage(const GameValuesMap&) {
+    collect();
+}
+
+void GameBodyCoin::collect() {
+    setState(GameState::Busy);
+    setGameplayAction(getCollectedAct());
+}
+
+BaseAction* GameBodyCoin::getCollectedAct() {
+    return InfinitySequence::create({
+        BodyActs::once([this] {
+            hideAll();
+            disableBox2d();
+        }),
+        BodyActs::once([this] {
+            // A coin does not move once its physics is off, so its place is read now; the
+            // report then holds no link to a body the level may already have removed.
+            const b2Vec2 position = getBox2DPosition();
+            addExternalAction(
+                [position](AExternal* external) { external->addHuds(HudType::Coins, position, 1); });
+        }),
+        BodyActs::once([this] {
+            hideAll();
+            setState(GameState::Finished);
+        }),
+    });
+}
+
+void GameBodyCoin::onFinishTurn() {
+    if (getState() == GameState::Active)
+        setGameplayAction(getLostAct());
+}
+
+BaseAction* GameBodyCoin::getLostAct() {
+    return InfinitySequence::create({
+        BodyActs::once([this] {
+            hideAll();
+            getSprite()->visible("idle", true);
+            disableBox2d();
+        }),
+        InfinitySpawnOr::create({
+            getSprite()->fadeOut("idle", 1.0f),
+            BodyActs::playForever(getSprite(), "idle"),
+        }),
+        BodyActs::once([this] {
+            hideAll();
+            setState(GameState::Finished);
+        }),
+    });
+}

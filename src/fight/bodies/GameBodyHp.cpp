@@ -1,0 +1,94 @@
+#include "fight/bodies/GameBodyHp.h"
+
+#include "fight/AB2BaseSprite.h"
+#include "fight/bodies/BodyActs.h"
+
+#include "actions/ActionWrapper.h"
+#include "actions/Easings.h"
+#include "actions/InfinitySequence.h"
+#include "actions/InfinitySpawn.h"
+#include "engine/base/Random.h"
+
+GameBodyHp::GameBodyHp(BaseDef* def, AB2BaseSprite* sprite) : GameBody(def, sprite) {
+    setState(GameState::Idle);
+    getSprite()->showHp(false);
+    setGameplayAction(InfinitySequence::create({BodyActs::once([this] { hideAll(); }), BodyActs::forever()}));
+}
+
+void GameBodyHp::hideAll() {
+    GameBody::hideAll();
+    for (const char* part : {"main", "idle", "impact", "appear", "defeat"})
+        getSprite()->visible(part, false);
+}
+
+void GameBodyHp::onAppear() {
+    setGameplayAction(InfinitySequence::create({getAppearAct(), getIdleAct()}));
+}
+
+BaseAction* GameBodyHp::getAppearAct() {
+    return InfinitySequence::create({
+        BodyActs::once([this] {
+            hideAll();
+            setState(GameState::Busy);
+        }),
+        getDelay(engine::random(0.1f, 1.0f)),
+        BodyActs::once([this] {
+            hideAll();
+            getSprite()->visible("main", true);
+        }),
+        InfinitySpawnAnd::create({
+            getSprite()->fadeIn("main", 0.25f),
+            getSprite()->scaleFromTo("main", 0.25f, 0.01f, 1.0f, Easings::kBackOut),
+        }),
+        BodyActs::once([this] { setState(GameState::Active); }),
+    });
+}
+
+BaseAction* GameBodyHp::getIdleAct() {
+    return InfinitySequence::create({
+        BodyActs::once([this] {
+            hideAll();
+            getSprite()->visible("idle", true);
+        }),
+        BodyActs::playForever(getSprite(), "idle"),
+    });
+}
+
+void GameBodyHp::onPlayer(GameBody* player) {
+    if (collected_ || !player)
+        return;
+    player->addHp(1.0f);
+    collected_ = true;
+}
+
+void GameBodyHp::onFinishUpdate() {
+    if (getState() == GameState::Active && collected_) {
+        setState(GameState::Busy);
+        setGameplayAction(getDisappearAct());
+    }
+}
+
+void GameBodyHp::onDisappear() {
+    setState(GameState::Busy);
+    setGameplayAction(getDisappearAct());
+}
+
+BaseAction* GameBodyHp::getDisappearAct() {
+    return InfinitySequence::create({
+        BodyActs::once([this] {
+            hideAll();
+            getSprite()->visible("defeat", true);
+            disableBox2d();
+        }),
+        BodyActs::playOnce(getSprite(), "defeat"),
+        BodyActs::once([this] {
+            const b2Vec2 position = getBox2DPosition();
+            addExternalAction(
+                [position](AExternal* external) { external->addHuds(HudType::Health, position, 1); });
+        }),
+        BodyActs::once([this] {
+            hideAll();
+            setState(GameState::Finished);
+        }),
+    });
+}

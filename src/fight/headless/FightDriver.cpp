@@ -1,0 +1,113 @@
+#include "fight/headless/FightDriver.h"
+
+#include "fight/GameBody.h"
+
+#include "app/UniResourcesHelper.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/events/Event.h"
+#include "engine/events/Touch.h"
+#include "engine/files/FileUtils.h"
+#include "resources/FileSystem.h"
+#include "resources/PlayerProgressResource.h"
+#include "resources/ResourcesPool.h"
+
+#include <cmath>
+
+namespace {
+constexpr int kDragMoves = 4;
+// Twice the shortest drag that launches.
+constexpr float kDragLengthFactor = 2.0f;
+} // namespace
+
+void FightDriver::useContent(const std::string& contentFolder, const std::string& writableFolder) {
+    auto& files = engine::FileUtils::getInstance();
+    files.purge();
+    files.setSearchPaths({contentFolder});
+    files.setWritablePath(writableFolder);
+    FileSystem::resetInstance();
+    ResourcesPool::getInstance().clear();
+}
+
+FightDriver::FightDriver() {
+    engine::Vec2 o = origin();
+    view_ = std::make_unique<HeadlessPlayView>(static_cast<float>(kScale), o);
+    presenter_ = std::make_unique<WorldPlayPresenter>(view_.get(), kScale, static_cast<int>(o.x),
+                                                      static_cast<int>(o.y));
+}
+
+FightDriver::~FightDriver() {
+    presenter_.reset();
+    view_.reset();
+    engine::AutoreleasePool::getInstance().clear();
+}
+
+engine::Vec2 FightDriver::origin() const {
+    return {kWindowWidth / 2.0f, kWindowHeight / 2.0f};
+}
+
+void FightDriver::start(const std::string& locationId, const std::string& levelId) {
+    presenter_->startLevel(locationId, levelId);
+    engine::AutoreleasePool::getInstance().clear();
+}
+
+void FightDriver::stepFrame() {
+    presenter_->update(kFrameTime);
+    engine::AutoreleasePool::getInstance().clear();
+    ++frames_;
+    if (observer_)
+        observer_();
+}
+
+bool FightDriver::launch(float angle) {
+    UniResourcesHelper* helper = UniResourcesHelper::getInstance();
+    float minimum =
+        helper ? helper->scaleValue(WorldPlayPresenter::kMinDragLength) : WorldPlayPresenter::kMinDragLength;
+    float length = minimum * kDragLengthFactor;
+    engine::Vec2 from = origin();
+    // The aim is the start minus the finger: pull away from the direction of the shot.
+    engine::Vec2 to = from - engine::Vec2(std::cos(angle), std::sin(angle)) * length;
+
+    engine::Event event(engine::Event::Type::Touch);
+    auto* touch = new engine::Touch(0, from);
+    std::vector<engine::Touch*> touches{touch};
+    presenter_->onTouchesBegan(touches, &event);
+    stepFrame();
+    for (int i = 1; i <= kDragMoves; ++i) {
+        touch->moveTo(from + (to - from) * (static_cast<float>(i) / kDragMoves));
+        presenter_->onTouchesMoved(touches, &event);
+        stepFrame();
+    }
+    presenter_->onTouchesEnded(touches, &event);
+    touch->release();
+    bool launched = !presenter_->isAiming();
+    stepFrame();
+    return launched;
+}
+
+FightDriver::Result FightDriver::play(const AimPolicy& aim, int frameLimit) {
+    Result result;
+    while (frames_ < frameLimit && view_->wins.empty() && view_->fails.empty()) {
+        GameBodySet& players = presenter_->getPlayers();
+        bool heroReady = !players.empty() && (*players.begin())->getState() == GameState::Idle;
+        if (presenter_->isAiming() && heroReady) {
+            if (launch(aim(result.turns)))
+                ++result.turns;
+        } else {
+            stepFrame();
+        }
+    }
+    result.frames = frames_;
+    if (!view_->wins.empty()) {
+        result.outcome = Outcome::Won;
+        result.coins = view_->wins.front().coins;
+    } else if (!view_->fails.empty()) {
+        result.outcome = Outcome::Lost;
+        result.coins = view_->fails.front().coins;
+    }
+    auto& progress =
+        ResourcesPool::getInstance().getResource<PlayerProgressResource>(ResourcesPool::kPlayerProgress, "");
+    const LevelProgressObject& record = progress.getLevelProgress(presenter_->getLevelId());
+    result.recordedState = record.state;
+    result.attempts = record.attempts;
+    return result;
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "fight/WorldPlayPresenter.h"
+#include "fight/headless/HeadlessPlayView.h"
+
+#include "resources/LevelState.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+// Plays a fight without a screen: loads a level from the content on the search paths, and
+// for each turn sends a real touch gesture (down, a drag, up) through the presenter's touch
+// handlers for the aim angle a policy gives, stepping frames of a fixed time in between,
+// until the level is won or lost or a frame limit is reached.
+//
+//     FightDriver::useContent("tests/fixtures/fight", tempFolder);
+//     FightDriver driver;
+//     driver.start("loc1", "loc1.level1");
+//     FightDriver::Result r = driver.play([](int) { return 1.5708f; }, 20000);
+class FightDriver {
+public:
+    static constexpr float kFrameTime = 1.0f / 60.0f;
+    // The physics scale and window of a 1080 × 1920 screen at the largest profile.
+    static constexpr int kScale = 160;
+    static constexpr int kWindowWidth = 1080;
+    static constexpr int kWindowHeight = 1920;
+
+    enum class Outcome { Won, Lost, Unfinished };
+    struct Result {
+        Outcome outcome = Outcome::Unfinished;
+        int turns = 0;
+        int coins = 0;
+        int frames = 0;
+        // The level's record in the player progress after the fight.
+        LevelState recordedState = LevelState::Undef;
+        int attempts = 0;
+    };
+    // The aim angle in radians (0 right, π/2 straight up) for a turn counted from 0.
+    using AimPolicy = std::function<float(int turn)>;
+
+    // Reads shipped content from `contentFolder` and keeps the player progress in
+    // `writableFolder`; the resource pool starts empty.
+    static void useContent(const std::string& contentFolder, const std::string& writableFolder);
+
+    FightDriver();
+    ~FightDriver();
+
+    void start(const std::string& locationId, const std::string& levelId);
+    Result play(const AimPolicy& aim, int frameLimit);
+    // One frame: the presenter's update, then the end-of-frame release of actions.
+    void stepFrame();
+    // Down at the screen centre, four moves to the point `angle` points away from, up there;
+    // a frame after each event. True when the hero took off.
+    bool launch(float angle);
+    // Called after every frame, for observers such as a determinism hash.
+    void setFrameObserver(std::function<void()> observer) { observer_ = std::move(observer); }
+
+    WorldPlayPresenter& presenter() { return *presenter_; }
+    HeadlessPlayView& view() { return *view_; }
+    int getFrames() const { return frames_; }
+
+private:
+    engine::Vec2 origin() const;
+
+    std::unique_ptr<HeadlessPlayView> view_;
+    std::unique_ptr<WorldPlayPresenter> presenter_;
+    std::function<void()> observer_;
+    int frames_ = 0;
+};

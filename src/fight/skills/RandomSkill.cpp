@@ -1,0 +1,32 @@
+#include "fight/skills/RandomSkill.h"
+
+#include "fight/AB2BaseSprite.h"
+
+#include "data/BaseDef.h"
+#include "engine/base/Random.h"
+
+RandomSkill::RandomSkill(BaseDef* def, AB2BaseSprite* sprite) : Skill(def, sprite) {
+    getSprite()->visible("main", true);
+    if (def && def->updatableDef) {
+        const Props::AdditionalProps extra = def->updatableDef->getProps().getAdditionalProps();
+        if (const auto it = extra.find("random"); it != extra.end())
+            chance_ = it->second;
+    }
+    savedArmor_ = getOwnArmor();
+    savedDamage_ = getOwnDamage();
+    clearOwnValues();
+}
+
+void RandomSkill::onStartUpdate() {
+    const int draw = engine::random(0, 100);
+    enable(draw / 100.0 < chance_);
+}
+
+void RandomSkill::enable(bool on) {
+    if (on) {
+        setOwnArmor(savedArmor_);
+        setOwnDamage(savedDamage_);
+    } else {
+        clearOwnValues();
+    }
+}

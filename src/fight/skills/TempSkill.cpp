@@ -1,0 +1,86 @@
+#include "fight/skills/TempSkill.h"
+
+#include "fight/AB2BaseSprite.h"
+#include "fight/bodies/BodyActs.h"
+
+#include "actions/InfinitySequence.h"
+#include "actions/InfinitySpawn.h"
+#include "data/BaseDef.h"
+
+TempSkill::TempSkill(BaseDef* def, AB2BaseSprite* sprite) : Skill(def, sprite) {
+    setState(GameState::Active);
+    if (def && def->updatableDef) {
+        const Props::AdditionalProps extra = def->updatableDef->getProps().getAdditionalProps();
+        const auto turns = extra.find("turns");
+        const auto impacts = extra.find("impacts");
+        const bool hasTurns = turns != extra.end();
+        const bool hasImpacts = impacts != extra.end();
+        if (hasTurns && !hasImpacts) {
+            countdownMode_ = kTurns;
+            countdown_ = static_cast<int32_t>(turns->second);
+        } else if (hasImpacts && !hasTurns) {
+            countdownMode_ = kImpacts;
+            countdown_ = static_cast<int32_t>(impacts->second);
+        } else if (!hasTurns && !hasImpacts) {
+            countdownMode_ = kNoLimit;
+        }
+    } else {
+        countdownMode_ = kNoLimit;
+    }
+
+    BaseAction* follow = getFollowStep();
+    BaseAction* expiryCheck = BodyActs::everyStep([this](float) {
+        if ((countdownMode_ == kImpacts || countdownMode_ == kTurns) && countdown_ < 0)
+            expired();
+    });
+    setGameplayAction(InfinitySequence::create({
+        BodyActs::once([this] {
+            hideAll();
+            getSprite()->visible("intro", true);
+        }),
+        InfinitySpawnOr::create({BodyActs::playOnce(getSprite(), "intro"), follow}),
+        BodyActs::once([this] {
+            hideAll();
+            getSprite()->visible("main", true);
+        }),
+        InfinitySpawnAnd::create({BodyActs::playForever(getSprite(), "main"), expiryCheck, follow}),
+    }));
+}
+
+BaseAction* TempSkill::getFollowStep() {
+    return BodyActs::everyStep([this](float) { followOwner(); });
+}
+
+void TempSkill::hideAll() {
+    for (const char* part : {"intro", "main", "outro"})
+        getSprite()->visible(part, false);
+}
+
+void TempSkill::onStartTurn() {
+    if (countdownMode_ == kTurns)
+        --countdown_;
+}
+
+void TempSkill::onContact() {
+    if (countdownMode_ == kImpacts)
+        --countdown_;
+}
+
+void TempSkill::onSuperHealthPointsChanged(float change) {
+    if (change <= 0.0f)
+        expired();
+}
+
+void TempSkill::expired() {
+    setGameplayAction(InfinitySequence::create({
+        BodyActs::once([this] {
+            hideAll();
+            getSprite()->visible("outro", true);
+        }),
+        InfinitySpawnOr::create({BodyActs::playOnce(getSprite(), "outro"), getFollowStep()}),
+        BodyActs::once([this] {
+            hideAll();
+            setState(GameState::Finished);
+        }),
+    }));
+}

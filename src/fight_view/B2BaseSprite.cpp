@@ -1,0 +1,191 @@
+#include "fight_view/B2BaseSprite.h"
+
+#include "fight/CoorsUtils.h"
+#include "fight/bodies/BodyActs.h"
+
+#include "actions/ActionWrapper.h"
+#include "actions/InfinitySequence.h"
+#include "actions/InfinitySpawn.h"
+#include "actions/ParabolicMove.h"
+#if __has_include("app/UniResourcesHelper.h")
+#include "app/UniResourcesHelper.h"
+#define TEMP_HAS_UNI 1
+#endif
+#include "data/BaseDef.h"
+#include "engine/actions/FadeTo.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/RotateTo.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/base/Random.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+
+namespace {
+
+const engine::Color4B kTextColor{255, 247, 0, 255};
+const engine::Color4B kOutlineColor{96, 55, 0, 255};
+constexpr int kOutlineWidth = 4;
+
+const BaseSpriteDef::ArtPack& gameplayPack(BaseDef* def) {
+    static const BaseSpriteDef::ArtPack empty;
+    if (!def || !def->spriteDef)
+        return empty;
+    return def->spriteDef->getArtPack(B2BaseSprite::kGameplayKey);
+}
+
+float scaled(float designUnits) {
+#ifdef TEMP_HAS_UNI
+    const UniResourcesHelper* helper = UniResourcesHelper::getInstance();
+    return helper ? helper->scaleValue(designUnits) : designUnits;
+#else
+    return designUnits;
+#endif
+}
+
+engine::Text* makeLabel(float fontSize) {
+    engine::Text* label = engine::Text::create("", B2BaseSprite::kFont, fontSize);
+    label->setTextColor(kTextColor);
+    label->enableOutline(kOutlineColor, kOutlineWidth);
+    label->setVisible(false);
+    return label;
+}
+
+// Starts the engine action on the node and wraps it for a sequence.
+BaseAction* started(engine::FiniteTimeAction* action, engine::Node* node) {
+    if (!action)
+        return nullptr;
+    action->startWithTarget(node);
+    return ActionWrapper::create(action, false);
+}
+
+} // namespace
+
+B2BaseSprite::B2BaseSprite(BaseDef* def)
+    : BaseSprite(def ? def->spriteDef.get() : nullptr, gameplayPack(def)) {
+    visible("main", true);
+    engine::Size size;
+    if (def && def->box2dDef)
+        size =
+            CoorsUtils::getScreenSizeFromBox2D(def->box2dDef->getBox2dSize(), static_cast<float>(PTM_RATIO));
+    setContentSize(size);
+
+    pointsLabel_ = makeLabel(scaled(180.0f));
+    addChild(pointsLabel_);
+    for (engine::ImageView*& drop : drops_) {
+        drop = engine::ImageView::create();
+        drop->loadTexture(kDropImage);
+        drop->setVisible(false);
+        addChild(drop);
+    }
+    hpLabel_ = makeLabel(scaled(100.0f));
+    hpLabel_->setAnchorPoint({0.5f, 0.5f});
+    hpLabel_->setPosition(size.width * 0.5f, size.height * 1.15f);
+    addChild(hpLabel_);
+}
+
+void B2BaseSprite::setPosition(const b2Vec2& position, float angle) {
+    const engine::Vec2 screen = CoorsUtils::getScreenCoorsFromBox2D(
+        position, angle, static_cast<float>(PTM_RATIO), static_cast<float>(X_OFFSET),
+        static_cast<float>(Y_OFFSET), getAnchorPointInPoints(), isIgnoreAnchorPointForPosition());
+    engine::Node::setPosition(screen);
+    setLocalZOrder(static_cast<int>(400.0f + position.y * -4.0f));
+}
+
+b2Vec2 B2BaseSprite::getContentSize() {
+    if (PTM_RATIO <= 0)
+        return {0.0f, 0.0f};
+    return CoorsUtils::getBox2DSizeFromScreen(engine::Node::getContentSize(), static_cast<float>(PTM_RATIO));
+}
+
+void B2BaseSprite::showHp(bool visible) {
+    hpLabel_->setVisible(visible);
+}
+
+void B2BaseSprite::setHp(int hp) {
+    hpLabel_->setString(std::to_string(hp));
+}
+
+void B2BaseSprite::hideAll() {
+    pointsLabel_->setVisible(false);
+}
+
+BaseAction* B2BaseSprite::showPoints(int points) {
+    engine::Text* label = pointsLabel_;
+    label->setString(std::to_string(points));
+    label->setPosition(0.0f, 0.0f);
+    label->setOpacity(0);
+    BaseAction* fadeIn = started(engine::FadeIn::create(1.0f), label);
+    label->setOpacity(255);
+    BaseAction* fadeOut = started(engine::FadeOut::create(0.5f), label);
+    BaseAction* rise = started(engine::MoveBy::create(2.0f, engine::Vec2{0.0f, 130.0f}), label);
+    return InfinitySequence::create({
+        BodyActs::once([label] { label->setVisible(true); }),
+        InfinitySpawnAnd::create({
+            rise,
+            InfinitySequence::create({fadeIn, getDelay(0.5f), fadeOut}),
+        }),
+    });
+}
+
+BaseAction* B2BaseSprite::jellyDrop(int count, float spread) {
+    constexpr float kFlightTime = 0.75f;
+    constexpr float kFadeTime = 0.25f;
+    const float s = spread;
+    // The bounds of each horizontal distance, truncated to whole numbers.
+    const int farLow = static_cast<int>(0.75f * s);
+    const int farHigh = static_cast<int>(s);
+    const int nearLow = static_cast<int>(0.5f * s);
+    const int nearHigh = static_cast<int>(0.75f * s);
+    auto drawScale = [] { return static_cast<float>(engine::random(0.15f, 0.5f)); };
+
+    std::vector<BaseAction*> drops;
+    float scale = drawScale();
+    float dx = static_cast<float>(engine::random(farLow, farHigh));
+    drops.push_back(jellyDropInternal(drops_[0], 0.0f, scale, dx, 0.125f * s, kFlightTime, kFadeTime));
+    scale = drawScale();
+    dx = -static_cast<float>(engine::random(farLow, farHigh));
+    drops.push_back(jellyDropInternal(drops_[1], 0.05f, scale, dx, 0.25f * s, kFlightTime, kFadeTime));
+    if (count != 2) {
+        scale = drawScale();
+        dx = static_cast<float>(engine::random(nearLow, nearHigh));
+        drops.push_back(jellyDropInternal(drops_[2], 0.1f, scale, dx, 0.5f * s, kFlightTime, kFadeTime));
+        scale = drawScale();
+        dx = -static_cast<float>(engine::random(nearLow, nearHigh));
+        drops.push_back(jellyDropInternal(drops_[3], 0.15f, scale, dx, 0.625f * s, kFlightTime, kFadeTime));
+    }
+    return InfinitySpawnAnd::create(drops);
+}
+
+BaseAction* B2BaseSprite::jellyDropInternal(engine::ImageView* drop, float delay, float scale, float dx,
+                                            float dy, float flightTime, float fadeTime) {
+    drop->setVisible(false);
+    drop->setPosition(0.0f, 0.0f);
+    drop->setScale(0.5f);
+    // Each action starts from the state set just before it.
+    drop->setOpacity(0);
+    BaseAction* fadeIn = started(engine::FadeIn::create(fadeTime), drop);
+    drop->setScale(0.1f);
+    BaseAction* grow = started(engine::ScaleTo::create(fadeTime, scale), drop);
+    drop->setOpacity(255);
+    BaseAction* fadeOut = started(engine::FadeOut::create(fadeTime), drop);
+    drop->setScale(scale);
+    BaseAction* shrink = started(engine::ScaleTo::create(fadeTime, 0.1f), drop);
+    drop->setRotation(0.0f);
+    BaseAction* spin = started(engine::RotateTo::create(flightTime, -720.0f), drop);
+    BaseAction* hop = started(ParabolicMove::create(flightTime, engine::Vec2{dx, dy}), drop);
+    return InfinitySequence::create({
+        getDelay(delay),
+        BodyActs::once([drop] { drop->setVisible(true); }),
+        InfinitySpawnOr::create({
+            hop,
+            spin,
+            InfinitySequence::create({
+                InfinitySpawnAnd::create({fadeIn, grow}),
+                getDelay(0.25f),
+                InfinitySpawnAnd::create({fadeOut, shrink}),
+            }),
+        }),
+    });
+}
