@@ -1,5 +1,7 @@
 #include "toolkit/markup/MarkupValues.h"
 
+#include "app/UniResourcesHelper.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -24,7 +26,9 @@ std::string toString(float value) {
 }
 
 float scaled(float designValue) {
-    return designValue;
+    // Before a launch has chosen a profile, design units are taken as pixels.
+    const auto* profile = UniResourcesHelper::getInstance();
+    return profile ? profile->scaleValue(designValue) : designValue;
 }
 
 } // namespace MarkupValues

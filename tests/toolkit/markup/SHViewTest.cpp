@@ -1,5 +1,6 @@
 #include "../UiFixture.h"
 
+#include "app/UniResourcesHelper.h"
 #include "toolkit/markup/SHView.h"
 
 #include "engine/ui/ImageView.h"
@@ -112,6 +113,17 @@ TEST_F(SHViewTest, FontLabelTakesFaceSizeAndColour) {
     EXPECT_EQ(label->getFontSize(), 40.0f);
     EXPECT_EQ(label->getTextColor(), Color4B(255, 128, 0, 255));
     EXPECT_GT(label->getContentSize().width, 0.0f);
+}
+
+TEST_F(SHViewTest, FontSizeIsScaledByTheLaunchProfile) {
+    // The profile of a 1080 x 1920 window: design sizes shrink to 0.225.
+    UniResourcesHelper::init(0.225f, {1080, 1920}, 720);
+    ASSERT_TRUE(view->setHtml("<font face='circe_extrabold.ttf' size='400'>x</font>"));
+    auto* label = dynamic_cast<Text*>(view->getChildByName("text"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_FLOAT_EQ(label->getFontSize(), 90.0f);
+    // The helper lives for the process; scale 1 is what the other tests see without one.
+    UniResourcesHelper::init(1.0f, {720, 1280}, 3200);
 }
 
 TEST_F(SHViewTest, ColourOtherThanSevenCharactersLeavesTheLabelWhite) {
