@@ -8,12 +8,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace engine {
 
 namespace {
 constexpr int kTouchId = 0;
+
+// SDL falls back to a video driver that shows nothing ("offscreen", "dummy") when no real
+// one works; a window there would run unseen. Such a driver counts only when asked for by name.
+bool hasRealDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver)
+        return false;
+    const std::string name = driver;
+    if (name != "offscreen" && name != "dummy")
+        return true;
+    const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+    return wanted && name == wanted;
 }
+} // namespace
 
 Size SdlWindow::fitToDesktop(Size wanted, Size desktop) {
     if (desktop.width <= 0 || desktop.height <= 0 ||
@@ -26,6 +40,12 @@ Size SdlWindow::fitToDesktop(Size wanted, Size desktop) {
 std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, Size size) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         logAt(LogLevel::Warning, "window: no display (%s)", SDL_GetError());
+        return nullptr;
+    }
+    if (!hasRealDisplay()) {
+        logAt(LogLevel::Warning, "window: no display (SDL fell back to its \"%s\" driver)",
+              SDL_GetCurrentVideoDriver());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     SDL_Rect usable{0, 0, 0, 0};
