@@ -1,0 +1,196 @@
+#include "RunnerFixture.h"
+
+#include "Gallery.h"
+#include "gallery/ButtonRowPage.h"
+#include "gallery/ScrollViewPage.h"
+
+#include "app/UniResourcesHelper.h"
+#include "platform/desktop/DesktopPlatformBridge.h"
+
+#include "engine/files/FileUtils.h"
+#include "engine/render/headless/HeadlessRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "support/Gestures.h"
+#include "support/HeadlessDirector.h"
+
+#include <filesystem>
+
+using Mode = CommandLine::Mode;
+
+namespace {
+
+class GalleryTest : public RunnerFixture {
+protected:
+    // Starts a headless run of a page and steps its first frame.
+    void open(const std::string& page, engine::Size size = CommandLine::kDefaultSize) {
+        ASSERT_TRUE(makeRunner(commandLine(Mode::Headless, page, size)).start()) << err.str();
+        ASSERT_EQ(runner->runFrames(1), 1);
+    }
+
+    template <typename Page> Page* page() const {
+        return galleryScene() ? dynamic_cast<Page*>(galleryScene()->getPage()) : nullptr;
+    }
+
+    void tapOn(const std::string& name) {
+        engine::Node* node = find(galleryScene(), name);
+        ASSERT_NE(node, nullptr) << name;
+        testkit::tap(centreOf(node));
+    }
+
+    // Every picture, button and label of the tree found its file.
+    static void expectEverythingLoaded(engine::Node* node, int& checked) {
+        if (auto* image = dynamic_cast<engine::ImageView*>(node)) {
+            EXPECT_NE(image->getTexture(), nullptr) << image->getFileName();
+            ++checked;
+        } else if (auto* button = dynamic_cast<engine::Button*>(node)) {
+            EXPECT_NE(button->getCurrentTexture(), nullptr) << button->getName();
+            ++checked;
+        } else if (auto* text = dynamic_cast<engine::Text*>(node)) {
+            EXPECT_TRUE(text->isFontLoaded()) << text->getString() << " in " << text->getFontName();
+            ++checked;
+        }
+        for (engine::Node* child : node->getChildren())
+            expectEverythingLoaded(child, checked);
+    }
+};
+
+TEST_F(GalleryTest, EveryPageFindsItsArtAndFontsAndDraws) {
+    for (const auto& name : Gallery::names()) {
+        SCOPED_TRACE(name);
+        open(name);
+        ASSERT_NE(galleryScene(), nullptr);
+        EXPECT_EQ(galleryScene()->getIndex(), Gallery::indexOf(name));
+        ASSERT_NE(galleryScene()->getPage(), nullptr);
+        int checked = 0;
+        expectEverythingLoaded(galleryScene(), checked);
+        EXPECT_GT(checked, 5);
+        runner->runFrames(2);
+        const auto& drawn = static_cast<engine::HeadlessRenderer&>(director().getRenderer()).commands();
+        EXPECT_GT(drawn.size(), 10u);
+        ASSERT_TRUE(runner->finish());
+    }
+}
+
+TEST_F(GalleryTest, PagesAreLaidOutForTheProfileOfTheWindow) {
+    // Art and lengths follow the profile: the same page in a window twice as wide is drawn
+    // from a profile folder of bigger pictures.
+    open("buttons", {720, 1280});
+    const float small = find(galleryScene(), "+1")->getContentSize().width;
+    runner->finish();
+    open("buttons", {1440, 2560});
+    EXPECT_EQ(UniResourcesHelper::getInstance()->getDesignedSize(), 1440);
+    const float big = find(galleryScene(), "+1")->getContentSize().width;
+    EXPECT_NEAR(big / small, 2.0f, 0.02f);
+}
+
+TEST_F(GalleryTest, TheButtonRowCountsUpDownAndBackToZero) {
+    open("buttons");
+    auto* buttons = page<ButtonRowPage>();
+    ASSERT_NE(buttons, nullptr);
+    tapOn("+1");
+    tapOn("+1");
+    tapOn("+1");
+    tapOn("-1");
+    EXPECT_EQ(buttons->getCount(), 2);
+    auto* amount = dynamic_cast<engine::Text*>(find(find(buttons, "amount"), "text"));
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(amount->getString(), "2");
+    tapOn("Reset");
+    EXPECT_EQ(buttons->getCount(), 0);
+    tapOn("-1");
+    EXPECT_EQ(buttons->getCount(), -1);
+}
+
+TEST_F(GalleryTest, TheButtonsOfTheRowHaveEqualGaps) {
+    open("buttons");
+    const float width = director().getWinSize().width;
+    std::vector<float> edges{0};
+    for (const char* name : {"-1", "+1", "Reset"}) {
+        const engine::Node* button = find(galleryScene(), name);
+        const float centre = centreOf(button).x, half = button->getContentSize().width * 0.5f;
+        edges.push_back(centre - half);
+        edges.push_back(centre + half);
+    }
+    edges.push_back(width);
+    for (std::size_t i = 2; i + 1 < edges.size(); i += 2)
+        EXPECT_NEAR(edges[i + 1] - edges[i], edges[1] - edges[0], 0.5f);
+}
+
+TEST_F(GalleryTest, NextAndPreviousWalkThroughThePagesAndWrapAround) {
+    open(Gallery::names().front());
+    const int count = static_cast<int>(Gallery::pages().size());
+    for (int expected = 1; expected <= count; ++expected) {
+        tapOn("next");
+        testkit::stepFrames(1);
+        ASSERT_NE(galleryScene(), nullptr);
+        EXPECT_EQ(galleryScene()->getIndex(), expected % count);
+    }
+    tapOn("previous");
+    testkit::stepFrames(1);
+    EXPECT_EQ(galleryScene()->getIndex(), count - 1);
+}
+
+TEST_F(GalleryTest, TheBackKeyEndsTheRun) {
+    open("markup");
+    testkit::pressKey(engine::KeyCode::KEY_BACK);
+    EXPECT_LT(runner->runFrames(10), 10);
+    EXPECT_TRUE(director().isEnded());
+}
+
+TEST_F(GalleryTest, TheListOpensAtItsFirstRowAndADragScrollsIt) {
+    open("scroll");
+    auto* list = page<ScrollViewPage>();
+    ASSERT_NE(list, nullptr);
+    engine::ScrollView* scroll = list->getScrollView();
+    const float viewTop = scroll->convertToWorldSpace({0, scroll->getContentSize().height}).y;
+    engine::Node* first = find(scroll, "row1");
+    ASSERT_NE(first, nullptr);
+    EXPECT_NEAR(first->convertToWorldSpace({0, first->getContentSize().height}).y, viewTop, 1.0f);
+
+    const float before = scroll->getInnerContainerPosition().y;
+    const engine::Vec2 middle = centreOf(scroll);
+    testkit::drag(middle, middle + engine::Vec2(0, 200), 5);
+    EXPECT_NEAR(scroll->getInnerContainerPosition().y, before + 200, 1.0f);
+}
+
+TEST_F(GalleryTest, WithoutAGalleryTheGameLaunchesAsOnADevice) {
+    ASSERT_TRUE(makeRunner(commandLine(Mode::Headless, "", {1080, 1920})).start()) << err.str();
+    runner->runFrames(2);
+    EXPECT_EQ(galleryScene(), nullptr);
+    EXPECT_NE(director().getRunningScene(), nullptr);
+    EXPECT_EQ(UniResourcesHelper::getInstance()->getDesignedSize(), 720);
+    const std::string content = runner->getContentFolder() + "/";
+    EXPECT_EQ(engine::FileUtils::getInstance().getSearchPaths(),
+              (std::vector<std::string>{content + "fonts/", content + "pngs/res_xl/",
+                                        content + "GameObjects/", content + "GameObjects/Editor/"}));
+    EXPECT_FLOAT_EQ(static_cast<float>(director().getAnimationInterval()), 1.0f / 60.0f);
+    ASSERT_NE(runner->getBridge(), nullptr);
+    ASSERT_EQ(runner->getBridge()->events().size(), 1u);
+    EXPECT_EQ(runner->getBridge()->events()[0].args, (std::vector<std::string>{"common", "app_open", ""}));
+    // The session's record goes to the per-user folder.
+    EXPECT_TRUE(std::filesystem::exists(dataHome.path() + "bounce-arena/analytics.jsonl"));
+}
+
+TEST_F(GalleryTest, TheHeadlessRunReportsWhatHappened) {
+    CommandLine line = commandLine(Mode::Headless, "buttons", {360, 640});
+    line.frames = 7;
+    EXPECT_EQ(makeRunner(line).run(), DesktopRunner::kExitOk) << err.str();
+    const std::string report = out.str();
+    for (const char* part : {"no window; 360x640 pixels", "gallery page \"buttons\"", "ran 7 frames (0.12 s",
+                             "analytics events: 1", "sendEvent \"common\" \"app_open\"", "quads ("})
+        EXPECT_NE(report.find(part), std::string::npos) << part << "\n" << report;
+    EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(GalleryTest, AMissingContentFolderStopsTheStartWithTheReason) {
+    makeRunner(commandLine(Mode::Headless, "buttons"));
+    runner->setContentFolder(dataHome.path() + "nowhere");
+    EXPECT_EQ(runner->run(), DesktopRunner::kExitFailure);
+    EXPECT_NE(err.str().find("content folder " + dataHome.path() + "nowhere is missing"), std::string::npos)
+        << err.str();
+}
+
+} // namespace
