@@ -1,6 +1,6 @@
 #include "toolkit/markup/MarkupValues.h"
 
-#include "app/UniResourcesHelper.h"
+#include "toolkit/ScaledValue.h"
 
 #include <cerrno>
 #include <climits>
@@ -26,9 +26,7 @@ std::string toString(float value) {
 }
 
 float scaled(float designValue) {
-    // Before a launch has chosen a profile, design units are taken as pixels.
-    const auto* profile = UniResourcesHelper::getInstance();
-    return profile ? profile->scaleValue(designValue) : designValue;
+    return scaledValue(designValue);
 }
 
 } // namespace MarkupValues
