@@ -3,6 +3,7 @@
 #include "gallery/ButtonRowPage.h"
 #include "gallery/GalleryScene.h"
 #include "gallery/MarkupPage.h"
+#include "gallery/PopupPage.h"
 #include "gallery/ScrollViewPage.h"
 
 const std::vector<Gallery::Page>& Gallery::pages() {
@@ -13,6 +14,7 @@ const std::vector<Gallery::Page>& Gallery::pages() {
          [](const engine::Size& area) -> engine::Node* { return ScrollViewPage::create(area); }},
         {"markup", "Markup text",
          [](const engine::Size& area) -> engine::Node* { return MarkupPage::create(area); }},
+        {"popup", "Popup", [](const engine::Size& area) -> engine::Node* { return PopupPage::create(area); }},
     };
     return table;
 }

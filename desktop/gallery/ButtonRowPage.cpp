@@ -1,14 +1,12 @@
 #include "gallery/ButtonRowPage.h"
 
 #include "gallery/GalleryLook.h"
+#include "toolkit/ContainerWidget.h"
+#include "toolkit/InfoTopBarWidget.h"
 #include "toolkit/markup/SHView.h"
 
-#include "engine/scene/Layer.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
-
-#include <vector>
 
 ButtonRowPage* ButtonRowPage::create(const engine::Size& area) {
     auto* page = new ButtonRowPage();
@@ -24,72 +22,75 @@ bool ButtonRowPage::initWithArea(const engine::Size& area) {
     if (!init())
         return false;
     setContentSize(area);
-    addCounter(area);
-    addButtonRow(area);
-    setCount(0);
+
+    addCaption("the top bar: two counters", area, 0.86f);
+    bar_ = InfoTopBarWidget::create();
+    bar_->setName("bar");
+    bar_->setContentSize({area.width, gallery::scaled(300)});
+    bar_->setPosition(area.width * 0.5f, area.height * 0.78f);
+    addChild(bar_);
+
+    coinRow_ = addRow(area, 0.52f, "a row of buttons with equal gaps");
+    minus_ = gallery::button("gallery/button_orange", "-1");
+    minus_->setName("-1");
+    minus_->addClickEventListener([this](engine::Ref*) { setCoins(coins_ - 1); });
+    auto* plus = gallery::button("gallery/button_green", "+1");
+    plus->setName("+1");
+    plus->addClickEventListener([this](engine::Ref*) { setCoins(coins_ + 1); });
+    auto* reset = gallery::button("gallery/button_blue", "Reset");
+    reset->setName("Reset");
+    reset->addClickEventListener([this](engine::Ref*) {
+        setCoins(0);
+        setGems(0);
+    });
+    for (auto* button : {minus_, plus, reset})
+        coinRow_->addNode(button);
+
+    ContainerWidget* options = addRow(area, 0.26f, "a hidden button takes no room");
+    auto* gem = gallery::button("gallery/button_blue", "+1 gem");
+    gem->setName("+1 gem");
+    gem->addClickEventListener([this](engine::Ref*) { setGems(gems_ + 1); });
+    toggle_ = gallery::button("gallery/button_orange", "Hide -1");
+    toggle_->setName("toggle");
+    toggle_->addClickEventListener([this](engine::Ref*) { toggleMinus(); });
+    options->addNode(gem);
+    options->addNode(toggle_);
+
+    setCoins(0);
+    setGems(0);
     return true;
 }
 
-void ButtonRowPage::addCounter(const engine::Size& area) {
-    const engine::Size pill(gallery::scaled(1400), gallery::scaled(300));
-    auto* counter = engine::Node::create();
-    counter->setName("counter");
-    counter->setContentSize(pill);
-    counter->setAnchorPoint({0.5f, 0.5f});
-    counter->setPosition(area.width * 0.5f, area.height * 0.62f);
-    addChild(counter);
-
-    counter->addChild(engine::LayerColor::create(engine::Color4B::WHITE, pill.width, pill.height));
-    if (auto* coin = engine::ImageView::create("gallery/coin.png")) {
-        coin->setPosition(pill.width, pill.height * 0.5f); // centred on the right edge
-        counter->addChild(coin);
-    }
-    amount_ = SHView::create();
-    amount_->setName("amount");
-    amount_->setAnchorPoint({0, 0.5f});
-    amount_->setContentSize({pill.width - gallery::scaled(200), pill.height});
-    amount_->setPosition(0, pill.height * 0.5f);
-    counter->addChild(amount_);
-
-    auto* caption = gallery::label("coins", gallery::kBodyFace, 140, gallery::kMutedInk);
-    caption->setPosition(area.width * 0.5f, area.height * 0.62f + pill.height * 0.5f + gallery::scaled(140));
+void ButtonRowPage::addCaption(const std::string& text, const engine::Size& area, float y) {
+    auto* caption = gallery::label(text, gallery::kBodyFace, 130, gallery::kMutedInk);
+    caption->setPosition(area.width * 0.5f, area.height * y);
     addChild(caption);
 }
 
-void ButtonRowPage::addButtonRow(const engine::Size& area) {
-    struct Spec {
-        const char* art;
-        const char* text;
-        int step; // 0: back to zero
-    };
-    const Spec specs[] = {{"gallery/button_orange", "-1", -1},
-                          {"gallery/button_green", "+1", 1},
-                          {"gallery/button_blue", "Reset", 0}};
-
-    std::vector<engine::Button*> row;
-    for (const auto& spec : specs) {
-        auto* button = gallery::button(spec.art, spec.text);
-        button->setName(spec.text);
-        const int step = spec.step;
-        button->addClickEventListener(
-            [this, step](engine::Ref*) { setCount(step == 0 ? 0 : count_ + step); });
-        addChild(button);
-        row.push_back(button);
-    }
-    // Equal gaps before, between and after the buttons.
-    float widths = 0;
-    for (auto* button : row)
-        widths += button->getContentSize().width;
-    const float gap = (area.width - widths) / static_cast<float>(row.size() + 1);
-    float x = gap;
-    for (auto* button : row) {
-        const float w = button->getContentSize().width;
-        button->setPosition(x + 0.5f * w, area.height * 0.38f);
-        x += w + gap;
-    }
+ContainerWidget* ButtonRowPage::addRow(const engine::Size& area, float y, const std::string& caption) {
+    addCaption(caption, area, y + 0.09f);
+    auto* row = ContainerWidget::create();
+    row->setContentSize({area.width, gallery::scaled(300)});
+    row->setPosition(area.width * 0.5f, area.height * y);
+    addChild(row);
+    return row;
 }
 
-void ButtonRowPage::setCount(int count) {
-    count_ = count;
-    amount_->setHtml(gallery::centredLine(std::to_string(count), gallery::kTitleFace, 160, "#000000"));
+void ButtonRowPage::toggleMinus() {
+    const bool hide = minus_->isVisible();
+    minus_->setVisible(!hide);
+    coinRow_->resize();
+    if (auto* caption = dynamic_cast<SHView*>(toggle_->getChildByName("caption")))
+        caption->setHtml(
+            gallery::centredLine(hide ? "Show -1" : "Hide -1", gallery::kTitleFace, 178, "#FFFFFF"));
+}
+
+void ButtonRowPage::setCoins(int coins) {
+    coins_ = coins;
+    bar_->setCoins(coins);
+}
+
+void ButtonRowPage::setGems(int gems) {
+    gems_ = gems;
+    bar_->setGems(gems);
 }

@@ -10,12 +10,12 @@ const std::string MarkupPage::kTitleMarkup =
     gallery::centredLine("Markup text", gallery::kTitleFace, 300, "#FFFFFF");
 
 // Columns of 6, 25, 9, 40 and 20 percent: a gem centred in the second, the price at the left
-// of the fourth.
+// of the fourth. The alignment written last sets the anchor, so "left" comes after "center".
 const std::string MarkupPage::kPriceLineMarkup =
     "<div><div width='6%'/>"
-    "<div width='25%'><img src='gallery/gem.png' hallign='center' vallign='center'/></div>"
+    "<div width='25%'><img src='ui/2_jewel_icon.png' hallign='center' vallign='center'/></div>"
     "<div width='9%'/>"
-    "<div width='40%'><font face='circe_extrabold.ttf' hallign='left' vallign='center' size='240' "
+    "<div width='40%'><font face='circe_extrabold.ttf' vallign='center' hallign='left' size='240' "
     "color='#FFFFFF'>1250</font></div>"
     "<div width='20%'/></div>";
 

@@ -58,7 +58,8 @@ engine::Node* ScrollViewPage::makeRow(int index, float width, float height) cons
     auto* row = engine::LayerColor::create(fill, width, height);
     row->setName("row" + std::to_string(index + 1));
 
-    if (auto* icon = engine::ImageView::create(index % 3 == 2 ? "gallery/gem.png" : "gallery/coin.png")) {
+    if (auto* icon =
+            engine::ImageView::create(index % 3 == 2 ? "ui/2_jewel_icon.png" : "ui/2_coin_icon.png")) {
         icon->setPosition(gallery::scaled(200), height * 0.5f);
         row->addChild(icon);
     }

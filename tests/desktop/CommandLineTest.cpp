@@ -4,7 +4,7 @@
 
 namespace {
 
-const std::vector<std::string> kPages = {"buttons", "scroll", "markup"};
+const std::vector<std::string> kPages = {"buttons", "scroll", "markup", "popup"};
 
 struct Good {
     std::vector<std::string> args;
@@ -79,7 +79,7 @@ TEST(CommandLineTest, BadArgumentsAreRefusedWithAReason) {
         {{"--fullscreen"}, "unknown option '--fullscreen'"},
         {{"--gallery"}, "--gallery needs a value"},
         {{"--gallery", "--headless"}, "--gallery needs a value"},
-        {{"--gallery", "popups"}, "no gallery page 'popups' (pages: buttons, scroll, markup)"},
+        {{"--gallery", "popups"}, "no gallery page 'popups' (pages: buttons, scroll, markup, popup)"},
         {{"--gallery="}, "no gallery page ''"},
         {{"--png"}, "--png needs a value"},
         {{"--png="}, "--png needs a file name"},
@@ -131,7 +131,7 @@ TEST(CommandLineTest, HelpWinsOverWhateverFollows) {
 TEST(CommandLineTest, UsageNamesEveryOptionAndPage) {
     const std::string usage = CommandLine::usage("bounce-arena", kPages);
     for (const char* part : {"usage: bounce-arena", "--gallery PAGE", "--png FILE", "--frames N",
-                             "--headless", "--size WxH", "buttons, scroll, markup", "720x1280"})
+                             "--headless", "--size WxH", "buttons, scroll, markup, popup", "720x1280"})
         EXPECT_NE(usage.find(part), std::string::npos) << part;
 }
 

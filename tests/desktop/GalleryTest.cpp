@@ -2,13 +2,20 @@
 
 #include "Gallery.h"
 #include "gallery/ButtonRowPage.h"
+#include "gallery/PopupPage.h"
 #include "gallery/ScrollViewPage.h"
 
 #include "app/UniResourcesHelper.h"
 #include "platform/desktop/DesktopPlatformBridge.h"
+#include "toolkit/ContainerWidget.h"
+#include "toolkit/InfoTopBarWidget.h"
+#include "toolkit/SimplePopup.h"
+#include "toolkit/SingleResourceWidget.h"
+#include "toolkit/markup/SHView.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/render/headless/HeadlessRenderer.h"
+#include "engine/scene/Layer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
@@ -86,37 +93,75 @@ TEST_F(GalleryTest, PagesAreLaidOutForTheProfileOfTheWindow) {
     EXPECT_NEAR(big / small, 2.0f, 0.02f);
 }
 
-TEST_F(GalleryTest, TheButtonRowCountsUpDownAndBackToZero) {
+TEST_F(GalleryTest, TheButtonRowsChangeTheCountersOfTheTopBar) {
     open("buttons");
     auto* buttons = page<ButtonRowPage>();
     ASSERT_NE(buttons, nullptr);
-    tapOn("+1");
-    tapOn("+1");
-    tapOn("+1");
-    tapOn("-1");
-    EXPECT_EQ(buttons->getCount(), 2);
-    auto* amount = dynamic_cast<engine::Text*>(find(find(buttons, "amount"), "text"));
-    ASSERT_NE(amount, nullptr);
-    EXPECT_EQ(amount->getString(), "2");
+    for (const char* name : {"+1", "+1", "+1", "-1", "+1 gem"})
+        tapOn(name);
+    EXPECT_EQ(buttons->getCoins(), 2);
+    EXPECT_EQ(buttons->getGems(), 1);
+    const auto shown = [&](SingleResourceWidget* counter) {
+        auto* text = dynamic_cast<engine::Text*>(find(counter->getAmountView(), "text"));
+        return text ? text->getString() : "(none)";
+    };
+    EXPECT_EQ(shown(buttons->getTopBar()->getCoinsCounter()), "2");
+    EXPECT_EQ(shown(buttons->getTopBar()->getGemsCounter()), "1");
     tapOn("Reset");
-    EXPECT_EQ(buttons->getCount(), 0);
     tapOn("-1");
-    EXPECT_EQ(buttons->getCount(), -1);
+    EXPECT_EQ(buttons->getCoins(), -1);
+    EXPECT_EQ(buttons->getGems(), 0);
+    EXPECT_EQ(shown(buttons->getTopBar()->getCoinsCounter()), "-1");
 }
 
-TEST_F(GalleryTest, TheButtonsOfTheRowHaveEqualGaps) {
+TEST_F(GalleryTest, HidingAButtonClosesTheRowUpAndShowingItBringsItBack) {
     open("buttons");
-    const float width = director().getWinSize().width;
-    std::vector<float> edges{0};
-    for (const char* name : {"-1", "+1", "Reset"}) {
-        const engine::Node* button = find(galleryScene(), name);
-        const float centre = centreOf(button).x, half = button->getContentSize().width * 0.5f;
-        edges.push_back(centre - half);
-        edges.push_back(centre + half);
-    }
-    edges.push_back(width);
-    for (std::size_t i = 2; i + 1 < edges.size(); i += 2)
-        EXPECT_NEAR(edges[i + 1] - edges[i], edges[1] - edges[0], 0.5f);
+    auto* buttons = page<ButtonRowPage>();
+    ASSERT_NE(buttons, nullptr);
+    engine::Node* minus = find(buttons, "-1");
+    tapOn("toggle");
+    EXPECT_FALSE(minus->isVisible());
+    // The two buttons left share the row with equal gaps.
+    const float width = buttons->getCoinRow()->getContentSize().width;
+    const engine::Node* plus = find(buttons, "+1");
+    const engine::Node* reset = find(buttons, "Reset");
+    const float gap = plus->getBoundingBox().getMinX();
+    EXPECT_NEAR(reset->getBoundingBox().getMinX() - plus->getBoundingBox().getMaxX(), gap, 0.5f);
+    EXPECT_NEAR(width - reset->getBoundingBox().getMaxX(), gap, 0.5f);
+    tapOn("toggle");
+    EXPECT_TRUE(minus->isVisible());
+    tapOn("-1");
+    EXPECT_EQ(buttons->getCoins(), -1);
+}
+
+TEST_F(GalleryTest, ThePopupOpensOverAShadeAndItsButtonsCloseIt) {
+    open("popup");
+    auto* popups = page<PopupPage>();
+    ASSERT_NE(popups, nullptr);
+    runner->runFrames(40); // past the pop-in
+    SimplePopup* popup = popups->getPopup();
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_FLOAT_EQ(popup->getScale(), 1.0f);
+    ASSERT_NE(popup->getMainImageNode(), nullptr);
+    EXPECT_NE(popup->getMainImageNode()->getTexture(), nullptr);
+    auto* title = dynamic_cast<engine::Text*>(find(popup->getTitleView(), "text"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), "Hero found!");
+    EXPECT_EQ(popup->getButtonRow()->getButtonsCount(), 2);
+    EXPECT_NE(find(find(popup, "body"), "text"), nullptr);
+
+    // The shade keeps the page's own button from hearing taps while the popup is open.
+    tapOn("show");
+    EXPECT_FLOAT_EQ(popup->getScale(), 1.0f);
+    tapOn("Later");
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_FALSE(popups->getShade()->isVisible());
+    tapOn("show");
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_LT(popup->getScale(), 0.5f); // popping in again
+    runner->runFrames(40);
+    tapOn("Take");
+    EXPECT_FALSE(popup->isVisible());
 }
 
 TEST_F(GalleryTest, NextAndPreviousWalkThroughThePagesAndWrapAround) {

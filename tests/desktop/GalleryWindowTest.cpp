@@ -67,11 +67,11 @@ TEST_F(GalleryWindowTest, AMouseClickIsATapOnTheButtonUnderIt) {
     ASSERT_NE(page, nullptr);
     click(centreOf(find(page, "+1")));
     runner->runFrames(2);
-    EXPECT_EQ(page->getCount(), 1);
+    EXPECT_EQ(page->getCoins(), 1);
     click(centreOf(find(page, "-1")));
     click(centreOf(find(page, "-1")));
     runner->runFrames(2);
-    EXPECT_EQ(page->getCount(), -1);
+    EXPECT_EQ(page->getCoins(), -1);
 }
 
 TEST_F(GalleryWindowTest, ClosingTheWindowEndsTheRun) {
