@@ -27,6 +27,36 @@ bool hasRealDisplay() {
     const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
     return wanted && name == wanted;
 }
+
+bool isSet(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+}
+
+// Starts SDL's video on a display that shows something. A display server that is there can
+// still turn a connection away now and then (a busy virtual X server does), so when the
+// environment names one the start is tried a few times before the window gives up.
+bool startVideo() {
+    constexpr int kAttempts = 10;
+    constexpr Uint32 kPauseMs = 20;
+    const int attempts = isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") ? kAttempts : 1;
+    std::string reason;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        if (attempt > 0)
+            SDL_Delay(kPauseMs);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            reason = SDL_GetError();
+            continue;
+        }
+        if (hasRealDisplay())
+            return true;
+        const char* driver = SDL_GetCurrentVideoDriver();
+        reason = std::string("SDL fell back to its \"") + (driver ? driver : "?") + "\" driver";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    logAt(LogLevel::Warning, "window: no display (%s)", reason.c_str());
+    return false;
+}
 } // namespace
 
 Size SdlWindow::fitToDesktop(Size wanted, Size desktop) {
@@ -38,16 +68,8 @@ Size SdlWindow::fitToDesktop(Size wanted, Size desktop) {
 }
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, Size size) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        logAt(LogLevel::Warning, "window: no display (%s)", SDL_GetError());
+    if (!startVideo())
         return nullptr;
-    }
-    if (!hasRealDisplay()) {
-        logAt(LogLevel::Warning, "window: no display (SDL fell back to its \"%s\" driver)",
-              SDL_GetCurrentVideoDriver());
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return nullptr;
-    }
     SDL_Rect usable{0, 0, 0, 0};
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
         size = fitToDesktop(size, Size(usable.w, usable.h));
