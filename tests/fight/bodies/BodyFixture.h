@@ -138,18 +138,28 @@ protected:
     void giveArt(BaseDef& def, const std::vector<Art>& art) {
         if (!def.spriteDef)
             def.spriteDef = std::make_unique<BaseSpriteDef>();
+        for (const auto& [name, object] : writePack(art))
+            def.spriteDef->addArtObject("gameplay", name, object);
+    }
+
+    // Writes one small picture per still and per frame (8 × 8, each file its own) into the
+    // test's folder and answers the pack naming them.
+    BaseSpriteDef::ArtPack writePack(const std::vector<Art>& art, engine::Vec2 anchor = {0.5f, 0.5f}) {
+        BaseSpriteDef::ArtPack pack;
         for (const Art& a : art) {
             if (a.frames == 0) {
                 const std::string file = testkit::writePng(folder_, a.name + ".png", 8, 8);
-                def.spriteDef->addArtObject("gameplay", a.name, ArtObject({0.5f, 0.5f}, {0.5f, 0.5f}, file));
+                pack.emplace(a.name, ArtObject(anchor, {0.5f, 0.5f}, file));
                 continue;
             }
             std::vector<std::string> frames;
             for (int i = 0; i < a.frames; ++i)
                 frames.push_back(testkit::writePng(folder_, a.name + "_" + std::to_string(i) + ".png", 8, 8));
-            def.spriteDef->addArtObject("gameplay", a.name, ArtObject({0.5f, 0.5f}, {0.5f, 0.5f}, frames));
+            pack.emplace(a.name, ArtObject(anchor, {0.5f, 0.5f}, frames));
         }
+        return pack;
     }
+    const testkit::TempFolder& folder() const { return folder_; }
 
     // Makes the body with its picture and, when the definition has a shape, its Box2D body at
     // the shape's point; the fixture owns both. The definition goes right after, as it does
