@@ -47,6 +47,9 @@ void GameBodyPlayer::hideAll() {
 }
 
 void GameBodyPlayer::getReady() {
+    // Only a hero at rest takes aim: replacing a landing would leave the hero busy for good.
+    if (getState() != GameState::Idle)
+        return;
     setGameplayAction(InfinitySequence::create({
         BodyActs::once([this] {
             hideAll();

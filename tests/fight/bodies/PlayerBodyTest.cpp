@@ -202,3 +202,13 @@ TEST_F(PlayerBodyTest, HeroWithoutArtStillFliesAndLands) {
     runUntil(h, GameState::Idle);
     EXPECT_EQ(h->getState(), GameState::Idle);
 }
+
+TEST_F(PlayerBodyTest, TouchDownDuringTheLandingDoesNotStopIt) {
+    PhysicsSpriteStatic* line = finish({0.0f, -12.0f}, 0.25f);
+    GameBodyPlayer* h = hero();
+    h->onStatic(line);
+    frames(2);
+    h->getReady();
+    runUntil(h, GameState::Idle);
+    EXPECT_EQ(h->getState(), GameState::Idle);
+}
