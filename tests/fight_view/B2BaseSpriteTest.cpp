@@ -132,7 +132,8 @@ TEST_F(B2BaseSpriteTest, JellyDropsBurstWithinTheirBounds) {
     const float spread = 100.0f;
     const struct {
         float minX, maxX, y, delay;
-    } bounds[] = {{75, 100, 12.5f, 0.0f}, {-100, -75, 25.0f, 0.05f}, {50, 75, 50.0f, 0.1f}, {-75, -50, 62.5f, 0.15f}};
+    } bounds[] = {
+        {75, 100, 12.5f, 0.0f}, {-100, -75, 25.0f, 0.05f}, {50, 75, 50.0f, 0.1f}, {-75, -50, 62.5f, 0.15f}};
     for (DropCase c : {DropCase{2, 2}, DropCase{4, 4}, DropCase{3, 4}}) {
         for (std::uint32_t seed : {1u, 2u, 3u}) {
             engine::Random::seed(seed);

@@ -105,7 +105,7 @@ TEST_F(BaseSpriteTest, SetCurrentProgressShowsTheFrameAtTheFraction) {
     SSAnimate* animate = sprite->getSSAnimation("spin");
     ASSERT_NE(animate, nullptr);
     const std::pair<float, int> cases[] = {{0.0f, 0}, {0.55f, 5}, {0.999f, 9}, {1.0f, 9},
-                                           {3.5f, 9},  {0.1f, 1},  {-0.25f, 0}};
+                                           {3.5f, 9}, {0.1f, 1},  {-0.25f, 0}};
     for (auto [fraction, frame] : cases) {
         animate->setCurrentProgress(fraction);
         EXPECT_EQ(shownFrame(sprite, "spin"), frame) << fraction;
@@ -158,9 +158,12 @@ TEST_F(BaseSpriteTest, TimedActionOnAMissingPartOnlyWaits) {
     const std::pair<const char*, Make> cases[] = {
         {"fadeIn", [](BaseSprite* s, float d) { return s->fadeIn("ghost", d); }},
         {"fadeOut", [](BaseSprite* s, float d) { return s->fadeOut("ghost", d); }},
-        {"scaleFromTo", [](BaseSprite* s, float d) { return s->scaleFromTo("ghost", d, 0.1f, 1.0f, Easings::kBackOut); }},
-        {"skewTo", [](BaseSprite* s, float d) { return s->skewTo("ghost", d, 5.0f, 5.0f, Easings::kLinear); }},
-        {"translateTo", [](BaseSprite* s, float d) { return s->translateTo("ghost", d, 5.0f, 5.0f, nullptr); }},
+        {"scaleFromTo",
+         [](BaseSprite* s, float d) { return s->scaleFromTo("ghost", d, 0.1f, 1.0f, Easings::kBackOut); }},
+        {"skewTo",
+         [](BaseSprite* s, float d) { return s->skewTo("ghost", d, 5.0f, 5.0f, Easings::kLinear); }},
+        {"translateTo",
+         [](BaseSprite* s, float d) { return s->translateTo("ghost", d, 5.0f, 5.0f, nullptr); }},
     };
     for (const auto& [name, make] : cases) {
         BaseSprite* sprite = picture({{"main"}});
@@ -225,8 +228,9 @@ TEST_F(BaseSpriteTest, DuplicateNameKeepsTheFirstPart) {
 TEST_F(BaseSpriteTest, UnreadablePicturesStillGiveParts) {
     BaseSpriteDef::ArtPack pack;
     pack.emplace("main", ArtObject({0.5f, 0.5f}, {0.5f, 0.5f}, folder().path() + "missing.png"));
-    pack.emplace("idle", ArtObject({0.5f, 0.5f}, {0.5f, 0.5f},
-                                   std::vector<std::string>{folder().path() + "a.png", folder().path() + "b.png"}));
+    pack.emplace("idle",
+                 ArtObject({0.5f, 0.5f}, {0.5f, 0.5f},
+                           std::vector<std::string>{folder().path() + "a.png", folder().path() + "b.png"}));
     auto* sprite = new BaseSprite(nullptr, pack);
     engine::RefPtr<BaseSprite> hold(sprite);
     sprite->release();

@@ -11,6 +11,7 @@
 
 #include "fight/AExternal.h"
 #include "fight/GameBody.h"
+#include "fight/bodies/ConcreteBodyFactory.h"
 #include "fight_view/B2BaseSprite.h"
 #include "fight_view/SSAnimate.h"
 
@@ -99,7 +100,9 @@ struct Hud {
 class RecordingLevel : public AExternal {
 public:
     void crossFinish(int count) override { crossings += count; }
-    void addHuds(HudType type, b2Vec2 position, int amount) override { huds.push_back({type, position, amount}); }
+    void addHuds(HudType type, b2Vec2 position, int amount) override {
+        huds.push_back({type, position, amount});
+    }
     GameBody* createGameBodyExt(SpriteType type, std::string name, float x, float y, int level) override {
         requests.push_back({type, name, x, y, level});
         return maker ? maker(type, name, b2Vec2(x, y)) : nullptr;
@@ -164,21 +167,25 @@ protected:
     // Makes the body with its picture and, when the definition has a shape, its Box2D body at
     // the shape's point; the fixture owns both. The definition goes right after, as it does
     // in the level.
-    template <class Body>
-    Body* add(std::unique_ptr<BaseDef> def, const std::vector<Art>& art = {}) {
+    template <class Body> Body* add(std::unique_ptr<BaseDef> def, const std::vector<Art>& art = {}) {
         giveArt(*def, art);
         auto* sprite = new B2BaseSprite(def.get());
         sprites_.push_back(sprite);
-        auto body = std::make_unique<Body>(def.get(), sprite);
-        if (def->box2dDef) {
-            b2BodyDef bodyDef = def->box2dDef->getBodyDef();
-            b2Body* physics = world_.CreateBody(&bodyDef);
-            physics->CreateFixture(&def->box2dDef->getFixtureDef());
-            body->setPhysicsBody(physics);
-        }
-        Body* raw = body.get();
-        bodies_.push_back(std::move(body));
-        return raw;
+        auto* body = new Body(def.get(), sprite);
+        adopt(std::unique_ptr<GameBody>(body), *def);
+        return body;
+    }
+
+    // The body the registry's factory makes for the definition's kinds; none for a kind it
+    // does not know.
+    GameBody* addByKind(std::unique_ptr<BaseDef> def, const std::vector<Art>& art = {}) {
+        giveArt(*def, art);
+        auto* sprite = new B2BaseSprite(def.get());
+        sprites_.push_back(sprite);
+        GameBody* body = createConcreteGameBody(def.get(), sprite);
+        if (body)
+            adopt(std::unique_ptr<GameBody>(body), *def);
+        return body;
     }
 
     // One frame of the turn machine's circle for every body: start of update, physics, update,
@@ -217,7 +224,9 @@ protected:
         return out;
     }
 
-    static B2BaseSprite& spriteOf(const GameBody& body) { return *dynamic_cast<B2BaseSprite*>(body.getSprite()); }
+    static B2BaseSprite& spriteOf(const GameBody& body) {
+        return *dynamic_cast<B2BaseSprite*>(body.getSprite());
+    }
     static engine::Sprite* part(const GameBody& body, const std::string& name) {
         return static_cast<engine::Sprite*>(spriteOf(body).getAniamtedSprite(name).sprite);
     }
@@ -232,6 +241,17 @@ protected:
     RecordingLevel level;
 
 private:
+    // Files the body and gives it its Box2D body at the shape's point.
+    void adopt(std::unique_ptr<GameBody> body, const BaseDef& def) {
+        if (def.box2dDef) {
+            b2BodyDef bodyDef = def.box2dDef->getBodyDef();
+            b2Body* physics = world_.CreateBody(&bodyDef);
+            physics->CreateFixture(&def.box2dDef->getFixtureDef());
+            body->setPhysicsBody(physics);
+        }
+        bodies_.push_back(std::move(body));
+    }
+
     void runRequests() {
         // Run on copies: a request may make a new body.
         for (GameBody* body : live())

@@ -19,8 +19,8 @@ using namespace bodytest;
 namespace {
 
 const std::vector<Art> kCreatureArt{{"main"}, {"idle", 4}, {"look", 6}, {"impact", 4}};
-const std::vector<Art> kBlobArt{{"main"},           {"idle", 4},  {"impact", 4}, {"impact_defeat", 4},
-                                {"appear", 4},      {"defeat", 6}, {"disappear", 4}};
+const std::vector<Art> kBlobArt{{"main"},      {"idle", 4},   {"impact", 4},   {"impact_defeat", 4},
+                                {"appear", 4}, {"defeat", 6}, {"disappear", 4}};
 
 std::unique_ptr<BaseDef> creatureDef(CreatureType type, Level level, b2Vec2 at = {1.5f, 2.0f}) {
     std::unique_ptr<BaseDef> def;
@@ -34,9 +34,9 @@ std::unique_ptr<BaseDef> creatureDef(CreatureType type, Level level, b2Vec2 at =
 
 class CreatureTest : public BodyTest {
 protected:
-    template <class Body>
-    Body* shown(CreatureType type, Level level, b2Vec2 at = {1.5f, 2.0f}) {
-        Body* body = add<Body>(creatureDef(type, level, at), type == CreatureType::Blob ? kBlobArt : kCreatureArt);
+    template <class Body> Body* shown(CreatureType type, Level level, b2Vec2 at = {1.5f, 2.0f}) {
+        Body* body =
+            add<Body>(creatureDef(type, level, at), type == CreatureType::Blob ? kBlobArt : kCreatureArt);
         body->appear();
         frameFor(0.6f); // the grow-in takes 0.5 s
         EXPECT_EQ(body->getState(), GameState::Active);
@@ -46,14 +46,14 @@ protected:
     // An Active hero with the damage map, to hit creatures with.
     GameBodyPlayer* hero(GameValuesMap damage) {
         auto def = std::make_unique<HeroDef>(0.3f, 0.3f, table({{0.0f, 100, damage}}, 0.0f));
-        GameBodyPlayer* h = add<GameBodyPlayer>(std::move(def), {{"main"}, {"spin", 8}, {"in", 4}, {"out", 4}});
+        GameBodyPlayer* h =
+            add<GameBodyPlayer>(std::move(def), {{"main"}, {"spin", 8}, {"in", 4}, {"out", 4}});
         h->applyLinearImpulse(b2Vec2(0.0f, 35.0f));
         h->start();
         return h;
     }
 
-    template <class Body>
-    void runUntil(Body* body, GameState state, float limit = 5.0f) {
+    template <class Body> void runUntil(Body* body, GameState state, float limit = 5.0f) {
         for (float t = 0.0f; t < limit && body->getState() != state; t += kDt)
             frames(1);
     }
@@ -199,8 +199,8 @@ struct RemainderCase {
 
 TEST_F(CreatureTest, FractionOfAPointLeftIsRemovedAtTheEndOfTheTurn) {
     const RemainderCase cases[] = {
-        {CreatureType::Creature, 9.5f, true}, {CreatureType::Blob, 9.5f, true},
-        {CreatureType::Boss, 9.99f, true},    {CreatureType::Creature, 10.0f, true},
+        {CreatureType::Creature, 9.5f, true},  {CreatureType::Blob, 9.5f, true},
+        {CreatureType::Boss, 9.99f, true},     {CreatureType::Creature, 10.0f, true},
         {CreatureType::Creature, 9.0f, false}, {CreatureType::Blob, 8.5f, false},
     };
     for (const RemainderCase& c : cases) {
@@ -257,7 +257,8 @@ TEST_F(CreatureTest, MoveStepsDownAfterItsDelayAndBusyCreaturesIgnoreIt) {
     EXPECT_FLOAT_EQ(high->getBox2DPosition().y, 4.0f);
     EXPECT_EQ(high->getState(), GameState::Active);
 
-    auto* appearing = add<PhysicsSpriteCreature>(creatureDef(CreatureType::Creature, {0.0f, 5}), kCreatureArt);
+    auto* appearing =
+        add<PhysicsSpriteCreature>(creatureDef(CreatureType::Creature, {0.0f, 5}), kCreatureArt);
     appearing->appear();
     frames(1);
     appearing->move(b2Vec2(0.0f, -1.0f), 0.0f);

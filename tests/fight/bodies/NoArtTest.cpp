@@ -48,10 +48,24 @@ protected:
 // Art without the parts a body names: the body lives its whole life without those pictures.
 TEST_F(NoArtTest, CreaturesLiveAndDieWithoutTheirPictures) {
     const std::pair<const char*, std::function<GameBody*()>> cases[] = {
-        {"creature", [&] { return add<PhysicsSpriteCreature>(std::make_unique<CreatureDef>(0.5f, 0.5f, CreatureType::Creature, table({{0.0f, 5}}, 0.0f))); }},
-        {"boss", [&] { return add<GameBodyBoss>(std::make_unique<CreatureDef>(1.5f, 1.5f, CreatureType::Boss, table({{0.0f, 5}}, 0.0f))); }},
-        {"blob", [&] { return add<PhysicsSpriteBlob>(std::make_unique<BlobDef>(0.5f, 0.5f, table({{0.0f, 5}}, 0.0f))); }},
-        {"splitting blob", [&] { return add<PhysicsSpriteBlob>(std::make_unique<BlobDef>(0.5f, 0.5f, table({{3.0f, 5}}, 3.0f))); }},
+        {"creature",
+         [&] {
+             return add<PhysicsSpriteCreature>(
+                 std::make_unique<CreatureDef>(0.5f, 0.5f, CreatureType::Creature, table({{0.0f, 5}}, 0.0f)));
+         }},
+        {"boss",
+         [&] {
+             return add<GameBodyBoss>(
+                 std::make_unique<CreatureDef>(1.5f, 1.5f, CreatureType::Boss, table({{0.0f, 5}}, 0.0f)));
+         }},
+        {"blob",
+         [&] {
+             return add<PhysicsSpriteBlob>(std::make_unique<BlobDef>(0.5f, 0.5f, table({{0.0f, 5}}, 0.0f)));
+         }},
+        {"splitting blob",
+         [&] {
+             return add<PhysicsSpriteBlob>(std::make_unique<BlobDef>(0.5f, 0.5f, table({{3.0f, 5}}, 3.0f)));
+         }},
     };
     for (const auto& [name, make] : cases) {
         SCOPED_TRACE(name);

@@ -35,7 +35,8 @@ protected:
         return add<GameBodyHp>(std::move(def), kPickupArt);
     }
     GameBodyPlayer* flyingHero() {
-        auto def = std::make_unique<HeroDef>(0.3f, 0.3f, table({{0.0f, 100, values({{"hit", {4, 1}}})}}, 0.0f));
+        auto def =
+            std::make_unique<HeroDef>(0.3f, 0.3f, table({{0.0f, 100, values({{"hit", {4, 1}}})}}, 0.0f));
         def->box2dDef->setBox2dPoint({0.0f, -6.0f});
         GameBodyPlayer* h = add<GameBodyPlayer>(std::move(def), {{"main"}, {"spin", 8}});
         h->applyLinearImpulse(b2Vec2(0.0f, 1.0f));

@@ -1,8 +1,8 @@
 #include "BodyFixture.h"
 
+#include "fight/PhysicsSpriteStatic.h"
 #include "fight/bodies/GameBodyPlayer.h"
 #include "fight/bodies/PhysicsSpriteCreature.h"
-#include "fight/PhysicsSpriteStatic.h"
 
 #include "data/CreatureDef.h"
 #include "data/FinishDef.h"
@@ -25,8 +25,10 @@ const std::vector<Art> kHeroArt{{"main"}, {"spin", kSpinFrames}, {"in", 6}, {"ou
 
 class PlayerBodyTest : public BodyTest {
 protected:
-    GameBodyPlayer* hero(b2Vec2 at = {0.0f, -5.0f}, float halfHeight = 0.3f, std::vector<Art> art = kHeroArt) {
-        auto def = std::make_unique<HeroDef>(halfHeight, halfHeight, table({{0.0f, 100, values({{"hit", {4, 1}}})}}, 0.0f));
+    GameBodyPlayer* hero(b2Vec2 at = {0.0f, -5.0f}, float halfHeight = 0.3f,
+                         std::vector<Art> art = kHeroArt) {
+        auto def = std::make_unique<HeroDef>(halfHeight, halfHeight,
+                                             table({{0.0f, 100, values({{"hit", {4, 1}}})}}, 0.0f));
         def->box2dDef->setBox2dPoint(at);
         return add<GameBodyPlayer>(std::move(def), art);
     }
@@ -65,11 +67,11 @@ TEST(PlayerSpinTest, AngularVelocityGrowsWithTheSquareRootOfSpeed) {
 // The aim dial: right shows three quarters of a turn, up none, left a quarter.
 TEST_F(PlayerBodyTest, AimAngleShowsTheMatchingSpinFrame) {
     const std::pair<float, int> cases[] = {
-        {0.0f, 13},                                          // 0.75
-        {static_cast<float>(std::numbers::pi / 2), 0},       // 0.0
-        {static_cast<float>(std::numbers::pi), 4},           // 0.25
-        {0.3f, 14},                                          // 0.798
-        {static_cast<float>(std::numbers::pi) - 0.3f, 3},    // 0.202
+        {0.0f, 13},                                       // 0.75
+        {static_cast<float>(std::numbers::pi / 2), 0},    // 0.0
+        {static_cast<float>(std::numbers::pi), 4},        // 0.25
+        {0.3f, 14},                                       // 0.798
+        {static_cast<float>(std::numbers::pi) - 0.3f, 3}, // 0.202
     };
     GameBodyPlayer* h = hero();
     for (auto [angle, frame] : cases) {

@@ -62,8 +62,8 @@ struct CountdownCase {
     std::optional<float> turns;
     std::optional<float> impacts;
     int32_t mode;
-    int events;           // turn starts or contacts given
-    bool turnsCounted;    // which kind of event is given
+    int events;        // turn starts or contacts given
+    bool turnsCounted; // which kind of event is given
     bool expired;
 };
 
@@ -131,10 +131,12 @@ TEST_F(SkillTest, TempSkillExpiresWhenItsCreatureIsHitButNeverOnTheHero) {
 TEST_F(SkillTest, OwnerValuesIncludeItsSkills) {
     PhysicsSpriteCreature* o =
         owner(10, values({{"hit", {1, 2}}, {"fire", {3, 1}}}), values({{"hit", {5, 1}}}));
-    attach<ConstantSkill>(o, "const", Level(0.0f, 1, values({{"hit", {2, 1.5f}}}), values({{"hit", {2, 3}}})));
+    attach<ConstantSkill>(o, "const",
+                          Level(0.0f, 1, values({{"hit", {2, 1.5f}}}), values({{"hit", {2, 3}}})));
     auto* temp = attach<TempPropsSkill>(
         o, "temp", Level(0.0f, 1, {}, values({{"hit", {4, 1}}, {"ice", {1, 1}}})).with("turns", 3), kTempArt);
-    attach<ComplexSkill>(o, "complex", Level(0.0f, 1, values({{"hit", {90, 9}}}), values({{"hit", {90, 9}}})));
+    attach<ComplexSkill>(o, "complex",
+                         Level(0.0f, 1, values({{"hit", {90, 9}}}), values({{"hit", {90, 9}}})));
 
     EXPECT_EQ(o->getArmor(), values({{"fire", {3, 1}}, {"hit", {7, 6}}, {"ice", {1, 1}}}));
     EXPECT_EQ(o->getDamage(), values({{"hit", {7, 1.5f}}}));
@@ -177,10 +179,12 @@ TEST_F(SkillTest, RandomSkillSwitchesItsValuesByChance) {
             engine::Random::seed(seed);
             skill->onStartUpdate();
             seen[draw] = true;
-            EXPECT_EQ(!skill->getDamage().empty(), draw < c.firstOff) << "chance " << c.chance.value_or(-1) << " draw " << draw;
+            EXPECT_EQ(!skill->getDamage().empty(), draw < c.firstOff)
+                << "chance " << c.chance.value_or(-1) << " draw " << draw;
             EXPECT_EQ(o->getDamage().empty(), draw >= c.firstOff);
         }
-        EXPECT_TRUE(seen[c.firstOff] && (c.firstOff == 0 || seen[c.firstOff - 1])) << "the boundary was drawn";
+        EXPECT_TRUE(seen[c.firstOff] && (c.firstOff == 0 || seen[c.firstOff - 1]))
+            << "the boundary was drawn";
     }
 }
 
@@ -212,9 +216,12 @@ struct OwnerEndCase {
 
 TEST_F(SkillTest, SkillsEndWithTheirDefeatedOwner) {
     const OwnerEndCase cases[] = {
-        {"spawn", 10.0f, true, true},          {"small_spawn", 9.5f, true, true},
-        {"spawn", 4.0f, false, false},         {"ondestroy_hp_spawn", 10.0f, false, true},
-        {"ondestroy_hp_spawn", 9.5f, false, true}, {"ondestroy_hp_spawn", 4.0f, false, false},
+        {"spawn", 10.0f, true, true},
+        {"small_spawn", 9.5f, true, true},
+        {"spawn", 4.0f, false, false},
+        {"ondestroy_hp_spawn", 10.0f, false, true},
+        {"ondestroy_hp_spawn", 9.5f, false, true},
+        {"ondestroy_hp_spawn", 4.0f, false, false},
     };
     for (const OwnerEndCase& c : cases) {
         PhysicsSpriteCreature* o = owner(10);
@@ -274,4 +281,43 @@ TEST_F(SkillTest, SkillsFollowTheirOwner) {
         EXPECT_FLOAT_EQ(s->getBox2DPosition().x, 2.0f);
         EXPECT_FLOAT_EQ(s->getBox2DPosition().y, 3.0f);
     }
+}
+
+// Each of the eight kinds, made by the registry's factory from its subtype, over one life on a
+// creature that is hurt but survives: its first state and its state after a turn.
+struct KindCase {
+    const char* kind;
+    GameState first;
+    GameState afterTurn;
+    bool mainShownAfter;
+};
+
+TEST_F(SkillTest, EachKindKeepsItsOwnStateOverATurn) {
+    const KindCase cases[] = {
+        {"const", GameState::Active, GameState::Active, true},
+        {"rand", GameState::Initial, GameState::Initial, true},
+        {"temp", GameState::Active, GameState::Finished, false},
+        {"complex", GameState::Initial, GameState::Initial, false},
+        {"spawn", GameState::Initial, GameState::Initial, true},
+        {"small_spawn", GameState::Initial, GameState::Initial, true},
+        {"hp_spawn", GameState::Initial, GameState::Finished, true},
+        {"ondestroy_hp_spawn", GameState::Initial, GameState::Initial, true},
+    };
+    for (const KindCase& c : cases) {
+        SCOPED_TRACE(c.kind);
+        PhysicsSpriteCreature* o = owner(10);
+        GameBody* skill = addByKind(skillDef(c.kind, Level(0.0f, 1).with("turns", 5)), kTempArt);
+        ASSERT_NE(skill, nullptr);
+        o->addGameBody(skill);
+        EXPECT_EQ(skill->getState(), c.first);
+        frameFor(0.2f);
+        startTurn();
+        o->attackWithDamage(values({{"hit", {2, 1}}}));
+        frameFor(0.5f);
+        finishTurn();
+        frames(2);
+        EXPECT_EQ(skill->getState(), c.afterTurn);
+        EXPECT_EQ(partShown(*skill, "main"), c.mainShownAfter);
+    }
+    EXPECT_EQ(addByKind(skillDef("no_such_kind", Level(0.0f, 1))), nullptr);
 }
