@@ -1,0 +1,269 @@
+#include "FightFolders.h"
+#include "RecordingBody.h"
+
+#include "fight/AB2BaseSprite.h"
+#include "fight/GameBody.h"
+#include "fight/WorldPlayPresenter.h"
+#include "fight/headless/HeadlessPlayView.h"
+
+#include "data/PureDef.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Ref.h"
+#include "engine/events/Event.h"
+#include "engine/events/Touch.h"
+#include "engine/scene/Scene.h"
+#include "resources/PlayerProgressResource.h"
+#include "support/HeadlessDirector.h"
+
+#include <cmath>
+#include <map>
+#include <numbers>
+
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+
+PlayerProgressResource& progress() {
+    return ResourcesPool::getInstance().getResource<PlayerProgressResource>(ResourcesPool::kPlayerProgress, "");
+}
+
+class WorldPlayPresenterTest : public FightFolders {
+protected:
+    WorldPlayPresenterTest() : view(160.0f, {540.0f, 960.0f}), presenter(&view, 160, 540, 960) {}
+
+    // Down at `from`, one move to `to`, up at `to`.
+    void drag(engine::Vec2 from, engine::Vec2 to) {
+        engine::Event event(engine::Event::Type::Touch);
+        engine::Touch touch(0, from);
+        std::vector<engine::Touch*> touches{&touch};
+        presenter.onTouchesBegan(touches, &event);
+        touch.moveTo(to);
+        presenter.onTouchesMoved(touches, &event);
+        presenter.onTouchesEnded(touches, &event);
+    }
+
+    HeadlessPlayView view;
+    WorldPlayPresenter presenter;
+};
+
+} // namespace
+
+TEST(WorldPlayPresenterAimTest, AimPointsUpwardAndSnapsToASteps) {
+    const float step = (WorldPlayPresenter::kMaxAngle - WorldPlayPresenter::kMinAngle) / 100.0f;
+    struct Case {
+        const char* name;
+        engine::Vec2 drag;
+        float expected;
+        float tolerance;
+    } cases[] = {
+        {"straight up", {0.0f, 1.0f}, kPi / 2, step},
+        {"left and slightly down", {-1.0f, -0.01f}, WorldPlayPresenter::kMaxAngle, 1e-6f},
+        {"down and slightly right", {0.01f, -1.0f}, WorldPlayPresenter::kMinAngle, 1e-6f},
+        {"exactly right", {1.0f, 0.0f}, WorldPlayPresenter::kMinAngle, 1e-6f},
+        {"right and slightly up", {1.0f, 0.1f}, WorldPlayPresenter::kMinAngle, 1e-6f},
+        {"exactly left", {-1.0f, 0.0f}, WorldPlayPresenter::kMaxAngle, 1e-6f},
+    };
+    for (const Case& c : cases) {
+        float a = WorldPlayPresenter::aimAngle(c.drag);
+        EXPECT_NEAR(a, c.expected, c.tolerance) << c.name;
+        EXPECT_GE(a, WorldPlayPresenter::kMinAngle) << c.name;
+        EXPECT_LE(a, WorldPlayPresenter::kMaxAngle) << c.name;
+    }
+}
+
+TEST(WorldPlayPresenterAimTest, AimIsSnappedDownToOneOfHundredAndOneAngles) {
+    for (float raw = 0.31f; raw < 2.84f; raw += 0.0173f) {
+        float a = WorldPlayPresenter::aimAngle({std::cos(raw), std::sin(raw)});
+        float index = (a - WorldPlayPresenter::kMinAngle) /
+                      ((WorldPlayPresenter::kMaxAngle - WorldPlayPresenter::kMinAngle) / 100.0f);
+        EXPECT_NEAR(index, std::round(index), 1e-3) << raw;
+        EXPECT_LE(a, raw + 1e-5f) << raw;
+    }
+}
+
+TEST_F(WorldPlayPresenterTest, ShortDragLaunchesNothingAndKeepsAiming) {
+    presenter.enableTouches(true);
+    drag({500.0f, 900.0f}, {500.0f, 600.0f});
+    EXPECT_TRUE(presenter.isAiming()) << "a drag of 300 does not launch";
+    ASSERT_FALSE(view.arrows.empty());
+    EXPECT_FALSE(view.arrows.back().visible);
+    drag({500.0f, 900.0f}, {500.0f, 579.0f});
+    EXPECT_FALSE(presenter.isAiming()) << "a drag of 321 launches";
+}
+
+TEST_F(WorldPlayPresenterTest, DragShowsTheArrowAlongTheAim) {
+    presenter.enableTouches(true);
+    engine::Event event(engine::Event::Type::Touch);
+    engine::Touch touch(0, {500.0f, 900.0f});
+    std::vector<engine::Touch*> touches{&touch};
+    presenter.onTouchesBegan(touches, &event);
+    touch.moveTo({500.0f, 500.0f});
+    presenter.onTouchesMoved(touches, &event);
+    ASSERT_EQ(view.arrows.size(), 1u);
+    EXPECT_TRUE(view.arrows[0].visible);
+    EXPECT_NEAR(view.arrows[0].angle, kPi / 2, 0.026f);
+    EXPECT_FLOAT_EQ(view.arrows[0].length, 400.0f);
+    EXPECT_NEAR(presenter.getAimVector().y, 400.0f, 0.2f);
+    presenter.onTouchesCancelled(touches, &event);
+    EXPECT_FALSE(view.arrows.back().visible);
+    EXPECT_TRUE(presenter.isAiming());
+}
+
+TEST_F(WorldPlayPresenterTest, TouchesDoNothingUntilEnabled) {
+    drag({500.0f, 900.0f}, {500.0f, 100.0f});
+    EXPECT_TRUE(view.arrows.empty());
+}
+
+TEST_F(WorldPlayPresenterTest, MissingLevelStillBuildsTheArena) {
+    presenter.startLevel("arena", "arena.missing");
+    EXPECT_EQ(presenter.getStatics().size(), 6u);
+    EXPECT_TRUE(presenter.getCreatures().empty());
+    presenter.startLevel("nowhere", "arena.win");
+    EXPECT_TRUE(presenter.getCreatures().empty());
+}
+
+TEST_F(WorldPlayPresenterTest, HealthRewardChangesNothingCoinsAreCountedAndShown) {
+    presenter.addHuds(HudType::Health, b2Vec2(1.0f, 1.0f), 1);
+    EXPECT_TRUE(view.coinFlights.empty());
+    EXPECT_EQ(presenter.getGameplayCore().getCoins(), 0);
+    presenter.addHuds(HudType::Coins, b2Vec2(1.0f, -2.0f), 3);
+    ASSERT_EQ(view.coinFlights.size(), 1u);
+    EXPECT_EQ(view.coinFlights[0].from, engine::Vec2(540.0f + 160.0f, 960.0f - 320.0f));
+    EXPECT_EQ(view.coinFlights[0].amount, 3);
+    EXPECT_EQ(presenter.getGameplayCore().getCoins(), 3);
+}
+
+TEST_F(WorldPlayPresenterTest, CleanupRemovesFinishedBodiesButNeverStatics) {
+    presenter.createFrame(WorldPlayPresenter::kFrame);
+    PureDef def(1.0f, 1.0f);
+    auto* creature = new RecordingBody(&def, nullptr);
+    auto* alive = new RecordingBody(&def, nullptr);
+    creature->setState(GameState::Finished);
+    presenter.getCreatures().insert(creature);
+    presenter.getCreatures().insert(alive);
+    (*presenter.getStatics().begin())->setState(GameState::Finished);
+    presenter.cleanToDestoroy();
+    EXPECT_EQ(presenter.getCreatures().size(), 1u);
+    EXPECT_EQ(presenter.getCreatures().count(alive), 1u);
+    EXPECT_EQ(presenter.getStatics().size(), 6u);
+}
+
+TEST_F(WorldPlayPresenterTest, WinRecordsASuccessfulAttemptWithItsCoins) {
+    presenter.startLevel("arena", "arena.win");
+    float before = progress().coins;
+    presenter.win(5);
+    const LevelProgressObject& record = progress().getLevelProgress("arena.win");
+    EXPECT_EQ(record.state, LevelState::Success);
+    EXPECT_EQ(record.attempts, 1);
+    EXPECT_FLOAT_EQ(progress().coins, before + 5.0f);
+    ASSERT_EQ(view.wins.size(), 1u);
+    EXPECT_EQ(view.wins[0].coins, 5);
+    EXPECT_EQ(view.wins[0].jewels, 0);
+    EXPECT_EQ(presenter.getResultCoins(), 5);
+}
+
+TEST_F(WorldPlayPresenterTest, FailRecordsAFailedAttemptAndStillPaysTheCoins) {
+    presenter.startLevel("arena", "arena.fail");
+    float before = progress().coins;
+    presenter.fail(2);
+    const LevelProgressObject& record = progress().getLevelProgress("arena.fail");
+    EXPECT_EQ(record.state, LevelState::Failed);
+    EXPECT_EQ(record.attempts, 1);
+    EXPECT_FLOAT_EQ(progress().coins, before + 2.0f);
+    ASSERT_EQ(view.fails.size(), 1u);
+    EXPECT_EQ(view.fails[0].coins, 2);
+}
+
+TEST_F(WorldPlayPresenterTest, TutorialLevelShowsTheHintRestartDoesNot) {
+    presenter.startLevel("arena", "loc1.tutorial");
+    // The opening waits for the creature to appear (about half a second), then 2.5 s pass
+    // before the hint, and 5 s more before the turn.
+    for (int i = 0; i < 60 * 4; ++i) {
+        presenter.update(1.0f / 60.0f);
+        engine::AutoreleasePool::getInstance().clear();
+    }
+    ASSERT_EQ(presenter.getPlayers().size(), 1u);
+    ASSERT_EQ(view.hints.size(), 1u);
+    EXPECT_EQ(view.hints[0].from, (*presenter.getPlayers().begin())->getSprite()->getPosition());
+    EXPECT_EQ(view.hints[0].to, (*presenter.getCreatures().begin())->getSprite()->getPosition());
+    EXPECT_FALSE(presenter.isAiming()) << "the hint plays before the turn begins";
+    presenter.restartLevel();
+    for (int i = 0; i < 60 * 3; ++i) {
+        presenter.update(1.0f / 60.0f);
+        engine::AutoreleasePool::getInstance().clear();
+    }
+    EXPECT_TRUE(presenter.isAiming()) << "a restart is an ordinary fight";
+}
+
+TEST_F(WorldPlayPresenterTest, RestartRebuildsTheArenaAndEmptiesDecorations) {
+    presenter.startLevel("arena", "arena.win");
+    PureDef def(1.0f, 1.0f);
+    presenter.createGameBody(&def);
+    std::size_t creatures = presenter.getCreatures().size();
+    presenter.restartLevel();
+    EXPECT_EQ(presenter.getStatics().size(), 6u);
+    EXPECT_TRUE(presenter.getPures().empty());
+    EXPECT_EQ(presenter.getCreatures().size(), creatures);
+    EXPECT_NE(presenter.getPlayerFinish(), nullptr);
+}
+
+TEST_F(WorldPlayPresenterTest, RestartsThenDestructionLeaveNoObjectBehind) {
+    engine::AutoreleasePool::getInstance().clear();
+    long before = engine::Ref::liveObjects();
+    {
+        HeadlessPlayView localView(160.0f, {540.0f, 960.0f});
+        {
+            WorldPlayPresenter local(&localView, 160, 540, 960);
+            local.startLevel("arena", "arena.win");
+            for (int restart = 0; restart < 10; ++restart) {
+                for (int i = 0; i < 30; ++i) {
+                    local.update(1.0f / 60.0f);
+                    engine::AutoreleasePool::getInstance().clear();
+                }
+                local.restartLevel();
+            }
+            EXPECT_EQ(localView.getSpriteCount(), 6u + local.getCreatures().size() + local.getPlayers().size());
+        }
+        EXPECT_EQ(localView.getSpriteCount(), 0u) << "destruction takes every picture off the screen";
+    }
+    engine::AutoreleasePool::getInstance().clear();
+    EXPECT_EQ(engine::Ref::liveObjects(), before);
+}
+
+namespace {
+class MapExitTest : public WorldPlayPresenterTest {
+protected:
+    void SetUp() override {
+        WorldPlayPresenterTest::SetUp();
+        presenter.setMapSceneFactory([this](const std::map<std::string, std::string>& arguments) {
+            handedOver.push_back(arguments);
+            return engine::Scene::create();
+        });
+    }
+    testkit::HeadlessDirector headless;
+    std::vector<std::map<std::string, std::string>> handedOver;
+};
+} // namespace
+
+TEST_F(MapExitTest, LeavingTheFightLeavesOneMapScreen) {
+    presenter.startLevel("arena", "arena.win");
+    presenter.win(4);
+    headless.director().runWithScene(engine::Scene::create());
+    headless.director().pushScene(engine::Scene::create());
+    headless.stepFrames(1);
+    presenter.onWinToMap();
+    ASSERT_EQ(handedOver.size(), 1u);
+    EXPECT_EQ(handedOver[0], (std::map<std::string, std::string>{{"lvl_win_id", "arena.win"}, {"lvl_coins", "4"}}));
+    headless.stepFrames(1);
+    EXPECT_EQ(headless.director().getSceneCount(), 1u);
+
+    headless.director().pushScene(engine::Scene::create());
+    headless.stepFrames(1);
+    presenter.onFailToMap();
+    EXPECT_EQ(handedOver.back(),
+              (std::map<std::string, std::string>{{"lvl_fail_id", "arena.win"}, {"lvl_coins", "4"}}));
+    presenter.onToMap();
+    EXPECT_TRUE(handedOver.back().empty());
+    headless.stepFrames(1);
+    EXPECT_EQ(headless.director().getSceneCount(), 1u);
+}
