@@ -163,6 +163,8 @@ void WorldPlayPresenter::update(float dt) {
 }
 
 void WorldPlayPresenter::restartLevel() {
+    // An aim of the old fight must not launch the new hero before its first turn opens.
+    enableTouches(false);
     // Decorations are placed again with the level, so the old ones go too.
     cleanLevel();
     cleanContainer(SpriteType::Pure);

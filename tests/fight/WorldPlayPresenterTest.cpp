@@ -9,6 +9,7 @@
 #include "data/PureDef.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/events/Event.h"
 #include "engine/events/Touch.h"
 #include "engine/scene/Scene.h"
@@ -42,8 +43,28 @@ protected:
         presenter.onTouchesEnded(touches, &event);
     }
 
+    // Frames until the turn waits for the player's launch (the hero has landed).
+    void untilAiming() {
+        for (int i = 0; i < 600 && !presenter.isAiming(); ++i) {
+            presenter.update(1.0f / 60.0f);
+            engine::AutoreleasePool::getInstance().clear();
+        }
+        ASSERT_TRUE(presenter.isAiming());
+    }
+    GameBody* hero() { return presenter.getPlayers().empty() ? nullptr : *presenter.getPlayers().begin(); }
+
     HeadlessPlayView view;
     WorldPlayPresenter presenter;
+};
+
+// A body that tells when it is deleted.
+class CountedBody : public RecordingBody {
+public:
+    CountedBody(BaseDef* def, int* deleted) : RecordingBody(def, nullptr), deleted_(deleted) {}
+    ~CountedBody() override { ++*deleted_; }
+
+private:
+    int* deleted_;
 };
 
 } // namespace
@@ -81,14 +102,57 @@ TEST(WorldPlayPresenterAimTest, AimIsSnappedDownToOneOfHundredAndOneAngles) {
     }
 }
 
-TEST_F(WorldPlayPresenterTest, ShortDragLaunchesNothingAndKeepsAiming) {
-    presenter.enableTouches(true);
-    drag({500.0f, 900.0f}, {500.0f, 600.0f});
-    EXPECT_TRUE(presenter.isAiming()) << "a drag of 300 does not launch";
-    ASSERT_FALSE(view.arrows.empty());
-    EXPECT_FALSE(view.arrows.back().visible);
-    drag({500.0f, 900.0f}, {500.0f, 579.0f});
-    EXPECT_FALSE(presenter.isAiming()) << "a drag of 321 launches";
+TEST_F(WorldPlayPresenterTest, OnlyADragLongerThan320Launches) {
+    struct Case {
+        float length;
+        bool launches;
+    } cases[] = {{300.0f, false}, {320.0f, false}, {321.0f, true}};
+    presenter.startLevel("arena", "arena.win");
+    for (const Case& c : cases) {
+        untilAiming();
+        drag({500.0f, 900.0f}, {500.0f, 900.0f - c.length});
+        EXPECT_EQ(!presenter.isAiming(), c.launches) << c.length;
+        EXPECT_EQ(hero()->getState(), c.launches ? GameState::Active : GameState::Idle) << c.length;
+        ASSERT_FALSE(view.arrows.empty());
+        EXPECT_FALSE(view.arrows.back().visible) << c.length;
+        presenter.restartLevel();
+        EXPECT_FALSE(presenter.isAiming()) << "the new fight takes aims from its first turn on";
+    }
+}
+
+// The launch follows the aim of the last move, so a finger brought back to where it went
+// down gives a drag of length 0, which launches nothing.
+TEST_F(WorldPlayPresenterTest, DragBroughtBackToItsStartLaunchesNothing) {
+    presenter.startLevel("arena", "arena.win");
+    untilAiming();
+    engine::Event event(engine::Event::Type::Touch);
+    engine::Touch touch(0, {500.0f, 900.0f});
+    std::vector<engine::Touch*> touches{&touch};
+    presenter.onTouchesBegan(touches, &event);
+    touch.moveTo({500.0f, 300.0f});
+    presenter.onTouchesMoved(touches, &event);
+    touch.moveTo({500.0f, 900.0f});
+    presenter.onTouchesEnded(touches, &event);
+    EXPECT_TRUE(presenter.isAiming());
+    EXPECT_EQ(hero()->getState(), GameState::Idle);
+    presenter.getGameplayCore().runPlayer(engine::Vec2(0.0f, 0.0f));
+    EXPECT_EQ(hero()->getState(), GameState::Idle) << "a launch of length 0 has no direction";
+    EXPECT_EQ(hero()->getBox2DVelocity(), b2Vec2(0.0f, 0.0f));
+}
+
+TEST_F(WorldPlayPresenterTest, SecondLaunchDuringTheFlightChangesNothing) {
+    presenter.startLevel("arena", "arena.win");
+    untilAiming();
+    drag({500.0f, 900.0f}, {500.0f, 100.0f});
+    ASSERT_EQ(hero()->getState(), GameState::Active);
+    presenter.update(1.0f / 60.0f);
+    const b2Vec2 velocity = hero()->getBox2DVelocity();
+    const std::size_t arrows = view.arrows.size();
+    drag({500.0f, 900.0f}, {900.0f, 100.0f});
+    EXPECT_EQ(view.arrows.size(), arrows) << "touches are off during the flight";
+    presenter.getGameplayCore().runPlayer(engine::Vec2(-1.0f, 0.0f));
+    EXPECT_EQ(hero()->getBox2DVelocity(), velocity);
+    EXPECT_EQ(hero()->getState(), GameState::Active);
 }
 
 TEST_F(WorldPlayPresenterTest, DragShowsTheArrowAlongTheAim) {
@@ -207,6 +271,19 @@ TEST_F(WorldPlayPresenterTest, RestartRebuildsTheArenaAndEmptiesDecorations) {
     EXPECT_NE(presenter.getPlayerFinish(), nullptr);
 }
 
+TEST_F(WorldPlayPresenterTest, DestructionDeletesTheBodiesStillFiled) {
+    int deleted = 0;
+    PureDef def(1.0f, 1.0f);
+    {
+        HeadlessPlayView localView(160.0f, {540.0f, 960.0f});
+        WorldPlayPresenter local(&localView, 160, 540, 960);
+        local.getCreatures().insert(new CountedBody(&def, &deleted));
+        local.getSkills().insert(new CountedBody(&def, &deleted));
+        local.getPures().insert(new CountedBody(&def, &deleted));
+    }
+    EXPECT_EQ(deleted, 3);
+}
+
 TEST_F(WorldPlayPresenterTest, RestartsThenDestructionLeaveNoObjectBehind) {
     engine::AutoreleasePool::getInstance().clear();
     long before = engine::Ref::liveObjects();
@@ -237,33 +314,66 @@ protected:
         WorldPlayPresenterTest::SetUp();
         presenter.setMapSceneFactory([this](const std::map<std::string, std::string>& arguments) {
             handedOver.push_back(arguments);
-            return engine::Scene::create();
+            made.emplace_back(engine::Scene::create());
+            return made.back().get();
         });
     }
     testkit::HeadlessDirector headless;
     std::vector<std::map<std::string, std::string>> handedOver;
+    std::vector<engine::RefPtr<engine::Scene>> made;
 };
 } // namespace
 
-TEST_F(MapExitTest, LeavingTheFightLeavesOneMapScreen) {
+TEST_F(MapExitTest, EachWayOutLeavesOneMapScreenWithItsArguments) {
+    using Arguments = std::map<std::string, std::string>;
+    struct Case {
+        const char* name;
+        void (WorldPlayPresenter::*leave)();
+        Arguments arguments;
+    } cases[] = {
+        {"after a win", &WorldPlayPresenter::onWinToMap, {{"lvl_win_id", "arena.win"}, {"lvl_coins", "4"}}},
+        {"after a failure", &WorldPlayPresenter::onFailToMap, {{"lvl_fail_id", "arena.win"}, {"lvl_coins", "4"}}},
+        {"from the pause popup", &WorldPlayPresenter::onToMap, {}},
+    };
     presenter.startLevel("arena", "arena.win");
     presenter.win(4);
+    for (const Case& c : cases) {
+        // An earlier map below the fight, as after a fight entered from the map.
+        headless.director().runWithScene(engine::Scene::create());
+        headless.director().pushScene(engine::Scene::create());
+        headless.stepFrames(1);
+        ASSERT_EQ(headless.director().getSceneCount(), 2u);
+        made.clear();
+        (presenter.*c.leave)();
+        ASSERT_EQ(made.size(), 1u) << c.name;
+        EXPECT_EQ(handedOver.back(), c.arguments) << c.name;
+        headless.stepFrames(1);
+        EXPECT_EQ(headless.director().getSceneCount(), 1u) << c.name;
+        EXPECT_EQ(headless.director().getRunningScene(), made[0].get()) << c.name;
+    }
+}
+
+TEST_F(MapExitTest, LeavingTwiceInOneFrameStillLeavesOneMapScreen) {
+    presenter.startLevel("arena", "arena.fail");
     headless.director().runWithScene(engine::Scene::create());
     headless.director().pushScene(engine::Scene::create());
     headless.stepFrames(1);
-    presenter.onWinToMap();
-    ASSERT_EQ(handedOver.size(), 1u);
-    EXPECT_EQ(handedOver[0], (std::map<std::string, std::string>{{"lvl_win_id", "arena.win"}, {"lvl_coins", "4"}}));
-    headless.stepFrames(1);
-    EXPECT_EQ(headless.director().getSceneCount(), 1u);
-
-    headless.director().pushScene(engine::Scene::create());
-    headless.stepFrames(1);
     presenter.onFailToMap();
-    EXPECT_EQ(handedOver.back(),
-              (std::map<std::string, std::string>{{"lvl_fail_id", "arena.win"}, {"lvl_coins", "4"}}));
     presenter.onToMap();
-    EXPECT_TRUE(handedOver.back().empty());
     headless.stepFrames(1);
     EXPECT_EQ(headless.director().getSceneCount(), 1u);
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(headless.director().getRunningScene(), made[1].get());
+}
+
+TEST_F(WorldPlayPresenterTest, WithoutAMapScreenLeavingChangesNoScreen) {
+    testkit::HeadlessDirector headless;
+    engine::Scene* fight = engine::Scene::create();
+    headless.director().runWithScene(fight);
+    headless.stepFrames(1);
+    presenter.onWinToMap();
+    presenter.onToMap();
+    headless.stepFrames(1);
+    EXPECT_EQ(headless.director().getSceneCount(), 1u);
+    EXPECT_EQ(headless.director().getRunningScene(), fight);
 }
