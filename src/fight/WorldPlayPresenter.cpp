@@ -299,6 +299,8 @@ float WorldPlayPresenter::aimAngle(engine::Vec2 drag) {
 }
 
 void WorldPlayPresenter::touchBegan(const std::vector<engine::Touch*>&) {
+    // Each gesture aims afresh: the aim of an earlier turn never launches this one.
+    aim_ = engine::Vec2::ZERO;
     if (auto* player = dynamic_cast<AGameBodyPlayer*>(hero()))
         player->getReady();
 }
@@ -324,6 +326,11 @@ void WorldPlayPresenter::touchEnded(const std::vector<engine::Touch*>& touches) 
     if (v.length() <= scaleValue(kMinDragLength))
         return;
     core_->runPlayer(aim_);
+    // A finger lifted without a move in between has no aim and launches nothing; the turn
+    // then keeps waiting for a launch, so the aiming input must stay on.
+    GameBody* body = hero();
+    if (body && body->getState() == GameState::Idle)
+        return;
     enableTouches(false);
 }
 

@@ -140,6 +140,45 @@ TEST_F(WorldPlayPresenterTest, DragBroughtBackToItsStartLaunchesNothing) {
     EXPECT_EQ(hero()->getBox2DVelocity(), b2Vec2(0.0f, 0.0f));
 }
 
+// The launch takes the aim of the last move; a finger lifted far away with no move seen
+// since it went down has no aim of its own.
+TEST_F(WorldPlayPresenterTest, LongDragWithoutAMoveKeepsTheTurnWaiting) {
+    presenter.startLevel("arena", "arena.win");
+    untilAiming();
+    engine::Event event(engine::Event::Type::Touch);
+    engine::Touch touch(0, {500.0f, 900.0f});
+    std::vector<engine::Touch*> touches{&touch};
+    presenter.onTouchesBegan(touches, &event);
+    touch.moveTo({500.0f, 100.0f});
+    presenter.onTouchesEnded(touches, &event);
+    EXPECT_EQ(hero()->getState(), GameState::Idle);
+    EXPECT_TRUE(presenter.isAiming()) << "the turn can still be played";
+    drag({500.0f, 900.0f}, {500.0f, 100.0f});
+    EXPECT_EQ(hero()->getState(), GameState::Active);
+    EXPECT_FALSE(presenter.isAiming());
+}
+
+// The aim of the first turn must not launch the second one.
+TEST_F(WorldPlayPresenterTest, AimOfAnEarlierTurnIsNotReused) {
+    presenter.startLevel("arena", "arena.win");
+    untilAiming();
+    drag({500.0f, 900.0f}, {900.0f, 100.0f});
+    ASSERT_EQ(hero()->getState(), GameState::Active);
+    for (int i = 0; i < 1200 && !(presenter.isAiming() && hero()->getState() == GameState::Idle); ++i) {
+        presenter.update(1.0f / 60.0f);
+        engine::AutoreleasePool::getInstance().clear();
+    }
+    ASSERT_TRUE(presenter.isAiming());
+    engine::Event event(engine::Event::Type::Touch);
+    engine::Touch touch(0, {500.0f, 900.0f});
+    std::vector<engine::Touch*> touches{&touch};
+    presenter.onTouchesBegan(touches, &event);
+    touch.moveTo({500.0f, 100.0f});
+    presenter.onTouchesEnded(touches, &event);
+    EXPECT_EQ(hero()->getState(), GameState::Idle);
+    EXPECT_EQ(presenter.getAimVector(), engine::Vec2::ZERO);
+}
+
 TEST_F(WorldPlayPresenterTest, SecondLaunchDuringTheFlightChangesNothing) {
     presenter.startLevel("arena", "arena.win");
     untilAiming();
