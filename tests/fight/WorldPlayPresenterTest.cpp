@@ -25,7 +25,8 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 
 PlayerProgressResource& progress() {
-    return ResourcesPool::getInstance().getResource<PlayerProgressResource>(ResourcesPool::kPlayerProgress, "");
+    return ResourcesPool::getInstance().getResource<PlayerProgressResource>(ResourcesPool::kPlayerProgress,
+                                                                            "");
 }
 
 class WorldPlayPresenterTest : public FightFolders {
@@ -338,7 +339,8 @@ TEST_F(WorldPlayPresenterTest, RestartsThenDestructionLeaveNoObjectBehind) {
                 }
                 local.restartLevel();
             }
-            EXPECT_EQ(localView.getSpriteCount(), 6u + local.getCreatures().size() + local.getPlayers().size());
+            EXPECT_EQ(localView.getSpriteCount(),
+                      6u + local.getCreatures().size() + local.getPlayers().size());
         }
         EXPECT_EQ(localView.getSpriteCount(), 0u) << "destruction takes every picture off the screen";
     }
@@ -371,7 +373,9 @@ TEST_F(MapExitTest, EachWayOutLeavesOneMapScreenWithItsArguments) {
         Arguments arguments;
     } cases[] = {
         {"after a win", &WorldPlayPresenter::onWinToMap, {{"lvl_win_id", "arena.win"}, {"lvl_coins", "4"}}},
-        {"after a failure", &WorldPlayPresenter::onFailToMap, {{"lvl_fail_id", "arena.win"}, {"lvl_coins", "4"}}},
+        {"after a failure",
+         &WorldPlayPresenter::onFailToMap,
+         {{"lvl_fail_id", "arena.win"}, {"lvl_coins", "4"}}},
         {"from the pause popup", &WorldPlayPresenter::onToMap, {}},
     };
     presenter.startLevel("arena", "arena.win");

@@ -10,8 +10,8 @@
 #include "resources/PlayerProgressResource.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <numbers>
@@ -23,7 +23,8 @@ constexpr float kUp = std::numbers::pi_v<float> / 2.0f;
 constexpr int kFrameLimit = 20000;
 
 PlayerProgressResource& progress() {
-    return ResourcesPool::getInstance().getResource<PlayerProgressResource>(ResourcesPool::kPlayerProgress, "");
+    return ResourcesPool::getInstance().getResource<PlayerProgressResource>(ResourcesPool::kPlayerProgress,
+                                                                            "");
 }
 
 FightDriver::AimPolicy straightUp() {
@@ -50,8 +51,8 @@ TEST_F(FightDriverTest, LaunchSendsAGestureThroughTheTouchHandlers) {
     // The flight keeps the snapped aim and the fixed speed, whatever the drag's length.
     b2Vec2 velocity = hero->getBox2DVelocity();
     EXPECT_NEAR(velocity.Length(), 35.0f, 1e-3);
-    EXPECT_NEAR(std::atan2(velocity.y, velocity.x), WorldPlayPresenter::aimAngle({std::cos(1.0f), std::sin(1.0f)}),
-                1e-4);
+    EXPECT_NEAR(std::atan2(velocity.y, velocity.x),
+                WorldPlayPresenter::aimAngle({std::cos(1.0f), std::sin(1.0f)}), 1e-4);
     EXPECT_FALSE(driver.launch(2.0f)) << "no gesture reaches the hero in flight";
     EXPECT_NEAR(hero->getBox2DVelocity().x, velocity.x, 1e-4);
 }
@@ -219,8 +220,8 @@ public:
         add(bits);
     }
     void addWorld(WorldPlayPresenter& world) {
-        for (GameBodySet* set : {&world.getPlayers(), &world.getCreatures(), &world.getLoots(), &world.getSkills(),
-                                 &world.getStatics(), &world.getPures()}) {
+        for (GameBodySet* set : {&world.getPlayers(), &world.getCreatures(), &world.getLoots(),
+                                 &world.getSkills(), &world.getStatics(), &world.getPures()}) {
             add(static_cast<std::uint32_t>(set->size()));
             for (GameBody* body : *set) {
                 add(static_cast<std::uint32_t>(body->getState()));
