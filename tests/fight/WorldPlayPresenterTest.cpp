@@ -237,18 +237,32 @@ TEST_F(WorldPlayPresenterTest, HealthRewardChangesNothingCoinsAreCountedAndShown
     EXPECT_EQ(presenter.getGameplayCore().getCoins(), 3);
 }
 
-TEST_F(WorldPlayPresenterTest, CleanupRemovesFinishedBodiesButNeverStatics) {
+TEST_F(WorldPlayPresenterTest, CleanupRemovesFinishedBodiesButNeverStaticsOrPures) {
     presenter.createFrame(WorldPlayPresenter::kFrame);
     PureDef def(1.0f, 1.0f);
-    auto* creature = new RecordingBody(&def, nullptr);
-    auto* alive = new RecordingBody(&def, nullptr);
-    creature->setState(GameState::Finished);
-    presenter.getCreatures().insert(creature);
-    presenter.getCreatures().insert(alive);
+    struct Case {
+        const char* name;
+        GameBodySet* set;
+        bool removed;
+    } cases[] = {
+        {"skill", &presenter.getSkills(), true},       {"loot", &presenter.getLoots(), true},
+        {"creature", &presenter.getCreatures(), true}, {"hero", &presenter.getPlayers(), true},
+        {"pure", &presenter.getPures(), false},
+    };
+    std::vector<GameBody*> alive;
+    for (const Case& c : cases) {
+        auto* finished = new RecordingBody(&def, nullptr);
+        finished->setState(GameState::Finished);
+        c.set->insert(finished);
+        alive.push_back(new RecordingBody(&def, nullptr));
+        c.set->insert(alive.back());
+    }
     (*presenter.getStatics().begin())->setState(GameState::Finished);
     presenter.cleanToDestoroy();
-    EXPECT_EQ(presenter.getCreatures().size(), 1u);
-    EXPECT_EQ(presenter.getCreatures().count(alive), 1u);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(cases[i].set->size(), cases[i].removed ? 1u : 2u) << cases[i].name;
+        EXPECT_EQ(cases[i].set->count(alive[i]), 1u) << cases[i].name;
+    }
     EXPECT_EQ(presenter.getStatics().size(), 6u);
 }
 
