@@ -100,6 +100,8 @@ TEST(WorldPlayPresenterAimTest, AimIsSnappedDownToOneOfHundredAndOneAngles) {
                       ((WorldPlayPresenter::kMaxAngle - WorldPlayPresenter::kMinAngle) / 100.0f);
         EXPECT_NEAR(index, std::round(index), 1e-3) << raw;
         EXPECT_LE(a, raw + 1e-5f) << raw;
+        EXPECT_GT(a, raw - (WorldPlayPresenter::kMaxAngle - WorldPlayPresenter::kMinAngle) / 100.0f - 1e-5f)
+            << "snapped to the step just below " << raw;
     }
 }
 
