@@ -2,7 +2,8 @@
 // alternately sequences and spawns) against a plain loop that calls the same callables with
 // the same ordering rules. Both runs step 240 frames from a fresh start; the tree is built
 // and destroyed outside the timed part. Every allocation made while the tree is stepped is
-// counted by the global operator new below.
+// counted: by the global operator new below, and by the action pool for the blocks it hands
+// out itself.
 //
 // The headline ratio is the median of paired runs (tree, then loop, or the other way round,
 // back to back), so that a change of load on the machine hits both sides of a pair alike.
@@ -58,30 +59,66 @@ void* allocateNoThrow(std::size_t size, std::size_t alignment = 0) noexcept {
 }
 } // namespace
 
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void* operator new(std::size_t size, std::align_val_t a) { return allocate(size, static_cast<std::size_t>(a)); }
-void* operator new[](std::size_t size, std::align_val_t a) { return allocate(size, static_cast<std::size_t>(a)); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return allocateNoThrow(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return allocateNoThrow(size); }
+void* operator new(std::size_t size) {
+    return allocate(size);
+}
+void* operator new[](std::size_t size) {
+    return allocate(size);
+}
+void* operator new(std::size_t size, std::align_val_t a) {
+    return allocate(size, static_cast<std::size_t>(a));
+}
+void* operator new[](std::size_t size, std::align_val_t a) {
+    return allocate(size, static_cast<std::size_t>(a));
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return allocateNoThrow(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return allocateNoThrow(size);
+}
 void* operator new(std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept {
     return allocateNoThrow(size, static_cast<std::size_t>(a));
 }
 void* operator new[](std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept {
     return allocateNoThrow(size, static_cast<std::size_t>(a));
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
 
 // --- the workload -----------------------------------------------------------------------
 
@@ -175,7 +212,8 @@ engine::RefPtr<BaseAction> buildTree(const Workload& w) {
 // moves on in the same frame while steps finish; a spawn group calls every unfinished step.
 class PlainLoop {
 public:
-    explicit PlainLoop(const Workload& w) : steps_(w.erased), done_(w.erased.size(), 0), cursor_(kGroups, 0) {}
+    explicit PlainLoop(const Workload& w)
+        : steps_(w.erased), done_(w.erased.size(), 0), cursor_(kGroups, 0) {}
 
     void frame(float dt) {
         for (int g = 0; g < kGroups; ++g) {
@@ -293,8 +331,8 @@ int main(int argc, char** argv) {
         loop.push_back(l * 1e6);
         ratios.push_back(t / l);
     }
-    std::printf("actions tree: %d paired runs of %d frames, median %.1f us, plain loop %.1f us\n", kPairs, kFrames,
-                median(tree), median(loop));
+    std::printf("actions tree: %d paired runs of %d frames, median %.1f us, plain loop %.1f us\n", kPairs,
+                kFrames, median(tree), median(loop));
     std::printf("actions tree: allocations while stepping (all runs): %zu\n", gAllocations);
     std::printf("actions: ratio %.2f (bar <= 1.5)\n", median(ratios));
     return 0;

@@ -108,6 +108,14 @@ void ActionPool::deallocate(void* block, std::size_t size) noexcept {
 #endif
 }
 
+bool ActionPool::isPooling() {
+#ifdef BOUNCE_ACTION_POOL_BYPASS
+    return false;
+#else
+    return true;
+#endif
+}
+
 std::size_t ActionPool::blocksHandedOut() {
 #ifdef BOUNCE_ACTION_POOL_BYPASS
     return 0;

@@ -16,6 +16,9 @@ public:
     // `size` is the one given to `allocate`.
     static void deallocate(void* block, std::size_t size) noexcept;
 
+    // False in sanitizer builds, where every block comes from the global operator new.
+    static bool isPooling();
+
     // How many blocks the slabs have handed out so far (the global operator new counts the
     // rest), for measurements that must see every allocation.
     static std::size_t blocksHandedOut();

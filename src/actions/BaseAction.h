@@ -20,7 +20,9 @@ public:
 
     // Actions live in the action pool, side by side with the actions made before them.
     static void* operator new(std::size_t size) { return ActionPool::allocate(size); }
-    static void operator delete(void* block, std::size_t size) noexcept { ActionPool::deallocate(block, size); }
+    static void operator delete(void* block, std::size_t size) noexcept {
+        ActionPool::deallocate(block, size);
+    }
     static void* operator new(std::size_t size, std::align_val_t alignment) {
         return ::operator new(size, alignment);
     }

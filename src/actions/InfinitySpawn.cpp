@@ -44,7 +44,8 @@ InfinitySpawnAnd* InfinitySpawnAnd::create(const std::vector<BaseAction*>& actio
 }
 
 bool InfinitySpawnAnd::isDone() const {
-    return std::all_of(running_.begin(), running_.end(), [](const BaseAction* child) { return child->checkDone(); });
+    return std::all_of(running_.begin(), running_.end(),
+                       [](const BaseAction* child) { return child->checkDone(); });
 }
 
 InfinitySpawnOr* InfinitySpawnOr::create(const std::vector<BaseAction*>& actions) {
@@ -54,6 +55,6 @@ InfinitySpawnOr* InfinitySpawnOr::create(const std::vector<BaseAction*>& actions
 }
 
 bool InfinitySpawnOr::isDone() const {
-    return anyFinished_ ||
-           std::any_of(running_.begin(), running_.end(), [](const BaseAction* child) { return child->checkDone(); });
+    return anyFinished_ || std::any_of(running_.begin(), running_.end(),
+                                       [](const BaseAction* child) { return child->checkDone(); });
 }

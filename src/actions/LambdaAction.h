@@ -8,10 +8,8 @@
 
 namespace lambda_action_detail {
 // Callables that can be empty, and are then refused.
-template <typename F>
-inline constexpr bool kMayBeEmpty = std::is_pointer_v<F>;
-template <typename R, typename... A>
-inline constexpr bool kMayBeEmpty<std::function<R(A...)>> = true;
+template <typename F> inline constexpr bool kMayBeEmpty = std::is_pointer_v<F>;
+template <typename R, typename... A> inline constexpr bool kMayBeEmpty<std::function<R(A...)>> = true;
 } // namespace lambda_action_detail
 
 // One step of game logic as a function: each step calls it with the frame's time step, and
@@ -26,8 +24,7 @@ public:
 
     // Any callable taking the time step and answering whether it is done. None for an empty
     // function (nullptr, an empty std::function, a null function pointer).
-    template <typename F>
-    static LambdaAction* create(F&& function);
+    template <typename F> static LambdaAction* create(F&& function);
 
     bool isDone() const final { return isDoneFlag(); }
 
@@ -35,12 +32,10 @@ protected:
     LambdaAction() : BaseAction(KeepsDoneFlag{}) {}
 
 private:
-    template <typename F>
-    class Holding;
+    template <typename F> class Holding;
 };
 
-template <typename F>
-class LambdaAction::Holding final : public LambdaAction {
+template <typename F> class LambdaAction::Holding final : public LambdaAction {
 public:
     explicit Holding(F function) : function_(std::move(function)) {}
     void step(float dt) override { setDoneFlag(std::invoke(function_, dt)); }
@@ -49,13 +44,13 @@ private:
     F function_;
 };
 
-template <typename F>
-LambdaAction* LambdaAction::create(F&& function) {
+template <typename F> LambdaAction* LambdaAction::create(F&& function) {
     using Callable = std::decay_t<F>;
     if constexpr (std::is_null_pointer_v<Callable>) {
         return nullptr;
     } else {
-        static_assert(std::is_invocable_r_v<bool, Callable&, float>, "a step takes a float and answers a bool");
+        static_assert(std::is_invocable_r_v<bool, Callable&, float>,
+                      "a step takes a float and answers a bool");
         if constexpr (lambda_action_detail::kMayBeEmpty<Callable>) {
             if (!function)
                 return nullptr;
