@@ -5,6 +5,7 @@
 
 #include "data/CreatureType.h"
 #include "fight/GameBody.h"
+#include "engine/base/Random.h"
 #include "resources/LocationsResource.h"
 #include "resources/PlayerProgressResource.h"
 #include "resources/ResourcesPool.h"
@@ -61,6 +62,8 @@ std::vector<std::string> levelsInOrder(const LocationsResource& locations) {
 }
 
 TEST(ContentFights, ACampaignWinsEveryLevelInMapOrder) {
+    // The random idle and drop delays are drawn from the engine's generator: start it afresh.
+    engine::Random::seed(5489u);
     testkit::TempFolder saved;
     FightDriver::useContent(BOUNCE_CONTENT_DIR, saved.path());
     auto& pool = ResourcesPool::getInstance();
