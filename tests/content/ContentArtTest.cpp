@@ -38,7 +38,8 @@ std::vector<ArtNeeds> needsOf(SpriteType type, int32_t subtype) {
     case SpriteType::Creature:
         switch (static_cast<CreatureType>(subtype)) {
         case CreatureType::Blob:
-            return {{"gameplay", {"main"}, {"idle", "impact", "impact_defeat", "appear", "defeat", "disappear"}}};
+            return {
+                {"gameplay", {"main"}, {"idle", "impact", "impact_defeat", "appear", "defeat", "disappear"}}};
         case CreatureType::Creature:
         case CreatureType::Boss:
             return {{"gameplay", {"main"}, {"idle", "look", "impact"}}};
@@ -94,8 +95,10 @@ TEST(ContentArt, EveryTemplateHasTheArtTheScreensAskFor) {
         if (!checked.insert(t.getPath()).second)
             continue;
         const std::pair<SpriteType, std::vector<std::string>> kinds[] = {
-            {SpriteType::Hero, uidsOf(t.getHeroTemplates())},         {SpriteType::Creature, uidsOf(t.getCreatureTemplates())},
-            {SpriteType::Loot, uidsOf(t.getLootTemplates())},         {SpriteType::Skill, uidsOf(t.getSkillTemplates())},
+            {SpriteType::Hero, uidsOf(t.getHeroTemplates())},
+            {SpriteType::Creature, uidsOf(t.getCreatureTemplates())},
+            {SpriteType::Loot, uidsOf(t.getLootTemplates())},
+            {SpriteType::Skill, uidsOf(t.getSkillTemplates())},
             {SpriteType::Static, uidsOf(t.getStaticTemplates())},
         };
         for (const auto& [type, uids] : kinds) {

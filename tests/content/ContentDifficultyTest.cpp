@@ -27,7 +27,8 @@ GameValuesMap lastingArmor(const TemplatesResource& t, const Props& props) {
         for (const auto& [kind, value] : armor.getValues()) {
             auto [it, fresh] = total.try_emplace(kind, value);
             if (!fresh)
-                it->second = GameValue(it->second.summand + value.summand, it->second.multiplier * value.multiplier);
+                it->second =
+                    GameValue(it->second.summand + value.summand, it->second.multiplier * value.multiplier);
         }
     };
     add(props.armor);

@@ -4,8 +4,8 @@
 #include "fight/headless/FightDriver.h"
 
 #include "data/CreatureType.h"
-#include "fight/GameBody.h"
 #include "engine/base/Random.h"
+#include "fight/GameBody.h"
 #include "resources/LocationsResource.h"
 #include "resources/PlayerProgressResource.h"
 #include "resources/ResourcesPool.h"

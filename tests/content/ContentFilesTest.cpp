@@ -54,7 +54,9 @@ protected:
     static LocationsResource& locations() {
         return pool().getResource<LocationsResource>(ResourcesPool::kLocations, "");
     }
-    static GameConfResource& gameConf() { return pool().getResource<GameConfResource>(ResourcesPool::kGameConf, ""); }
+    static GameConfResource& gameConf() {
+        return pool().getResource<GameConfResource>(ResourcesPool::kGameConf, "");
+    }
     static TemplatesResource& templates(const std::string& name) {
         return pool().getResource<TemplatesResource>(ResourcesPool::kTemplates, name);
     }
@@ -120,8 +122,8 @@ TEST_F(ContentFiles, EveryFileHasTheShapeItsReaderTakes) {
 
         rapidjson::Document json;
         json.Parse(readFile(entry.path().string()).c_str());
-        ASSERT_FALSE(json.HasParseError()) << rapidjson::GetParseError_En(json.GetParseError()) << " at "
-                                           << json.GetErrorOffset();
+        ASSERT_FALSE(json.HasParseError())
+            << rapidjson::GetParseError_En(json.GetParseError()) << " at " << json.GetErrorOffset();
         for (const std::string& problem : content::check(*shape, json, relative))
             ADD_FAILURE() << problem;
     }
@@ -131,7 +133,8 @@ TEST_F(ContentFiles, EveryFileHasTheShapeItsReaderTakes) {
 TEST_F(ContentFiles, TheShapeCheckCatchesWhatAReaderWouldSkip) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"location": 5})", "level.location: not a string"},
-        {R"({"elements": [{"template": "a", "type": "creature", "lvl": 1}]})", "level.elements[0].lvl: not read"},
+        {R"({"elements": [{"template": "a", "type": "creature", "lvl": 1}]})",
+         "level.elements[0].lvl: not read"},
         {R"({"elements": [{"template": "a", "type": "creature", "level": 1.0}]})",
          "level.elements[0].level: not an integer"},
         {R"({"elements": [{"type": "creature"}]})", "level.elements[0].template: missing"},
@@ -184,13 +187,16 @@ TEST_F(ContentFiles, EveryLevelFileAndEveryElementResolves) {
             int enemies = 0;
             for (const LevelObject& element : l) {
                 SCOPED_TRACE(element.templateUid);
-                ASSERT_TRUE(element.spriteType == SpriteType::Creature || element.spriteType == SpriteType::Static ||
+                ASSERT_TRUE(element.spriteType == SpriteType::Creature ||
+                            element.spriteType == SpriteType::Static ||
                             element.spriteType == SpriteType::Loot)
                     << element.type;
-                std::unique_ptr<BaseDef> def = templates(l.templates).create(element.spriteType, element.templateUid);
+                std::unique_ptr<BaseDef> def =
+                    templates(l.templates).create(element.spriteType, element.templateUid);
                 ASSERT_NE(def, nullptr) << "no template of kind " << element.type;
                 if (def->updatableDef && !def->updatableDef->getTable().empty()) {
-                    EXPECT_FALSE(def->updatableDef->getPropsForLevel(static_cast<float>(element.level)).isStub)
+                    EXPECT_FALSE(
+                        def->updatableDef->getPropsForLevel(static_cast<float>(element.level)).isStub)
                         << "no properties at level " << element.level;
                 }
                 b2Vec2 half = def->box2dDef->getBox2dSize();
@@ -288,7 +294,8 @@ TEST_F(ContentFiles, EveryMapObjectResolvesAndEveryLevelHasOneMarkerOnWalkableGr
             EXPECT_FALSE(unit->description.empty()) << unit->levelId;
             for (auto cell : grid.cellsOf(*unit))
                 EXPECT_TRUE(grid.cells[cell].count(eProperty))
-                    << unit->levelId << " at " << cell.first << "," << cell.second << ": a won level leaves no ground";
+                    << unit->levelId << " at " << cell.first << "," << cell.second
+                    << ": a won level leaves no ground";
         }
         for (const auto& [levelId, file] : location.levels)
             EXPECT_EQ(markers[levelId], 1) << levelId;
@@ -319,7 +326,8 @@ TEST_F(ContentFiles, WinningTheLevelsInOrderOpensTheWayToEachNext) {
             const auto& units = grid.cells[cell];
             return active->second == eLevel && won.count(units.at(eLevel)->levelId) && units.count(eProperty);
         };
-        const std::pair<int, int> start{static_cast<int>(m.startPosition->x), static_cast<int>(m.startPosition->y)};
+        const std::pair<int, int> start{static_cast<int>(m.startPosition->x),
+                                        static_cast<int>(m.startPosition->y)};
         for (const std::string& levelId : order) {
             SCOPED_TRACE(levelId);
             // The hero walks over walkable cells and stops in front of the level.
@@ -329,10 +337,11 @@ TEST_F(ContentFiles, WinningTheLevelsInOrderOpensTheWayToEachNext) {
             while (!open.empty() && !inFront) {
                 auto [x, y] = open.front();
                 open.pop_front();
-                for (auto next : {std::pair{x - 1, y}, std::pair{x, y - 1}, std::pair{x + 1, y}, std::pair{x, y + 1}}) {
+                for (auto next :
+                     {std::pair{x - 1, y}, std::pair{x, y - 1}, std::pair{x + 1, y}, std::pair{x, y + 1}}) {
                     auto units = grid.cells.find(next);
-                    if (units != grid.cells.end() && grid.active[next] == eLevel && units->second.count(eLevel) &&
-                        units->second.at(eLevel)->levelId == levelId)
+                    if (units != grid.cells.end() && grid.active[next] == eLevel &&
+                        units->second.count(eLevel) && units->second.at(eLevel)->levelId == levelId)
                         inFront = true;
                     if (walkable(next) && reached.insert(next).second)
                         open.push_back(next);

@@ -11,7 +11,8 @@ ShapePtr vec2() {
 }
 
 ShapePtr artPacks() {
-    ShapePtr art = object({{"anchor", vec2()}, {"offset", vec2()}, {"img", string()}, {"frames", arrayOf(string())}});
+    ShapePtr art =
+        object({{"anchor", vec2()}, {"offset", vec2()}, {"img", string()}, {"frames", arrayOf(string())}});
     return mapOf(mapOf(art));
 }
 
@@ -33,8 +34,8 @@ ShapePtr levelProps() {
 }
 
 Members baseMembers() {
-    return {{"uid", string()},         {"name", string()}, {"description", string()}, {"subtype", string()},
-            {"type", string()},        {"layer", string()}, {"artPacks", artPacks()}};
+    return {{"uid", string()},  {"name", string()},  {"description", string()}, {"subtype", string()},
+            {"type", string()}, {"layer", string()}, {"artPacks", artPacks()}};
 }
 
 Members templateBaseMembers() {
@@ -71,9 +72,9 @@ ShapePtr templatesFile() {
 }
 
 ShapePtr levelFile() {
-    ShapePtr element =
-        object({{"template", string()}, {"type", string()}, {"x", number()}, {"y", number()}, {"level", integer()}},
-               {"template", "type"});
+    ShapePtr element = object(
+        {{"template", string()}, {"type", string()}, {"x", number()}, {"y", number()}, {"level", integer()}},
+        {"template", "type"});
     return object({{"location", string()},
                    {"templates", string()},
                    {"level", string()},
@@ -103,23 +104,25 @@ ShapePtr mapFile() {
 }
 
 ShapePtr mapTemplatesFile() {
-    ShapePtr unit = object({{"uid", string()},
-                            {"type", string()},
-                            {"size", object({{"width", number()}, {"height", number()}}, {"width", "height"})},
-                            {"title", string()},
-                            {"description", string()},
-                            {"level_id", string()},
-                            {"artPacks", artPacks()}},
-                           {"uid", "type", "size", "artPacks"});
+    ShapePtr unit =
+        object({{"uid", string()},
+                {"type", string()},
+                {"size", object({{"width", number()}, {"height", number()}}, {"width", "height"})},
+                {"title", string()},
+                {"description", string()},
+                {"level_id", string()},
+                {"artPacks", artPacks()}},
+               {"uid", "type", "size", "artPacks"});
     return object({{"childs", object({{"ids", arrayOf(unit)}})}});
 }
 
 ShapePtr gameConfFile() {
-    return object({{"coins", number()},
-                   {"pink", number()},
-                   {"blue", number()},
-                   {"startLocation", string()},
-                   {"lootsAvailableInShop", arrayOf(object({{"uid", string()}, {"level", number()}}, {"uid"}))}});
+    return object(
+        {{"coins", number()},
+         {"pink", number()},
+         {"blue", number()},
+         {"startLocation", string()},
+         {"lootsAvailableInShop", arrayOf(object({{"uid", string()}, {"level", number()}}, {"uid"}))}});
 }
 
 ShapePtr translationFile() {
