@@ -1,8 +1,8 @@
 #include "resources/FileSystemAndroid.h"
 #include "resources/FileSystem.h"
 
-#include "engine/files/FileUtils.h"
 #include "ResourceFolders.h"
+#include "engine/files/FileUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,7 @@
 namespace {
 
 // A shipped content folder on the search paths and an empty writable folder.
-class FileSystemAndroidTest : public ResourceFolders {
-};
+class FileSystemAndroidTest : public ResourceFolders {};
 
 TEST_F(FileSystemAndroidTest, RootIsTheWritableFolder) {
     FileSystemAndroid fs;

@@ -3,6 +3,7 @@
 #include "data/BaseDef.h"
 #include "resources/FileSystem.h"
 
+#include "ResourceFolders.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/files/FileUtils.h"
@@ -11,7 +12,6 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
-#include "ResourceFolders.h"
 
 #include <gtest/gtest.h>
 

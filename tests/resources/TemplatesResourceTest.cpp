@@ -9,8 +9,8 @@
 #include "data/StaticType.h"
 #include "resources/FileSystem.h"
 
-#include "engine/files/FileUtils.h"
 #include "ResourceFolders.h"
+#include "engine/files/FileUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -287,8 +287,7 @@ TEST(TemplatesResource, WrongTypesKeepDefaults) {
 }
 
 // Reading through the file system: the shipped folder on the search paths, nothing saved.
-class TemplatesFileTest : public ResourceFolders {
-};
+class TemplatesFileTest : public ResourceFolders {};
 
 TEST_F(TemplatesFileTest, EmptyNameReadsTheMainFile) {
     shipped.write("GameObjects/Templates.json", kTemplates);
