@@ -1,21 +1,15 @@
 // Every template carries the art the screens ask for by name: a picture where a part is shown
 // or faded, an animation where it is played. A missing "out" or "idle" would leave a body
 // without its landing or its loop.
+#include "ShippedContent.h"
+
 #include "data/CreatureType.h"
 #include "data/LootType.h"
 #include "data/SkillType.h"
 #include "data/SpriteType.h"
-#include "engine/files/FileUtils.h"
-#include "resources/FileSystem.h"
-#include "resources/LevelResource.h"
-#include "resources/LocationsResource.h"
-#include "resources/ResourcesPool.h"
-#include "resources/TemplatesResource.h"
-#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -74,26 +68,11 @@ template <class Records> std::vector<std::string> uidsOf(const Records& records)
     return out;
 }
 
-TEST(ContentArt, EveryTemplateHasTheArtTheScreensAskFor) {
-    testkit::TempFolder saved;
-    auto& files = engine::FileUtils::getInstance();
-    files.purge();
-    files.setSearchPaths({std::string(BOUNCE_CONTENT_DIR) + "/"});
-    files.setWritablePath(saved.path());
-    FileSystem::resetInstance();
-    auto& pool = ResourcesPool::getInstance();
-    pool.clear();
+using ContentArt = ShippedContent;
 
-    std::set<std::string> names{""};
-    for (const auto& [id, location] : pool.getResource<LocationsResource>(ResourcesPool::kLocations, ""))
-        for (const auto& [levelId, file] : location.levels)
-            names.insert(pool.getResource<LevelResource>(ResourcesPool::kLevel, file).templates);
-
-    std::set<std::string> checked;
-    for (const std::string& name : names) {
-        const auto& t = pool.getResource<TemplatesResource>(ResourcesPool::kTemplates, name);
-        if (!checked.insert(t.getPath()).second)
-            continue;
+TEST_F(ContentArt, EveryTemplateHasTheArtTheScreensAskFor) {
+    for (const std::string& name : templatesInUse()) {
+        const TemplatesResource& t = templates(name);
         const std::pair<SpriteType, std::vector<std::string>> kinds[] = {
             {SpriteType::Hero, uidsOf(t.getHeroTemplates())},
             {SpriteType::Creature, uidsOf(t.getCreatureTemplates())},
@@ -127,9 +106,6 @@ TEST(ContentArt, EveryTemplateHasTheArtTheScreensAskFor) {
             }
         }
     }
-    pool.clear();
-    files.purge();
-    FileSystem::resetInstance();
 }
 
 } // namespace

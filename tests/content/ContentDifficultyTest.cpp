@@ -1,15 +1,10 @@
 // The levels of the location get harder in map order: counted in the starter hero's hits at its
 // first level, each level asks at least as many as the one before it.
+#include "ShippedContent.h"
+
 #include "data/BaseUpdatableDef.h"
 #include "data/CreatureType.h"
 #include "data/SkillType.h"
-#include "engine/files/FileUtils.h"
-#include "resources/FileSystem.h"
-#include "resources/LevelResource.h"
-#include "resources/LocationsResource.h"
-#include "resources/ResourcesPool.h"
-#include "resources/TemplatesResource.h"
-#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -64,43 +59,27 @@ int hitsToBeat(const TemplatesResource& t, const std::string& uid, int level, co
     return hits;
 }
 
-TEST(ContentDifficulty, EveryLevelAsksAtLeastAsManyHitsAsTheOneBefore) {
-    testkit::TempFolder saved;
-    auto& files = engine::FileUtils::getInstance();
-    files.purge();
-    files.setSearchPaths({std::string(BOUNCE_CONTENT_DIR) + "/"});
-    files.setWritablePath(saved.path());
-    FileSystem::resetInstance();
-    auto& pool = ResourcesPool::getInstance();
-    pool.clear();
+using ContentDifficulty = ShippedContent;
 
-    auto& locations = pool.getResource<LocationsResource>(ResourcesPool::kLocations, "");
-    ASSERT_TRUE(locations.count("game.quorvantile.location1"));
-    std::vector<std::string> order{"loc1.tutorial"};
-    for (const auto& [id, file] : locations.at("game.quorvantile.location1").levels)
-        if (id != "loc1.tutorial")
-            order.push_back(id);
-
+TEST_F(ContentDifficulty, EveryLevelAsksAtLeastAsManyHitsAsTheOneBefore) {
+    const std::string location = "game.quorvantile.location1";
+    ASSERT_TRUE(locations().count(location));
     int previous = 0;
-    for (const std::string& id : order) {
+    for (const std::string& id : levelOrder(location)) {
         SCOPED_TRACE(id);
-        auto& level = pool.getResource<LevelResource>(
-            ResourcesPool::kLevel, locations.at("game.quorvantile.location1").levels.at(id));
-        auto& t = pool.getResource<TemplatesResource>(ResourcesPool::kTemplates, level.templates);
+        const LevelResource& l = level(locations().at(location).levels.at(id));
+        const TemplatesResource& t = templates(l.templates);
         std::unique_ptr<BaseDef> hero = t.create(SpriteType::Hero, "hero1");
         ASSERT_NE(hero, nullptr);
         GameValuesMap damage = hero->updatableDef->getPropsForLevel(0).damage;
         int hits = 0;
-        for (const LevelObject& element : level)
+        for (const LevelObject& element : l)
             if (element.spriteType == SpriteType::Creature)
                 hits += hitsToBeat(t, element.templateUid, element.level, damage);
         EXPECT_GE(hits, previous);
         previous = hits;
     }
     EXPECT_GE(previous, 60) << "the last level is a real fight";
-    pool.clear();
-    files.purge();
-    FileSystem::resetInstance();
 }
 
 } // namespace

@@ -3,13 +3,12 @@
 // a few attempts, each win in a number of turns that leaves the creatures far from their line.
 #include "fight/headless/FightDriver.h"
 
+#include "ShippedContent.h"
+
 #include "data/CreatureType.h"
 #include "engine/base/Random.h"
 #include "fight/GameBody.h"
-#include "resources/LocationsResource.h"
 #include "resources/PlayerProgressResource.h"
-#include "resources/ResourcesPool.h"
-#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -48,31 +47,16 @@ float aimAtLowestEnemy(FightDriver& driver, int turn) {
     return std::atan2(to.y, to.x) + kSway[turn % 5];
 }
 
-// The tutorial first, then the other levels in id order.
-std::vector<std::string> levelsInOrder(const LocationsResource& locations) {
-    std::vector<std::string> ids;
-    auto location = locations.find(kLocation);
-    if (location == locations.end())
-        return ids;
-    ids.push_back("loc1.tutorial");
-    for (const auto& [id, file] : location->second.levels)
-        if (id != "loc1.tutorial")
-            ids.push_back(id);
-    return ids;
-}
+using ContentFights = ShippedContent;
 
-TEST(ContentFights, ACampaignWinsEveryLevelInMapOrder) {
+TEST_F(ContentFights, ACampaignWinsEveryLevelInMapOrder) {
     // The random idle and drop delays are drawn from the engine's generator: start it afresh.
     engine::Random::seed(5489u);
-    testkit::TempFolder saved;
-    FightDriver::useContent(BOUNCE_CONTENT_DIR, saved.path());
-    auto& pool = ResourcesPool::getInstance();
-    auto& progress = pool.getResource<PlayerProgressResource>(ResourcesPool::kPlayerProgress, "");
+    auto& progress = pool().getResource<PlayerProgressResource>(ResourcesPool::kPlayerProgress, "");
     ASSERT_TRUE(progress.buyHero("hero1")) << "the starter hero is free";
     progress.setCurrentHero("hero1");
 
-    const std::vector<std::string> ids =
-        levelsInOrder(pool.getResource<LocationsResource>(ResourcesPool::kLocations, ""));
+    const std::vector<std::string> ids = levelOrder(kLocation);
     ASSERT_GE(ids.size(), 12u);
     for (const std::string& id : ids) {
         SCOPED_TRACE(id);
@@ -91,7 +75,6 @@ TEST(ContentFights, ACampaignWinsEveryLevelInMapOrder) {
         EXPECT_LE(r.turns, kMaxTurns);
         EXPECT_EQ(progress.getLevelProgress(id).state, LevelState::Success);
     }
-    pool.clear();
 }
 
 } // namespace

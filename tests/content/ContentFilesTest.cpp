@@ -1,22 +1,14 @@
 // The game's data files as the game reads them: every file under the content folder has the
 // shape its reader takes (no member skipped), and every name a file gives resolves.
 #include "ContentFormats.h"
+#include "ShippedContent.h"
 
 #include "data/BaseUpdatableDef.h"
 #include "data/SpriteType.h"
-#include "engine/files/FileUtils.h"
 #include "fight/WorldPlayPresenter.h"
 #include "resources/ContentName.h"
-#include "resources/FileSystem.h"
-#include "resources/GameConfResource.h"
-#include "resources/LevelResource.h"
 #include "resources/Localization.h"
-#include "resources/LocationsResource.h"
-#include "resources/MapResource.h"
-#include "resources/ResourcesPool.h"
-#include "resources/TemplatesResource.h"
 #include "resources/UnitsFactory.h"
-#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <rapidjson/error/en.h>
@@ -31,60 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kContent = std::string(BOUNCE_CONTENT_DIR) + "/";
-
-// The shipped content on the search paths, an empty writable folder and an empty pool.
-class ContentFiles : public testing::Test {
-protected:
-    void SetUp() override {
-        auto& files = engine::FileUtils::getInstance();
-        files.purge();
-        files.setSearchPaths({kContent});
-        files.setWritablePath(saved.path());
-        FileSystem::resetInstance();
-        pool().clear();
-    }
-    void TearDown() override {
-        pool().clear();
-        engine::FileUtils::getInstance().purge();
-        FileSystem::resetInstance();
-    }
-
-    static ResourcesPool& pool() { return ResourcesPool::getInstance(); }
-    static LocationsResource& locations() {
-        return pool().getResource<LocationsResource>(ResourcesPool::kLocations, "");
-    }
-    static GameConfResource& gameConf() {
-        return pool().getResource<GameConfResource>(ResourcesPool::kGameConf, "");
-    }
-    static TemplatesResource& templates(const std::string& name) {
-        return pool().getResource<TemplatesResource>(ResourcesPool::kTemplates, name);
-    }
-    static LevelResource& level(const std::string& file) {
-        return pool().getResource<LevelResource>(ResourcesPool::kLevel, file);
-    }
-    static MapResource& map(const std::string& locationId) {
-        return pool().getResource<MapResource>(ResourcesPool::kMap, locationId + ".json");
-    }
-    // Every level resource of every location, by level id.
-    static std::map<std::string, LevelResource*> allLevels() {
-        std::map<std::string, LevelResource*> out;
-        for (const auto& [locationId, location] : locations())
-            for (const auto& [levelId, file] : location.levels)
-                out[levelId] = &level(file);
-        return out;
-    }
-    // The main templates and every templates file a level names.
-    static std::set<std::string> templatesInUse() {
-        std::set<std::string> names{""};
-        for (const auto& [id, level] : allLevels())
-            names.insert(level->templates);
-        return names;
-    }
-    static bool shipped(const std::string& relative) { return fs::is_regular_file(kContent + relative); }
-
-    testkit::TempFolder saved;
-};
+using ContentFiles = ShippedContent;
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -311,10 +250,7 @@ TEST_F(ContentFiles, WinningTheLevelsInOrderOpensTheWayToEachNext) {
         SCOPED_TRACE(locationId);
         const MapResource& m = map(locationId);
         MapCells grid(m);
-        std::vector<std::string> order{"loc1.tutorial"};
-        for (const auto& [levelId, file] : location.levels)
-            if (levelId != "loc1.tutorial")
-                order.push_back(levelId);
+        const std::vector<std::string> order = levelOrder(locationId);
         std::set<std::string> won;
         auto walkable = [&](std::pair<int, int> cell) {
             auto active = grid.active.find(cell);

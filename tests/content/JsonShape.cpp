@@ -21,6 +21,27 @@ private:
     Test test_;
 };
 
+// Calls `each(name, value, path of the member)` for every member of an object, reporting a
+// value that is no object and a name written twice (a reader takes only one of them). Returns
+// the names seen.
+template <class Each>
+std::set<std::string> forEachMember(const rapidjson::Value& value, const std::string& path, Problems& out,
+                                    Each each) {
+    std::set<std::string> seen;
+    if (!value.IsObject()) {
+        out.push_back(path + ": not an object");
+        return seen;
+    }
+    for (const auto& member : value.GetObject()) {
+        std::string name(member.name.GetString(), member.name.GetStringLength());
+        std::string at = path + "." + name;
+        if (!seen.insert(name).second)
+            out.push_back(at + ": written twice (only one is read)");
+        each(name, member.value, at);
+    }
+    return seen;
+}
+
 class ObjectShape : public Shape {
 public:
     ObjectShape(std::map<std::string, ShapePtr> members, std::set<std::string> required)
@@ -30,18 +51,14 @@ public:
             out.push_back(path + ": not an object");
             return;
         }
-        std::set<std::string> seen;
-        for (const auto& member : value.GetObject()) {
-            std::string name(member.name.GetString(), member.name.GetStringLength());
-            std::string at = path + "." + name;
-            if (!seen.insert(name).second)
-                out.push_back(at + ": written twice (only one is read)");
-            auto shape = members_.find(name);
-            if (shape == members_.end())
-                out.push_back(at + ": not read");
-            else
-                shape->second->check(member.value, at, out);
-        }
+        std::set<std::string> seen = forEachMember(
+            value, path, out, [&](const std::string& name, const rapidjson::Value& v, const std::string& at) {
+                auto shape = members_.find(name);
+                if (shape == members_.end())
+                    out.push_back(at + ": not read");
+                else
+                    shape->second->check(v, at, out);
+            });
         for (const std::string& name : required_)
             if (!seen.count(name))
                 out.push_back(path + "." + name + ": missing");
@@ -56,17 +73,10 @@ class MapShape : public Shape {
 public:
     explicit MapShape(ShapePtr value) : value_(std::move(value)) {}
     void check(const rapidjson::Value& value, const std::string& path, Problems& out) const override {
-        if (!value.IsObject()) {
-            out.push_back(path + ": not an object");
-            return;
-        }
-        std::set<std::string> seen;
-        for (const auto& member : value.GetObject()) {
-            std::string name(member.name.GetString(), member.name.GetStringLength());
-            if (!seen.insert(name).second)
-                out.push_back(path + "." + name + ": written twice (only one is read)");
-            value_->check(member.value, path + "." + name, out);
-        }
+        forEachMember(value, path, out,
+                      [&](const std::string&, const rapidjson::Value& v, const std::string& at) {
+                          value_->check(v, at, out);
+                      });
     }
 
 private:
