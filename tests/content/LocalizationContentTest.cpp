@@ -13,7 +13,7 @@
 namespace {
 
 std::string contentFile(const std::string& relative) {
-    std::ifstream in(std::string(BOUNCE_SOURCE_DIR) + "/content/" + relative);
+    std::ifstream in(std::string(BOUNCE_CONTENT_DIR) + "/" + relative);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
