@@ -77,6 +77,7 @@ void GameplayCore::runPlayer(engine::Vec2 const& direction) {
     engine::Vec2 velocity = direction * (AGameBodyPlayer::kPlayerVelocity / length);
     hero->applyLinearImpulse(b2Vec2(velocity.x, velocity.y));
     player->start();
+    launched_ = true;
 }
 
 void GameplayCore::forAll(const std::function<void(AGameBody*)>& function) {
@@ -189,9 +190,15 @@ BaseAction* GameplayCore::getIsBusyAct() {
 
 BaseAction* GameplayCore::getGameplayFin() {
     return LambdaAction::create([this](float) {
-        for (GameBody* body : world_->getPlayers())
+        for (GameBody* body : world_->getPlayers()) {
             if (body->getState() == GameState::Busy)
                 return true;
+            // A landing with nothing to play out (no "out" frames) can end in the frame it
+            // starts in: a launched hero already back at rest has ended its run too, and the
+            // turn must not wait for a busy state it will never see again.
+            if (launched_ && body->getState() == GameState::Idle)
+                return true;
+        }
         return false;
     });
 }
@@ -209,7 +216,10 @@ BaseAction* GameplayCore::getInit(BaseAction* circle) {
 
 BaseAction* GameplayCore::getTurn(BaseAction* circle) {
     return InfinitySequence::create({
-        once([this] { world_->enableTouches(true); }),
+        once([this] {
+            launched_ = false;
+            world_->enableTouches(true);
+        }),
         waitFor(circle, getGameplayFin()),
         waitFor(circle, getIsBusyAct()),
         getPostTurn(),
