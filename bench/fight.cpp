@@ -65,7 +65,8 @@ public:
     }
 
     // One frame the way the fight steps it: sub-steps of at most kMaxStep, then the rest.
-    void frame(float dt) {
+    // Kept out of line so a profiler can tell it from the fight's frames.
+    [[gnu::noinline]] void frame(float dt) {
         float remaining = dt;
         while (remaining - kMaxStep > 0.0f) {
             world_.Step(kMaxStep, kVelocityIterations, kPositionIterations);
