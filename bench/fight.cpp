@@ -31,6 +31,8 @@ constexpr std::uint32_t kSeed = 20261222;
 // hits eleven creatures, blobs and coins before the hero lands.
 constexpr float kAimAngle = 0.5f;
 constexpr int kSetupFrameLimit = 2000;
+constexpr int kMinFlightFrames = 120;
+constexpr int kMinHits = 5;
 constexpr int kFlightFrameLimit = 2000;
 // The fight's physics sub-step and iterations.
 constexpr float kMaxStep = 0.01f;
@@ -193,11 +195,24 @@ struct Content {
 
 int main(int argc, char** argv) {
     Content content;
+    int hits = 0;
     {
+        // The scene must stay what it claims: the whole arena, and a flight long enough to
+        // bounce around and hit things.
         Flight check;
         if (check.bodies != kArenaBodies || !check.launched) {
             std::printf("fight: the arena holds %zu bodies (expected %zu), launched %d\n", check.bodies,
                         kArenaBodies, check.launched ? 1 : 0);
+            return 1;
+        }
+        Sample s = measure(check);
+        for (GameBody* body : check.driver->presenter().getCreatures())
+            if (body->getHealthPoints() < body->getMaxHealthPoints())
+                ++hits;
+        if (s.frames < kMinFlightFrames || hits < kMinHits) {
+            std::printf(
+                "fight: the flight lasts %d frames and hurts %d creatures (expected at least %d and %d)\n",
+                s.frames, hits, kMinFlightFrames, kMinHits);
             return 1;
         }
     }
@@ -228,9 +243,9 @@ int main(int argc, char** argv) {
         bare.push_back(s.bareSeconds / s.frames * 1e6);
         ratios.push_back(s.fightSeconds / s.bareSeconds);
     }
-    std::printf("fight: %zu bodies, %d frames of flight; per frame (median of %d): fight %.2f us, "
-                "bare Box2D %.2f us\n",
-                kArenaBodies, frames, kSamples, median(fight), median(bare));
+    std::printf("fight: %zu bodies, %d frames of flight hurting %d creatures; per frame (median of %d): "
+                "fight %.2f us, bare Box2D %.2f us\n",
+                kArenaBodies, frames, hits, kSamples, median(fight), median(bare));
     std::printf("fight: ratio %.2f (bar <= 2.0)\n", median(ratios));
     return 0;
 }
