@@ -77,7 +77,6 @@ void GameplayCore::runPlayer(engine::Vec2 const& direction) {
     engine::Vec2 velocity = direction * (AGameBodyPlayer::kPlayerVelocity / length);
     hero->applyLinearImpulse(b2Vec2(velocity.x, velocity.y));
     player->start();
-    launched_ = true;
 }
 
 template <class Function> void GameplayCore::forEachBody(Function&& function) {
@@ -189,17 +188,19 @@ BaseAction* GameplayCore::getIsBusyAct() {
 }
 
 BaseAction* GameplayCore::getGameplayFin() {
-    return LambdaAction::create([this](float) {
+    // The run ends when the hero is busy landing. A landing with nothing to play can begin and
+    // end inside one frame's update, so a hero seen flying and then neither flying nor busy has
+    // ended its run too; otherwise the turn would wait for ever.
+    return LambdaAction::create([this, flying = false](float) mutable {
+        bool active = false;
         for (GameBody* body : world_->getPlayers()) {
             if (body->getState() == GameState::Busy)
                 return true;
-            // A landing with nothing to play out (no "out" frames) can end in the frame it
-            // starts in: a launched hero already back at rest has ended its run too, and the
-            // turn must not wait for a busy state it will never see again.
-            if (launched_ && body->getState() == GameState::Idle)
-                return true;
+            active = active || body->getState() == GameState::Active;
         }
-        return false;
+        if (active)
+            flying = true;
+        return flying && !active;
     });
 }
 
@@ -216,10 +217,7 @@ BaseAction* GameplayCore::getInit(BaseAction* circle) {
 
 BaseAction* GameplayCore::getTurn(BaseAction* circle) {
     return InfinitySequence::create({
-        once([this] {
-            launched_ = false;
-            world_->enableTouches(true);
-        }),
+        once([this] { world_->enableTouches(true); }),
         waitFor(circle, getGameplayFin()),
         waitFor(circle, getIsBusyAct()),
         getPostTurn(),

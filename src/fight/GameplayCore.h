@@ -74,7 +74,5 @@ private:
     AWorld* world_;
     int lives_ = 0;
     int coins_ = 0;
-    // The hero was launched in the current turn.
-    bool launched_ = false;
     DeferredSequenceHolder sequence_;
 };
