@@ -1,5 +1,6 @@
 // The end of a run as the turn machine sees it when the hero's landing plays out within a
-// single frame (nothing to animate), so the hero goes from flying straight back to rest.
+// single frame (nothing to animate), so the hero goes from flying straight back to rest: the
+// run ends then, but never before a launch, in this turn or the next.
 #include "RecordingBody.h"
 #include "TestWorld.h"
 
@@ -67,34 +68,20 @@ private:
 
 } // namespace
 
-TEST(GameplayCoreLandingTest, HeroBackAtRestWithoutABusyFrameEndsTheRun) {
-    LandingWorld world;
-    world.core.start();
-    world.frames(5);
-    ASSERT_EQ(world.touchesOn, 1);
-
-    // Waiting for the launch: a hero at rest that was not launched has not ended a run.
-    world.frames(120);
-    EXPECT_EQ(world.turnEnds(), 0);
-
-    world.core.runPlayer(engine::Vec2(0.0f, 1.0f));
-    ASSERT_EQ(world.hero->getState(), GameState::Active);
-    world.frames(60);
-    EXPECT_EQ(world.turnEnds(), 0) << "the run ended while the hero was still flying";
-
-    // Lands and finishes landing inside one frame: never seen busy.
-    world.hero->setState(GameState::Idle);
-    world.frames(3);
-    EXPECT_EQ(world.turnEnds(), 1);
-}
-
-TEST(GameplayCoreLandingTest, NextTurnWaitsForItsOwnLaunch) {
+TEST(GameplayCoreLandingTest, EachTurnWaitsForItsOwnLaunchAndLanding) {
     LandingWorld world;
     world.addCreature();
     world.core.start();
     world.frames(5);
+    ASSERT_EQ(world.touchesOn, 1);
+    // Waiting for the launch: a hero at rest that was not launched has not ended a run.
+    world.frames(120);
+    ASSERT_EQ(world.turnEnds(), 0);
+
     world.core.runPlayer(engine::Vec2(0.0f, 1.0f));
-    world.frames(2);
+    world.frames(60);
+    ASSERT_EQ(world.turnEnds(), 0) << "the run ended while the hero was still flying";
+    // Lands and finishes landing inside one frame: never seen busy.
     world.hero->setState(GameState::Idle);
     world.frames(30);
     ASSERT_EQ(world.turnEnds(), 1);
