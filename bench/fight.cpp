@@ -200,9 +200,12 @@ int main(int argc, char** argv) {
         // The scene must stay what it claims: the whole arena, and a flight long enough to
         // bounce around and hit things.
         Flight check;
-        if (check.bodies != kArenaBodies || !check.launched) {
-            std::printf("fight: the arena holds %zu bodies (expected %zu), launched %d\n", check.bodies,
-                        kArenaBodies, check.launched ? 1 : 0);
+        const int physicsBodies = check.driver->presenter().getWorld()->GetBodyCount();
+        if (check.bodies != kArenaBodies || !check.launched || check.bare->getBodyCount() != physicsBodies) {
+            std::printf("fight: the arena holds %zu bodies (expected %zu), launched %d, Box2D bodies %d "
+                        "copied as %d\n",
+                        check.bodies, kArenaBodies, check.launched ? 1 : 0, physicsBodies,
+                        check.bare->getBodyCount());
             return 1;
         }
         Sample s = measure(check);
