@@ -32,7 +32,7 @@ constexpr int kWarmUpFights = 14;
 // Room for the numbers of the progress record growing a digit; a leak of a few dozen bytes a
 // fight goes past it within the fights checked.
 constexpr std::size_t kHeapSlack = 1024;
-// Aims that make long and short flights, wins of single creatures and early losses alike.
+// Aims that make long and short flights; the fights they play end in wins and losses.
 constexpr std::array<float, 7> kAims{0.5f, 1.0f, 2.6f, 1.3f, 0.7f, 2.4f, 1.57f};
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -102,10 +102,12 @@ TEST_F(FightMemoryTest, EveryFightGivesBackItsEngineObjectsAndHeap) {
     const long objectsBefore = engine::Ref::liveObjects();
     std::size_t heapAfterWarmUp = 0;
     int turns = 0;
+    int wins = 0;
     for (int fight = 0; fight < kFights; ++fight) {
         FightDriver::Result result = playOneFight(fight);
         ASSERT_NE(result.outcome, FightDriver::Outcome::Unfinished) << "fight " << fight;
         turns += result.turns;
+        wins += result.outcome == FightDriver::Outcome::Won ? 1 : 0;
         ASSERT_EQ(engine::Ref::liveObjects(), objectsBefore) << "after fight " << fight;
         // The first fights load the level files into the pool and grow the progress record
         // to its full size; those stay for the run. From then on nothing may pile up.
@@ -116,6 +118,9 @@ TEST_F(FightMemoryTest, EveryFightGivesBackItsEngineObjectsAndHeap) {
         }
     }
     EXPECT_GT(turns, kFights);
+    // Both ends of a fight were played and closed, the win and the loss.
+    EXPECT_GT(wins, 0);
+    EXPECT_LT(wins, kFights);
 }
 
 TEST_F(FightMemoryTest, RestartingTheFightKeepsTheSameObjectCount) {
