@@ -93,8 +93,11 @@ void GameBody::setGameplayAction(BaseAction* action) {
 }
 
 void GameBody::startUpdate() {
-    externalActions_.clear();
-    for (GameBody* child : getAddedGameBodies())
+    // Every frame for every body: no copy of the children (a start of update adds or removes
+    // none) and no work for an empty queue.
+    if (!externalActions_.empty())
+        externalActions_.clear();
+    for (GameBody* child : children_)
         child->startUpdate();
     if (physicsBody_)
         startUpdateVelocity_ = physicsBody_->GetLinearVelocity();
@@ -172,17 +175,20 @@ void GameBody::addHp(float amount) {
     onHealthPointsChanged(amount);
 }
 
+// A finished skill waits only for the level to remove it; it adds nothing any more.
 GameValuesMap GameBody::getArmor() const {
     GameValuesMap armor = armor_;
     for (const GameBody* child : children_)
-        armor = combine(armor, child->getArmor());
+        if (child->getState() != GameState::Finished)
+            armor = combine(armor, child->getArmor());
     return armor;
 }
 
 GameValuesMap GameBody::getDamage() const {
     GameValuesMap damage = damage_;
     for (const GameBody* child : children_)
-        damage = combine(damage, child->getDamage());
+        if (child->getState() != GameState::Finished)
+            damage = combine(damage, child->getDamage());
     return damage;
 }
 
