@@ -2,6 +2,7 @@
 
 #include "Gallery.h"
 #include "gallery/ButtonRowPage.h"
+#include "platform/desktop/DesktopPlatformBridge.h"
 
 #include "engine/render/sdl/SdlWindow.h"
 
@@ -72,6 +73,37 @@ TEST_F(GalleryWindowTest, AMouseClickIsATapOnTheButtonUnderIt) {
     click(centreOf(find(page, "-1")));
     runner->runFrames(2);
     EXPECT_EQ(page->getCoins(), -1);
+}
+
+TEST_F(GalleryWindowTest, MinimisingIsTheBackgroundAndRestoringTheForeground) {
+    open("markup");
+    runner->runFrames(2);
+    const auto windowEvent = [](Uint8 what) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = what;
+        ASSERT_EQ(SDL_PushEvent(&event), 1);
+    };
+    const auto actions = [&] {
+        std::vector<std::string> seen;
+        for (const auto& event : runner->getBridge()->events())
+            seen.push_back(event.args.at(1));
+        return seen;
+    };
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED); // heard once
+    runner->runFrames(2);
+    EXPECT_FALSE(director().isAnimating());
+    EXPECT_EQ(actions(), (std::vector<std::string>{"app_open", "app_close"}));
+
+    windowEvent(SDL_WINDOWEVENT_RESTORED);
+    runner->runFrames(2);
+    EXPECT_TRUE(director().isAnimating());
+    EXPECT_EQ(actions(), (std::vector<std::string>{"app_open", "app_close", "app_open"}));
+    // Restoring a window that was only maximised is no return from the background.
+    windowEvent(SDL_WINDOWEVENT_RESTORED);
+    runner->runFrames(1);
+    EXPECT_EQ(actions().size(), 3u);
 }
 
 TEST_F(GalleryWindowTest, ClosingTheWindowEndsTheRun) {

@@ -1,5 +1,6 @@
 #include "engine/render/sdl/SdlWindow.h"
 
+#include "engine/app/Application.h"
 #include "engine/base/Log.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/scene/Director.h"
@@ -144,6 +145,10 @@ void SdlWindow::handle(const SDL_Event& event) {
             director->handleTouch(TouchPhase::Cancelled, kTouchId, Vec2(x, y));
         } else if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
             director->end();
+        } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+            setInBackground(true);
+        } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
+            setInBackground(false);
         }
         break;
     case SDL_KEYDOWN:
@@ -156,6 +161,21 @@ void SdlWindow::handle(const SDL_Event& event) {
     default:
         break;
     }
+}
+
+// A minimised window is the desktop's background: the application hears it as a phone app
+// hears being sent away and brought back, once each way.
+void SdlWindow::setInBackground(bool background) {
+    if (background == inBackground_)
+        return;
+    inBackground_ = background;
+    Application* app = Application::getInstance();
+    if (!app)
+        return;
+    if (background)
+        app->applicationDidEnterBackground();
+    else
+        app->applicationWillEnterForeground();
 }
 
 int SdlWindow::run(int maxFrames) {
