@@ -200,9 +200,9 @@ void DesktopRunner::report() {
         int pictures = 0;
         for (const auto& command : commands)
             pictures += command.texture ? 1 : 0;
-        out_ << "headless: the running scene has " << countNodes(scene) << " nodes; the last frame drew "
-             << commands.size() << " quads (" << pictures << " textured, " << commands.size() - pictures
-             << " solid)\n";
+        out_ << "headless: nodes in the running scene: " << countNodes(scene)
+             << "; quads in the last frame: " << commands.size() << " (" << pictures << " textured, "
+             << commands.size() - pictures << " solid)\n";
     }
     const auto& events = bridge_->events();
     out_ << "headless: analytics events: " << events.size() << "\n";

@@ -225,7 +225,7 @@ TEST_F(GalleryTest, TheHeadlessRunReportsWhatHappened) {
     EXPECT_EQ(makeRunner(line).run(), DesktopRunner::kExitOk) << err.str();
     const std::string report = out.str();
     for (const char* part : {"no window; 360x640 pixels", "gallery page \"buttons\"", "ran 7 frames (0.12 s",
-                             "analytics events: 1", "sendEvent \"common\" \"app_open\"", "quads ("})
+                             "analytics events: 1", "sendEvent \"common\" \"app_open\"", "quads in the last frame: "})
         EXPECT_NE(report.find(part), std::string::npos) << part << "\n" << report;
     EXPECT_EQ(err.str(), "");
 }
