@@ -75,6 +75,8 @@ TEST(WorldBasePresenterTest, UnknownKindGivesNoBody) {
     SkillDef skill("not a skill");
     skill.subtype = 9;
     EXPECT_EQ(world.createGameBody(&skill), nullptr);
+    ASSERT_EQ(view.sprites.size(), 1u);
+    EXPECT_EQ(view.sprites.back()->removeCalls, 1) << "the picture made for it leaves the screen";
     for (SpriteType type : {SpriteType::Pure, SpriteType::Hero, SpriteType::Creature, SpriteType::Static,
                             SpriteType::Loot, SpriteType::Skill})
         EXPECT_TRUE(world.getConainer(type).empty());
@@ -216,6 +218,7 @@ TEST(WorldBasePresenterTest, FactoryPicksTheBodyClassByKindAndFilesItInItsKindsS
         GameBody* body = world.createGameBody(c.def.get());
         if (!c.isExpectedClass) {
             EXPECT_EQ(body, nullptr) << c.name;
+            EXPECT_EQ(view.sprites.back()->removeCalls, 1) << c.name;
             EXPECT_EQ(world.getConainer(type).size(), before) << c.name;
             continue;
         }
