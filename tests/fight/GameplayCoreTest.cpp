@@ -250,6 +250,20 @@ TEST(GameplayCoreTest, CrossFinishTakesEffectAtTheEndOfTheTurn) {
     EXPECT_LT(world.indexOf("cleanup"), world.indexOf("fail 0"));
 }
 
+TEST(GameplayCoreTest, ALandingBegunAndEndedInOneFrameStillEndsTheRun) {
+    CoreWorld world;
+    TestHero* hero = world.addHero();
+    world.addCreature(5.0f);
+    world.core.start();
+    ASSERT_TRUE(world.runUntil("touches on"));
+    world.core.runPlayer(engine::Vec2(0.0f, 1.0f));
+    for (int i = 0; i < 3; ++i)
+        world.core.update(kDt);
+    EXPECT_EQ(world.indexOf("finishTurn"), world.log.size());
+    hero->setState(GameState::Idle); // never seen Busy
+    EXPECT_TRUE(world.runUntil("finishTurn", 5));
+}
+
 TEST(GameplayCoreTest, NextTurnOpensWhenCreaturesAreLeft) {
     CoreWorld world;
     TestHero* hero = world.addHero();
