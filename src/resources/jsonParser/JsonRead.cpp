@@ -1,5 +1,6 @@
 #include "resources/jsonParser/JsonRead.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -15,10 +16,14 @@ const JsonValue* findMember(const JsonValue& object, const char* key) {
 bool readFloat(const JsonValue& value, float& out) {
     if (!value.IsNumber())
         return false;
+    // Every double below the midpoint between the largest float and the next power of two
+    // rounds to a finite float. Reading is not exact to the last bit, so the largest float, once
+    // written, can come back a hair above it: it must still be taken.
+    constexpr double kLimit = static_cast<double>(FLT_MAX) + 0x1p103;
     double d = value.GetDouble();
-    if (!(std::fabs(d) <= FLT_MAX))
+    if (!(std::fabs(d) < kLimit))
         return false;
-    out = static_cast<float>(d);
+    out = static_cast<float>(std::clamp(d, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
     return true;
 }
 
