@@ -3,14 +3,22 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 
 namespace jsonParser {
 
 const JsonValue* findMember(const JsonValue& object, const char* key) {
     if (!object.IsObject())
         return nullptr;
-    auto it = object.FindMember(key);
-    return it == object.MemberEnd() ? nullptr : &it->value;
+    // The same first match as FindMember, cheaper: every record read looks up most of its keys
+    // in objects of a dozen members, and most names differ in length.
+    const std::size_t length = std::strlen(key);
+    for (const auto& member : object.GetObject()) {
+        const JsonValue& name = member.name;
+        if (name.GetStringLength() == length && std::memcmp(name.GetString(), key, length) == 0)
+            return &member.value;
+    }
+    return nullptr;
 }
 
 bool readFloat(const JsonValue& value, float& out) {
