@@ -8,8 +8,7 @@
 
 namespace {
 
-template <class Map>
-void createAll(const TemplatesResource& templates, const Map& records, SpriteType type) {
+template <class Map> void createAll(const TemplatesResource& templates, const Map& records, SpriteType type) {
     for (const auto& [uid, record] : records) {
         std::unique_ptr<BaseDef> def = templates.create(type, uid);
         if (!def || !def->updatableDef)

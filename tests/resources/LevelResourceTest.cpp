@@ -81,12 +81,18 @@ TEST_F(LevelResourceTest, WrittenFileReadsBackToTheSameValues) {
     EXPECT_EQ(back[1].spriteType, SpriteType::Undef);
 }
 
-// The written text is the shortest that reads back to the same double, which holds only when
-// reading is exact: an approximate read put the largest float a hair above it, and refused it.
+// The written text is the shortest that reads back to the same double when read exactly; the
+// reader is not exact to the last bit, and the largest float came back a hair above itself and
+// was refused.
 TEST_F(LevelResourceTest, ExtremeFloatsReadBackAfterASave) {
-    const float values[] = {std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
-                            std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::min(),
-                            0.1f, 16777217.0f, -1.0e-38f, 3.0e38f};
+    const float values[] = {std::numeric_limits<float>::max(),
+                            -std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::denorm_min(),
+                            std::numeric_limits<float>::min(),
+                            0.1f,
+                            16777217.0f,
+                            -1.0e-38f,
+                            3.0e38f};
     LevelResource level;
     level.load("GameObjects/extreme.json");
     for (float v : values) {
