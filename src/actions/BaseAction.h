@@ -1,6 +1,10 @@
 #pragma once
 
+#include "actions/ActionPool.h"
 #include "engine/actions/Action.h"
+
+#include <cstdint>
+#include <new>
 
 // The base of the game's open-ended actions: steps that run until their own `isDone` says
 // they have finished, however long that takes. It adds `reset`, which rewinds an action
@@ -10,6 +14,34 @@ class BaseAction : public engine::Action {
 public:
     virtual void reset() {}
 
+    // The answer of `isDone`. The combinators ask every child each frame; an action that
+    // keeps its answer in a flag lets them read it without a virtual call.
+    bool checkDone() const { return done_ == Done::Ask ? isDone() : done_ == Done::Yes; }
+
+    // Actions live in the action pool, side by side with the actions made before them.
+    static void* operator new(std::size_t size) { return ActionPool::allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept {
+        ActionPool::deallocate(block, size);
+    }
+    static void* operator new(std::size_t size, std::align_val_t alignment) {
+        return ::operator new(size, alignment);
+    }
+    static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept {
+        ::operator delete(block, size, alignment);
+    }
+
 protected:
     BaseAction() = default;
+    // For an action whose `isDone` is exactly `isDoneFlag()` (it says so with a final
+    // `isDone`) and which keeps the flag up to date with `setDoneFlag`.
+    struct KeepsDoneFlag {};
+    explicit BaseAction(KeepsDoneFlag) : done_(Done::No) {}
+
+    bool isDoneFlag() const { return done_ == Done::Yes; }
+    void setDoneFlag(bool done) { done_ = done ? Done::Yes : Done::No; }
+
+private:
+    // One byte, so that a walk over children tests it with one load.
+    enum class Done : std::uint8_t { No, Yes, Ask };
+    Done done_ = Done::Ask;
 };

@@ -7,29 +7,31 @@ InfinitySequence* InfinitySequence::create(const std::vector<BaseAction*>& actio
     return sequence;
 }
 
-InfinitySequence::InfinitySequence(const std::vector<BaseAction*>& actions) {
+InfinitySequence::InfinitySequence(const std::vector<BaseAction*>& actions) : BaseAction(KeepsDoneFlag{}) {
     children_.reserve(actions.size());
     for (BaseAction* action : actions)
         if (action)
             children_.emplace_back(action);
+    moveTo(0);
 }
 
 void InfinitySequence::startWithTarget(engine::Node* target) {
     BaseAction::startWithTarget(target);
-    if (!isDone() && !children_[current_]->getTarget())
-        children_[current_]->startWithTarget(target_);
+    if (!isDone() && !currentChild_->getTarget())
+        currentChild_->startWithTarget(target_);
 }
 
 void InfinitySequence::step(float dt) {
     if (isDone())
         return;
-    children_[current_]->step(dt);
-    while (children_[current_]->isDone()) {
-        if (++current_ == children_.size())
+    currentChild_->step(dt);
+    while (currentChild_->checkDone()) {
+        moveTo(current_ + 1);
+        if (isDone())
             return;
         // A child that already has a target was started by whoever made it; it is only
         // asked whether it is done, and steps from the next frame on.
-        BaseAction* next = children_[current_].get();
+        BaseAction* next = currentChild_;
         if (!next->getTarget()) {
             next->startWithTarget(target_);
             next->step(dt);
@@ -40,5 +42,5 @@ void InfinitySequence::step(float dt) {
 void InfinitySequence::reset() {
     for (auto& child : children_)
         child->reset();
-    current_ = 0;
+    moveTo(0);
 }

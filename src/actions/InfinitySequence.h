@@ -9,13 +9,13 @@
 // hands over to the next in the same frame: the next one is started and stepped with the
 // same dt, so a run of steps that finish at once all happen in one frame. Stepping
 // allocates nothing.
-class InfinitySequence : public BaseAction {
+class InfinitySequence final : public BaseAction {
 public:
     // Keeps a reference on each child (none entries are left out) and rewinds them all.
     static InfinitySequence* create(const std::vector<BaseAction*>& actions);
 
     // An empty sequence, or one whose children have all finished, is done.
-    bool isDone() const override { return current_ == children_.size(); }
+    bool isDone() const final { return isDoneFlag(); }
     // Starts the current child on the node when it has no target of its own.
     void startWithTarget(engine::Node* target) override;
     void step(float dt) override;
@@ -28,6 +28,17 @@ public:
 protected:
     explicit InfinitySequence(const std::vector<BaseAction*>& actions);
 
+    // Moves the cursor; the done flag and the current child follow it.
+    void moveTo(std::size_t index) {
+        current_ = index;
+        const bool atEnd = current_ == children_.size();
+        setDoneFlag(atEnd);
+        currentChild_ = atEnd ? nullptr : children_[current_].get();
+    }
+
+    // The child at the cursor, first so that a step reads it from the line that holds the
+    // sequence's own header.
+    BaseAction* currentChild_ = nullptr;
     std::vector<engine::RefPtr<BaseAction>> children_;
     std::size_t current_ = 0;
 };

@@ -4,9 +4,12 @@
 
 InfinitySpawn::InfinitySpawn(const std::vector<BaseAction*>& actions) {
     children_.reserve(actions.size());
+    running_.reserve(actions.size());
     for (BaseAction* action : actions)
-        if (action)
+        if (action) {
             children_.emplace_back(action);
+            running_.push_back(action);
+        }
 }
 
 void InfinitySpawn::startWithTarget(engine::Node* target) {
@@ -17,9 +20,21 @@ void InfinitySpawn::startWithTarget(engine::Node* target) {
 }
 
 void InfinitySpawn::step(float dt) {
-    for (auto& child : children_)
-        if (!child->isDone())
-            child->step(dt);
+    // Steps the running children in order and closes the gaps left by finished ones in place.
+    // Children never change this list, so its bounds are read once.
+    BaseAction** running = running_.data();
+    const std::size_t count = running_.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        BaseAction* child = running[i];
+        if (child->checkDone()) {
+            anyFinished_ = true;
+            continue;
+        }
+        child->step(dt);
+        running[kept++] = child;
+    }
+    running_.resize(kept);
 }
 
 InfinitySpawnAnd* InfinitySpawnAnd::create(const std::vector<BaseAction*>& actions) {
@@ -29,7 +44,8 @@ InfinitySpawnAnd* InfinitySpawnAnd::create(const std::vector<BaseAction*>& actio
 }
 
 bool InfinitySpawnAnd::isDone() const {
-    return std::all_of(children_.begin(), children_.end(), [](const auto& child) { return child->isDone(); });
+    return std::all_of(running_.begin(), running_.end(),
+                       [](const BaseAction* child) { return child->checkDone(); });
 }
 
 InfinitySpawnOr* InfinitySpawnOr::create(const std::vector<BaseAction*>& actions) {
@@ -39,5 +55,6 @@ InfinitySpawnOr* InfinitySpawnOr::create(const std::vector<BaseAction*>& actions
 }
 
 bool InfinitySpawnOr::isDone() const {
-    return std::any_of(children_.begin(), children_.end(), [](const auto& child) { return child->isDone(); });
+    return anyFinished_ || std::any_of(running_.begin(), running_.end(),
+                                       [](const BaseAction* child) { return child->checkDone(); });
 }

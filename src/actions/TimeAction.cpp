@@ -12,5 +12,5 @@ TimeAction* TimeAction::create(Function function, float duration) {
 
 void TimeAction::step(float dt) {
     elapsed_ += dt;
-    done_ = function_(duration_ > 0.0f ? elapsed_ / duration_ : 1.0f);
+    setDoneFlag(function_(duration_ > 0.0f ? elapsed_ / duration_ : 1.0f));
 }

@@ -17,8 +17,9 @@ public:
     float getElapsed() const { return elapsed_; }
 
 protected:
-    TimeAction(Function function, float duration) : LambdaAction(std::move(function)), duration_(duration) {}
+    TimeAction(Function function, float duration) : function_(std::move(function)), duration_(duration) {}
 
+    Function function_;
     float duration_;
     float elapsed_ = 0.0f;
 };

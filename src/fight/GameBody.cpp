@@ -172,17 +172,20 @@ void GameBody::addHp(float amount) {
     onHealthPointsChanged(amount);
 }
 
+// A finished skill waits only for the level to remove it; it adds nothing any more.
 GameValuesMap GameBody::getArmor() const {
     GameValuesMap armor = armor_;
     for (const GameBody* child : children_)
-        armor = combine(armor, child->getArmor());
+        if (child->getState() != GameState::Finished)
+            armor = combine(armor, child->getArmor());
     return armor;
 }
 
 GameValuesMap GameBody::getDamage() const {
     GameValuesMap damage = damage_;
     for (const GameBody* child : children_)
-        damage = combine(damage, child->getDamage());
+        if (child->getState() != GameState::Finished)
+            damage = combine(damage, child->getDamage());
     return damage;
 }
 

@@ -188,11 +188,19 @@ BaseAction* GameplayCore::getIsBusyAct() {
 }
 
 BaseAction* GameplayCore::getGameplayFin() {
-    return LambdaAction::create([this](float) {
-        for (GameBody* body : world_->getPlayers())
+    // The run ends when the hero is busy landing. A landing with nothing to play can begin and
+    // end inside one frame's update, so a hero seen flying and then neither flying nor busy has
+    // ended its run too; otherwise the turn would wait for ever.
+    return LambdaAction::create([this, flying = false](float) mutable {
+        bool active = false;
+        for (GameBody* body : world_->getPlayers()) {
             if (body->getState() == GameState::Busy)
                 return true;
-        return false;
+            active = active || body->getState() == GameState::Active;
+        }
+        if (active)
+            flying = true;
+        return flying && !active;
     });
 }
 

@@ -163,6 +163,8 @@ void WorldPlayPresenter::update(float dt) {
 }
 
 void WorldPlayPresenter::restartLevel() {
+    // An aim of the old fight must not launch the new hero before its first turn opens.
+    enableTouches(false);
     // Decorations are placed again with the level, so the old ones go too.
     cleanLevel();
     cleanContainer(SpriteType::Pure);
@@ -297,6 +299,8 @@ float WorldPlayPresenter::aimAngle(engine::Vec2 drag) {
 }
 
 void WorldPlayPresenter::touchBegan(const std::vector<engine::Touch*>&) {
+    // Each gesture aims afresh: the aim of an earlier turn never launches this one.
+    aim_ = engine::Vec2::ZERO;
     if (auto* player = dynamic_cast<AGameBodyPlayer*>(hero()))
         player->getReady();
 }
@@ -322,6 +326,11 @@ void WorldPlayPresenter::touchEnded(const std::vector<engine::Touch*>& touches) 
     if (v.length() <= scaleValue(kMinDragLength))
         return;
     core_->runPlayer(aim_);
+    // A finger lifted without a move in between has no aim and launches nothing; the turn
+    // then keeps waiting for a launch, so the aiming input must stay on.
+    GameBody* body = hero();
+    if (body && body->getState() == GameState::Idle)
+        return;
     enableTouches(false);
 }
 

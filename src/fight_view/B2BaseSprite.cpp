@@ -7,10 +7,7 @@
 #include "actions/InfinitySequence.h"
 #include "actions/InfinitySpawn.h"
 #include "actions/ParabolicMove.h"
-#if __has_include("app/UniResourcesHelper.h")
 #include "app/UniResourcesHelper.h"
-#define TEMP_HAS_UNI 1
-#endif
 #include "data/BaseDef.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/MoveBy.h"
@@ -36,12 +33,8 @@ const BaseSpriteDef::ArtPack& gameplayPack(BaseDef* def) {
 }
 
 float scaled(float designUnits) {
-#ifdef TEMP_HAS_UNI
     const UniResourcesHelper* helper = UniResourcesHelper::getInstance();
     return helper ? helper->scaleValue(designUnits) : designUnits;
-#else
-    return designUnits;
-#endif
 }
 
 engine::Text* makeLabel(float fontSize) {

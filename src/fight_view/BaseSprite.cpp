@@ -4,11 +4,7 @@
 
 #include "actions/ActionWrapper.h"
 #include "actions/CustomEase.h"
-#if __has_include("app/GameAssert.h")
 #include "app/GameAssert.h"
-#else
-inline void gameAssert(const char*, ...) {}
-#endif
 #include "data/ArtObject.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeTo.h"

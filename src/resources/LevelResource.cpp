@@ -37,7 +37,7 @@ void LevelResource::load(const std::string& name) {
                 emplace_back(element);
         }
     }
-    loadedJson = toJson();
+    rememberLoaded();
 }
 
 std::string LevelResource::toJson() const {
@@ -53,14 +53,4 @@ std::string LevelResource::toJson() const {
         elements.PushBack(element.save(allocator), allocator);
     json.AddMember("elements", elements, allocator);
     return JsonText::toCompact(json);
-}
-
-void LevelResource::save() {
-    if (path.empty())
-        return;
-    std::string text = toJson();
-    if (text == loadedJson)
-        return;
-    if (FileSystem::getInstance().writeContent(path, text))
-        loadedJson = std::move(text);
 }

@@ -21,7 +21,7 @@ void LocationsResource::load(const std::string& name) {
             }
         }
     }
-    loadedJson = toJson();
+    rememberLoaded();
 }
 
 const std::string* LocationsResource::getLevelFile(const std::string& locationId,
@@ -41,14 +41,4 @@ std::string LocationsResource::toJson() const {
         locations.AddMember(JsonText::string(id, allocator), location.save(allocator), allocator);
     json.AddMember("locations", locations, allocator);
     return JsonText::toCompact(json);
-}
-
-void LocationsResource::save() {
-    if (path.empty())
-        return;
-    std::string text = toJson();
-    if (text == loadedJson)
-        return;
-    if (FileSystem::getInstance().writeContent(path, text))
-        loadedJson = std::move(text);
 }

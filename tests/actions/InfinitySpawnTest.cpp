@@ -1,6 +1,7 @@
 #include "BalancedTest.h"
 #include "ProbeAction.h"
 
+#include "actions/ActionWrapper.h"
 #include "actions/InfinitySpawn.h"
 #include "actions/LambdaAction.h"
 #include "engine/base/RefPtr.h"
@@ -54,6 +55,20 @@ TEST_F(InfinitySpawnTest, ChildrenAreSteppedInListOrderWithTheSameTimeStep) {
     RefPtr<InfinitySpawnAnd> spawn = InfinitySpawnAnd::create({child('a'), child('b'), child('c')});
     spawn->step(0.25f);
     EXPECT_EQ(calls, (std::vector<std::pair<char, float>>{{'a', 0.25f}, {'b', 0.25f}, {'c', 0.25f}}));
+}
+
+TEST_F(InfinitySpawnTest, AChildSeenFinishedIsNotSteppedAgainEvenWhenRewound) {
+    ActionWrapper* delay = getDelay(0.1f);
+    ProbeAction* endless = ProbeAction::create(-1);
+    RefPtr<InfinitySpawnAnd> spawn = InfinitySpawnAnd::create({delay, endless});
+
+    spawn->step(0.1f); // the delay's time is up
+    spawn->step(0.1f); // the delay is seen finished
+    delay->reset();    // someone else rewinds it
+    spawn->step(0.1f);
+
+    EXPECT_FLOAT_EQ(delay->getElapsed(), 0.0f);
+    EXPECT_EQ(endless->steps.size(), 3u);
 }
 
 TEST_F(InfinitySpawnTest, EmptySpawns) {

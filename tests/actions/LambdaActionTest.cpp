@@ -5,6 +5,7 @@
 #include "engine/base/RefPtr.h"
 
 #include <limits>
+#include <memory>
 #include <vector>
 
 using engine::RefPtr;
@@ -46,7 +47,44 @@ TEST_F(LambdaActionTest, IsHandedOutWithOnePendingReleaseAndNoCopy) {
 
 TEST_F(LambdaActionTest, AnEmptyFunctionIsRefused) {
     EXPECT_EQ(LambdaAction::create(nullptr), nullptr);
+    EXPECT_EQ(LambdaAction::create(LambdaAction::Function()), nullptr);
+    bool (*none)(float) = nullptr;
+    EXPECT_EQ(LambdaAction::create(none), nullptr);
     EXPECT_EQ(TimeAction::create(nullptr, 1.0f), nullptr);
+}
+
+bool finishAtOnce(float) {
+    return true;
+}
+
+TEST_F(LambdaActionTest, TakesAnyKindOfCallable) {
+    int calls = 0;
+    LambdaAction::Function counted = [&calls](float) { return ++calls == 1; };
+    RefPtr<LambdaAction> fromFunction = LambdaAction::create(counted);
+    RefPtr<LambdaAction> fromPointer = LambdaAction::create(&finishAtOnce);
+    fromFunction->step(0.1f);
+    fromPointer->step(0.1f);
+    EXPECT_TRUE(fromFunction->isDone());
+    EXPECT_TRUE(fromPointer->isDone());
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(LambdaActionTest, KeepsAMoveOnlyCallableUntilTheActionGoes) {
+    struct Tracker {
+        bool* gone;
+        ~Tracker() { *gone = true; }
+    };
+    bool gone = false;
+    std::unique_ptr<Tracker> tracker(new Tracker{&gone});
+    LambdaAction* action =
+        LambdaAction::create([owned = std::move(tracker)](float) { return owned != nullptr; });
+    action->retain();
+    endFrame();
+    action->step(0.0f);
+    EXPECT_TRUE(action->isDone());
+    EXPECT_FALSE(gone);
+    action->release();
+    EXPECT_TRUE(gone);
 }
 
 TEST_F(LambdaActionTest, TimeActionPassesUnclampedProgressUntilTheFunctionIsDone) {

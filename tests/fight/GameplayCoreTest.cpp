@@ -6,6 +6,10 @@
 
 #include "data/CreatureDef.h"
 #include "data/HeroDef.h"
+#include "data/LootDef.h"
+#include "data/LootType.h"
+#include "data/PureDef.h"
+#include "data/SkillDef.h"
 
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
@@ -60,6 +64,31 @@ private:
     std::vector<std::string>* log_;
 };
 
+// A body that writes its frame hooks into the shared log, with the number of physics steps
+// made so far, and asks for one request in each.
+class FrameBody : public RecordingBody {
+public:
+    FrameBody(BaseDef* def, std::vector<std::string>* log, const int* steps, std::string name)
+        : RecordingBody(def, nullptr), log_(log), steps_(steps), name_(std::move(name)) {
+        setState(GameState::Active);
+    }
+    void onStartUpdate() override { record("startUpdate"); }
+    void onFinishUpdate() override { record("finishUpdate"); }
+    void onStartTurn() override { log_->push_back(name_ + " startTurn"); }
+
+private:
+    void record(const std::string& hook) {
+        log_->push_back(name_ + " " + hook + " @" + std::to_string(*steps_));
+        std::vector<std::string>* log = log_;
+        std::string entry = name_ + " request after " + hook;
+        addExternalAction([log, entry](AExternal*) { log->push_back(entry); });
+    }
+
+    std::vector<std::string>* log_;
+    const int* steps_;
+    std::string name_;
+};
+
 // The registry with a turn machine on it, logging what the machine asks of the world.
 class CoreWorld : public TestWorld {
 public:
@@ -80,6 +109,10 @@ public:
                     deleteGameBody(body, type);
     }
     void showTutorialAnimation() override { log.push_back("hint"); }
+    void handleExternalAct(ExternalAction action) override {
+        if (action)
+            action(nullptr);
+    }
 
     TestHero* addHero() {
         heroDef = std::make_unique<HeroDef>(0.5f, 0.5f, BaseUpdatableDef());
@@ -163,6 +196,8 @@ TEST(GameplayCoreTest, LastCreatureDyingInFlightWinsAfterAdvanceAndCleanup) {
     EXPECT_LT(world.indexOf("finishTurn"), world.indexOf("move"));
     EXPECT_LT(world.indexOf("move"), world.indexOf("cleanup"));
     EXPECT_LT(world.indexOf("cleanup"), world.indexOf("win 0"));
+    EXPECT_EQ(std::count(world.log.begin(), world.log.end(), "startTurn"), 1) << "no second turn opens";
+    EXPECT_EQ(std::count(world.log.begin(), world.log.end(), "touches on"), 1);
     EXPECT_EQ(world.getCreatures().size(), 1u) << "the coin is left; it does not block the win";
 }
 
@@ -213,6 +248,20 @@ TEST(GameplayCoreTest, CrossFinishTakesEffectAtTheEndOfTheTurn) {
     hero->setState(GameState::Idle);
     ASSERT_TRUE(world.runUntil("fail 0", 400));
     EXPECT_LT(world.indexOf("cleanup"), world.indexOf("fail 0"));
+}
+
+TEST(GameplayCoreTest, ALandingBegunAndEndedInOneFrameStillEndsTheRun) {
+    CoreWorld world;
+    TestHero* hero = world.addHero();
+    world.addCreature(5.0f);
+    world.core.start();
+    ASSERT_TRUE(world.runUntil("touches on"));
+    world.core.runPlayer(engine::Vec2(0.0f, 1.0f));
+    for (int i = 0; i < 3; ++i)
+        world.core.update(kDt);
+    EXPECT_EQ(world.indexOf("finishTurn"), world.log.size());
+    hero->setState(GameState::Idle); // never seen Busy
+    EXPECT_TRUE(world.runUntil("finishTurn", 5));
 }
 
 TEST(GameplayCoreTest, NextTurnOpensWhenCreaturesAreLeft) {
@@ -291,4 +340,51 @@ TEST(GameplayCoreTest, OnlyBlobsCreaturesAndBossesBlockAWin) {
     EXPECT_TRUE(world.core.isWin());
     world.addCreature(3.0f, CreatureType::Boss);
     EXPECT_FALSE(world.core.isWin());
+}
+
+TEST(GameplayCoreTest, FrameIsBroadcastStepUpdateBroadcastThenEachRequestOnce) {
+    CoreWorld world;
+    world.addHero();
+    CreatureDef def(0.5f, 0.5f, CreatureType::Creature, BaseUpdatableDef());
+    auto* body = new FrameBody(&def, &world.log, &world.steps, "c");
+    body->setBox2DPosition(b2Vec2(0.0f, 5.0f));
+    world.getCreatures().insert(body);
+    world.core.start();
+    ASSERT_TRUE(world.runUntil("touches on"));
+    world.log.clear();
+    const int steps = world.steps;
+    world.core.update(kDt);
+    world.core.update(kDt);
+    const std::string s0 = "@" + std::to_string(steps);
+    const std::string s1 = "@" + std::to_string(steps + 1);
+    const std::string s2 = "@" + std::to_string(steps + 2);
+    EXPECT_EQ(world.log, (std::vector<std::string>{
+                             "c startUpdate " + s0,
+                             "c finishUpdate " + s1,
+                             "c request after startUpdate",
+                             "c request after finishUpdate",
+                             "c startUpdate " + s1,
+                             "c finishUpdate " + s2,
+                             "c request after startUpdate",
+                             "c request after finishUpdate",
+                         }));
+}
+
+TEST(GameplayCoreTest, BroadcastsVisitPlayersCreaturesLootsSkillsStaticsPures) {
+    CoreWorld world;
+    HeroDef heroDef(0.5f, 0.5f, BaseUpdatableDef());
+    CreatureDef creatureDef(0.5f, 0.5f, CreatureType::Creature, BaseUpdatableDef());
+    LootDef lootDef(0.5f, LootType::Hp);
+    SkillDef skillDef("const");
+    PureDef pureDef(1.0f, 1.0f);
+    // Filed in the reverse of the broadcast order, so creation order cannot explain the result.
+    world.getPures().insert(new FrameBody(&pureDef, &world.log, &world.steps, "pure"));
+    world.getStatics().insert(new FrameBody(&pureDef, &world.log, &world.steps, "static"));
+    world.getSkills().insert(new FrameBody(&skillDef, &world.log, &world.steps, "skill"));
+    world.getLoots().insert(new FrameBody(&lootDef, &world.log, &world.steps, "loot"));
+    world.getCreatures().insert(new FrameBody(&creatureDef, &world.log, &world.steps, "creature"));
+    world.getPlayers().insert(new FrameBody(&heroDef, &world.log, &world.steps, "player"));
+    world.core.onStartTurn();
+    EXPECT_EQ(world.log, (std::vector<std::string>{"player startTurn", "creature startTurn", "loot startTurn",
+                                                   "skill startTurn", "static startTurn", "pure startTurn"}));
 }

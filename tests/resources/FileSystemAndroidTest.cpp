@@ -1,8 +1,8 @@
 #include "resources/FileSystemAndroid.h"
 #include "resources/FileSystem.h"
 
+#include "ResourceFolders.h"
 #include "engine/files/FileUtils.h"
-#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,22 +15,7 @@
 namespace {
 
 // A shipped content folder on the search paths and an empty writable folder.
-class FileSystemAndroidTest : public testing::Test {
-protected:
-    void SetUp() override {
-        auto& files = engine::FileUtils::getInstance();
-        files.purge();
-        files.setSearchPaths({shipped.path()});
-        files.setWritablePath(saved.path());
-    }
-    void TearDown() override {
-        engine::FileUtils::getInstance().purge();
-        FileSystem::resetInstance();
-    }
-
-    testkit::TempFolder shipped;
-    testkit::TempFolder saved;
-};
+class FileSystemAndroidTest : public ResourceFolders {};
 
 TEST_F(FileSystemAndroidTest, RootIsTheWritableFolder) {
     FileSystemAndroid fs;

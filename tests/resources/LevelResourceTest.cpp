@@ -113,21 +113,7 @@ TEST_F(LevelResourceTest, ExtremeFloatsReadBackAfterASave) {
 }
 
 TEST_F(LevelResourceTest, PathFollowsTheName) {
-    shipped.write("GameObjects/BaseLevels.json", R"({"uid":"base"})");
-    shipped.write("GameObjects/a.json", R"({"uid":"a"})");
-    struct Case {
-        const char* name;
-        const char* path;
-        const char* uid;
-    };
-    for (const Case& c :
-         {Case{"", "GameObjects/BaseLevels.json", "base"}, Case{"a.json", "GameObjects/a.json", "a"},
-          Case{"GameObjects/a.json", "GameObjects/a.json", "a"}}) {
-        LevelResource level;
-        level.load(c.name);
-        EXPECT_EQ(level.path, c.path) << c.name;
-        EXPECT_EQ(level.uid, c.uid) << c.name;
-    }
+    expectPathsFollowNames<LevelResource>("GameObjects/BaseLevels.json");
 }
 
 TEST_F(LevelResourceTest, BadInputKeepsDefaults) {

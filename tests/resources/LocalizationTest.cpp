@@ -3,6 +3,7 @@
 #include "data/BaseDef.h"
 #include "resources/FileSystem.h"
 
+#include "ResourceFolders.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/files/FileUtils.h"
@@ -11,7 +12,6 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
-#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -207,28 +207,17 @@ TEST_F(LocalizationSceneTest, MissingPictureLeavesTheImageViewEmpty) {
 }
 
 // The language file through the file system and its fallbacks.
-class LocalizationFileTest : public testing::Test {
+class LocalizationFileTest : public ResourceFolders {
 protected:
     void SetUp() override {
-        auto& files = engine::FileUtils::getInstance();
-        files.purge();
-        files.setSearchPaths({shipped.path()});
-        files.setWritablePath(saved.path());
-        FileSystem::resetInstance();
+        ResourceFolders::SetUp();
         shipped.write("Languages/default/translation.json", R"({"Templates": {"t": {"name": "default"}}})");
         shipped.write("Languages/en/translation.json", R"({"Templates": {"t": {"name": "english"}}})");
-    }
-    void TearDown() override {
-        engine::FileUtils::getInstance().purge();
-        FileSystem::resetInstance();
     }
     static std::string nameIn(const Localization& l) {
         auto it = l.getTemplates().find("t");
         return it == l.getTemplates().end() ? "" : it->second.at("name");
     }
-
-    testkit::TempFolder shipped;
-    testkit::TempFolder saved;
 };
 
 TEST_F(LocalizationFileTest, LanguageFallbacks) {

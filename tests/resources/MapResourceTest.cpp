@@ -39,21 +39,7 @@ TEST_F(MapResourceTest, ReadsEveryPart) {
 }
 
 TEST_F(MapResourceTest, PathFollowsTheName) {
-    shipped.write("GameObjects/map.json", R"({"uid":"default"})");
-    shipped.write("GameObjects/a.json", R"({"uid":"a"})");
-    struct Case {
-        const char* name;
-        const char* path;
-        const char* uid;
-    };
-    for (const Case& c :
-         {Case{"", "GameObjects/map.json", "default"}, Case{"a.json", "GameObjects/a.json", "a"},
-          Case{"GameObjects/a.json", "GameObjects/a.json", "a"}}) {
-        MapResource map;
-        map.load(c.name);
-        EXPECT_EQ(map.path, c.path);
-        EXPECT_EQ(map.uid, c.uid);
-    }
+    expectPathsFollowNames<MapResource>("GameObjects/map.json");
 }
 
 TEST_F(MapResourceTest, WritesOnlyThePartsItHasInOrder) {

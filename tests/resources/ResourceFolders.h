@@ -29,6 +29,24 @@ protected:
         return engine::FileUtils::getInstance().isFileExist(saved.path() + relative);
     }
 
+    // A resource of type R loaded under the empty name reads `defaultFile`; under "a.json" and
+    // "GameObjects/a.json" it reads "GameObjects/a.json". R has `path` and `uid`.
+    template <class R> void expectPathsFollowNames(const std::string& defaultFile) {
+        shipped.write(defaultFile, R"({"uid":"default"})");
+        shipped.write("GameObjects/a.json", R"({"uid":"a"})");
+        const std::pair<std::string, std::pair<std::string, std::string>> cases[] = {
+            {"", {defaultFile, "default"}},
+            {"a.json", {"GameObjects/a.json", "a"}},
+            {"GameObjects/a.json", {"GameObjects/a.json", "a"}},
+        };
+        for (const auto& [name, expected] : cases) {
+            R resource;
+            resource.load(name);
+            EXPECT_EQ(resource.path, expected.first) << name;
+            EXPECT_EQ(resource.uid, expected.second) << name;
+        }
+    }
+
     testkit::TempFolder shipped;
     testkit::TempFolder saved;
 };

@@ -9,8 +9,8 @@
 #include "data/StaticType.h"
 #include "resources/FileSystem.h"
 
+#include "ResourceFolders.h"
 #include "engine/files/FileUtils.h"
-#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -287,23 +287,7 @@ TEST(TemplatesResource, WrongTypesKeepDefaults) {
 }
 
 // Reading through the file system: the shipped folder on the search paths, nothing saved.
-class TemplatesFileTest : public testing::Test {
-protected:
-    void SetUp() override {
-        auto& files = engine::FileUtils::getInstance();
-        files.purge();
-        files.setSearchPaths({shipped.path()});
-        files.setWritablePath(saved.path());
-        FileSystem::resetInstance();
-    }
-    void TearDown() override {
-        engine::FileUtils::getInstance().purge();
-        FileSystem::resetInstance();
-    }
-
-    testkit::TempFolder shipped;
-    testkit::TempFolder saved;
-};
+class TemplatesFileTest : public ResourceFolders {};
 
 TEST_F(TemplatesFileTest, EmptyNameReadsTheMainFile) {
     shipped.write("GameObjects/Templates.json", kTemplates);

@@ -10,10 +10,7 @@
 #include "actions/Easings.h"
 #include "actions/InfinitySequence.h"
 #include "actions/InfinitySpawn.h"
-#if __has_include("app/UniResourcesHelper.h")
 #include "app/UniResourcesHelper.h"
-#define TEMP_HAS_UNI 1
-#endif
 
 #include <algorithm>
 
@@ -33,12 +30,8 @@ int shownHealth(const GameBody* body) {
 }
 
 float scaled(float designUnits) {
-#ifdef TEMP_HAS_UNI
     const UniResourcesHelper* helper = UniResourcesHelper::getInstance();
     return helper ? helper->scaleValue(designUnits) : designUnits;
-#else
-    return designUnits;
-#endif
 }
 
 BaseAction* getAppearAct(GameBody* body) {
@@ -55,7 +48,7 @@ BaseAction* getAppearAct(GameBody* body) {
         }),
         BodyActs::once([body] {
             body->getSprite()->showHp(true);
-            body->getSprite()->setHp(static_cast<int>(body->getHealthPoints()));
+            body->getSprite()->setHp(shownHealth(body));
             body->setState(GameState::Active);
         }),
     });

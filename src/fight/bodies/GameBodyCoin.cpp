@@ -56,6 +56,9 @@ void GameBodyCoin::onAttackWithDamage(const GameValuesMap&) {
 }
 
 void GameBodyCoin::collect() {
+    if (collected_)
+        return;
+    collected_ = true;
     setState(GameState::Busy);
     setGameplayAction(getCollectedAct());
 }

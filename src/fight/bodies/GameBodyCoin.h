@@ -11,8 +11,10 @@ public:
     void onAppear() override;
     // Being hit is being collected.
     void onAttackWithDamage(const GameValuesMap& damage) override;
-    // Collects the coin whatever its state; the turn machine gathers the coins left at a win.
+    // Collects the coin whatever its state (the turn machine gathers the coins left at a win),
+    // but only once: a coin already collected is not counted again.
     void collect();
+    bool isCollected() const { return collected_; }
     void onFinishTurn() override;
     void hideAll() override;
 
@@ -33,4 +35,7 @@ public:
     void move(b2Vec2, float) override {}
     void moveFinish(b2Vec2) override {}
     void onStateChanged(GameState) override {}
+
+private:
+    bool collected_ = false;
 };

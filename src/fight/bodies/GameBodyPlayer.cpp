@@ -47,6 +47,9 @@ void GameBodyPlayer::hideAll() {
 }
 
 void GameBodyPlayer::getReady() {
+    // Only a hero at rest takes aim: replacing a landing would leave the hero busy for good.
+    if (getState() != GameState::Idle)
+        return;
     setGameplayAction(InfinitySequence::create({
         BodyActs::once([this] {
             hideAll();
@@ -99,11 +102,14 @@ BaseAction* GameBodyPlayer::getEndTurnSequence(b2Vec2 target) {
             setBox2DPosition(target);
             show("spin");
         }),
-        // Spins on at the fixed rate until the frame passes the half turn, and stops there.
+        // Spins on at the fixed rate until the frame reaches the half turn, and stops there. A
+        // step that lands exactly on the half turn stops too: otherwise a frame time that
+        // divides the half turn (0.1 s, 0.2 s from a standing start) would spin for ever and
+        // the turn would never end.
         LambdaAction::create([this](float dt) {
             const float step = dt * kSpinSpeed;
             const float fraction = std::fmod(spinProgress_, 1.0f);
-            if (fraction < 0.5f && fraction + step > 0.5f) {
+            if (fraction < 0.5f && fraction + step >= 0.5f) {
                 showSpin(0.5f);
                 return true;
             }

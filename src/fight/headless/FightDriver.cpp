@@ -67,6 +67,8 @@ bool FightDriver::launch(float angle) {
     // The aim is the start minus the finger: pull away from the direction of the shot.
     engine::Vec2 to = from - engine::Vec2(std::cos(angle), std::sin(angle)) * length;
 
+    // Only a gesture made while the turn waits for it can launch; the others reach no handler.
+    const bool aiming = presenter_->isAiming();
     engine::Event event(engine::Event::Type::Touch);
     auto* touch = new engine::Touch(0, from);
     std::vector<engine::Touch*> touches{touch};
@@ -79,14 +81,23 @@ bool FightDriver::launch(float angle) {
     }
     presenter_->onTouchesEnded(touches, &event);
     touch->release();
-    bool launched = !presenter_->isAiming();
+    const bool launched = aiming && !presenter_->isAiming();
     stepFrame();
     return launched;
 }
 
+void FightDriver::restart() {
+    presenter_->restartLevel();
+    engine::AutoreleasePool::getInstance().clear();
+}
+
 FightDriver::Result FightDriver::play(const AimPolicy& aim, int frameLimit) {
     Result result;
-    while (frames_ < frameLimit && view_->wins.empty() && view_->fails.empty()) {
+    // Results already shown belong to earlier fights of this presenter.
+    const std::size_t wins = view_->wins.size();
+    const std::size_t fails = view_->fails.size();
+    const int firstFrame = frames_;
+    while (frames_ - firstFrame < frameLimit && view_->wins.size() == wins && view_->fails.size() == fails) {
         GameBodySet& players = presenter_->getPlayers();
         bool heroReady = !players.empty() && (*players.begin())->getState() == GameState::Idle;
         if (presenter_->isAiming() && heroReady) {
@@ -96,13 +107,13 @@ FightDriver::Result FightDriver::play(const AimPolicy& aim, int frameLimit) {
             stepFrame();
         }
     }
-    result.frames = frames_;
-    if (!view_->wins.empty()) {
+    result.frames = frames_ - firstFrame;
+    if (view_->wins.size() > wins) {
         result.outcome = Outcome::Won;
-        result.coins = view_->wins.front().coins;
-    } else if (!view_->fails.empty()) {
+        result.coins = view_->wins.back().coins;
+    } else if (view_->fails.size() > fails) {
         result.outcome = Outcome::Lost;
-        result.coins = view_->fails.front().coins;
+        result.coins = view_->fails.back().coins;
     }
     auto& progress =
         ResourcesPool::getInstance().getResource<PlayerProgressResource>(ResourcesPool::kPlayerProgress, "");

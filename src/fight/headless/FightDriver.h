@@ -14,9 +14,9 @@
 // handlers for the aim angle a policy gives, stepping frames of a fixed time in between,
 // until the level is won or lost or a frame limit is reached.
 //
-//     FightDriver::useContent("tests/fixtures/fight", tempFolder);
+//     FightDriver::useContent("tests/fixtures/fight/", tempFolder);
 //     FightDriver driver;
-//     driver.start("loc1", "loc1.level1");
+//     driver.start("arena", "arena.win");
 //     FightDriver::Result r = driver.play([](int) { return 1.5708f; }, 20000);
 class FightDriver {
 public:
@@ -29,8 +29,10 @@ public:
     enum class Outcome { Won, Lost, Unfinished };
     struct Result {
         Outcome outcome = Outcome::Unfinished;
+        // Launches made in this call.
         int turns = 0;
         int coins = 0;
+        // Frames played in this call.
         int frames = 0;
         // The level's record in the player progress after the fight.
         LevelState recordedState = LevelState::Undef;
@@ -47,11 +49,15 @@ public:
     ~FightDriver();
 
     void start(const std::string& locationId, const std::string& levelId);
+    // The level's restart, as the win and lose popups offer it.
+    void restart();
+    // Plays from the current frame until a new result is shown or `frameLimit` frames have
+    // been played in this call; after a restart it plays the new fight.
     Result play(const AimPolicy& aim, int frameLimit);
     // One frame: the presenter's update, then the end-of-frame release of actions.
     void stepFrame();
     // Down at the screen centre, four moves to the point `angle` points away from, up there;
-    // a frame after each event. True when the hero took off.
+    // a frame after each event. True when this gesture launched the hero.
     bool launch(float angle);
     // Called after every frame, for observers such as a determinism hash.
     void setFrameObserver(std::function<void()> observer) { observer_ = std::move(observer); }

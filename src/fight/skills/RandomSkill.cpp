@@ -18,8 +18,10 @@ RandomSkill::RandomSkill(BaseDef* def, AB2BaseSprite* sprite) : Skill(def, sprit
 }
 
 void RandomSkill::onStartUpdate() {
+    // Compared in single precision, as the chance is stored: a chance of 0.3 lets 30 of the 101
+    // draws through (0 to 29), not 31.
     const int draw = engine::random(0, 100);
-    enable(draw / 100.0 < chance_);
+    enable(static_cast<float>(draw / 100.0) < chance_);
 }
 
 void RandomSkill::enable(bool on) {

@@ -72,6 +72,7 @@ void TempSkill::onSuperHealthPointsChanged(float change) {
 }
 
 void TempSkill::expired() {
+    expired_ = true;
     setGameplayAction(InfinitySequence::create({
         BodyActs::once([this] {
             hideAll();

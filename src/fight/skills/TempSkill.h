@@ -24,10 +24,17 @@ public:
     // Plays "outro" and finishes; each call starts it again.
     void expired() override;
     void update(float dt) override { stepGameplayAction(dt); }
+    // Its own update only steps its sequence, so it is put on the owner here.
+    void setSuperGameBody(GameBody* owner) override {
+        Skill::setSuperGameBody(owner);
+        followOwner();
+    }
     void hideAll() override;
 
     int32_t getCountdownMode() const { return countdownMode_; }
     int32_t getCountdown() const { return countdown_; }
+    // Once its time is up the skill only plays its "outro"; it no longer protects or strikes.
+    bool isExpired() const { return expired_; }
 
 private:
     // Keeps the skill on its owner; never finishes.
@@ -35,6 +42,7 @@ private:
 
     int32_t countdownMode_ = kBothLimits;
     int32_t countdown_ = 0;
+    bool expired_ = false;
 };
 
 // A temporary skill that carries the armour and damage of its own level.
@@ -42,6 +50,6 @@ class TempPropsSkill : public TempSkill {
 public:
     using TempSkill::TempSkill;
 
-    GameValuesMap getArmor() const override { return GameBody::getArmor(); }
-    GameValuesMap getDamage() const override { return GameBody::getDamage(); }
+    GameValuesMap getArmor() const override { return isExpired() ? GameValuesMap() : GameBody::getArmor(); }
+    GameValuesMap getDamage() const override { return isExpired() ? GameValuesMap() : GameBody::getDamage(); }
 };

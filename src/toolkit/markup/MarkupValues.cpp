@@ -1,5 +1,7 @@
 #include "toolkit/markup/MarkupValues.h"
 
+#include "toolkit/ScaledValue.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -24,7 +26,7 @@ std::string toString(float value) {
 }
 
 float scaled(float designValue) {
-    return designValue;
+    return scaledValue(designValue);
 }
 
 } // namespace MarkupValues

@@ -1,4 +1,4 @@
-#include "UiFixture.h"
+#include "support/UiFixture.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"

@@ -1,4 +1,4 @@
-#include "UiFixture.h"
+#include "support/UiFixture.h"
 
 #include "engine/scene/Layer.h"
 #include "engine/ui/Button.h"

@@ -1,5 +1,6 @@
-#include "../UiFixture.h"
+#include "support/UiFixture.h"
 
+#include "app/UniResourcesHelper.h"
 #include "toolkit/markup/SHView.h"
 
 #include "engine/ui/ImageView.h"
@@ -15,6 +16,8 @@ class SHViewTest : public UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
+        // Font sizes in these tests are pixels: a profile that scales by 1.
+        UniResourcesHelper::init(1.0f, {720, 1280}, 3200);
         view = SHView::create();
         scene->addChild(view);
     }
@@ -37,6 +40,11 @@ struct LayoutCase {
     std::vector<Cell> cells;
 };
 
+// Shown by GoogleTest in test names and failures instead of the case's raw bytes.
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << c.name << ": " << c.markup << " in " << c.viewSize.width << " x " << c.viewSize.height;
+}
+
 class SHViewLayout : public SHViewTest, public ::testing::WithParamInterface<LayoutCase> {};
 
 TEST_P(SHViewLayout, PlacesTheCells) {
@@ -56,35 +64,43 @@ TEST_P(SHViewLayout, PlacesTheCells) {
 
 INSTANTIATE_TEST_SUITE_P(
     Markup, SHViewLayout,
-    ::testing::Values(LayoutCase{"RowStacksUpward",
-                                 {200, 100},
-                                 "<div class='row'><div height='30%'/><div height='26%'/><div "
-                                 "height='22%'/><div height='22%'/></div>",
-                                 {{0, 0, 200, 30}, {0, 30, 200, 26}, {0, 56, 200, 22}, {0, 78, 200, 22}}},
-                      LayoutCase{"ColumnHalfAndOpen",
-                                 {200, 80},
-                                 "<div><div width='50%'/><div/></div>",
-                                 {{0, 0, 100, 80}, {100, 0, 100, 80}}},
-                      LayoutCase{"ColumnShareIsWhatTheFormulaGives",
-                                 {100, 50},
-                                 "<div><div width='40%'/><div/><div/></div>",
-                                 {{0, 0, 40, 50}, {40, 0, 10, 50}, {50, 0, 10, 50}}},
-                      LayoutCase{"OpenRowSharesEvenly",
-                                 {90, 300},
-                                 "<div class='row'><div/><div/><div/></div>",
-                                 {{0, 0, 90, 100}, {0, 100, 90, 100}, {0, 200, 90, 100}}},
-                      LayoutCase{"AnyOtherClassIsAColumn",
-                                 {300, 40},
-                                 "<div class='col'><div/><div/><div/></div>",
-                                 {{0, 0, 100, 40}, {100, 0, 100, 40}, {200, 0, 100, 40}}},
-                      LayoutCase{"SizesLandOnWholeUnits",
-                                 {100, 10},
-                                 "<div><div/><div/><div/></div>",
-                                 {{0, 0, 33, 10}, {33, 0, 33, 10}, {66, 0, 33, 10}}},
-                      LayoutCase{"OwnAttributesComeFirstSoTheParentsPositionWins",
-                                 {100, 10},
-                                 "<div><div left='70' top='5' width='25%'/><div/></div>",
-                                 {{0, 5, 25, 10}, {25, 0, 75, 10}}}),
+    ::testing::Values(
+        LayoutCase{"RowStacksUpward",
+                   {200, 100},
+                   "<div class='row'><div height='30%'/><div height='26%'/><div "
+                   "height='22%'/><div height='22%'/></div>",
+                   {{0, 0, 200, 30}, {0, 30, 200, 26}, {0, 56, 200, 22}, {0, 78, 200, 22}}},
+        LayoutCase{"ColumnHalfAndOpen",
+                   {200, 80},
+                   "<div><div width='50%'/><div/></div>",
+                   {{0, 0, 100, 80}, {100, 0, 100, 80}}},
+        LayoutCase{"ColumnShareIsWhatTheFormulaGives",
+                   {100, 50},
+                   "<div><div width='40%'/><div/><div/></div>",
+                   {{0, 0, 40, 50}, {40, 0, 10, 50}, {50, 0, 10, 50}}},
+        LayoutCase{"OpenRowSharesEvenly",
+                   {90, 300},
+                   "<div class='row'><div/><div/><div/></div>",
+                   {{0, 0, 90, 100}, {0, 100, 90, 100}, {0, 200, 90, 100}}},
+        LayoutCase{"AnyOtherClassIsAColumn",
+                   {300, 40},
+                   "<div class='col'><div/><div/><div/></div>",
+                   {{0, 0, 100, 40}, {100, 0, 100, 40}, {200, 0, 100, 40}}},
+        LayoutCase{"SizesLandOnWholeUnits",
+                   {100, 10},
+                   "<div><div/><div/><div/></div>",
+                   {{0, 0, 33, 10}, {33, 0, 33, 10}, {66, 0, 33, 10}}},
+        LayoutCase{
+            "PriceLineColumns",
+            {1000, 60},
+            "<div><div width='6%'/><div width='25%'><img src='2_price_gem.png' "
+            "hallign='center'/></div><div width='9%'/><div width='40%'><font "
+            "hallign='left'>120</font></div><div width='20%'/></div>",
+            {{0, 0, 60, 60}, {60, 0, 250, 60}, {310, 0, 90, 60}, {400, 0, 400, 60}, {800, 0, 200, 60}}},
+        LayoutCase{"OwnAttributesComeFirstSoTheParentsPositionWins",
+                   {100, 10},
+                   "<div><div left='70' top='5' width='25%'/><div/></div>",
+                   {{0, 5, 25, 10}, {25, 0, 75, 10}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SHViewTest, FontChildIsCountedBesideDivChildren) {
@@ -114,6 +130,14 @@ TEST_F(SHViewTest, FontLabelTakesFaceSizeAndColour) {
     EXPECT_EQ(label->getFontSize(), 40.0f);
     EXPECT_EQ(label->getTextColor(), Color4B(255, 128, 0, 255));
     EXPECT_GT(label->getContentSize().width, 0.0f);
+}
+
+TEST_F(SHViewTest, FontSizeIsScaledByTheDisplayProfile) {
+    UniResourcesHelper::init(0.25f, {720, 1280}, 800);
+    ASSERT_TRUE(view->setHtml("<font face='circe_extrabold.ttf' size='444'>x</font>"));
+    auto* label = dynamic_cast<Text*>(view->getChildByName("text"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getFontSize(), 111.0f);
 }
 
 TEST_F(SHViewTest, ColourOtherThanSevenCharactersLeavesTheLabelWhite) {

@@ -1,8 +1,10 @@
-// The game's own translation files: both read, and they name every template and only those.
+// The game's own translation files: both read, and they name every template and every map
+// object template, and only those.
 #include "resources/Localization.h"
 #include "resources/TemplatesResource.h"
 
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
 
 #include <fstream>
 #include <set>
@@ -11,7 +13,7 @@
 namespace {
 
 std::string contentFile(const std::string& relative) {
-    std::ifstream in(std::string(BOUNCE_SOURCE_DIR) + "/content/" + relative);
+    std::ifstream in(std::string(BOUNCE_CONTENT_DIR) + "/" + relative);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
@@ -31,6 +33,10 @@ std::set<std::string> templateUids() {
         uids.insert(uid);
     for (const auto& [uid, r] : t.getStaticTemplates())
         uids.insert(uid);
+    rapidjson::Document map;
+    map.Parse(contentFile("GameObjects/location_template.json").c_str());
+    for (const auto& unit : map["childs"]["ids"].GetArray())
+        uids.insert(unit["uid"].GetString());
     return uids;
 }
 

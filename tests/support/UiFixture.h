@@ -1,17 +1,18 @@
 #pragma once
 
 #include "engine/files/FileUtils.h"
-#include "engine/files/Image.h"
 #include "engine/files/TextureCache.h"
 #include "engine/render/headless/HeadlessRenderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "support/PngFixture.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-// A running scene in a 720 × 1280 window, the game's fonts on the search path and a folder
-// for pictures made by the test.
+// A running scene in a 720 × 1280 window drawn by the headless renderer, the game's fonts
+// on the search path and a folder for pictures made by the test. Shared by the tests of the
+// engine's widgets and of the game's toolkit.
 class UiFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -37,12 +38,7 @@ protected:
 
     // A picture of one colour, written into the picture folder under `name`.
     std::string picture(const std::string& name, int width, int height, engine::Color4B color) {
-        std::vector<std::uint8_t> rgba;
-        for (int i = 0; i < width * height; ++i)
-            rgba.insert(rgba.end(), {color.r, color.g, color.b, color.a});
-        engine::Image image;
-        EXPECT_TRUE(image.initWithRawData(std::move(rgba), width, height));
-        EXPECT_TRUE(image.saveToFile(pictures.path() + name));
+        testkit::writePng(pictures, name, width, height, color);
         return name;
     }
 

@@ -1,5 +1,7 @@
 // The game's own templates file: every template makes a definition, and every name the fight
 // asks for or a template refers to is there.
+#include "ShippedContent.h"
+
 #include "resources/TemplatesResource.h"
 
 #include "data/HeroType.h"
@@ -8,23 +10,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
 namespace {
 
-const TemplatesResource& shipped() {
-    static const TemplatesResource templates = [] {
-        std::ifstream in(std::string(BOUNCE_SOURCE_DIR) + "/content/GameObjects/Templates.json");
-        std::stringstream text;
-        text << in.rdbuf();
-        TemplatesResource t;
-        t.loadFromString(text.str());
-        return t;
-    }();
-    return templates;
-}
+using TemplatesContent = ShippedContent;
 
 template <class Map> std::vector<std::string> uids(const Map& records) {
     std::vector<std::string> out;
@@ -33,8 +23,8 @@ template <class Map> std::vector<std::string> uids(const Map& records) {
     return out;
 }
 
-TEST(TemplatesContent, EveryTemplateMakesADefinition) {
-    const TemplatesResource& t = shipped();
+TEST_F(TemplatesContent, EveryTemplateMakesADefinition) {
+    const TemplatesResource& t = templates("");
     const std::pair<SpriteType, std::vector<std::string>> kinds[] = {
         {SpriteType::Hero, uids(t.getHeroTemplates())},
         {SpriteType::Creature, uids(t.getCreatureTemplates())},
@@ -63,8 +53,8 @@ TEST(TemplatesContent, EveryTemplateMakesADefinition) {
     }
 }
 
-TEST(TemplatesContent, NamesTheFightAsksFor) {
-    const TemplatesResource& t = shipped();
+TEST_F(TemplatesContent, NamesTheFightAsksFor) {
+    const TemplatesResource& t = templates("");
     for (const char* uid : {"blob_1x1", "blob_05x05", "creature_2x2", "coin_1"}) {
         auto def = t.create(SpriteType::Creature, uid);
         ASSERT_NE(def, nullptr) << uid;
@@ -76,8 +66,8 @@ TEST(TemplatesContent, NamesTheFightAsksFor) {
     ASSERT_NE(t.create(SpriteType::Hero, "hero1"), nullptr);
 }
 
-TEST(TemplatesContent, CreaturesOfEverySubtypeAndSkillsOfEveryKind) {
-    const TemplatesResource& t = shipped();
+TEST_F(TemplatesContent, CreaturesOfEverySubtypeAndSkillsOfEveryKind) {
+    const TemplatesResource& t = templates("");
     std::set<int32_t> creatureKinds, skillKinds;
     for (const auto& uid : uids(t.getCreatureTemplates()))
         creatureKinds.insert(t.create(SpriteType::Creature, uid)->subtype);
@@ -87,8 +77,8 @@ TEST(TemplatesContent, CreaturesOfEverySubtypeAndSkillsOfEveryKind) {
     EXPECT_EQ(skillKinds, (std::set<int32_t>{1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
-TEST(TemplatesContent, EverySkillIsUsedAndEveryUsedSkillExists) {
-    const TemplatesResource& t = shipped();
+TEST_F(TemplatesContent, EverySkillIsUsedAndEveryUsedSkillExists) {
+    const TemplatesResource& t = templates("");
     std::set<std::string> used;
     auto collect = [&](SpriteType type, const std::vector<std::string>& names) {
         for (const std::string& uid : names) {
@@ -104,8 +94,8 @@ TEST(TemplatesContent, EverySkillIsUsedAndEveryUsedSkillExists) {
     EXPECT_EQ(used, std::set<std::string>(skills.begin(), skills.end()));
 }
 
-TEST(TemplatesContent, HeroesHaveFourToSixLevelsFromZero) {
-    const TemplatesResource& t = shipped();
+TEST_F(TemplatesContent, HeroesHaveFourToSixLevelsFromZero) {
+    const TemplatesResource& t = templates("");
     int basic = 0, comingSoon = 0;
     for (const auto& hero : t.getHeroes()) {
         SCOPED_TRACE(hero->uid);
@@ -129,8 +119,8 @@ TEST(TemplatesContent, HeroesHaveFourToSixLevelsFromZero) {
     EXPECT_EQ(t.create(SpriteType::Hero, "hero1")->updatableDef->getPropsForLevel(0).price.coins, 0.0f);
 }
 
-TEST(TemplatesContent, TheStarterHeroBeatsALeftoverBlobInOneHit) {
-    const TemplatesResource& t = shipped();
+TEST_F(TemplatesContent, TheStarterHeroBeatsALeftoverBlobInOneHit) {
+    const TemplatesResource& t = templates("");
     Props hero = t.create(SpriteType::Hero, "hero1")->updatableDef->getPropsForLevel(0);
     Props blob = t.create(SpriteType::Creature, "blob_1x1")->updatableDef->getPropsForLevel(0);
     GameValuesMap hit = hero.damage;

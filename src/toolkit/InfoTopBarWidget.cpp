@@ -1,0 +1,51 @@
+#include "toolkit/InfoTopBarWidget.h"
+
+#include "toolkit/ScaledValue.h"
+#include "toolkit/SingleResourceWidget.h"
+
+InfoTopBarWidget* InfoTopBarWidget::create() {
+    auto* bar = new InfoTopBarWidget();
+    if (!bar->init()) {
+        delete bar;
+        return nullptr;
+    }
+    bar->autorelease();
+    return bar;
+}
+
+bool InfoTopBarWidget::init() {
+    // The row has no initialisation of its own beyond the widget's.
+    if (!engine::Widget::init())
+        return false;
+    coins_ = SingleResourceWidget::create(kCoinIcon);
+    addNode(coins_);
+    gems_ = SingleResourceWidget::create(kGemIcon);
+    addNode(gems_);
+    return true;
+}
+
+void InfoTopBarWidget::setContentSize(const engine::Size& size) {
+    ContainerWidget::setContentSize(size);
+    resize();
+}
+
+void InfoTopBarWidget::resize() {
+    if (coins_ && gems_) {
+        const engine::Size counter{scaledValue(770), scaledValue(230)};
+        coins_->setContentSize(counter);
+        gems_->setContentSize(counter);
+    }
+    ContainerWidget::resize();
+}
+
+void InfoTopBarWidget::setCoins(int n) {
+    if (coins_)
+        coins_->setText(n);
+}
+
+void InfoTopBarWidget::setGems(int n) {
+    if (gems_)
+        gems_->setText(n);
+}
+
+void InfoTopBarWidget::setXp(float, int) {}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "toolkit/ContainerWidget.h"
+
+class SingleResourceWidget;
+
+// The map screen's top bar: the coins counter and the jewels counter side by side, each
+// s(770) × s(230), spaced evenly across the bar.
+class InfoTopBarWidget : public ContainerWidget {
+public:
+    static constexpr const char* kPlusIcon = "ui/2_plus_icon.png";
+    static constexpr const char* kCoinIcon = "ui/2_coin_icon.png";
+    static constexpr const char* kGemIcon = "ui/2_jewel_icon.png";
+
+    // None when `init` fails.
+    static InfoTopBarWidget* create();
+
+    // Makes the coins counter, then the jewels counter, as the row's nodes.
+    bool init() override;
+    void setContentSize(const engine::Size& size) override;
+    void resize() override;
+
+    void setCoins(int n);
+    void setGems(int n);
+    // Experience is not shown on the bar.
+    void setXp(float value, int level);
+
+    SingleResourceWidget* getCoinsCounter() const { return coins_; }
+    SingleResourceWidget* getGemsCounter() const { return gems_; }
+
+protected:
+    InfoTopBarWidget() = default;
+
+private:
+    // Children, owned by the node tree.
+    SingleResourceWidget* coins_ = nullptr;
+    SingleResourceWidget* gems_ = nullptr;
+};

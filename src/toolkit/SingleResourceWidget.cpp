@@ -1,0 +1,72 @@
+#include "toolkit/SingleResourceWidget.h"
+
+#include "app/StdHelper.h"
+#include "toolkit/markup/SHView.h"
+
+#include "engine/scene/Layer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+
+SingleResourceWidget* SingleResourceWidget::create(const std::string& iconFile) {
+    auto* widget = new SingleResourceWidget();
+    if (!widget->init(iconFile)) {
+        delete widget;
+        return nullptr;
+    }
+    widget->autorelease();
+    return widget;
+}
+
+bool SingleResourceWidget::init(const std::string& iconFile) {
+    if (!engine::Widget::init())
+        return false;
+    // Sized by `resize`; until then it covers nothing.
+    background_ = engine::LayerColor::create(engine::Color4B::WHITE, 0.0f, 0.0f);
+    addChild(background_);
+    icon_ = engine::ImageView::create();
+    icon_->loadTexture(iconFile);
+    addChild(icon_);
+    plusButton_ = engine::Button::create(kPlusImage, kPlusImage, kPlusImage);
+    addChild(plusButton_);
+    amount_ = SHView::create();
+    addChild(amount_);
+    return true;
+}
+
+void SingleResourceWidget::setContentSize(const engine::Size& size) {
+    engine::Widget::setContentSize(size);
+    resize();
+}
+
+void SingleResourceWidget::resize() {
+    if (!icon_ || !plusButton_ || !amount_)
+        return;
+    const engine::Size& size = getContentSize();
+    const float plusWidth = plusButton_->getContentSize().width;
+    const float iconWidth = icon_->getContentSize().width;
+    icon_->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
+    icon_->setPosition(size.width, 0.5f * size.height);
+    plusButton_->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
+    plusButton_->setPosition(0.0f, 0.5f * size.height);
+    amount_->setAnchorPoint({0.0f, 0.5f});
+    amount_->setPosition(0.5f * plusWidth, 0.5f * size.height);
+    amount_->setContentSize({size.width - (0.5f * plusWidth + 0.5f * iconWidth), size.height});
+    if (background_) {
+        background_->setContentSize(size);
+        background_->setPosition(0.0f, 0.0f);
+    }
+}
+
+void SingleResourceWidget::setText(int n) {
+    if (!amount_)
+        return;
+    amount_->setHtml("<div class='col'><font face='circe_extrabold.ttf' vallign='center' hallign='center' "
+                     "size='124' color='#000000'>" +
+                     StdHelper::to_string(n) + "</font></div>");
+}
+
+engine::Vec2 SingleResourceWidget::getResPoint() const {
+    if (!icon_)
+        return {};
+    return convertToNodeSpace(icon_->convertToWorldSpace(icon_->getPosition()));
+}

@@ -1,0 +1,292 @@
+// The game's data files as the game reads them: every file under the content folder has the
+// shape its reader takes (no member skipped), and every name a file gives resolves.
+#include "ContentFormats.h"
+#include "ShippedContent.h"
+
+#include "data/BaseUpdatableDef.h"
+#include "data/SpriteType.h"
+#include "fight/WorldPlayPresenter.h"
+#include "resources/ContentName.h"
+#include "resources/Localization.h"
+#include "resources/UnitsFactory.h"
+
+#include <gtest/gtest.h>
+#include <rapidjson/error/en.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using ContentFiles = ShippedContent;
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST_F(ContentFiles, EveryFileHasTheShapeItsReaderTakes) {
+    // Which reader reads which file, from the names the files themselves give.
+    std::map<std::string, content::ShapePtr> shapes{
+        {"GameObjects/Locations.json", content::locationsFile()},
+        {"GameObjects/GameConf.json", content::gameConfFile()},
+        {"GameObjects/location_template.json", content::mapTemplatesFile()},
+    };
+    for (const std::string& name : templatesInUse())
+        shapes[templates(name).getPath()] = content::templatesFile();
+    for (const auto& [id, level] : allLevels())
+        shapes[level->path] = content::levelFile();
+    for (const auto& [id, location] : locations())
+        shapes[map(id).path] = content::mapFile();
+    shapes[map(gameConf().startLocation).path] = content::mapFile();
+
+    int files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(kContent)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json")
+            continue;
+        std::string relative = fs::relative(entry.path(), kContent).generic_string();
+        SCOPED_TRACE(relative);
+        ++files;
+        content::ShapePtr shape = shapes.count(relative) ? shapes[relative] : nullptr;
+        if (!shape && relative.rfind("Languages/", 0) == 0 && entry.path().filename() == "translation.json")
+            shape = content::translationFile();
+        ASSERT_NE(shape, nullptr) << "no reader of the game reads this file";
+
+        rapidjson::Document json;
+        json.Parse(readFile(entry.path().string()).c_str());
+        ASSERT_FALSE(json.HasParseError())
+            << rapidjson::GetParseError_En(json.GetParseError()) << " at " << json.GetErrorOffset();
+        for (const std::string& problem : content::check(*shape, json, relative))
+            ADD_FAILURE() << problem;
+    }
+    EXPECT_GE(files, 17);
+}
+
+TEST_F(ContentFiles, TheShapeCheckCatchesWhatAReaderWouldSkip) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"location": 5})", "level.location: not a string"},
+        {R"({"elements": [{"template": "a", "type": "creature", "lvl": 1}]})",
+         "level.elements[0].lvl: not read"},
+        {R"({"elements": [{"template": "a", "type": "creature", "level": 1.0}]})",
+         "level.elements[0].level: not an integer"},
+        {R"({"elements": [{"type": "creature"}]})", "level.elements[0].template: missing"},
+        {R"({"uid": "a", "uid": "b"})", "level.uid: written twice (only one is read)"},
+        {R"({"elements": {}})", "level.elements: not an array"},
+    };
+    for (const auto& [text, problem] : cases) {
+        rapidjson::Document json;
+        json.Parse(text);
+        content::Problems found = content::check(*content::levelFile(), json, "level");
+        ASSERT_EQ(found.size(), 1u) << text;
+        EXPECT_EQ(found.front(), problem);
+    }
+    rapidjson::Document value;
+    value.Parse(R"({"heroes": [{"uid": "h", "levelProps": [{"damage": {"hit": 5, "fire": {"mul": 2}}}]}]})");
+    EXPECT_TRUE(content::check(*content::templatesFile(), value, "t").empty());
+}
+
+TEST_F(ContentFiles, GameStartsInALocationWithAMapAndWithTheStarterHero) {
+    const std::string& start = gameConf().startLocation;
+    ASSERT_TRUE(locations().count(start)) << start;
+    EXPECT_EQ(locations().at(start).file, start + ".json") << "the map the location names is the one loaded";
+    MapResource& startMap = map(start);
+    ASSERT_NE(startMap.startPosition, nullptr);
+    ASSERT_NE(startMap.children, nullptr);
+    EXPECT_EQ(startMap.templates, "location_template.json");
+
+    TemplatesResource& main = templates("");
+    EXPECT_NE(main.create(SpriteType::Hero, "hero1"), nullptr);
+    for (const auto& loot : gameConf().lootsInShop)
+        EXPECT_NE(main.create(SpriteType::Loot, loot->uid), nullptr) << loot->uid;
+    EXPECT_TRUE(locations().at(start).levels.count("loc1.tutorial"));
+}
+
+TEST_F(ContentFiles, EveryLevelFileAndEveryElementResolves) {
+    const engine::Rect& arena = WorldPlayPresenter::kFrame;
+    for (const auto& [locationId, location] : locations()) {
+        EXPECT_TRUE(shipped("GameObjects/" + location.file)) << location.file;
+        EXPECT_GE(location.levels.size(), 12u);
+        for (const auto& [levelId, file] : location.levels) {
+            SCOPED_TRACE(levelId);
+            const LevelResource& l = level(file);
+            ASSERT_TRUE(shipped(l.path)) << l.path;
+            EXPECT_EQ(l.level, levelId);
+            EXPECT_EQ(l.uid, levelId);
+            EXPECT_EQ(l.location, locationId);
+            EXPECT_FALSE(l.backgroundImage.empty());
+            EXPECT_TRUE(isSafeContentName(l.backgroundImage));
+            EXPECT_TRUE(shipped(templates(l.templates).getPath())) << l.templates;
+            int enemies = 0;
+            for (const LevelObject& element : l) {
+                SCOPED_TRACE(element.templateUid);
+                ASSERT_TRUE(element.spriteType == SpriteType::Creature ||
+                            element.spriteType == SpriteType::Static ||
+                            element.spriteType == SpriteType::Loot)
+                    << element.type;
+                std::unique_ptr<BaseDef> def =
+                    templates(l.templates).create(element.spriteType, element.templateUid);
+                ASSERT_NE(def, nullptr) << "no template of kind " << element.type;
+                if (def->updatableDef && !def->updatableDef->getTable().empty()) {
+                    EXPECT_FALSE(
+                        def->updatableDef->getPropsForLevel(static_cast<float>(element.level)).isStub)
+                        << "no properties at level " << element.level;
+                }
+                b2Vec2 half = def->box2dDef->getBox2dSize();
+                EXPECT_GE(element.x - half.x, arena.getMinX());
+                EXPECT_LE(element.x + half.x, arena.getMaxX());
+                EXPECT_LE(element.y + half.y, arena.getMaxY());
+                // Above the creatures' finish line, with room for a few turns.
+                EXPECT_GE(element.y - half.y, arena.getMinY() + 3.75f + 4.0f);
+                enemies += element.spriteType == SpriteType::Creature &&
+                           (def->subtype == 1 || def->subtype == 2 || def->subtype == 5);
+            }
+            EXPECT_GT(enemies, 0) << "a level with nothing to beat is won at once";
+        }
+    }
+}
+
+TEST_F(ContentFiles, EverySkillAndLeftoverTheFightAsksForResolves) {
+    for (const std::string& name : templatesInUse()) {
+        SCOPED_TRACE(name.empty() ? "Templates.json" : name);
+        TemplatesResource& t = templates(name);
+        std::set<std::string> named;
+        auto fromLevels = [&](const std::vector<jsonParser::LevelPropsJson>& levels) {
+            for (const auto& level : levels)
+                for (const auto& skill : level.skills)
+                    named.insert(skill.uid);
+        };
+        for (const auto& [uid, hero] : t.getHeroTemplates())
+            fromLevels(hero.levelProps);
+        for (const auto& [uid, creature] : t.getCreatureTemplates()) {
+            fromLevels(creature.levelProps);
+            named.insert(creature.skills.begin(), creature.skills.end());
+        }
+        for (const auto& [uid, loot] : t.getLootTemplates()) {
+            fromLevels(loot.levelProps);
+            named.insert(loot.skills.begin(), loot.skills.end());
+        }
+        for (const std::string& skill : named)
+            EXPECT_NE(t.create(SpriteType::Skill, skill), nullptr) << skill;
+
+        // Leftovers are made at level 0 by name, and the health skills drop "hp_1".
+        for (const char* uid : {"blob_1x1", "blob_05x05", "creature_2x2", "coin_1"}) {
+            std::unique_ptr<BaseDef> def = t.create(SpriteType::Creature, uid);
+            ASSERT_NE(def, nullptr) << uid;
+            EXPECT_FALSE(def->updatableDef->getPropsForLevel(0).isStub) << uid;
+        }
+        EXPECT_NE(t.create(SpriteType::Loot, "hp_1"), nullptr);
+    }
+}
+
+// The units of a location's map and which one a cell shows: the last one made on it (the map
+// activates each unit's kind on its cells in creation order); effects never become active.
+struct MapCells {
+    std::vector<std::unique_ptr<Unit>> units;
+    std::map<std::pair<int, int>, std::map<UnitType, const Unit*>> cells;
+    std::map<std::pair<int, int>, UnitType> active;
+
+    explicit MapCells(const MapResource& map) : units(UnitsFactory::create(map.children.get())) {
+        for (const auto& unit : units) {
+            for (int i = 0; i < static_cast<int>(unit->size.width); ++i) {
+                for (int j = 0; j < static_cast<int>(unit->size.height); ++j) {
+                    std::pair<int, int> cell{static_cast<int>(unit->x) + i, static_cast<int>(unit->y) + j};
+                    cells[cell].try_emplace(unit->type, unit.get());
+                    if (unit->type != eLoot && unit->type != eUndef)
+                        active[cell] = unit->type;
+                }
+            }
+        }
+    }
+    std::vector<std::pair<int, int>> cellsOf(const Unit& unit) const {
+        std::vector<std::pair<int, int>> out;
+        for (int i = 0; i < static_cast<int>(unit.size.width); ++i)
+            for (int j = 0; j < static_cast<int>(unit.size.height); ++j)
+                out.push_back({static_cast<int>(unit.x) + i, static_cast<int>(unit.y) + j});
+        return out;
+    }
+};
+
+TEST_F(ContentFiles, EveryMapObjectResolvesAndEveryLevelHasOneMarkerOnWalkableGround) {
+    for (const auto& [locationId, location] : locations()) {
+        SCOPED_TRACE(locationId);
+        const MapResource& m = map(locationId);
+        ASSERT_NE(m.children, nullptr);
+        MapCells grid(m);
+        EXPECT_EQ(grid.units.size(), m.children->objects.size()) << "a placed object without template or art";
+        std::map<std::string, int> markers;
+        std::set<UnitType> kinds;
+        for (const auto& unit : grid.units) {
+            kinds.insert(unit->type);
+            if (unit->type != eLevel) {
+                EXPECT_TRUE(unit->levelId.empty()) << unit->templateId;
+                continue;
+            }
+            ++markers[unit->levelId];
+            EXPECT_TRUE(location.levels.count(unit->levelId)) << unit->levelId;
+            EXPECT_FALSE(unit->description.empty()) << unit->levelId;
+            for (auto cell : grid.cellsOf(*unit))
+                EXPECT_TRUE(grid.cells[cell].count(eProperty))
+                    << unit->levelId << " at " << cell.first << "," << cell.second
+                    << ": a won level leaves no ground";
+        }
+        for (const auto& [levelId, file] : location.levels)
+            EXPECT_EQ(markers[levelId], 1) << levelId;
+        EXPECT_EQ(kinds, (std::set<UnitType>{eLevel, eStatic, eLoot, eProperty}));
+        ASSERT_NE(m.startPosition, nullptr);
+        std::pair<int, int> start{static_cast<int>(m.startPosition->x), static_cast<int>(m.startPosition->y)};
+        EXPECT_EQ(grid.active[start], eProperty) << "the hero starts on walkable ground";
+    }
+}
+
+TEST_F(ContentFiles, WinningTheLevelsInOrderOpensTheWayToEachNext) {
+    for (const auto& [locationId, location] : locations()) {
+        SCOPED_TRACE(locationId);
+        const MapResource& m = map(locationId);
+        MapCells grid(m);
+        const std::vector<std::string> order = levelOrder(locationId);
+        std::set<std::string> won;
+        auto walkable = [&](std::pair<int, int> cell) {
+            auto active = grid.active.find(cell);
+            if (active == grid.active.end())
+                return false;
+            if (active->second == eProperty)
+                return true;
+            // A won level turns its cells into their property.
+            const auto& units = grid.cells[cell];
+            return active->second == eLevel && won.count(units.at(eLevel)->levelId) && units.count(eProperty);
+        };
+        const std::pair<int, int> start{static_cast<int>(m.startPosition->x),
+                                        static_cast<int>(m.startPosition->y)};
+        for (const std::string& levelId : order) {
+            SCOPED_TRACE(levelId);
+            // The hero walks over walkable cells and stops in front of the level.
+            std::set<std::pair<int, int>> reached{start};
+            std::deque<std::pair<int, int>> open{start};
+            bool inFront = false;
+            while (!open.empty() && !inFront) {
+                auto [x, y] = open.front();
+                open.pop_front();
+                for (auto next :
+                     {std::pair{x - 1, y}, std::pair{x, y - 1}, std::pair{x + 1, y}, std::pair{x, y + 1}}) {
+                    auto units = grid.cells.find(next);
+                    if (units != grid.cells.end() && grid.active[next] == eLevel &&
+                        units->second.count(eLevel) && units->second.at(eLevel)->levelId == levelId)
+                        inFront = true;
+                    if (walkable(next) && reached.insert(next).second)
+                        open.push_back(next);
+                }
+            }
+            EXPECT_TRUE(inFront) << "cannot be reached once the levels before it are won";
+            won.insert(levelId);
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "engine/files/FileUtils.h"
+#include "resources/FileSystem.h"
+#include "resources/GameConfResource.h"
+#include "resources/LevelResource.h"
+#include "resources/LocationsResource.h"
+#include "resources/MapResource.h"
+#include "resources/ResourcesPool.h"
+#include "resources/TemplatesResource.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+// Tests of the game's own content pack: the built content on the search paths, an empty
+// writable folder and an empty resource pool, with the resources reached as the game reaches
+// them.
+class ShippedContent : public testing::Test {
+protected:
+    static inline const std::string kContent = std::string(BOUNCE_CONTENT_DIR) + "/";
+    static constexpr const char* kTutorial = "loc1.tutorial";
+
+    void SetUp() override {
+        auto& files = engine::FileUtils::getInstance();
+        files.purge();
+        files.setSearchPaths({kContent});
+        files.setWritablePath(saved.path());
+        FileSystem::resetInstance();
+        pool().clear();
+    }
+    void TearDown() override {
+        pool().clear();
+        engine::FileUtils::getInstance().purge();
+        FileSystem::resetInstance();
+    }
+
+    static ResourcesPool& pool() { return ResourcesPool::getInstance(); }
+    static LocationsResource& locations() {
+        return pool().getResource<LocationsResource>(ResourcesPool::kLocations, "");
+    }
+    static GameConfResource& gameConf() {
+        return pool().getResource<GameConfResource>(ResourcesPool::kGameConf, "");
+    }
+    static TemplatesResource& templates(const std::string& name) {
+        return pool().getResource<TemplatesResource>(ResourcesPool::kTemplates, name);
+    }
+    static LevelResource& level(const std::string& file) {
+        return pool().getResource<LevelResource>(ResourcesPool::kLevel, file);
+    }
+    static MapResource& map(const std::string& locationId) {
+        return pool().getResource<MapResource>(ResourcesPool::kMap, locationId + ".json");
+    }
+    // Every level resource of every location, by level id.
+    static std::map<std::string, LevelResource*> allLevels() {
+        std::map<std::string, LevelResource*> out;
+        for (const auto& [locationId, location] : locations())
+            for (const auto& [levelId, file] : location.levels)
+                out[levelId] = &level(file);
+        return out;
+    }
+    // The main templates and every templates file a level names, one name for each file.
+    static std::vector<std::string> templatesInUse() {
+        std::set<std::string> names{""};
+        for (const auto& [id, level] : allLevels())
+            names.insert(level->templates);
+        std::set<std::string> paths;
+        std::vector<std::string> out;
+        for (const std::string& name : names)
+            if (paths.insert(templates(name).getPath()).second)
+                out.push_back(name);
+        return out;
+    }
+    // The levels of a location in the order a player meets them: the tutorial, then by id.
+    static std::vector<std::string> levelOrder(const std::string& locationId) {
+        std::vector<std::string> out;
+        auto location = locations().find(locationId);
+        if (location == locations().end())
+            return out;
+        if (location->second.levels.count(kTutorial))
+            out.push_back(kTutorial);
+        for (const auto& [id, file] : location->second.levels)
+            if (id != kTutorial)
+                out.push_back(id);
+        return out;
+    }
+    static bool shipped(const std::string& relative) {
+        return std::filesystem::is_regular_file(kContent + relative);
+    }
+
+    testkit::TempFolder saved;
+};
