@@ -80,15 +80,4 @@ protected:
     bool firstTick_ = true;
 };
 
-// The tail of every action's `create`: hands the new action out with one pending automatic
-// release, or destroys it and hands out none when its initialisation failed.
-template <typename T> T* autoreleasedIfInitialised(T* action, bool initialised) {
-    if (!initialised) {
-        delete action;
-        return nullptr;
-    }
-    action->autorelease();
-    return action;
-}
-
 } // namespace engine

@@ -12,12 +12,7 @@ namespace engine {
 
 Animate* Animate::create(Animation* animation) {
     auto* animate = new Animate();
-    if (!animate->initWithAnimation(animation)) {
-        delete animate;
-        return nullptr;
-    }
-    animate->autorelease();
-    return animate;
+    return autoreleasedIfInitialised(animate, animate->initWithAnimation(animation));
 }
 
 bool Animate::initWithAnimation(Animation* animation) {

@@ -13,6 +13,7 @@ struct Color3B {
     static const Color3B BLACK;
 };
 
+// Colour channels with opacity as bytes (0..255); 255 is fully opaque.
 struct Color4B {
     std::uint8_t r = 255, g = 255, b = 255, a = 255;
     constexpr Color4B() = default;

@@ -11,7 +11,9 @@ std::mt19937& engineRandom() {
 }
 } // namespace
 
-void Random::seed(std::uint32_t value) { engineRandom().seed(value); }
+void Random::seed(std::uint32_t value) {
+    engineRandom().seed(value);
+}
 
 int Random::randomInt(int min, int max) {
     if (max < min)

@@ -16,7 +16,11 @@ public:
 };
 
 // Short forms of the two draws.
-inline int random(int min, int max) { return Random::randomInt(min, max); }
-inline float random(float min, float max) { return Random::randomReal(min, max); }
+inline int random(int min, int max) {
+    return Random::randomInt(min, max);
+}
+inline float random(float min, float max) {
+    return Random::randomReal(min, max);
+}
 
 } // namespace engine

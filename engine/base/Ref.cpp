@@ -11,9 +11,13 @@ namespace {
 std::atomic<long> gLiveObjects{0};
 }
 
-Ref::Ref() { ++gLiveObjects; }
+Ref::Ref() {
+    ++gLiveObjects;
+}
 
-Ref::~Ref() { --gLiveObjects; }
+Ref::~Ref() {
+    --gLiveObjects;
+}
 
 void Ref::retain() {
     assert(referenceCount_ > 0);
@@ -31,6 +35,8 @@ Ref* Ref::autorelease() {
     return this;
 }
 
-long Ref::liveObjects() { return gLiveObjects.load(); }
+long Ref::liveObjects() {
+    return gLiveObjects.load();
+}
 
 } // namespace engine

@@ -39,4 +39,15 @@ inline void safeRelease(Ref* ref) {
         ref->release();
 }
 
+// The tail of every engine object's `create`: hands the new object out with one pending
+// automatic release, or destroys it and hands out none when its initialisation failed.
+template <typename T> T* autoreleasedIfInitialised(T* object, bool initialised) {
+    if (!initialised) {
+        delete object;
+        return nullptr;
+    }
+    object->autorelease();
+    return object;
+}
+
 } // namespace engine

@@ -6,8 +6,7 @@ namespace engine {
 
 // An owning handle on a reference-counted engine object: retains on acquire, releases on
 // reset or destruction. Used where a class keeps a node or an action alive.
-template <typename T>
-class RefPtr {
+template <typename T> class RefPtr {
 public:
     RefPtr() = default;
     RefPtr(T* object) : object_(object) { retainObject(); }

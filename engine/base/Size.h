@@ -4,6 +4,7 @@
 
 namespace engine {
 
+// A width and a height: the content size of a node, the size of a window or a texture.
 struct Size {
     float width = 0.0f;
     float height = 0.0f;

@@ -72,6 +72,7 @@ private:
     EventListenerTouchAllAtOnce() : EventListener(Kind::TouchAllAtOnce) {}
 };
 
+// Hears key presses and releases (the device back key among them).
 class EventListenerKeyboard : public EventListener {
 public:
     static EventListenerKeyboard* create();

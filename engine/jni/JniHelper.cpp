@@ -101,48 +101,44 @@ LocalRef<jclass> JniHelper::findClass(JNIEnv* env, const char* className) {
     return loadThroughActivity(env, className);
 }
 
+namespace {
+enum class MethodKind { Instance, Static };
+
+// Looks a method up on an already found class and, when it is there, hands the class over to
+// `info` together with the method.
+bool fillMethodInfo(JniMethodInfo& info, JNIEnv* env, LocalRef<jclass> found, MethodKind kind,
+                    const char* methodName, const char* signature) {
+    if (!found)
+        return false;
+    jmethodID method = kind == MethodKind::Static ? env->GetStaticMethodID(found.get(), methodName, signature)
+                                                  : env->GetMethodID(found.get(), methodName, signature);
+    if (JniHelper::clearException(env) || !method)
+        return false;
+    info.env = env;
+    info.classID = std::move(found);
+    info.methodID = method;
+    return true;
+}
+} // namespace
+
 bool JniHelper::getActivityMethodInfo(JniMethodInfo& info, const char* methodName, const char* signature) {
     JNIEnv* env = getEnv();
     if (!env || !gActivity)
         return false;
-    LocalRef<jclass> activityClass(env, env->GetObjectClass(gActivity));
-    jmethodID method = env->GetMethodID(activityClass.get(), methodName, signature);
-    if (clearException(env) || !method)
-        return false;
-    info.env = env;
-    info.classID = std::move(activityClass);
-    info.methodID = method;
-    return true;
+    return fillMethodInfo(info, env, LocalRef<jclass>(env, env->GetObjectClass(gActivity)),
+                          MethodKind::Instance, methodName, signature);
 }
 
 bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const char* className, const char* methodName,
                                     const char* signature) {
     JNIEnv* env = getEnv();
-    LocalRef<jclass> found = findClass(env, className);
-    if (!found)
-        return false;
-    jmethodID method = env->GetStaticMethodID(found.get(), methodName, signature);
-    if (clearException(env) || !method)
-        return false;
-    info.env = env;
-    info.classID = std::move(found);
-    info.methodID = method;
-    return true;
+    return fillMethodInfo(info, env, findClass(env, className), MethodKind::Static, methodName, signature);
 }
 
 bool JniHelper::getMethodInfo(JniMethodInfo& info, const char* className, const char* methodName,
                               const char* signature) {
     JNIEnv* env = getEnv();
-    LocalRef<jclass> found = findClass(env, className);
-    if (!found)
-        return false;
-    jmethodID method = env->GetMethodID(found.get(), methodName, signature);
-    if (clearException(env) || !method)
-        return false;
-    info.env = env;
-    info.classID = std::move(found);
-    info.methodID = method;
-    return true;
+    return fillMethodInfo(info, env, findClass(env, className), MethodKind::Instance, methodName, signature);
 }
 
 } // namespace engine

@@ -12,8 +12,10 @@
 namespace engine {
 
 namespace {
+// Made on first use and destroyed only by `destroyInstance`, never at exit: scenes must not
+// end after the statics their nodes use are gone.
 Director* gDirector = nullptr;
-}
+} // namespace
 
 Director* Director::getInstance() {
     if (!gDirector)

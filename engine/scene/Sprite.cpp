@@ -8,16 +8,6 @@
 namespace engine {
 
 namespace {
-// Hands out a new sprite autoreleased when its initialiser succeeded; deletes it otherwise.
-Sprite* adopt(Sprite* sprite, bool initialised) {
-    if (!initialised) {
-        delete sprite;
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
-}
-
 Rect wholeTexture(const Texture2D* texture) {
     return texture ? Rect{Vec2::ZERO, texture->getContentSize()} : Rect{};
 }
@@ -25,17 +15,17 @@ Rect wholeTexture(const Texture2D* texture) {
 
 Sprite* Sprite::create() {
     auto* sprite = new Sprite();
-    return adopt(sprite, sprite->init());
+    return autoreleasedIfInitialised(sprite, sprite->init());
 }
 
 Sprite* Sprite::create(const std::string& filename) {
     auto* sprite = new Sprite();
-    return adopt(sprite, sprite->initWithFile(filename));
+    return autoreleasedIfInitialised(sprite, sprite->initWithFile(filename));
 }
 
 Sprite* Sprite::create(const std::string& filename, const Rect& rect) {
     auto* sprite = new Sprite();
-    return adopt(sprite, sprite->initWithFile(filename, rect));
+    return autoreleasedIfInitialised(sprite, sprite->initWithFile(filename, rect));
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture) {
@@ -44,12 +34,12 @@ Sprite* Sprite::createWithTexture(Texture2D* texture) {
 
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect) {
     auto* sprite = new Sprite();
-    return adopt(sprite, sprite->initWithTexture(texture, rect));
+    return autoreleasedIfInitialised(sprite, sprite->initWithTexture(texture, rect));
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
     auto* sprite = new Sprite();
-    return adopt(sprite, sprite->initWithSpriteFrame(frame));
+    return autoreleasedIfInitialised(sprite, sprite->initWithSpriteFrame(frame));
 }
 
 bool Sprite::init() {

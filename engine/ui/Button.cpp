@@ -13,12 +13,7 @@ Texture2D* loadPicture(const std::string& file) {
 
 Button* Button::create() {
     auto* button = new Button();
-    if (!button->init()) {
-        delete button;
-        return nullptr;
-    }
-    button->autorelease();
-    return button;
+    return autoreleasedIfInitialised(button, button->init());
 }
 
 Button* Button::create(const std::string& normalImage, const std::string& pressedImage,

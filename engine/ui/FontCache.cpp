@@ -11,6 +11,10 @@ FontCache& FontCache::getInstance() {
     return cache;
 }
 
+void FontCache::FontCloser::operator()(TTF_Font* font) const {
+    TTF_CloseFont(font);
+}
+
 FontCache::~FontCache() {
     clear();
     if (initialised_)
@@ -25,7 +29,7 @@ TTF_Font* FontCache::getFont(const std::string& file, int pixelSize, int outline
         return nullptr;
     const Key key{path, pixelSize, outline};
     if (auto it = fonts_.find(key); it != fonts_.end())
-        return it->second;
+        return it->second.get();
     if (!initialised_) {
         if (TTF_Init() != 0)
             return nullptr;
@@ -35,13 +39,11 @@ TTF_Font* FontCache::getFont(const std::string& file, int pixelSize, int outline
     if (!font)
         return nullptr; // a failed open is retried next time; it is rare and cheap
     TTF_SetFontOutline(font, outline);
-    fonts_.emplace(key, font);
+    fonts_.emplace(key, std::unique_ptr<TTF_Font, FontCloser>(font));
     return font;
 }
 
 void FontCache::clear() {
-    for (auto& [key, font] : fonts_)
-        TTF_CloseFont(font);
     fonts_.clear();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 
@@ -25,8 +26,12 @@ public:
 private:
     FontCache() = default;
 
+    // Closes a face it owns.
+    struct FontCloser {
+        void operator()(TTF_Font* font) const;
+    };
     using Key = std::tuple<std::string, int, int>;
-    std::map<Key, TTF_Font*> fonts_;
+    std::map<Key, std::unique_ptr<TTF_Font, FontCloser>> fonts_;
     bool initialised_ = false;
 };
 

@@ -14,12 +14,7 @@ ImageView* ImageView::create() {
 
 ImageView* ImageView::create(const std::string& imageFile) {
     auto* view = new ImageView();
-    if (!view->init() || !view->loadTexture(imageFile)) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return autoreleasedIfInitialised(view, view->init() && view->loadTexture(imageFile));
 }
 
 bool ImageView::loadTexture(const std::string& imageFile) {

@@ -43,12 +43,7 @@ void collectRuns(const tinyxml2::XMLNode* node, RichElementText style, std::vect
 
 RichText* RichText::create() {
     auto* text = new RichText();
-    if (!text->init()) {
-        delete text;
-        return nullptr;
-    }
-    text->autorelease();
-    return text;
+    return autoreleasedIfInitialised(text, text->init());
 }
 
 bool RichText::initWithXML(const std::string& xml, const ValueMap& defaults,

@@ -9,12 +9,7 @@ namespace engine {
 
 ScrollView* ScrollView::create() {
     auto* view = new ScrollView();
-    if (!view->init()) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return autoreleasedIfInitialised(view, view->init());
 }
 
 bool ScrollView::init() {

@@ -9,12 +9,7 @@ namespace engine {
 
 Widget* Widget::create() {
     auto* widget = new Widget();
-    if (!widget->init()) {
-        delete widget;
-        return nullptr;
-    }
-    widget->autorelease();
-    return widget;
+    return autoreleasedIfInitialised(widget, widget->init());
 }
 
 bool Widget::init() {

@@ -14,6 +14,7 @@ enum class SpriteType : int32_t {
     Skill = 6
 };
 
+// Reads a definition kind from its name in the data files.
 struct SpriteTypeCoverter {
     // "pure", "hero", "creature", "static", "loot", "skill"; exact match.
     static SpriteType ToType(const std::string& name);

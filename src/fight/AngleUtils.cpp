@@ -1,5 +1,7 @@
 #include "fight/AngleUtils.h"
 
+#include "app/GameAssert.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -12,6 +14,8 @@ float AngleUtils::rad0to2Pi(float a) {
 
 float AngleUtils::getAngle(int index, float low, float high) {
     // An index above the count still gives its angle; callers clamp before they snap.
+    if (index > kAnglesCount)
+        gameAssert("getAngle idx=%d is out of range", index);
     return low + (high - low) / kAnglesCount * index;
 }
 

@@ -93,8 +93,11 @@ void GameBody::setGameplayAction(BaseAction* action) {
 }
 
 void GameBody::startUpdate() {
-    externalActions_.clear();
-    for (GameBody* child : getAddedGameBodies())
+    // Every frame for every body: no copy of the children (a start of update adds or removes
+    // none) and no work for an empty queue.
+    if (!externalActions_.empty())
+        externalActions_.clear();
+    for (GameBody* child : children_)
         child->startUpdate();
     if (physicsBody_)
         startUpdateVelocity_ = physicsBody_->GetLinearVelocity();

@@ -120,6 +120,8 @@ protected:
     // Steps the current action, then adopts a pending one (the deferred holder step).
     void stepGameplayAction(float dt);
     BaseAction* getGameplayAction() const { return gameplayAction_.getCurrent(); }
+    // An action was set and waits to become current at the next `update`.
+    bool hasPendingGameplayAction() const { return gameplayAction_.getPending() != nullptr; }
     // Moves the sprite to the physics position and angle.
     void placeSprite();
     void setStartUpdateVelocity(b2Vec2 velocity) { startUpdateVelocity_ = velocity; }

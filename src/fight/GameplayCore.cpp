@@ -79,11 +79,7 @@ void GameplayCore::runPlayer(engine::Vec2 const& direction) {
     player->start();
 }
 
-void GameplayCore::forAll(const std::function<void(AGameBody*)>& function) {
-    forEachBody([&function](GameBody* body) { function(body); });
-}
-
-void GameplayCore::forEachBody(const std::function<void(GameBody*)>& function) {
+template <class Function> void GameplayCore::forEachBody(Function&& function) {
     // Insertions during a pass keep the set's iterators valid; nothing is removed until the
     // cleanup step of the turn.
     for (GameBodySet* set : {&world_->getPlayers(), &world_->getCreatures(), &world_->getLoots(),
@@ -92,24 +88,28 @@ void GameplayCore::forEachBody(const std::function<void(GameBody*)>& function) {
             function(body);
 }
 
+void GameplayCore::forAll(const std::function<void(AGameBody*)>& function) {
+    forEachBody([&function](GameBody* body) { function(body); });
+}
+
 void GameplayCore::updateAll(float dt) {
-    forAll([dt](AGameBody* body) { body->update(dt); });
+    forEachBody([dt](AGameBody* body) { body->update(dt); });
 }
 
 void GameplayCore::onStrartUpdate() {
-    forAll([](AGameBody* body) { body->startUpdate(); });
+    forEachBody([](AGameBody* body) { body->startUpdate(); });
 }
 
 void GameplayCore::onFinishUpdate() {
-    forAll([](AGameBody* body) { body->finishUpdate(); });
+    forEachBody([](AGameBody* body) { body->finishUpdate(); });
 }
 
 void GameplayCore::onStartTurn() {
-    forAll([](AGameBody* body) { body->startTurn(); });
+    forEachBody([](AGameBody* body) { body->startTurn(); });
 }
 
 void GameplayCore::onFinishTurn() {
-    forAll([](AGameBody* body) { body->finishTurn(); });
+    forEachBody([](AGameBody* body) { body->finishTurn(); });
 }
 
 void GameplayCore::handleExternalActions() {

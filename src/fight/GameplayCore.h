@@ -68,7 +68,8 @@ public:
 private:
     void setGameplaySequence(BaseAction* sequence) { sequence_.setGameplaySequence(sequence); }
     bool anyBusy();
-    void forEachBody(const std::function<void(GameBody*)>& function);
+    // `forAll` without a std::function call per body: the broadcasts run it every frame.
+    template <class Function> void forEachBody(Function&& function);
 
     AWorld* world_;
     int lives_ = 0;

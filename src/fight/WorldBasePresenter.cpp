@@ -87,6 +87,10 @@ GameBody* WorldBasePresenter::gameBodyByDef(BaseDef* def) {
     GameBody* body = getGameBodyPresenter(def, sprite);
     if (body)
         addBox2d(body, def);
+    else if (sprite)
+        // No body will ever move or remove this picture: it would stand in the arena as an
+        // object that is not there, and every restart would add another.
+        sprite->remove();
     return body;
 }
 

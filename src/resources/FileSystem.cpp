@@ -8,8 +8,11 @@
 namespace {
 std::mutex instanceMutex;
 
+// At namespace scope, not function-local: it is then made before main and outlives every
+// function-local static, the resource pool among them, which saves through it at exit.
+std::unique_ptr<FileSystemInterface> instance;
+
 std::unique_ptr<FileSystemInterface>& instanceSlot() {
-    static std::unique_ptr<FileSystemInterface> instance;
     return instance;
 }
 } // namespace

@@ -1,8 +1,10 @@
 #include "resources/PlayerProgressResource.h"
 
+#include "app/StdHelper.h"
 #include "data/BaseDef.h"
 #include "data/SpriteType.h"
 #include "engine/files/FileUtils.h"
+#include "platform/AnalyticWrapper.h"
 #include "resources/FileSystem.h"
 #include "resources/FileSystemAndroid.h"
 #include "resources/JsonText.h"
@@ -137,6 +139,7 @@ void PlayerProgressResource::save() {
 }
 
 void PlayerProgressResource::addCoins(float x) {
+    AnalyticWrapper::logHeroEarn(currentHeroUid, "coins", StdHelper::to_string(x));
     coins += x;
     save();
 }

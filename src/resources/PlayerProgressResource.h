@@ -30,7 +30,7 @@ public:
     // The compact JSON text of the whole progress, members in file order.
     std::string toJson() const;
 
-    // Each of these saves.
+    // Each of these saves. Coins earned or spent are reported as the current hero's earning.
     void addCoins(float x);
     void addJewels(float x);
     void addExp(float x);

@@ -1,5 +1,6 @@
 #include "resources/ResourcesPool.h"
 
+#include "engine/files/FileUtils.h"
 #include "resources/GameConfResource.h"
 #include "resources/LevelResource.h"
 #include "resources/LocationsResource.h"
@@ -10,6 +11,9 @@
 #include <stdexcept>
 
 ResourcesPool& ResourcesPool::getInstance() {
+    // The pool saves through the engine's file utilities when it is destroyed at exit. Statics
+    // are destroyed in the reverse order of their making, so those are made first.
+    engine::FileUtils::getInstance();
     static ResourcesPool instance;
     return instance;
 }

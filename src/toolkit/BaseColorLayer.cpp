@@ -2,12 +2,7 @@
 
 BaseColorLayer* BaseColorLayer::create() {
     auto* layer = new BaseColorLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::autoreleasedIfInitialised(layer, layer->init());
 }
 
 BaseColorLayer::BaseColorLayer() {

@@ -2,12 +2,7 @@
 
 BaseWhiteLayer* BaseWhiteLayer::create() {
     auto* layer = new BaseWhiteLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::autoreleasedIfInitialised(layer, layer->init());
 }
 
 bool BaseWhiteLayer::InitColor() {

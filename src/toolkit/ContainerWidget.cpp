@@ -4,12 +4,9 @@
 
 ContainerWidget* ContainerWidget::create() {
     auto* widget = new ContainerWidget();
-    if (!widget->init()) {
-        delete widget;
+    if (!engine::autoreleasedIfInitialised(widget, widget->init()))
         return nullptr;
-    }
     widget->setColor({0, 0, 255});
-    widget->autorelease();
     return widget;
 }
 

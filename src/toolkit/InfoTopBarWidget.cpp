@@ -5,12 +5,7 @@
 
 InfoTopBarWidget* InfoTopBarWidget::create() {
     auto* bar = new InfoTopBarWidget();
-    if (!bar->init()) {
-        delete bar;
-        return nullptr;
-    }
-    bar->autorelease();
-    return bar;
+    return engine::autoreleasedIfInitialised(bar, bar->init());
 }
 
 bool InfoTopBarWidget::init() {

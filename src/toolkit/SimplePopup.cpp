@@ -20,12 +20,9 @@ float s(float designUnits) {
 
 SimplePopup* SimplePopup::create() {
     auto* popup = new SimplePopup();
-    if (!popup->init()) {
-        delete popup;
+    if (!engine::autoreleasedIfInitialised(popup, popup->init()))
         return nullptr;
-    }
     popup->setContentSize({0.0f, 0.0f});
-    popup->autorelease();
     return popup;
 }
 

@@ -9,12 +9,7 @@
 
 SingleResourceWidget* SingleResourceWidget::create(const std::string& iconFile) {
     auto* widget = new SingleResourceWidget();
-    if (!widget->init(iconFile)) {
-        delete widget;
-        return nullptr;
-    }
-    widget->autorelease();
-    return widget;
+    return engine::autoreleasedIfInitialised(widget, widget->init(iconFile));
 }
 
 bool SingleResourceWidget::init(const std::string& iconFile) {

@@ -2,6 +2,8 @@
 #include "ProbeAction.h"
 
 #include "actions/ActionWrapper.h"
+#include "actions/DeferredSequenceHolder.h"
+#include "actions/InfinitySequence.h"
 #include "actions/InfinitySpawn.h"
 #include "actions/LambdaAction.h"
 #include "engine/base/RefPtr.h"
@@ -42,6 +44,34 @@ TEST_F(InfinitySpawnTest, OrIsDoneAsSoonAsOneChildIsAndLeavesTheOthersAsTheyAre)
     EXPECT_TRUE(spawn->isDone());
     EXPECT_EQ(endless->steps.size(), 2u);
     EXPECT_FALSE(endless->isDone());
+}
+
+TEST_F(InfinitySpawnTest, AChildDoneFromTheStartCountsBeforeAnyStepAndIsNeverStepped) {
+    ProbeAction* doneAhead = ProbeAction::create(0);
+    ProbeAction* endless = ProbeAction::create(-1);
+    RefPtr<InfinitySpawnOr> either = InfinitySpawnOr::create({endless, doneAhead});
+    RefPtr<InfinitySpawnAnd> both = InfinitySpawnAnd::create({ProbeAction::create(0), InfinitySequence::create({})});
+    EXPECT_TRUE(either->isDone());
+    EXPECT_TRUE(both->isDone());
+
+    either->step(0.1f);
+    EXPECT_TRUE(doneAhead->steps.empty());
+    EXPECT_EQ(endless->steps.size(), 1u);
+}
+
+TEST_F(InfinitySpawnTest, AFinishedOrSteppedAgainKeepsSteppingTheChildrenStillRunning) {
+    // A holder keeps stepping its finished top-level action; an "or" then goes on running
+    // the children that have not finished, since nothing stops them.
+    ProbeAction* quick = ProbeAction::create(1);
+    ProbeAction* endless = ProbeAction::create(-1);
+    DeferredSequenceHolder holder;
+    holder.setGameplaySequence(InfinitySpawnOr::create({quick, endless}));
+    for (int frame = 0; frame < 4; ++frame)
+        holder.update(0.1f);
+
+    EXPECT_TRUE(holder.getCurrent()->isDone());
+    EXPECT_EQ(quick->steps.size(), 1u);
+    EXPECT_EQ(endless->steps.size(), 3u); // the first frame only adopts the spawn
 }
 
 TEST_F(InfinitySpawnTest, ChildrenAreSteppedInListOrderWithTheSameTimeStep) {

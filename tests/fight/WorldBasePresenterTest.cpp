@@ -4,19 +4,48 @@
 #include "fight/AngleUtils.h"
 #include "fight/CoorsUtils.h"
 #include "fight/GameBody.h"
+#include "fight/PhysicsSpritePure.h"
+#include "fight/PhysicsSpriteStatic.h"
+#include "fight/bodies/GameBodyBoss.h"
+#include "fight/bodies/GameBodyCoin.h"
+#include "fight/bodies/GameBodyHp.h"
+#include "fight/bodies/GameBodyPlayer.h"
+#include "fight/bodies/GameBodySplinter.h"
+#include "fight/bodies/PhysicsSpriteBlob.h"
+#include "fight/bodies/PhysicsSpriteCreature.h"
+#include "fight/skills/ComplexSkill.h"
+#include "fight/skills/ConstantSkill.h"
+#include "fight/skills/HpSkill.h"
+#include "fight/skills/OnDestroyHpSkill.h"
+#include "fight/skills/RandomSkill.h"
+#include "fight/skills/SpawnBaseSkill.h"
+#include "fight/skills/TempSkill.h"
 
+#include "data/BlobDef.h"
+#include "data/CoinDef.h"
+#include "data/CreatureDef.h"
+#include "data/HeroDef.h"
+#include "data/LootDef.h"
 #include "data/PureDef.h"
 #include "data/SkillDef.h"
+#include "data/SplinterDef.h"
 #include "data/StaticDef.h"
 
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <numbers>
+#include <vector>
 
 namespace {
 const engine::Rect kArena(-8.0f, -13.5f, 16.0f, 27.0f);
+
+template <typename T> bool isA(GameBody* body) {
+    return dynamic_cast<T*>(body) != nullptr;
 }
+} // namespace
 
 TEST(WorldBasePresenterTest, FrameIsFourWallsAndTwoFinishLines) {
     FakeView view;
@@ -46,6 +75,8 @@ TEST(WorldBasePresenterTest, UnknownKindGivesNoBody) {
     SkillDef skill("not a skill");
     skill.subtype = 9;
     EXPECT_EQ(world.createGameBody(&skill), nullptr);
+    ASSERT_EQ(view.sprites.size(), 1u);
+    EXPECT_EQ(view.sprites.back()->removeCalls, 1) << "the picture made for it leaves the screen";
     for (SpriteType type : {SpriteType::Pure, SpriteType::Hero, SpriteType::Creature, SpriteType::Static,
                             SpriteType::Loot, SpriteType::Skill})
         EXPECT_TRUE(world.getConainer(type).empty());
@@ -132,6 +163,7 @@ TEST(AngleUtilsTest, SnapsDownToOneOfHundredAndOneSteps) {
                  {1.0f, 0.3f, 2.8415926f, 0.3f + 0.025415926f * 27}};
     for (const Case& c : cases)
         EXPECT_NEAR(AngleUtils::angleToRange(c.angle, c.low, c.high), c.expected, 1e-5) << c.angle;
+    EXPECT_FLOAT_EQ(AngleUtils::getAngle(150, 0.0f, 2.0f), 3.0f) << "reported, and computed all the same";
 }
 
 TEST(CoorsUtilsTest, ConvertsBetweenPhysicsAndScreen) {
@@ -146,4 +178,54 @@ TEST(CoorsUtilsTest, ConvertsBetweenPhysicsAndScreen) {
     EXPECT_EQ(CoorsUtils::getScreenCoorsFromBox2D(b2Vec2(1.0f, 1.0f), 0.0f, 10.0f, 0.0f, 0.0f,
                                                   engine::Vec2(5.0f, 5.0f), true),
               engine::Vec2(10.0f, 10.0f));
+}
+
+TEST(WorldBasePresenterTest, FactoryPicksTheBodyClassByKindAndFilesItInItsKindsSet) {
+    FakeView view;
+    TestWorld world(&view);
+    struct Case {
+        const char* name;
+        std::unique_ptr<BaseDef> def;
+        std::function<bool(GameBody*)> isExpectedClass; // none: no body is made
+    };
+    std::vector<Case> cases;
+    cases.push_back({"pure", std::make_unique<PureDef>(1.0f, 1.0f), isA<PhysicsSpritePure>});
+    cases.push_back({"hero", std::make_unique<HeroDef>(0.5f, 0.5f), isA<GameBodyPlayer>});
+    cases.push_back({"blob", std::make_unique<BlobDef>(0.5f, 0.5f), isA<PhysicsSpriteBlob>});
+    cases.push_back({"creature", std::make_unique<CreatureDef>(0.5f, 0.5f, CreatureType::Creature),
+                     isA<PhysicsSpriteCreature>});
+    cases.push_back({"splinter", std::make_unique<SplinterDef>(0.2f), isA<GameBodySplinter>});
+    cases.push_back({"coin", std::make_unique<CoinDef>(0.5f, CreatureType::Coin), isA<GameBodyCoin>});
+    cases.push_back(
+        {"boss", std::make_unique<CreatureDef>(1.0f, 1.0f, CreatureType::Boss), isA<GameBodyBoss>});
+    cases.push_back({"unknown creature", std::make_unique<CreatureDef>(0.5f, 0.5f, CreatureType::Undef), {}});
+    cases.push_back({"wall", std::make_unique<StaticDef>(1.0f, 1.0f), isA<PhysicsSpriteStatic>});
+    cases.push_back({"hp loot", std::make_unique<LootDef>(0.5f, LootType::Hp), isA<GameBodyHp>});
+    cases.push_back({"helmet loot", std::make_unique<LootDef>(0.5f, LootType::Helmet), {}});
+    cases.push_back({"const", std::make_unique<SkillDef>("const"), isA<ConstantSkill>});
+    cases.push_back({"rand", std::make_unique<SkillDef>("rand"), isA<RandomSkill>});
+    cases.push_back({"temp", std::make_unique<SkillDef>("temp"), isA<TempPropsSkill>});
+    cases.push_back({"complex", std::make_unique<SkillDef>("complex"), isA<ComplexSkill>});
+    cases.push_back({"spawn", std::make_unique<SkillDef>("spawn"), isA<SpawnDropsSkill>});
+    cases.push_back({"small_spawn", std::make_unique<SkillDef>("small_spawn"), isA<SpawnSmallDropsSkill>});
+    cases.push_back({"hp_spawn", std::make_unique<SkillDef>("hp_spawn"), isA<HpSkill>});
+    cases.push_back(
+        {"ondestroy_hp_spawn", std::make_unique<SkillDef>("ondestroy_hp_spawn"), isA<OnDestroyHpSkill>});
+
+    for (const Case& c : cases) {
+        const SpriteType type = c.def->spriteType;
+        const size_t before = world.getConainer(type).size();
+        GameBody* body = world.createGameBody(c.def.get());
+        if (!c.isExpectedClass) {
+            EXPECT_EQ(body, nullptr) << c.name;
+            EXPECT_EQ(view.sprites.back()->removeCalls, 1) << c.name;
+            EXPECT_EQ(world.getConainer(type).size(), before) << c.name;
+            continue;
+        }
+        ASSERT_NE(body, nullptr) << c.name;
+        EXPECT_TRUE(c.isExpectedClass(body)) << c.name;
+        EXPECT_EQ(world.getConainer(type).count(body), 1u) << c.name << " is filed in its kind's set";
+        EXPECT_EQ(world.getConainer(type).size(), before + 1) << c.name;
+    }
+    EXPECT_EQ(world.getCreatures().size(), 5u) << "splinters and coins are creatures";
 }

@@ -92,29 +92,21 @@ std::vector<std::string> toStrings(JNIEnv* e, jobjectArray array) {
 
 std::vector<std::vector<std::string>> records(JNIEnv* e, jclass cls, jobject object, const char* countMethod,
                                               const char* itemMethod) {
+    // A recorder object is asked through its instance methods, a recorder class through its
+    // static ones; the walk over the records is the same.
+    jmethodID count =
+        object ? e->GetMethodID(cls, countMethod, "()I") : e->GetStaticMethodID(cls, countMethod, "()I");
+    jmethodID item = object ? e->GetMethodID(cls, itemMethod, "(I)[Ljava/lang/String;")
+                            : e->GetStaticMethodID(cls, itemMethod, "(I)[Ljava/lang/String;");
+    jint n = object ? e->CallIntMethod(object, count) : e->CallStaticIntMethod(cls, count);
+    check(e);
     std::vector<std::vector<std::string>> result;
-    if (object) {
-        jmethodID count = e->GetMethodID(cls, countMethod, "()I");
-        jmethodID item = e->GetMethodID(cls, itemMethod, "(I)[Ljava/lang/String;");
-        jint n = e->CallIntMethod(object, count);
+    for (jint i = 0; i < n; ++i) {
+        jobject array =
+            object ? e->CallObjectMethod(object, item, i) : e->CallStaticObjectMethod(cls, item, i);
+        engine::LocalRef<jobjectArray> call(e, static_cast<jobjectArray>(array));
         check(e);
-        for (jint i = 0; i < n; ++i) {
-            engine::LocalRef<jobjectArray> call(
-                e, static_cast<jobjectArray>(e->CallObjectMethod(object, item, i)));
-            check(e);
-            result.push_back(toStrings(e, call.get()));
-        }
-    } else {
-        jmethodID count = e->GetStaticMethodID(cls, countMethod, "()I");
-        jmethodID item = e->GetStaticMethodID(cls, itemMethod, "(I)[Ljava/lang/String;");
-        jint n = e->CallStaticIntMethod(cls, count);
-        check(e);
-        for (jint i = 0; i < n; ++i) {
-            engine::LocalRef<jobjectArray> call(
-                e, static_cast<jobjectArray>(e->CallStaticObjectMethod(cls, item, i)));
-            check(e);
-            result.push_back(toStrings(e, call.get()));
-        }
+        result.push_back(toStrings(e, call.get()));
     }
     return result;
 }

@@ -2,8 +2,8 @@
 #include "platform/PlatformBridge.h"
 #include "platform/desktop/DesktopPlatformBridge.h"
 
+#include "RecorderTest.h"
 #include "engine/files/FileUtils.h"
-#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,23 +19,13 @@ std::time_t fakeNow() {
     return gNow;
 }
 
-class AnalyticWrapperTest : public ::testing::Test {
+class AnalyticWrapperTest : public RecorderTest {
 protected:
-    void SetUp() override {
-        engine::FileUtils::getInstance().setWritablePath(folder.path());
-        auto recorder = std::make_unique<DesktopPlatformBridge>();
-        bridge = recorder.get();
-        PlatformBridge::install(std::move(recorder));
-    }
     void TearDown() override {
-        PlatformBridge::install(nullptr);
         AnalyticWrapper::setClock(nullptr);
         AnalyticWrapper::startTime = 0;
-        engine::FileUtils::getInstance().purge();
+        RecorderTest::TearDown();
     }
-
-    testkit::TempFolder folder;
-    DesktopPlatformBridge* bridge = nullptr;
 };
 
 struct CatalogueCase {

@@ -3,8 +3,8 @@
 #include "platform/AnalyticWrapper.h"
 #include "platform/PlatformBridge.h"
 
+#include "RecorderTest.h"
 #include "engine/files/FileUtils.h"
-#include "support/TempFolder.h"
 
 #include <rapidjson/document.h>
 
@@ -14,18 +14,9 @@
 
 namespace {
 
-class DesktopPlatformBridgeTest : public ::testing::Test {
+class DesktopPlatformBridgeTest : public RecorderTest {
 protected:
-    void SetUp() override {
-        engine::FileUtils::getInstance().setWritablePath(folder.path() + "saves/");
-        auto recorder = std::make_unique<DesktopPlatformBridge>();
-        bridge = recorder.get();
-        PlatformBridge::install(std::move(recorder));
-    }
-    void TearDown() override {
-        PlatformBridge::install(nullptr);
-        engine::FileUtils::getInstance().purge();
-    }
+    DesktopPlatformBridgeTest() : RecorderTest("saves/") {}
 
     std::vector<std::string> lines() const {
         std::istringstream in(folder.read("saves/analytics.jsonl"));
@@ -34,9 +25,6 @@ protected:
             result.push_back(line);
         return result;
     }
-
-    testkit::TempFolder folder;
-    DesktopPlatformBridge* bridge = nullptr;
 };
 
 TEST_F(DesktopPlatformBridgeTest, EveryEventIsOneJsonLineInTheWritableFolder) {

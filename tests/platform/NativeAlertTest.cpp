@@ -2,9 +2,9 @@
 #include "platform/PlatformBridge.h"
 #include "platform/desktop/DesktopPlatformBridge.h"
 
+#include "RecorderTest.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
-#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,23 +12,17 @@ namespace {
 
 using Button = NativeAlert::ButtonType;
 
-class NativeAlertTest : public ::testing::Test {
+class NativeAlertTest : public RecorderTest {
 protected:
     void SetUp() override {
-        engine::FileUtils::getInstance().setWritablePath(folder.path());
-        auto recorder = std::make_unique<DesktopPlatformBridge>();
-        bridge = recorder.get();
-        PlatformBridge::install(std::move(recorder));
+        RecorderTest::SetUp();
         engine::setLogSink([this](engine::LogLevel, const std::string& line) { log.push_back(line); });
     }
     void TearDown() override {
         engine::setLogSink(nullptr);
-        PlatformBridge::install(nullptr);
-        engine::FileUtils::getInstance().purge();
+        RecorderTest::TearDown();
     }
 
-    testkit::TempFolder folder;
-    DesktopPlatformBridge* bridge = nullptr;
     std::vector<std::string> log;
 };
 

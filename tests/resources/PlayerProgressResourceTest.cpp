@@ -1,6 +1,8 @@
 #include "resources/PlayerProgressResource.h"
 
 #include "ResourceFolders.h"
+#include "platform/PlatformBridge.h"
+#include "platform/desktop/DesktopPlatformBridge.h"
 
 #include <csignal>
 #include <filesystem>
@@ -285,6 +287,29 @@ TEST_F(PlayerProgressResourceTest, CurrenciesAndPlayerDataSave) {
     EXPECT_EQ(back.jewels, 2.0f);
     EXPECT_EQ(back.exp, 0.5f);
     EXPECT_EQ(back.level, 7);
+}
+
+// Every change of coins through addCoins (earnings, results, purchases) is reported as the
+// current hero's earning; an upgrade pays directly and reports nothing.
+TEST_F(PlayerProgressResourceTest, CoinChangesAreReportedAsTheCurrentHerosEarning) {
+    writeTemplates();
+    auto recorder = std::make_unique<DesktopPlatformBridge>(DesktopPlatformBridge::Storage::MemoryOnly);
+    DesktopPlatformBridge& bridge = *recorder;
+    PlatformBridge::install(std::move(recorder));
+    PlayerProgressResource& progress = pooled();
+    progress.setCurrentHero("h1");
+    progress.addCoins(2.5f);
+    progress.addAttemptResult("l", AttemptResultObject("<undef>", 100, ResDef(250, 0), LevelState::Success));
+    ASSERT_TRUE(progress.buyHero("h1"));
+    ASSERT_TRUE(progress.upgradeHero("h1"));
+    std::vector<DesktopPlatformBridge::Event> events = bridge.events();
+    PlatformBridge::install(nullptr);
+
+    auto earn = [](const std::string& count) {
+        return DesktopPlatformBridge::Event{
+            "sendCustomEvent", {"hero", "earn"}, {{"hero", "h1"}, {"resource", "coins"}, {"count", count}}};
+    };
+    EXPECT_EQ(events, (std::vector<DesktopPlatformBridge::Event>{earn("2.5"), earn("250"), earn("-100")}));
 }
 
 // The progress written as save number n: many levels played, so a save takes long enough

@@ -1,8 +1,17 @@
 #include "resources/ResourcesPool.h"
 
+#include "engine/files/FileUtils.h"
+#include "resources/FileSystem.h"
+#include "resources/PlayerProgressResource.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -117,6 +126,31 @@ TEST_F(ResourcesPoolTest, UnknownTypeIsAProgrammingError) {
 
 TEST_F(ResourcesPoolTest, ProcessInstanceIsShared) {
     EXPECT_EQ(&ResourcesPool::getInstance(), &ResourcesPool::getInstance());
+}
+
+// At exit the process-wide pool saves through the file system and the engine's file utilities,
+// so they must outlive it even when the pool is the first of them to be made.
+TEST(ResourcesPoolExitTest, ProcessInstanceSavesAtExitWhateverWasMadeFirst) {
+    // A fresh process runs the statement, so nothing is made before the pool.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto folderOf = [](pid_t testProcess) {
+        return testing::TempDir() + "pool-exit-" + std::to_string(testProcess) + "/";
+    };
+    const std::string folder = folderOf(getpid());
+    std::filesystem::create_directories(folder);
+    EXPECT_EXIT(
+        {
+            ResourcesPool& pool = ResourcesPool::getInstance();
+            engine::FileUtils::getInstance().setWritablePath(folderOf(getppid()));
+            FileSystem::resetInstance();
+            pool.getResource<PlayerProgressResource>(ResourcesPool::kPlayerProgress, "").coins = 42;
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+    std::ifstream saved(folder + "GameObjects/PlayerProgress.json");
+    std::string text{std::istreambuf_iterator<char>(saved), std::istreambuf_iterator<char>()};
+    EXPECT_NE(text.find(R"("coins":42.0)"), std::string::npos) << text;
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -6,56 +6,46 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target) : renderer_(renderer), target_(target) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    Texture2D::setDestroyListener([this](std::uint64_t id) {
-        if (auto it = textures_.find(id); it != textures_.end()) {
-            SDL_DestroyTexture(it->second);
-            textures_.erase(it);
-        }
-    });
+SdlRenderer::SdlRenderer(SdlHandle<SDL_Renderer> renderer, SdlHandle<SDL_Surface> target)
+    : target_(std::move(target)), renderer_(std::move(renderer)) {
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+    Texture2D::setDestroyListener([this](std::uint64_t id) { textures_.erase(id); });
 }
 
 SdlRenderer::~SdlRenderer() {
     Texture2D::setDestroyListener({});
-    for (auto& [id, texture] : textures_)
-        SDL_DestroyTexture(texture);
-    SDL_DestroyRenderer(renderer_);
-    if (target_)
-        SDL_FreeSurface(target_);
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(const Size& size) {
     const int w = static_cast<int>(std::lround(size.width)), h = static_cast<int>(std::lround(size.height));
     if (w <= 0 || h <= 0)
         return nullptr;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SdlHandle<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
     if (!surface)
         return nullptr;
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    if (!renderer) {
-        SDL_FreeSurface(surface);
+    SdlHandle<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    if (!renderer)
         return nullptr;
-    }
-    auto result = std::make_unique<SdlRenderer>(renderer, surface);
+    auto result = std::make_unique<SdlRenderer>(std::move(renderer), std::move(surface));
     result->setPresentOnEndFrame(false);
     return result;
 }
 
 void SdlRenderer::beginFrame(const Size& windowSize) {
     int ow = 0, oh = 0;
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    SDL_GetRendererOutputSize(renderer_.get(), &ow, &oh);
     windowSize_ = windowSize.width > 0 && windowSize.height > 0 ? windowSize : Size(ow, oh);
     scaleX_ = windowSize_.width > 0 ? static_cast<float>(ow) / windowSize_.width : 1.0f;
     scaleY_ = windowSize_.height > 0 ? static_cast<float>(oh) / windowSize_.height : 1.0f;
     outputHeight_ = oh;
     clips_.clear();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer_.get());
 }
 
 void SdlRenderer::toOutput(const Vec2& p, float& x, float& y) const {
@@ -65,16 +55,16 @@ void SdlRenderer::toOutput(const Vec2& p, float& x, float& y) const {
 
 SDL_Texture* SdlRenderer::textureFor(const Texture2D& texture) {
     if (auto it = textures_.find(texture.getId()); it != textures_.end())
-        return it->second;
+        return it->second.get();
     const Image& image = texture.getImage();
-    SDL_Texture* uploaded = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                              image.getWidth(), image.getHeight());
+    SdlHandle<SDL_Texture> uploaded(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
+                                                      SDL_TEXTUREACCESS_STATIC, image.getWidth(),
+                                                      image.getHeight()));
     if (!uploaded)
         return nullptr;
-    SDL_UpdateTexture(uploaded, nullptr, image.getData().data(), image.getWidth() * 4);
-    SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
-    textures_.emplace(texture.getId(), uploaded);
-    return uploaded;
+    SDL_UpdateTexture(uploaded.get(), nullptr, image.getData().data(), image.getWidth() * 4);
+    SDL_SetTextureBlendMode(uploaded.get(), SDL_BLENDMODE_BLEND);
+    return textures_.emplace(texture.getId(), std::move(uploaded)).first->second.get();
 }
 
 void SdlRenderer::drawTexturedQuad(const Texture2D& texture, const Rect& source, const Quad& quad,
@@ -94,7 +84,7 @@ void SdlRenderer::drawTexturedQuad(const Texture2D& texture, const Rect& source,
         vertices[i].tex_coord = uv[i];
     }
     const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, sdlTexture, vertices, 4, indices, 6);
+    SDL_RenderGeometry(renderer_.get(), sdlTexture, vertices, 4, indices, 6);
 }
 
 void SdlRenderer::drawSolidQuad(const Quad& quad, const Color4B& color) {
@@ -107,7 +97,7 @@ void SdlRenderer::drawSolidQuad(const Quad& quad, const Color4B& color) {
         vertices[i].tex_coord = SDL_FPoint{0, 0};
     }
     const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, nullptr, vertices, 4, indices, 6);
+    SDL_RenderGeometry(renderer_.get(), nullptr, vertices, 4, indices, 6);
 }
 
 void SdlRenderer::pushClipRect(const Rect& windowRect) {
@@ -132,7 +122,7 @@ void SdlRenderer::popClipRect() {
 
 void SdlRenderer::applyClip() {
     if (clips_.empty()) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_.get(), nullptr);
         return;
     }
     const Rect& c = clips_.back();
@@ -144,21 +134,21 @@ void SdlRenderer::applyClip() {
                         std::max(0, static_cast<int>(std::ceil(bottom - top)))};
     // SDL treats an empty clip as "no clip"; a clip of nothing must still hide everything.
     const SDL_Rect nothing{-2, -2, 1, 1};
-    SDL_RenderSetClipRect(renderer_, rect.w > 0 && rect.h > 0 ? &rect : &nothing);
+    SDL_RenderSetClipRect(renderer_.get(), rect.w > 0 && rect.h > 0 ? &rect : &nothing);
 }
 
 void SdlRenderer::endFrame() {
     if (presentOnEndFrame_)
-        SDL_RenderPresent(renderer_);
+        SDL_RenderPresent(renderer_.get());
 }
 
 Image SdlRenderer::readFrame() const {
     Image frame;
     int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0)
+    if (SDL_GetRendererOutputSize(renderer_.get(), &w, &h) != 0 || w <= 0 || h <= 0)
         return frame;
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) != 0)
+    if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) != 0)
         return frame;
     frame.initWithRawData(std::move(rgba), w, h);
     return frame;

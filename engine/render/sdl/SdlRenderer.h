@@ -2,16 +2,13 @@
 
 #include "engine/files/Image.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/sdl/SdlHandle.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-struct SDL_Renderer;
-struct SDL_Surface;
-struct SDL_Texture;
 
 namespace engine {
 
@@ -22,7 +19,7 @@ namespace engine {
 class SdlRenderer : public Renderer {
 public:
     // Takes the SDL renderer, and the surface it draws into when there is one.
-    explicit SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target = nullptr);
+    explicit SdlRenderer(SdlHandle<SDL_Renderer> renderer, SdlHandle<SDL_Surface> target = {});
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -53,9 +50,11 @@ private:
     // A point of the engine's window (y up) in output pixels (y down).
     void toOutput(const Vec2& p, float& x, float& y) const;
 
-    SDL_Renderer* renderer_;
-    SDL_Surface* target_;
-    std::unordered_map<std::uint64_t, SDL_Texture*> textures_;
+    // Declared in the order they were made: the textures go before the renderer, and the
+    // renderer before the surface it draws into.
+    SdlHandle<SDL_Surface> target_;
+    SdlHandle<SDL_Renderer> renderer_;
+    std::unordered_map<std::uint64_t, SdlHandle<SDL_Texture>> textures_;
     std::vector<Rect> clips_; // in window coordinates, each the intersection of those below
     Size windowSize_;
     float scaleX_ = 1.0f;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -32,36 +33,36 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, Size size) 
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
         size = fitToDesktop(size, Size(usable.w, usable.h));
     const int w = static_cast<int>(size.width), h = static_cast<int>(size.height);
-    SDL_Window* window =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, 0);
+    SdlHandle<SDL_Window> window(
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, 0));
     if (!window) {
         logAt(LogLevel::Warning, "window: cannot open (%s)", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SdlHandle<SDL_Renderer> renderer(
+        SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!renderer)
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer) {
         logAt(LogLevel::Warning, "window: no renderer (%s)", SDL_GetError());
-        SDL_DestroyWindow(window);
+        window.reset();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     Director* director = Director::getInstance();
     director->setWinSize(size);
-    director->setRenderer(std::make_unique<SdlRenderer>(renderer));
-    return std::unique_ptr<SdlWindow>(new SdlWindow(window, size));
+    director->setRenderer(std::make_unique<SdlRenderer>(std::move(renderer)));
+    return std::unique_ptr<SdlWindow>(new SdlWindow(std::move(window), size));
 }
 
-SdlWindow::SdlWindow(SDL_Window* window, Size size) : window_(window), size_(size) {}
+SdlWindow::SdlWindow(SdlHandle<SDL_Window> window, Size size) : window_(std::move(window)), size_(size) {}
 
 SdlWindow::~SdlWindow() {
     // The renderer draws into this window; it goes first.
     if (Director* director = Director::getInstanceIfAlive())
         director->setRenderer(nullptr);
-    SDL_DestroyWindow(window_);
+    window_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/base/Size.h"
+#include "engine/render/sdl/SdlHandle.h"
 
 #include <memory>
 #include <string>
 
-struct SDL_Window;
 union SDL_Event;
 
 namespace engine {
@@ -42,10 +42,10 @@ public:
     static Size fitToDesktop(Size wanted, Size desktop);
 
 private:
-    SdlWindow(SDL_Window* window, Size size);
+    SdlWindow(SdlHandle<SDL_Window> window, Size size);
     void handle(const SDL_Event& event);
 
-    SDL_Window* window_;
+    SdlHandle<SDL_Window> window_;
     Size size_;
     bool mouseDown_ = false;
 };

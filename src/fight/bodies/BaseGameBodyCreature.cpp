@@ -46,8 +46,13 @@ BaseAction* BaseGameBodyCreature::getIdleAct() {
             getSprite()->visible("look", true);
         }),
         BodyActs::playOnce(getSprite(), "look"),
-        // Idling goes on with a new random wait each round.
-        BodyActs::once([this] { setGameplayAction(getIdleAct()); }),
+        // Idling goes on with a new random wait each round, unless something else was set
+        // for the creature earlier in this frame (a move, a hit, a defeat): replacing that
+        // would lose its end, and a creature left busy for good stalls the turn for ever.
+        BodyActs::once([this] {
+            if (!hasPendingGameplayAction())
+                setGameplayAction(getIdleAct());
+        }),
     });
 }
 

@@ -2,12 +2,7 @@
 
 RichTextEx* RichTextEx::create() {
     auto* text = new RichTextEx();
-    if (!text->init()) {
-        delete text;
-        return nullptr;
-    }
-    text->autorelease();
-    return text;
+    return engine::autoreleasedIfInitialised(text, text->init());
 }
 
 bool RichTextEx::initWithXML(const std::string& xml) {

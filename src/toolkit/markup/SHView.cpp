@@ -6,12 +6,7 @@
 
 SHView* SHView::create() {
     auto* view = new SHView();
-    if (!view->init()) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return engine::autoreleasedIfInitialised(view, view->init());
 }
 
 bool SHView::setHtml(const std::string& markup) {

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -54,6 +56,21 @@ TEST_F(FileUtilsTest, AMissingFileReadsAsEmpty) {
         EXPECT_FALSE(files.isFileExist(name));
     }
     EXPECT_TRUE(files.isDirectoryExist("first"));
+}
+
+TEST_F(FileUtilsTest, AFileThatCannotBeReadReadsAsEmpty) {
+    // It exists and opens, but the read itself fails: nothing is mapped at offset 0 of a
+    // process's memory, so the kernel refuses the read (even to root).
+    ASSERT_TRUE(files.isFileExist("/proc/self/mem"));
+    EXPECT_EQ(files.getStringFromFile("/proc/self/mem"), "");
+
+    // It exists but may not be opened. Root may open anything, so there it shows nothing.
+    const std::string locked = root.write("locked.json", "{\"secret\": 1}");
+    ASSERT_EQ(chmod(locked.c_str(), 0), 0);
+    if (geteuid() != 0) {
+        EXPECT_EQ(files.getStringFromFile(locked), "");
+    }
+    chmod(locked.c_str(), 0600);
 }
 
 TEST_F(FileUtilsTest, FilesReadBackByteForByte) {

@@ -1,4 +1,5 @@
 #include "engine/scene/Director.h"
+#include "CountingForever.h"
 #include "engine/actions/Action.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/scene/Scene.h"
@@ -45,19 +46,6 @@ private:
     Log* log_ = nullptr;
 };
 
-// Never ends; counts its steps.
-class Forever : public Action {
-public:
-    static Forever* create() {
-        auto* action = new Forever();
-        action->autorelease();
-        return action;
-    }
-    bool isDone() const override { return false; }
-    void step(float) override { ++steps; }
-    int steps = 0;
-};
-
 class DirectorTest : public testkit::DirectorTest {
 protected:
     LoggingScene* scene(const std::string& name) { return LoggingScene::create(name, &log); }
@@ -99,8 +87,8 @@ TEST_F(DirectorTest, PushKeepsTheCoveredSceneAndPopResumesIt) {
     LoggingScene* a = scene("a");
     director().runWithScene(a);
     stepFrames(1);
-    Forever* action = Forever::create();
-    RefPtr<Forever> keepAction(action);
+    CountingForever* action = CountingForever::create();
+    RefPtr<CountingForever> keepAction(action);
     a->runAction(action);
     stepFrames(1);
     EXPECT_EQ(action->steps, 1);
@@ -202,8 +190,8 @@ TEST_F(DirectorTest, FrameRunsUpdatesThenActionsThenDrawingThenThePool) {
 
 TEST_F(DirectorTest, StoppedAnimationRunsNoFrameWorkButStillDrainsThePool) {
     Scene* root = runScene();
-    Forever* action = Forever::create();
-    RefPtr<Forever> keep(action);
+    CountingForever* action = CountingForever::create();
+    RefPtr<CountingForever> keep(action);
     root->runAction(action);
     director().stopAnimation();
     const unsigned long frames = director().getTotalFrames();
@@ -226,7 +214,7 @@ TEST_F(DirectorTest, DestroyingTheDirectorFreesEverything) {
     const long before = Ref::liveObjects();
     Scene* root = runScene();
     root->addChild(Node::create());
-    root->runAction(Forever::create());
+    root->runAction(CountingForever::create());
     director().pushScene(scene("covered"));
     stepFrames(1);
     Director::destroyInstance();

@@ -1,4 +1,5 @@
 #include "engine/scene/Node.h"
+#include "CountingForever.h"
 #include "engine/actions/Action.h"
 #include "support/HeadlessDirector.h"
 
@@ -27,19 +28,6 @@ public:
     }
     void update(float) override { ++updates; }
     int updates = 0;
-};
-
-// An action that never ends and counts its steps.
-class Forever : public Action {
-public:
-    static Forever* create() {
-        auto* action = new Forever();
-        action->autorelease();
-        return action;
-    }
-    bool isDone() const override { return false; }
-    void step(float) override { ++steps; }
-    int steps = 0;
 };
 
 std::vector<std::string> names(const Node* parent) {
@@ -99,8 +87,8 @@ TEST_F(NodeTest, RemovalWithCleanupStopsActionsAndUpdatesOfTheSubtree) {
     Ticker* child = Ticker::create();
     parent->addChild(child);
     scene->addChild(parent);
-    Forever* action = Forever::create();
-    RefPtr<Forever> keepAction(action);
+    CountingForever* action = CountingForever::create();
+    RefPtr<CountingForever> keepAction(action);
     child->runAction(action);
     child->scheduleUpdate();
     stepFrames(2);
