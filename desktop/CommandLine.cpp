@@ -7,21 +7,6 @@
 
 namespace {
 
-// An argument shown back in a message, with bytes that could steer a terminal written out.
-std::string quoted(const std::string& text) {
-    std::string out = "'";
-    for (const unsigned char c : text) {
-        if (c < 0x20 || c == 0x7f) {
-            char escaped[5];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
-            out += escaped;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out + "'";
-}
-
 std::string joined(const std::vector<std::string>& names) {
     std::string out;
     for (const auto& name : names)
@@ -34,6 +19,20 @@ CommandLine::Result failure(std::string error) {
 }
 
 } // namespace
+
+std::string CommandLine::quoted(const std::string& text) {
+    std::string out = "'";
+    for (const unsigned char c : text) {
+        if (c < 0x20 || c == 0x7f) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+            out += escaped;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "'";
+}
 
 std::optional<int> CommandLine::parseInt(const std::string& text, int min, int max) {
     int value = 0;
@@ -62,7 +61,7 @@ int CommandLine::framesToRun() const {
     case Mode::Png:
         return kDefaultPngFrames;
     case Mode::Headless:
-        return kDefaultHeadlessFrames;
+        return playsFight() ? kDefaultFightFrames : kDefaultHeadlessFrames;
     case Mode::Window:
         break;
     }
@@ -72,6 +71,7 @@ int CommandLine::framesToRun() const {
 CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
                                        const std::vector<std::string>& galleryNames) {
     CommandLine result;
+    result.noOptions = args.empty();
     std::vector<std::string> seen;
     bool png = false, headless = false;
 
@@ -86,8 +86,8 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
 
         const auto equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
-        const bool takesValue =
-            name == "--gallery" || name == "--png" || name == "--frames" || name == "--size";
+        const bool takesValue = name == "--gallery" || name == "--png" || name == "--frames" ||
+                                name == "--size" || name == "--level";
         if (!takesValue && name != "--headless")
             return failure("unknown option " + quoted(name));
         if (std::find(seen.begin(), seen.end(), name) != seen.end())
@@ -118,6 +118,11 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
                 return failure("--png needs a file name");
             result.pngFile = value;
             png = true;
+        } else if (name == "--level") {
+            if (value.empty())
+                return failure("--level needs a level id");
+            // Which ids exist is known only once the content is read; the fight checks it.
+            result.level = value;
         } else if (name == "--frames") {
             const auto frames = parseInt(value, 1, kMaxFrames);
             if (!frames)
@@ -136,12 +141,18 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
     if (png && headless)
         return failure("--png and --headless cannot be used together");
     result.mode = png ? Mode::Png : headless ? Mode::Headless : Mode::Window;
+    if (!result.level.empty() && result.mode != Mode::Headless)
+        return failure("--level plays a fight without a window and needs --headless (there is no fight "
+                       "screen in a window yet)");
+    if (!result.level.empty() && !result.gallery.empty())
+        return failure("--level and --gallery cannot be used together");
     return {result, {}};
 }
 
 std::string CommandLine::usage(const std::string& program, const std::vector<std::string>& galleryNames) {
     std::ostringstream out;
-    out << "usage: " << program << " [--gallery PAGE] [--size WxH] [--frames N] [--png FILE | --headless]\n"
+    out << "usage: " << program
+        << " [--gallery PAGE] [--size WxH] [--frames N] [--png FILE | --headless [--level ID]]\n"
         << "\n"
         << "Starts Bounce Arena in a window (" << static_cast<int>(kDefaultSize.width) << "x"
         << static_cast<int>(kDefaultSize.height) << ", smaller when the desktop is).\n"
@@ -151,9 +162,12 @@ std::string CommandLine::usage(const std::string& program, const std::vector<std
         << "  --size WxH      window size in pixels (default " << static_cast<int>(kDefaultSize.width) << "x"
         << static_cast<int>(kDefaultSize.height) << ")\n"
         << "  --frames N      run N frames, then stop (window: until closed; --png: " << kDefaultPngFrames
-        << "; --headless: " << kDefaultHeadlessFrames << ")\n"
+        << ";\n                  --headless: " << kDefaultFightFrames << " for the fight, "
+        << kDefaultHeadlessFrames << " with --gallery)\n"
         << "  --png FILE      draw offscreen, no display needed, and write the last frame to FILE\n"
-        << "  --headless      no window and no drawing: run the frames and print what happened\n"
+        << "  --headless      no window and no drawing: play the tutorial fight turn by turn and print\n"
+        << "                  what happened (with --gallery: run the page's frames and report them)\n"
+        << "  --level ID      with --headless: play this level of the content instead of the tutorial\n"
         << "  -h, --help      show this text\n";
     return out.str();
 }

@@ -18,14 +18,22 @@ struct CommandLine {
     static constexpr int kMaxFrames = 1000000; // over four hours at 60 frames a second
     static constexpr int kDefaultPngFrames = 60;
     static constexpr int kDefaultHeadlessFrames = 120;
+    // The headless fight's frame limit: ten minutes of game time.
+    static constexpr int kDefaultFightFrames = 60 * 60 * 10;
 
     Mode mode = Mode::Window;
     std::string gallery; // empty: the game's own first screen
+    std::string level;   // the level the headless fight plays; empty: the tutorial
     std::string pngFile;
     int frames = 0; // 0: not given
     engine::Size size = kDefaultSize;
     bool help = false;
+    // Nothing at all was given: the runner may pick something worth seeing.
+    bool noOptions = false;
 
+    // Headless with no gallery page: a fight of the content is played instead of frames of a
+    // screen.
+    bool playsFight() const { return mode == Mode::Headless && gallery.empty(); }
     // Frames to run: as given, else the mode's default; 0 in a window means until it closes.
     int framesToRun() const;
 
@@ -34,6 +42,9 @@ struct CommandLine {
     static Result parse(const std::vector<std::string>& args, const std::vector<std::string>& galleryNames);
     static std::string usage(const std::string& program, const std::vector<std::string>& galleryNames);
 
+    // Text from outside in single quotes for a message, with bytes that could steer a terminal
+    // written out.
+    static std::string quoted(const std::string& text);
     // "WxH" with whole positive sides up to kMaxSide; none otherwise.
     static std::optional<engine::Size> parseSize(const std::string& text);
     // A whole decimal number in [min, max], nothing else around it; none otherwise.

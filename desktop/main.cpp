@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 #include "DesktopRunner.h"
 #include "Gallery.h"
+#include "HeadlessDemo.h"
 
 #include <iostream>
 
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
         std::cout << CommandLine::usage(program, Gallery::names());
         return 0;
     }
+    if (parsed.commandLine->playsFight())
+        return HeadlessDemo(*parsed.commandLine, std::cout, std::cerr).run();
     DesktopRunner runner(*parsed.commandLine, std::cout, std::cerr);
     return runner.run();
 }

@@ -14,6 +14,7 @@ struct Good {
     int frames;      // as given (0: none)
     int framesToRun; // with the mode's default
     engine::Size size;
+    std::string level = "";
 };
 
 TEST(CommandLineTest, GoodArgumentsAreRead) {
@@ -26,7 +27,30 @@ TEST(CommandLineTest, GoodArgumentsAreRead) {
         {{"--frames", "5"}, M::Window, "", "", 5, 5, standard},
         {{"--png", "out.png"}, M::Png, "", "out.png", 0, CommandLine::kDefaultPngFrames, standard},
         {{"--png=shot.png", "--frames=3"}, M::Png, "", "shot.png", 3, 3, standard},
-        {{"--headless"}, M::Headless, "", "", 0, CommandLine::kDefaultHeadlessFrames, standard},
+        {{"--headless"}, M::Headless, "", "", 0, CommandLine::kDefaultFightFrames, standard},
+        {{"--headless", "--gallery", "popup"},
+         M::Headless,
+         "popup",
+         "",
+         0,
+         CommandLine::kDefaultHeadlessFrames,
+         standard},
+        {{"--headless", "--level", "loc1.level03"},
+         M::Headless,
+         "",
+         "",
+         0,
+         CommandLine::kDefaultFightFrames,
+         standard,
+         "loc1.level03"},
+        {{"--level=loc1.level12", "--headless", "--frames", "50"},
+         M::Headless,
+         "",
+         "",
+         50,
+         50,
+         standard,
+         "loc1.level12"},
         {{"--headless", "--frames", "1000000"}, M::Headless, "", "", 1000000, 1000000, standard},
         {{"--size", "1080x1920"}, M::Window, "", "", 0, 0, {1080, 1920}},
         {{"--size=320X480", "--headless"},
@@ -34,7 +58,7 @@ TEST(CommandLineTest, GoodArgumentsAreRead) {
          "",
          "",
          0,
-         CommandLine::kDefaultHeadlessFrames,
+         CommandLine::kDefaultFightFrames,
          {320, 480}},
         {{"--size", "8192x1"}, M::Window, "", "", 0, 0, {8192, 1}},
         {{"--size", "0720x01280"}, M::Window, "", "", 0, 0, {720, 1280}},
@@ -62,6 +86,9 @@ TEST(CommandLineTest, GoodArgumentsAreRead) {
         EXPECT_EQ(line.frames, c.frames);
         EXPECT_EQ(line.framesToRun(), c.framesToRun);
         EXPECT_EQ(line.size, c.size);
+        EXPECT_EQ(line.level, c.level);
+        EXPECT_EQ(line.playsFight(), c.mode == M::Headless && c.gallery.empty());
+        EXPECT_EQ(line.noOptions, c.args.empty());
         EXPECT_FALSE(line.help);
     }
 }
@@ -104,6 +131,13 @@ TEST(CommandLineTest, BadArgumentsAreRefusedWithAReason) {
         {{"--headless", "--headless"}, "--headless is given more than once"},
         {{"--png", "a.png", "--png=b.png"}, "--png is given more than once"},
         {{"--png", "a.png", "--headless"}, "--png and --headless cannot be used together"},
+        {{"--level", "loc1.level01"}, "--level plays a fight without a window and needs --headless"},
+        {{"--level", "loc1.level01", "--png", "a.png"}, "needs --headless"},
+        {{"--headless", "--level"}, "--level needs a value"},
+        {{"--headless", "--level="}, "--level needs a level id"},
+        {{"--headless", "--level", "a", "--level", "b"}, "--level is given more than once"},
+        {{"--headless", "--gallery", "popup", "--level", "a"},
+         "--level and --gallery cannot be used together"},
         // What cannot be printed is shown escaped, so a message cannot steer the terminal.
         {{"\x1b[2Jboom"}, "unexpected argument '\\x1b[2Jboom'"},
     };
@@ -130,8 +164,9 @@ TEST(CommandLineTest, HelpWinsOverWhateverFollows) {
 
 TEST(CommandLineTest, UsageNamesEveryOptionAndPage) {
     const std::string usage = CommandLine::usage("bounce-arena", kPages);
-    for (const char* part : {"usage: bounce-arena", "--gallery PAGE", "--png FILE", "--frames N",
-                             "--headless", "--size WxH", "buttons, scroll, markup, popup", "720x1280"})
+    for (const char* part :
+         {"usage: bounce-arena", "--gallery PAGE", "--png FILE", "--frames N", "--headless", "--level ID",
+          "--size WxH", "buttons, scroll, markup, popup", "720x1280"})
         EXPECT_NE(usage.find(part), std::string::npos) << part;
 }
 

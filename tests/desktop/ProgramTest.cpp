@@ -30,10 +30,11 @@ Finished runBounceArena(const testkit::TempFolder& home, const std::vector<std::
     for (char** e = environ; *e; ++e) {
         const std::string entry = *e;
         if (entry.rfind("XDG_DATA_HOME=", 0) != 0 && entry.rfind("DISPLAY=", 0) != 0 &&
-            entry.rfind("WAYLAND_DISPLAY=", 0) != 0)
+            entry.rfind("WAYLAND_DISPLAY=", 0) != 0 && entry.rfind("TMPDIR=", 0) != 0)
             env.push_back(entry);
     }
     env.push_back("XDG_DATA_HOME=" + home.path() + "data");
+    env.push_back("TMPDIR=" + home.path());
 
     std::vector<std::string> argv{BOUNCE_ARENA_BINARY};
     argv.insert(argv.end(), args.begin(), args.end());
@@ -98,13 +99,35 @@ TEST(ProgramTest, PngIntoAFolderThatDoesNotExistFailsAndSaysSo) {
     EXPECT_FALSE(std::filesystem::exists(png));
 }
 
-TEST(ProgramTest, HeadlessRunsTheFramesAndPrintsWhatHappened) {
+TEST(ProgramTest, HeadlessWithAGalleryPageRunsTheFramesAndPrintsWhatHappened) {
     testkit::TempFolder home;
-    const Finished run = runBounceArena(home, {"--headless", "--frames", "12"});
+    const Finished run = runBounceArena(home, {"--headless", "--gallery", "scroll", "--frames", "12"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("ran 12 frames"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("the game's own"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("gallery page \"scroll\""), std::string::npos) << run.out;
     EXPECT_TRUE(std::filesystem::exists(home.path() + "data/bounce-arena/analytics.jsonl"));
+}
+
+TEST(ProgramTest, HeadlessPlaysTheTutorialToAWinInAThrowawayFolder) {
+    testkit::TempFolder home;
+    const Finished run = runBounceArena(home, {"--headless"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("turn 1: aim "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("fight: won after "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("progress: loc1.tutorial SUCCESS; attempts: 1"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("the throwaway folder " + home.path() + "bounce-arena-demo-"), std::string::npos)
+        << run.out;
+    EXPECT_FALSE(std::filesystem::exists(home.path() + "data/bounce-arena/GameObjects/PlayerProgress.json"))
+        << "the player's own progress is not touched";
+}
+
+TEST(ProgramTest, AnUnknownLevelExitsWithTwoAndListsTheLevels) {
+    testkit::TempFolder home;
+    const Finished run = runBounceArena(home, {"--headless", "--level", "loc9.level01"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("no level 'loc9.level01'"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("(levels: loc1.tutorial, loc1.level01,"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
 }
 
 TEST(ProgramTest, WithoutADisplayTheWindowCannotOpenAndTheRunnerSaysWhatToDo) {

@@ -8,7 +8,8 @@
 
 bool LowestEnemyAim::isStandingEnemy(const GameBody& body) {
     const auto kind = static_cast<CreatureType>(body.getSubType());
-    const bool enemy = kind == CreatureType::Blob || kind == CreatureType::Creature || kind == CreatureType::Boss;
+    const bool enemy =
+        kind == CreatureType::Blob || kind == CreatureType::Creature || kind == CreatureType::Boss;
     return enemy && !body.isDefeated();
 }
 
