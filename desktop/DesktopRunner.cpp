@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <ostream>
+#include <typeinfo>
 
 #ifndef BOUNCE_CONTENT_DIR
 #error "BOUNCE_CONTENT_DIR names the built content folder"
@@ -41,6 +42,11 @@ std::string eventText(const DesktopPlatformBridge::Event& event) {
     for (const auto& [key, value] : event.params)
         text += " " + key + "=\"" + value + "\"";
     return text;
+}
+
+// The first scene the game runs until its own screens exist: a bare scene with nothing on it.
+bool isPlaceholder(const engine::Scene* scene) {
+    return scene && typeid(*scene) == typeid(engine::Scene) && scene->getChildren().empty();
 }
 
 } // namespace
@@ -91,12 +97,21 @@ bool DesktopRunner::start() {
         err_ << "bounce-arena: " << surfaceError_ << "\n";
         return false;
     }
-    if (!commandLine_.gallery.empty()) {
+    std::string gallery = commandLine_.gallery;
+    if (commandLine_.noOptions && commandLine_.mode == CommandLine::Mode::Window &&
+        isPlaceholder(engine::Director::getInstance()->getNextScene())) {
+        // A window with nothing in it looks broken: show the widgets that do exist.
+        gallery = Gallery::pages().front().name;
+        out_ << "bounce-arena: the game screens are not built yet, so the widget gallery opens; flags: "
+                "--gallery PAGE, --headless [--level ID], --size WxH, --frames N, --png FILE (--help "
+                "explains)\n";
+    }
+    if (!gallery.empty()) {
         // The launch has asked for its first scene; the page takes its place before the
         // first frame, so the game's own screen is never shown.
-        engine::Scene* page = Gallery::createScene(commandLine_.gallery);
+        engine::Scene* page = Gallery::createScene(gallery);
         if (!page) {
-            err_ << "bounce-arena: no gallery page \"" << commandLine_.gallery << "\"\n";
+            err_ << "bounce-arena: no gallery page \"" << gallery << "\"\n";
             return false;
         }
         engine::Director::getInstance()->replaceScene(page);

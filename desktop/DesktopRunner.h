@@ -18,7 +18,9 @@ class SdlWindow;
 // Runs the game on a desktop as the command line asks: sets up the file utilities (the built
 // content folder, a per-user writable folder) and the recording platform bridge, launches
 // `GameApplication` through the real launch path with a surface of the mode (a window, an
-// offscreen picture, or none), shows a gallery page when asked, and runs the frames.
+// offscreen picture, or none), shows a gallery page when asked (or, in a window opened with no
+// options while the game's first scene is still an empty placeholder, the first page, and says
+// so), and runs the frames. `--headless` without a page is `HeadlessDemo`'s, not this.
 //
 //     DesktopRunner runner(commandLine, std::cout, std::cerr);
 //     return runner.run();                   // start, frames, finish

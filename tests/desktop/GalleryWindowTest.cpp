@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 using Mode = CommandLine::Mode;
@@ -59,6 +60,27 @@ TEST_F(GalleryWindowTest, EveryPageRunsInTheWindow) {
         EXPECT_NEAR(size.height / size.width, 1280.0f / 720.0f, 0.01f);
         EXPECT_TRUE(runner->finish());
     }
+}
+
+TEST_F(GalleryWindowTest, WithNoOptionsTheFirstPageOpensInsteadOfTheEmptyFirstScene) {
+    CommandLine bare = commandLine(Mode::Window);
+    bare.noOptions = true;
+    ASSERT_TRUE(makeRunner(bare).start()) << err.str();
+    runner->runFrames(2);
+    ASSERT_NE(galleryScene(), nullptr);
+    EXPECT_EQ(galleryScene()->getIndex(), 0);
+    const std::string said = out.str();
+    EXPECT_NE(said.find("the game screens are not built yet"), std::string::npos) << said;
+    EXPECT_NE(said.find("--headless [--level ID]"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_TRUE(runner->finish());
+
+    // Any option given keeps the game's own first scene, as asked.
+    out.str("");
+    ASSERT_TRUE(makeRunner(commandLine(Mode::Window)).start()) << err.str();
+    runner->runFrames(2);
+    EXPECT_EQ(galleryScene(), nullptr);
+    EXPECT_EQ(out.str(), "");
 }
 
 TEST_F(GalleryWindowTest, AMouseClickIsATapOnTheButtonUnderIt) {
