@@ -74,6 +74,13 @@ void ScrollView::addChild(Node* child, int localZOrder, const std::string& name)
     inner_->addChild(child, localZOrder, name);
 }
 
+void ScrollView::removeChild(Node* child, bool cleanup) {
+    if (child && child != inner_ && child->getParent() == inner_)
+        inner_->removeChild(child, cleanup);
+    else
+        Widget::removeChild(child, cleanup);
+}
+
 void ScrollView::removeAllChildren() {
     inner_->removeAllChildren();
 }

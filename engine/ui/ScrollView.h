@@ -46,6 +46,9 @@ public:
     void addChild(Node* child, int localZOrder) override;
     void addChild(Node* child, int localZOrder, int tag) override;
     void addChild(Node* child, int localZOrder, const std::string& name) override;
+    // A child added through the view lives in the inner container; removing it through the
+    // view takes it from there.
+    void removeChild(Node* child, bool cleanup = true) override;
     void removeAllChildren() override;
 
     void visit(Renderer& renderer, const AffineTransform& parentTransform) override;

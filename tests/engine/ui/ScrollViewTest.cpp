@@ -3,6 +3,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 
+#include <vector>
+
 using namespace engine;
 using Phase = TouchPhase;
 
@@ -55,6 +57,46 @@ TEST_F(ScrollViewTest, DragScrollsAlongItsDirectionOnly) {
     view->setDirection(ScrollView::Direction::NONE);
     drag({300, 300}, {300, 500});
     EXPECT_EQ(view->getInnerContainerPosition(), Vec2(0, -700));
+}
+
+TEST_F(ScrollViewTest, EachDirectionLetsTheDragMoveOnlyItsOwnAxes) {
+    struct Case {
+        const char* what;
+        ScrollView::Direction direction;
+        Vec2 expected; // from (-300, -900) after a drag by (+100, +200)
+    };
+    const std::vector<Case> cases{
+        {"vertical", ScrollView::Direction::VERTICAL, {-300, -700}},
+        {"horizontal", ScrollView::Direction::HORIZONTAL, {-200, -900}},
+        {"both", ScrollView::Direction::BOTH, {-200, -700}},
+        {"none", ScrollView::Direction::NONE, {-300, -900}},
+    };
+    view->setInnerContainerSize({800, 1500});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        view->setDirection(c.direction);
+        view->setInnerContainerPosition({-300, -900});
+        drag({300, 300}, {400, 500});
+        EXPECT_EQ(view->getInnerContainerPosition(), c.expected);
+    }
+}
+
+TEST_F(ScrollViewTest, AChildAddedThroughTheViewIsRemovedThroughIt) {
+    RefPtr<Node> child(Node::create());
+    view->addChild(child.get(), 0, "row");
+    ASSERT_EQ(child->getParent(), view->getInnerContainer());
+    view->removeChild(child.get());
+    EXPECT_EQ(child->getParent(), nullptr);
+    EXPECT_EQ(view->getInnerContainer()->getChildrenCount(), 0u);
+    EXPECT_EQ(view->getInnerContainer()->getParent(), view); // the container itself stays
+}
+
+TEST_F(ScrollViewTest, ScrollBarsCanBeTurnedOffAndNothingButTheBackgroundIsDrawn) {
+    EXPECT_TRUE(view->isScrollBarEnabled());
+    view->setScrollBarEnabled(false);
+    EXPECT_FALSE(view->isScrollBarEnabled());
+    view->setInnerContainerPosition({0, -400});
+    EXPECT_TRUE(drawn().commands().empty());
 }
 
 TEST_F(ScrollViewTest, TouchOffLeavesItStill) {
