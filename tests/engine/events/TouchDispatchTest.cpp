@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -66,6 +68,55 @@ TEST_F(TouchDispatchTest, FrontNodeIsServedFirst) {
     oneByOne("middle", 1, false, false);
     testkit::touchDown({10, 10});
     EXPECT_EQ(log, (Log{"front began", "middle began", "back began"}));
+}
+
+TEST_F(TouchDispatchTest, ListenersAreServedFrontToBackThroughTheWholeTree) {
+    // A node's children with negative z are behind it, the others in front; a later sibling
+    // (or a higher z) is in front of an earlier one and of all its descendants.
+    std::map<std::string, Node*> nodes;
+    auto add = [&](Node* parent, const std::string& name, int z) {
+        Node* node = Node::create();
+        parent->addChild(node, z, name);
+        nodes[name] = node;
+        auto* l = EventListenerTouchOneByOne::create();
+        l->onTouchBegan = [this, name](Touch*, Event*) {
+            log.push_back(name);
+            return false;
+        };
+        director().getEventDispatcher().addEventListenerWithSceneGraphPriority(l, node);
+        return node;
+    };
+    Node* a = add(scene, "a", 0);
+    add(a, "a.front", 0);
+    add(a, "a.back", -1);
+    Node* b = add(scene, "b", 0);
+    add(b, "b.child", 0);
+    add(scene, "c", -2);
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        Log served;
+    };
+    const std::vector<Case> cases{
+        {"as built", [] {}, {"b.child", "b", "a.front", "a", "a.back", "c"}},
+        {"a raised above b", [&] { nodes["a"]->setLocalZOrder(1); },
+         {"a.front", "a", "a.back", "b.child", "b", "c"}},
+        {"a child moved behind its parent", [&] { nodes["a.front"]->setLocalZOrder(-5); },
+         {"a", "a.back", "a.front", "b.child", "b", "c"}},
+        {"c brought to the front", [&] { nodes["c"]->setLocalZOrder(3); },
+         {"c", "a", "a.back", "a.front", "b.child", "b"}},
+    };
+    int id = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        log.clear();
+        testkit::touchDown({1, 1}, id);
+        testkit::touchUp({1, 1}, id);
+        ++id;
+        EXPECT_EQ(log, c.served);
+    }
 }
 
 TEST_F(TouchDispatchTest, ClaimingSwallowerHidesTheTouchFromListenersBehind) {
