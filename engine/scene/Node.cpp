@@ -36,6 +36,7 @@ Node::~Node() {
     if (Director* director = Director::getInstanceIfAlive()) {
         director->getActionManager().removeAllActionsFromTarget(this);
         director->getScheduler().unscheduleUpdate(this);
+        director->getScheduler().unscheduleAllForOwner(this);
         director->getEventDispatcher().removeEventListenersForTarget(this);
     }
     for (Node* child : children_) {
@@ -324,6 +325,9 @@ void Node::onExit() {
 void Node::cleanup() {
     stopAllActions();
     unscheduleUpdate();
+    // Timers a node owns call into it; they go with it.
+    if (Director* director = Director::getInstanceIfAlive())
+        director->getScheduler().unscheduleAllForOwner(this);
     for (Node* child : children_)
         child->cleanup();
 }

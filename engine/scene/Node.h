@@ -120,7 +120,8 @@ public:
     void setLocalZOrder(int z);
     int getLocalZOrder() const { return localZOrder_; }
 
-    // Removal with cleanup stops the node's actions and updates, and those of its subtree.
+    // Removal with cleanup stops the node's actions, updates and the timers it owns, and
+    // those of its subtree.
     void removeFromParent() { removeFromParentAndCleanup(true); }
     void removeFromParentAndCleanup(bool cleanup);
     virtual void removeChild(Node* child, bool cleanup = true);

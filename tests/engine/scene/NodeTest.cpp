@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 #include "CountingForever.h"
 #include "engine/actions/Action.h"
+#include "engine/scene/Scheduler.h"
 #include "support/HeadlessDirector.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +107,27 @@ TEST_F(NodeTest, RemovalWithCleanupStopsActionsAndUpdatesOfTheSubtree) {
     EXPECT_EQ(action->steps, 2);
 }
 
+TEST_F(NodeTest, RemovalWithCleanupDropsTheTimersTheSubtreeOwns) {
+    Node* parent = Node::create();
+    Node* child = Node::create();
+    parent->addChild(child);
+    scene->addChild(parent);
+    int childFirings = 0, sceneFirings = 0;
+    auto& scheduler = director().getScheduler();
+    scheduler.schedule([&](float) { ++childFirings; }, child, 0.0f, -1, 0.0f, "tick");
+    scheduler.schedule([&](float) { ++sceneFirings; }, scene, 0.0f, -1, 0.0f, "tick");
+    stepFrames(2);
+    const int before = childFirings;
+    EXPECT_GT(before, 0);
+
+    parent->removeFromParent(); // frees the child too: its timer must not outlive it
+    EXPECT_FALSE(scheduler.isScheduled("tick", child));
+    stepFrames(2);
+    EXPECT_EQ(childFirings, before);
+    EXPECT_TRUE(scheduler.isScheduled("tick", scene));
+    EXPECT_EQ(sceneFirings, before + 2);
+}
+
 TEST_F(NodeTest, RemovalWithoutCleanupPausesAndResumes) {
     Ticker* child = Ticker::create();
     RefPtr<Ticker> keep(child);
@@ -183,6 +205,37 @@ TEST_F(NodeTest, NodeAndWorldConversions) {
         expectNear(node->convertToWorldSpace(c.nodePoint), c.worldPoint);
         expectNear(node->convertToNodeSpace(c.worldPoint), c.nodePoint);
         parent->removeChild(node);
+    }
+}
+
+TEST_F(NodeTest, ConversionsComposeThroughTransformedAncestors) {
+    // A parent turned a quarter clockwise and doubled: a child's x axis points down the world.
+    Node* parent = Node::create();
+    parent->setPosition(10, 20);
+    parent->setRotation(90);
+    parent->setScale(2.0f);
+    Node* child = Node::create();
+    child->setPosition(5, 0);
+    parent->addChild(child);
+    scene->addChild(parent);
+    expectNear(child->convertToWorldSpace({1, 0}), {10, 8});
+    expectNear(child->convertToWorldSpace({0, 1}), {12, 10});
+    expectNear(child->convertToNodeSpace({10, 8}), {1, 0});
+
+    // Every kind of transform on three levels: world and node space stay inverse.
+    Node* grandchild = Node::create();
+    grandchild->setContentSize({40, 30});
+    grandchild->setAnchorPoint({0.25f, 0.75f});
+    grandchild->setPosition(-7, 13);
+    grandchild->setRotation(-33);
+    grandchild->setScale(0.5f, 1.5f);
+    grandchild->setSkewX(20);
+    grandchild->setSkewY(-10);
+    child->setSkewX(15);
+    child->addChild(grandchild);
+    for (const Vec2 p : {Vec2{0, 0}, Vec2{40, 30}, Vec2{-12.5f, 7}}) {
+        expectNear(grandchild->convertToNodeSpace(grandchild->convertToWorldSpace(p)), p);
+        expectNear(grandchild->convertToNodeSpaceAR(grandchild->convertToWorldSpaceAR(p)), p);
     }
 }
 
