@@ -1,6 +1,8 @@
 #include "support/UiFixture.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "engine/ui/FontCache.h"
 #include "engine/ui/RichText.h"
@@ -107,6 +109,61 @@ TEST_F(TextTest, TextAreaAlignsTheGlyphs) {
     text->setTextHorizontalAlignment(TextHAlignment::RIGHT);
     text->setTextVerticalAlignment(TextVAlignment::TOP);
     EXPECT_EQ(text->getTextRect().origin, Vec2(200 - glyphs.width, 100 - glyphs.height));
+}
+
+TEST_F(TextTest, EveryAlignmentPlacesTheGlyphsInTheArea) {
+    Text* text = Text::create("A", kFace, 30);
+    const Size g = text->getContentSize();
+    text->setTextAreaSize({200, 100});
+    struct Case {
+        TextHAlignment h;
+        TextVAlignment v;
+        Vec2 origin;
+    };
+    const float cx = (200 - g.width) / 2, cy = (100 - g.height) / 2;
+    const float right = 200 - g.width, top = 100 - g.height;
+    const std::vector<Case> cases{
+        {TextHAlignment::LEFT, TextVAlignment::TOP, {0, top}},
+        {TextHAlignment::LEFT, TextVAlignment::CENTER, {0, cy}},
+        {TextHAlignment::LEFT, TextVAlignment::BOTTOM, {0, 0}},
+        {TextHAlignment::CENTER, TextVAlignment::TOP, {cx, top}},
+        {TextHAlignment::CENTER, TextVAlignment::BOTTOM, {cx, 0}},
+        {TextHAlignment::RIGHT, TextVAlignment::CENTER, {right, cy}},
+        {TextHAlignment::RIGHT, TextVAlignment::BOTTOM, {right, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.h) << "/" << static_cast<int>(c.v));
+        text->setTextHorizontalAlignment(c.h);
+        text->setTextVerticalAlignment(c.v);
+        EXPECT_EQ(text->getTextRect(), Rect(c.origin.x, c.origin.y, g.width, g.height));
+        EXPECT_EQ(text->getContentSize(), Size(200, 100));
+    }
+}
+
+TEST_F(TextTest, ShortLinesAlignWithinTheBlock) {
+    // The short first line sits left, in the middle or right of the wide second one.
+    struct Case {
+        TextHAlignment h;
+        float inkCentre; // of the first line, as a fraction of the block's width
+    };
+    const std::vector<Case> cases{
+        {TextHAlignment::LEFT, 0.1f}, {TextHAlignment::CENTER, 0.5f}, {TextHAlignment::RIGHT, 0.9f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.h));
+        Text* text = Text::create("I\nWWWWWWWW", kFace, 30);
+        text->setTextHorizontalAlignment(c.h);
+        ASSERT_NE(text->getTexture(), nullptr);
+        const Image& image = text->getTexture()->getImage();
+        int minX = image.getWidth(), maxX = -1;
+        for (int y = 0; y < image.getHeight() / 2; ++y)
+            for (int x = 0; x < image.getWidth(); ++x)
+                if (image.getData()[(static_cast<std::size_t>(y) * image.getWidth() + x) * 4 + 3] > 128) {
+                    minX = std::min(minX, x);
+                    maxX = std::max(maxX, x);
+                }
+        ASSERT_GE(maxX, 0);
+        EXPECT_NEAR((minX + maxX) / 2.0f / image.getWidth(), c.inkCentre, 0.1f);
+    }
 }
 
 TEST_F(TextTest, RichTextReadsRunsAndRefusesBrokenXml) {
