@@ -40,6 +40,17 @@ TEST_F(FileUtilsTest, SearchPathsAreTriedInOrderThenTheRoot) {
     EXPECT_EQ(files.fullPathForFilename("shared.json"), root.path() + "second/shared.json");
 }
 
+TEST_F(FileUtilsTest, AnAppendedSearchPathIsTriedAfterTheOthers) {
+    root.write("third/shared.json", "third");
+    root.write("third/deep/only.json", "deep in third");
+    files.setSearchPaths({"first"});
+    files.addSearchPath("third");
+    EXPECT_EQ(files.getSearchPaths().back(), root.path() + "third/");
+    EXPECT_EQ(files.getStringFromFile("shared.json"), "first");
+    EXPECT_EQ(files.fullPathForFilename("deep/only.json"), root.path() + "third/deep/only.json");
+    EXPECT_TRUE(files.isFileExist("deep/only.json"));
+}
+
 TEST_F(FileUtilsTest, AbsoluteNamesAndSearchPathsAreTakenAsTheyAre) {
     const std::string absolute = root.path() + "first/shared.json";
     EXPECT_EQ(files.fullPathForFilename(absolute), absolute);
