@@ -267,6 +267,40 @@ TEST_F(NodeTest, OpacityAndColourCascadeOnlyWhereEnabled) {
     EXPECT_EQ(child->getOpacity(), 128); // its own value is unchanged
 }
 
+TEST_F(NodeTest, OpacityCascadesLevelByLevel) {
+    // Each node passes its displayed opacity on only when it cascades itself.
+    struct Case {
+        bool grandparentCascades, parentCascades;
+        std::uint8_t parentShows, childShows;
+    };
+    const std::vector<Case> cases{
+        {false, false, 128, 255},
+        {false, true, 128, 128},
+        {true, false, 64, 255},
+        {true, true, 64, 64},
+    };
+    Node* grandparent = Node::create();
+    Node* parent = Node::create();
+    Node* child = Node::create();
+    grandparent->addChild(parent);
+    parent->addChild(child);
+    scene->addChild(grandparent);
+    grandparent->setOpacity(128);
+    parent->setOpacity(128);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.grandparentCascades << c.parentCascades);
+        grandparent->setCascadeOpacityEnabled(c.grandparentCascades);
+        parent->setCascadeOpacityEnabled(c.parentCascades);
+        EXPECT_EQ(parent->getDisplayedOpacity(), c.parentShows);
+        EXPECT_EQ(child->getDisplayedOpacity(), c.childShows);
+    }
+    // A top faded out hides the whole cascading chain.
+    grandparent->setCascadeOpacityEnabled(true);
+    parent->setCascadeOpacityEnabled(true);
+    grandparent->setOpacity(0);
+    EXPECT_EQ(child->getDisplayedOpacity(), 0);
+}
+
 TEST_F(NodeTest, NegativeZChildrenDrawBeforeTheirParent) {
     Node* parent = Node::create();
     parent->setName("parent");
