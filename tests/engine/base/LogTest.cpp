@@ -1,0 +1,41 @@
+#include "engine/base/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+class LogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setLogSink([this](LogLevel level, const std::string& line) { lines.emplace_back(level, line); });
+    }
+    void TearDown() override { setLogSink({}); }
+    std::vector<std::pair<LogLevel, std::string>> lines;
+};
+
+TEST_F(LogTest, LinesReachTheSinkWholeWithTheirLevel) {
+    const std::string longText(5000, 'x'); // far past any fixed buffer
+    log("plain %d", 7);
+    logAt(LogLevel::Error, "%s|%s", longText.c_str(), "end");
+    logAt(LogLevel::Warning, "%s", "");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], std::make_pair(LogLevel::Info, std::string("plain 7")));
+    EXPECT_EQ(lines[1], std::make_pair(LogLevel::Error, longText + "|end"));
+    EXPECT_EQ(lines[2], std::make_pair(LogLevel::Warning, std::string()));
+}
+
+TEST_F(LogTest, AnEmptySinkGoesBackToStandardError) {
+    setLogSink({});
+    testing::internal::CaptureStderr();
+    logAt(LogLevel::Warning, "window: %s", "no display");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[warning] window: no display\n");
+    EXPECT_TRUE(lines.empty());
+}
+
+} // namespace
