@@ -45,7 +45,8 @@ public:
     virtual void setAnchorPoint(const Vec2& anchor);
     const Vec2& getAnchorPoint() const { return anchorPoint_; }
     Vec2 getAnchorPointInPoints() const;
-    // When set, the position is that of the bottom-left corner whatever the anchor.
+    // When set, the position is that of the bottom-left corner whatever the anchor; scale,
+    // rotation and skew still turn about the anchor (a layer scaled up grows from its middle).
     void setIgnoreAnchorPointForPosition(bool ignore);
     bool isIgnoreAnchorPointForPosition() const { return ignoreAnchorPointForPosition_; }
 
