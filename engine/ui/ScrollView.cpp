@@ -42,7 +42,7 @@ const Size& ScrollView::getInnerContainerSize() const {
 }
 
 void ScrollView::setInnerContainerPosition(const Vec2& position) {
-    inner_->setPosition(clampInner(position));
+    inner_->setPosition(position);
 }
 
 const Vec2& ScrollView::getInnerContainerPosition() const {
@@ -94,7 +94,7 @@ void ScrollView::onTouchMoved(Touch* touch, Event* event) {
         delta.x = 0.0f;
     if (direction_ == Direction::HORIZONTAL)
         delta.y = 0.0f;
-    setInnerContainerPosition(inner_->getPosition() + delta);
+    inner_->setPosition(clampInner(inner_->getPosition() + delta));
 }
 
 void ScrollView::visit(Renderer& renderer, const AffineTransform& parentTransform) {

@@ -22,8 +22,9 @@ public:
     // Never smaller than the view itself.
     void setInnerContainerSize(const Size& size);
     const Size& getInnerContainerSize() const;
-    // Where the inner container's bottom-left corner sits in the view; kept within the
-    // range where the container still covers the view.
+    // Where the inner container's bottom-left corner sits in the view, taken as given: a
+    // caller that scrolls by itself (a map centred on a point) may show past the edges. Only
+    // a drag keeps the container within the range where it still covers the view.
     void setInnerContainerPosition(const Vec2& position);
     const Vec2& getInnerContainerPosition() const;
 

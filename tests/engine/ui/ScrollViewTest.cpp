@@ -31,16 +31,33 @@ protected:
     ScrollView* view = nullptr;
 };
 
-TEST_F(ScrollViewTest, InnerContainerNeverShrinksBelowTheViewAndStaysInRange) {
+TEST_F(ScrollViewTest, InnerContainerNeverShrinksBelowTheView) {
     view->setInnerContainerSize({100, 100});
     EXPECT_EQ(view->getInnerContainerSize(), Size(400, 600));
     view->setInnerContainerSize({400, 1500});
-    view->setInnerContainerPosition({0, -400});
-    EXPECT_EQ(view->getInnerContainerPosition(), Vec2(0, -400));
-    view->setInnerContainerPosition({50, -5000});
-    EXPECT_EQ(view->getInnerContainerPosition(), Vec2(0, -900));
-    view->setInnerContainerPosition({-50, 10});
-    EXPECT_EQ(view->getInnerContainerPosition(), Vec2(0, 0));
+    EXPECT_EQ(view->getInnerContainerSize(), Size(400, 1500));
+}
+
+TEST_F(ScrollViewTest, ASetPositionIsTakenAsGivenAndADragComesBackInRange) {
+    // A map centred on a point near its corner shows past the edge; the view does not argue.
+    struct Case {
+        Vec2 set;
+        Vec2 afterDrag; // by (+10, +20)
+    };
+    const std::vector<Case> cases{
+        {{0, -400}, {0, -380}},      // in range: a drag just moves it
+        {{50, -5000}, {0, -900}},    // below and right of the range
+        {{-50, 10}, {0, 0}},         // above and left of it
+        {{0, -895}, {0, -875}},
+    };
+    view->setDirection(ScrollView::Direction::BOTH);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.set.x << "," << c.set.y);
+        view->setInnerContainerPosition(c.set);
+        EXPECT_EQ(view->getInnerContainerPosition(), c.set);
+        drag({300, 300}, {310, 320});
+        EXPECT_EQ(view->getInnerContainerPosition(), c.afterDrag);
+    }
 }
 
 TEST_F(ScrollViewTest, ChildrenGoIntoTheInnerContainer) {
