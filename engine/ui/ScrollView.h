@@ -41,6 +41,7 @@ public:
 
     void setClippingEnabled(bool enabled) { clipping_ = enabled; }
     bool isClippingEnabled() const { return clipping_; }
+    bool clipsChildren() const override { return clipping_; }
 
     void setContentSize(const Size& size) override;
     using Node::addChild;

@@ -69,8 +69,18 @@ bool Widget::isAncestorsVisible() const {
     return true;
 }
 
+bool Widget::isPointShownByAncestors(const Vec2& worldPoint) const {
+    for (const Node* n = getParent(); n; n = n->getParent()) {
+        const auto* widget = dynamic_cast<const Widget*>(n);
+        if (widget && widget->clipsChildren() && !widget->hitTest(worldPoint))
+            return false;
+    }
+    return true;
+}
+
 bool Widget::onTouchBegan(Touch* touch, Event*) {
-    if (!enabled_ || !isAncestorsVisible() || !hitTest(touch->getLocation()))
+    if (!enabled_ || !isAncestorsVisible() || !hitTest(touch->getLocation()) ||
+        !isPointShownByAncestors(touch->getLocation()))
         return false;
     setHighlighted(true);
     return true;

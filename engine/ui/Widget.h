@@ -39,6 +39,11 @@ public:
     virtual bool hitTest(const Vec2& worldPoint) const;
     // True when the widget and every ancestor are visible.
     bool isAncestorsVisible() const;
+    // True unless an ancestor that clips its content (a scroll view) hides the point: what
+    // is scrolled out of sight takes no touch.
+    bool isPointShownByAncestors(const Vec2& worldPoint) const;
+    // Whether the widget cuts its children's drawing to its own rectangle.
+    virtual bool clipsChildren() const { return false; }
     // True while a touch that began on the widget is down and inside it.
     bool isHighlighted() const { return highlighted_; }
 

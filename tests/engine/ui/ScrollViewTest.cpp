@@ -134,6 +134,20 @@ TEST_F(ScrollViewTest, ButtonInsideMovesWithTheContentAndStillClicks) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ScrollViewTest, AButtonScrolledOutOfSightTakesNoTouch) {
+    auto* button = Button::create(picture("b.png", 100, 50, {0, 0, 255, 255}));
+    int clicks = 0;
+    button->addClickEventListener([&](Ref*) { ++clicks; });
+    button->setPosition(200, 800);
+    view->addChild(button);
+    view->setInnerContainerPosition({0, 0}); // the button is at scene y 900, above the view
+    tap({300, 900});
+    EXPECT_EQ(clicks, 0);
+    view->setClippingEnabled(false); // now drawn there too, so it may be touched there
+    tap({300, 900});
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ScrollViewTest, BackgroundColourIsDrawnWithItsOpacity) {
     view->setBackGroundColor({10, 20, 30});
     view->setBackGroundColorOpacity(128);
