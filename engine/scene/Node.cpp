@@ -223,6 +223,9 @@ void Node::insertChild(Node* child, int localZOrder) {
 }
 
 Node* Node::getChildByName(const std::string& name) const {
+    // Every unnamed child has the empty name; none of them is "the" child of that name.
+    if (name.empty())
+        return nullptr;
     for (Node* child : children_)
         if (child->name_ == name)
             return child;
@@ -230,6 +233,8 @@ Node* Node::getChildByName(const std::string& name) const {
 }
 
 Node* Node::getChildByTag(int tag) const {
+    if (tag == INVALID_TAG)
+        return nullptr;
     for (Node* child : children_)
         if (child->tag_ == tag)
             return child;

@@ -111,6 +111,8 @@ public:
     virtual void addChild(Node* child, int localZOrder);
     virtual void addChild(Node* child, int localZOrder, int tag);
     virtual void addChild(Node* child, int localZOrder, const std::string& name);
+    // The first child of that name or tag; none for the empty name or `INVALID_TAG`, which
+    // every unnamed or untagged child carries.
     Node* getChildByName(const std::string& name) const;
     Node* getChildByTag(int tag) const;
     // Children in draw order: by local z-order, equal orders in the order they were added.

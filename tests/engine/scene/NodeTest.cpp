@@ -65,6 +65,12 @@ TEST_F(NodeTest, ChildrenAreFoundByNameAndTag) {
     EXPECT_EQ(parent->getChildByName("named")->getParent(), parent);
     EXPECT_EQ(parent->getChildByTag(8), nullptr);
     EXPECT_EQ(parent->getChildByName("other"), nullptr);
+    // The named child has no tag and the tagged one no name: neither is found by those.
+    EXPECT_EQ(parent->getChildByTag(Node::INVALID_TAG), nullptr);
+    EXPECT_EQ(parent->getChildByName(""), nullptr);
+    parent->removeChildByName("");
+    parent->removeChildByTag(Node::INVALID_TAG);
+    EXPECT_EQ(parent->getChildrenCount(), 2u);
     parent->removeChildByTag(7);
     EXPECT_EQ(parent->getChildByTag(7), nullptr);
     parent->removeChildByName("named");
