@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -154,6 +155,31 @@ TEST_F(TouchDispatchTest, TouchesArriveInSceneCoordinates) {
     director().handleTouch(TouchPhase::Ended, 0, {120, 600});
     EXPECT_EQ(began, Vec2(100, 600));
     EXPECT_EQ(lastEnd, Vec2(120, 40));
+}
+
+TEST_F(TouchDispatchTest, ATouchKnowsWhereItStartedAndWhereItWasBefore) {
+    auto* l = oneByOne("finger", 0, true, true);
+    std::vector<std::array<Vec2, 3>> seen; // start, previous, current
+    auto record = [&](Touch* t, Event*) {
+        seen.push_back({t->getStartLocation(), t->getPreviousLocation(), t->getLocation()});
+    };
+    l->onTouchBegan = [&](Touch* t, Event* e) {
+        record(t, e);
+        return true;
+    };
+    l->onTouchMoved = record;
+    l->onTouchEnded = record;
+    testkit::touchDown({10, 20});
+    testkit::touchMove({30, 40});
+    testkit::touchMove({35, 60});
+    testkit::touchUp({35, 60});
+    const std::vector<std::array<Vec2, 3>> expected{
+        {Vec2{10, 20}, Vec2{10, 20}, Vec2{10, 20}},
+        {Vec2{10, 20}, Vec2{10, 20}, Vec2{30, 40}},
+        {Vec2{10, 20}, Vec2{30, 40}, Vec2{35, 60}},
+        {Vec2{10, 20}, Vec2{35, 60}, Vec2{35, 60}},
+    };
+    EXPECT_EQ(seen, expected);
 }
 
 TEST_F(TouchDispatchTest, FingersAreToldApartById) {
