@@ -113,8 +113,8 @@ public:
     virtual void addChild(Node* child, int localZOrder, const std::string& name);
     // The first child of that name or tag; none for the empty name or `INVALID_TAG`, which
     // every unnamed or untagged child carries.
-    Node* getChildByName(const std::string& name) const;
-    Node* getChildByTag(int tag) const;
+    virtual Node* getChildByName(const std::string& name) const;
+    virtual Node* getChildByTag(int tag) const;
     // Children in draw order: by local z-order, equal orders in the order they were added.
     const std::vector<Node*>& getChildren() const;
     std::size_t getChildrenCount() const { return children_.size(); }

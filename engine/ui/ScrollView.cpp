@@ -74,6 +74,16 @@ void ScrollView::addChild(Node* child, int localZOrder, const std::string& name)
     inner_->addChild(child, localZOrder, name);
 }
 
+Node* ScrollView::getChildByName(const std::string& name) const {
+    Node* child = inner_ ? inner_->getChildByName(name) : nullptr;
+    return child ? child : Widget::getChildByName(name);
+}
+
+Node* ScrollView::getChildByTag(int tag) const {
+    Node* child = inner_ ? inner_->getChildByTag(tag) : nullptr;
+    return child ? child : Widget::getChildByTag(tag);
+}
+
 void ScrollView::removeChild(Node* child, bool cleanup) {
     if (child && child != inner_ && child->getParent() == inner_)
         inner_->removeChild(child, cleanup);

@@ -48,8 +48,10 @@ public:
     void addChild(Node* child, int localZOrder) override;
     void addChild(Node* child, int localZOrder, int tag) override;
     void addChild(Node* child, int localZOrder, const std::string& name) override;
-    // A child added through the view lives in the inner container; removing it through the
-    // view takes it from there.
+    // A child added through the view lives in the inner container; looking it up or removing
+    // it through the view finds it there.
+    Node* getChildByName(const std::string& name) const override;
+    Node* getChildByTag(int tag) const override;
     void removeChild(Node* child, bool cleanup = true) override;
     void removeAllChildren() override;
 

@@ -98,12 +98,20 @@ TEST_F(ScrollViewTest, EachDirectionLetsTheDragMoveOnlyItsOwnAxes) {
     }
 }
 
-TEST_F(ScrollViewTest, AChildAddedThroughTheViewIsRemovedThroughIt) {
+TEST_F(ScrollViewTest, AChildAddedThroughTheViewIsFoundAndRemovedThroughIt) {
     RefPtr<Node> child(Node::create());
     view->addChild(child.get(), 0, "row");
+    Node* tagged = Node::create();
+    view->addChild(tagged, 0, 5);
     ASSERT_EQ(child->getParent(), view->getInnerContainer());
+    EXPECT_EQ(view->getChildByName("row"), child.get());
+    EXPECT_EQ(view->getChildByTag(5), tagged);
+    EXPECT_EQ(view->getChildByName("absent"), nullptr);
+
     view->removeChild(child.get());
     EXPECT_EQ(child->getParent(), nullptr);
+    view->removeChildByTag(5);
+    EXPECT_EQ(view->getChildByTag(5), nullptr);
     EXPECT_EQ(view->getInnerContainer()->getChildrenCount(), 0u);
     EXPECT_EQ(view->getInnerContainer()->getParent(), view); // the container itself stays
 }
