@@ -31,8 +31,7 @@ engine::Node* FontTag::render(engine::Node* parent) {
     const std::string fontFile = face ? face->getValue() : "Arial";
     const int designSize = size ? StdHelper::from_string(size->getValue()) : 10;
 
-    engine::Text* label =
-        engine::Text::create(text_, fontFile, scaledValue(static_cast<float>(designSize)));
+    engine::Text* label = engine::Text::create(text_, fontFile, scaledValue(static_cast<float>(designSize)));
     label->setTextHorizontalAlignment(engine::TextHAlignment::CENTER);
     label->setTextVerticalAlignment(engine::TextVAlignment::CENTER);
     label->setName("text");
