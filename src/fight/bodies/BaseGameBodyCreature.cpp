@@ -3,6 +3,7 @@
 #include "fight/AB2BaseSprite.h"
 #include "fight/bodies/BodyActs.h"
 #include "fight/bodies/CreatureActs.h"
+#include "fight/bodies/CreatureHooks.h"
 
 #include "actions/ActionWrapper.h"
 #include "actions/Easings.h"
@@ -10,9 +11,20 @@
 #include "actions/InfinitySpawn.h"
 #include "engine/base/Random.h"
 
+namespace {
+
+CreatureHooks::Acts actsOf(BaseGameBodyCreature* creature) {
+    return {
+        [creature] { return creature->getIdleAct(); },
+        [creature](int points) { return creature->getImpactAct(points); },
+        [creature](int points) { return creature->getImpactDefeatAct(points); },
+    };
+}
+
+} // namespace
+
 BaseGameBodyCreature::BaseGameBodyCreature(BaseDef* def, AB2BaseSprite* sprite) : GameBody(def, sprite) {
-    setState(GameState::Idle);
-    setGameplayAction(InfinitySequence::create({BodyActs::once([this] { hideAll(); }), BodyActs::forever()}));
+    CreatureHooks::start(this);
 }
 
 void BaseGameBodyCreature::hideAll() {
@@ -22,8 +34,7 @@ void BaseGameBodyCreature::hideAll() {
 }
 
 void BaseGameBodyCreature::onPlayer(GameBody* player) {
-    if (player)
-        player->attackWithDamage(getDamage());
+    CreatureHooks::hitPlayer(this, player);
 }
 
 void BaseGameBodyCreature::onAppear() {
@@ -58,22 +69,11 @@ BaseAction* BaseGameBodyCreature::getIdleAct() {
 
 void BaseGameBodyCreature::onFinishTurn() {
     turnFinished_ = true;
-    // A creature left with less than one whole health point is removed, like one at zero:
-    // it has already played its defeat and would otherwise stay in the arena, unseen.
-    if (isDefeated())
-        disappear();
+    CreatureHooks::finishTurn(this);
 }
 
 void BaseGameBodyCreature::onHealthPointsChanged(float change) {
-    const int hp = static_cast<int>(getHealthPoints());
-    getSprite()->setHp(CreatureActs::shownHealth(this));
-    if (hp >= 1)
-        setGameplayAction(InfinitySequence::create({getImpactAct(static_cast<int>(change)), getIdleAct()}));
-    else if (turnFinished_)
-        disappear();
-    else
-        setGameplayAction(
-            InfinitySequence::create({getImpactDefeatAct(static_cast<int>(change)), BodyActs::forever()}));
+    CreatureHooks::changeHealth(this, change, turnFinished_, actsOf(this));
 }
 
 BaseAction* BaseGameBodyCreature::getImpactAct(int points) {
@@ -119,29 +119,13 @@ void BaseGameBodyCreature::onDisappear() {
 }
 
 BaseAction* BaseGameBodyCreature::getDisappearAct() {
-    return InfinitySequence::create({
-        getSpawnAct(),
-        BodyActs::once([this] {
-            hideAll();
-            setState(GameState::Finished);
-        }),
-    });
+    return CreatureActs::getDisappearAct(this, getSpawnAct());
 }
 
 void BaseGameBodyCreature::move(b2Vec2 delta, float extraDelay) {
-    if (getState() != GameState::Active)
-        return;
-    setState(GameState::Busy);
-    setGameplayAction(InfinitySequence::create({
-        CreatureActs::getMoveAct(this, delta, extraDelay),
-        BodyActs::once([this] { setState(GameState::Active); }),
-        getIdleAct(),
-    }));
+    CreatureHooks::move(this, delta, extraDelay, actsOf(this));
 }
 
 void BaseGameBodyCreature::moveFinish(b2Vec2 delta) {
-    if (getState() != GameState::Active)
-        return;
-    setState(GameState::Busy);
-    setGameplayAction(CreatureActs::getMoveFinishAct(this, delta, Easings::kBackOut));
+    CreatureHooks::moveFinish(this, delta, Easings::kBackOut);
 }

@@ -89,6 +89,16 @@ BaseAction* getMoveFinishAct(GameBody* body, b2Vec2 delta, const Easing& shrinkE
     });
 }
 
+BaseAction* getDisappearAct(GameBody* body, BaseAction* first) {
+    return InfinitySequence::create({
+        first,
+        BodyActs::once([body] {
+            body->hideAll();
+            body->setState(GameState::Finished);
+        }),
+    });
+}
+
 BaseAction* getSpawnAct(GameBody* body, const std::string& templateName) {
     return BodyActs::once([body, templateName] {
         const b2Vec2 position = body->getBox2DPosition();

@@ -3,6 +3,7 @@
 #include "fight/AB2BaseSprite.h"
 #include "fight/bodies/BodyActs.h"
 #include "fight/bodies/CreatureActs.h"
+#include "fight/bodies/CreatureHooks.h"
 #include "fight/bodies/LeftoverSpawn.h"
 
 #include "actions/ActionWrapper.h"
@@ -11,9 +12,20 @@
 #include "actions/InfinitySpawn.h"
 #include "engine/base/Random.h"
 
+namespace {
+
+CreatureHooks::Acts actsOf(PhysicsSpriteBlob* blob) {
+    return {
+        [blob] { return blob->getIdleAct(); },
+        [blob](int points) { return blob->getImpactAct(points); },
+        [blob](int points) { return blob->getImpactDefeatAct(points); },
+    };
+}
+
+} // namespace
+
 PhysicsSpriteBlob::PhysicsSpriteBlob(BaseDef* def, AB2BaseSprite* sprite) : GameBody(def, sprite) {
-    setState(GameState::Idle);
-    setGameplayAction(InfinitySequence::create({BodyActs::once([this] { hideAll(); }), BodyActs::forever()}));
+    CreatureHooks::start(this);
 }
 
 void PhysicsSpriteBlob::hideAll() {
@@ -23,8 +35,7 @@ void PhysicsSpriteBlob::hideAll() {
 }
 
 void PhysicsSpriteBlob::onPlayer(GameBody* player) {
-    if (player)
-        player->attackWithDamage(getDamage());
+    CreatureHooks::hitPlayer(this, player);
 }
 
 void PhysicsSpriteBlob::onAppear() {
@@ -47,23 +58,13 @@ BaseAction* PhysicsSpriteBlob::getIdleAct() {
 
 void PhysicsSpriteBlob::onFinishTurn() {
     turnFinished_ = true;
-    // Removed below one whole health point, like the other creatures.
-    if (isDefeated())
-        disappear();
+    CreatureHooks::finishTurn(this);
 }
 
 void PhysicsSpriteBlob::onHealthPointsChanged(float change) {
     if (defeated_)
         return;
-    const int hp = static_cast<int>(getHealthPoints());
-    getSprite()->setHp(CreatureActs::shownHealth(this));
-    if (hp >= 1)
-        setGameplayAction(InfinitySequence::create({getImpactAct(static_cast<int>(change)), getIdleAct()}));
-    else if (turnFinished_)
-        disappear();
-    else
-        setGameplayAction(
-            InfinitySequence::create({getImpactDefeatAct(static_cast<int>(change)), BodyActs::forever()}));
+    CreatureHooks::changeHealth(this, change, turnFinished_, actsOf(this));
 }
 
 BaseAction* PhysicsSpriteBlob::getImpactAct(int points) {
@@ -114,13 +115,7 @@ void PhysicsSpriteBlob::onDisappear() {
 }
 
 BaseAction* PhysicsSpriteBlob::getDisappearAct() {
-    return InfinitySequence::create({
-        getLevel() > 2 ? getSubActSpawn() : getSubActCoin(),
-        BodyActs::once([this] {
-            hideAll();
-            setState(GameState::Finished);
-        }),
-    });
+    return CreatureActs::getDisappearAct(this, getLevel() > 2 ? getSubActSpawn() : getSubActCoin());
 }
 
 BaseAction* PhysicsSpriteBlob::getSubActCoin() {
@@ -156,19 +151,9 @@ void PhysicsSpriteBlob::spawnNext(AExternal* external, b2Vec2 position) {
 }
 
 void PhysicsSpriteBlob::move(b2Vec2 delta, float extraDelay) {
-    if (getState() != GameState::Active)
-        return;
-    setState(GameState::Busy);
-    setGameplayAction(InfinitySequence::create({
-        CreatureActs::getMoveAct(this, delta, extraDelay),
-        BodyActs::once([this] { setState(GameState::Active); }),
-        getIdleAct(),
-    }));
+    CreatureHooks::move(this, delta, extraDelay, actsOf(this));
 }
 
 void PhysicsSpriteBlob::moveFinish(b2Vec2 delta) {
-    if (getState() != GameState::Active)
-        return;
-    setState(GameState::Busy);
-    setGameplayAction(CreatureActs::getMoveFinishAct(this, delta, Easings::kLinear));
+    CreatureHooks::moveFinish(this, delta, Easings::kLinear);
 }
