@@ -1,16 +1,13 @@
 #include "resources/FileSystemAndroid.h"
 #include "resources/FileSystem.h"
 
+#include "KilledWriter.h"
 #include "ResourceFolders.h"
 #include "engine/files/FileUtils.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
-#include <random>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -110,23 +107,10 @@ bool isWrittenState(const std::string& text) {
 TEST_F(FileSystemAndroidTest, SaveKilledAtRandomMomentsLeavesAWholeFile) {
     FileSystemAndroid fs;
     ASSERT_TRUE(fs.writeContent("GameObjects/P.json", stateText(0)));
-    std::mt19937 random(12345);
-    std::uniform_int_distribution<int> delay(0, 3000);
-    unsigned next = 1;
+    KilledWriter killed(12345, 3000);
     for (int kill = 0; kill < 200; ++kill) {
-        unsigned first = next;
-        next += 1000000;
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            for (unsigned n = first;; ++n)
-                fs.writeContent("GameObjects/P.json", stateText(n));
-        }
-        usleep(static_cast<useconds_t>(delay(random)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_TRUE(killed.killWhileWriting(
+            [&](unsigned n) { fs.writeContent("GameObjects/P.json", stateText(n)); }));
         std::string now = saved.read("GameObjects/P.json");
         ASSERT_TRUE(isWrittenState(now)) << "after kill " << kill << ": " << now.substr(0, 40);
     }
