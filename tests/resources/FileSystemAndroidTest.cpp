@@ -19,32 +19,32 @@ TEST_F(FileSystemAndroidTest, RootIsTheWritableFolder) {
     EXPECT_EQ(fs.getResourcePath(), saved.path());
 }
 
-TEST_F(FileSystemAndroidTest, ReadsTheShippedFileWithoutASavedCopy) {
-    shipped.write("GameObjects/A.json", "shipped");
+// On this platform the default is read as the content is: the saved copy when it has
+// something in it, else the shipped file, else nothing.
+TEST_F(FileSystemAndroidTest, SavedCopyWithContentWinsForContentAndDefault) {
+    struct Case {
+        const char* name;
+        const char* shipped; // nullptr: no such file
+        const char* saved;   // nullptr: no such file
+        const char* expected;
+    } cases[] = {
+        {"only the shipped file", "shipped", nullptr, "shipped"},
+        {"a saved copy", "shipped", "saved", "saved"},
+        {"an empty saved copy", "shipped", "", "shipped"},
+        {"missing everywhere", nullptr, nullptr, ""},
+    };
     FileSystemAndroid fs;
-    EXPECT_EQ(fs.getContent("GameObjects/A.json"), "shipped");
-    EXPECT_EQ(fs.getDefaultContent("GameObjects/A.json"), "shipped");
-}
-
-TEST_F(FileSystemAndroidTest, SavedCopyWinsForContentAndDefault) {
-    shipped.write("GameObjects/A.json", "shipped");
-    saved.write("GameObjects/A.json", "saved");
-    FileSystemAndroid fs;
-    EXPECT_EQ(fs.getContent("GameObjects/A.json"), "saved");
-    EXPECT_EQ(fs.getDefaultContent("GameObjects/A.json"), "saved");
-}
-
-TEST_F(FileSystemAndroidTest, EmptySavedCopyFallsBackToTheShippedFile) {
-    shipped.write("GameObjects/A.json", "shipped");
-    saved.write("GameObjects/A.json", "");
-    FileSystemAndroid fs;
-    EXPECT_EQ(fs.getContent("GameObjects/A.json"), "shipped");
-}
-
-TEST_F(FileSystemAndroidTest, MissingEverywhereReadsEmpty) {
-    FileSystemAndroid fs;
-    EXPECT_EQ(fs.getContent("GameObjects/None.json"), "");
-    EXPECT_EQ(fs.getDefaultContent("GameObjects/None.json"), "");
+    int index = 0;
+    for (const Case& c : cases) {
+        // A file of its own for each case, so that no case sees another's copies.
+        const std::string path = "GameObjects/" + std::to_string(index++) + ".json";
+        if (c.shipped)
+            shipped.write(path, c.shipped);
+        if (c.saved)
+            saved.write(path, c.saved);
+        EXPECT_EQ(fs.getContent(path), c.expected) << c.name;
+        EXPECT_EQ(fs.getDefaultContent(path), c.expected) << c.name;
+    }
 }
 
 TEST_F(FileSystemAndroidTest, WriteMakesTheFolderAndReplacesTheWholeContent) {
