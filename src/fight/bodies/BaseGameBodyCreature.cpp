@@ -47,15 +47,9 @@ BaseAction* BaseGameBodyCreature::getAppearAct() {
 
 BaseAction* BaseGameBodyCreature::getIdleAct() {
     return InfinitySequence::create({
-        BodyActs::once([this] {
-            hideAll();
-            getSprite()->visible("idle", true);
-        }),
+        BodyActs::showOnly(this, "idle"),
         getDelay(static_cast<float>(engine::random(5, 15))),
-        BodyActs::once([this] {
-            hideAll();
-            getSprite()->visible("look", true);
-        }),
+        BodyActs::showOnly(this, "look"),
         BodyActs::playOnce(getSprite(), "look"),
         // Idling goes on with a new random wait each round, unless something else was set
         // for the creature earlier in this frame (a move, a hit, a defeat): replacing that
@@ -78,10 +72,7 @@ void BaseGameBodyCreature::onHealthPointsChanged(float change) {
 
 BaseAction* BaseGameBodyCreature::getImpactAct(int points) {
     return InfinitySequence::create({
-        BodyActs::once([this] {
-            hideAll();
-            getSprite()->visible("main", true);
-        }),
+        BodyActs::showOnly(this, "main"),
         InfinitySpawnAnd::create({getSprite()->showPoints(points)}),
     });
 }

@@ -10,8 +10,7 @@ namespace CreatureHooks {
 
 void start(GameBody* body) {
     body->setState(GameState::Idle);
-    body->setGameplayAction(
-        InfinitySequence::create({BodyActs::once([body] { body->hideAll(); }), BodyActs::forever()}));
+    body->setGameplayAction(BodyActs::hiddenUntilAppear(body));
 }
 
 void hitPlayer(const GameBody* creature, GameBody* player) {

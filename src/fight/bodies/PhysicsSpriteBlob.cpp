@@ -48,10 +48,7 @@ BaseAction* PhysicsSpriteBlob::getAppearAct() {
 
 BaseAction* PhysicsSpriteBlob::getIdleAct() {
     return InfinitySequence::create({
-        BodyActs::once([this] {
-            hideAll();
-            getSprite()->visible("idle", true);
-        }),
+        BodyActs::showOnly(this, "idle"),
         BodyActs::playForever(getSprite(), "idle"),
     });
 }
@@ -69,10 +66,7 @@ void PhysicsSpriteBlob::onHealthPointsChanged(float change) {
 
 BaseAction* PhysicsSpriteBlob::getImpactAct(int points) {
     return InfinitySequence::create({
-        BodyActs::once([this] {
-            hideAll();
-            getSprite()->visible("impact", true);
-        }),
+        BodyActs::showOnly(this, "impact"),
         InfinitySpawnAnd::create({
             BodyActs::playOnce(getSprite(), "impact"),
             InfinitySpawnAnd::create({getSprite()->showPoints(points)}),
@@ -92,10 +86,7 @@ BaseAction* PhysicsSpriteBlob::getImpactDefeatAct(int points) {
             defeated_ = true;
         }),
         InfinitySpawnAnd::create({
-            BodyActs::once([this] {
-                hideAll();
-                getSprite()->visible("main", true);
-            }),
+            BodyActs::showOnly(this, "main"),
             InfinitySpawnAnd::create({
                 sprite->fadeOut("main", 0.15f),
                 sprite->scaleFromTo("main", 0.15f, 1.0f, 0.1f, Easings::kLinear),
