@@ -7,7 +7,7 @@
 #include "fight/CoorsUtils.h"
 #include "fight/GameBody.h"
 
-#include "app/UniResourcesHelper.h"
+#include "app/ScaledValue.h"
 #include "data/BaseDef.h"
 #include "engine/events/Touch.h"
 #include "engine/scene/Director.h"
@@ -32,11 +32,6 @@ constexpr float kThreeHalvesPi = 4.71238898f;
 PlayerProgressResource& progress() {
     return ResourcesPool::getInstance().getResource<PlayerProgressResource>(ResourcesPool::kPlayerProgress,
                                                                             "");
-}
-
-float scaleValue(float designUnits) {
-    UniResourcesHelper* helper = UniResourcesHelper::getInstance();
-    return helper ? helper->scaleValue(designUnits) : designUnits;
 }
 
 } // namespace
@@ -323,7 +318,7 @@ void WorldPlayPresenter::touchEnded(const std::vector<engine::Touch*>& touches) 
     engine::Vec2 v = getTouchVec(touches.empty() ? nullptr : touches.front());
     if (playView_)
         playView_->updateArrow(engine::Vec2::ZERO, 0.0f, 0.0f, false);
-    if (v.length() <= scaleValue(kMinDragLength))
+    if (v.length() <= scaledValue(kMinDragLength))
         return;
     core_->runPlayer(aim_);
     // A finger lifted without a move in between has no aim and launches nothing; the turn

@@ -9,6 +9,7 @@
 #include "actions/Easings.h"
 #include "actions/InfinitySequence.h"
 #include "actions/InfinitySpawn.h"
+#include "app/ScaledValue.h"
 #include "engine/base/Random.h"
 
 namespace {
@@ -96,7 +97,7 @@ BaseAction* BaseGameBodyCreature::getImpactDefeatAct(int points) {
             }),
             InfinitySpawnAnd::create({
                 sprite->showPoints(points),
-                sprite->jellyDrop(4, CreatureActs::scaled(1056.0f)),
+                sprite->jellyDrop(4, scaledValue(1056.0f)),
             }),
         }),
         // Active again, so that the end of the turn can make it disappear.

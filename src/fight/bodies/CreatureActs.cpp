@@ -10,7 +10,6 @@
 #include "actions/Easings.h"
 #include "actions/InfinitySequence.h"
 #include "actions/InfinitySpawn.h"
-#include "app/UniResourcesHelper.h"
 
 #include <algorithm>
 
@@ -18,11 +17,6 @@ namespace CreatureActs {
 
 int shownHealth(const GameBody* body) {
     return std::max(static_cast<int>(body->getHealthPoints()), 0);
-}
-
-float scaled(float designUnits) {
-    const UniResourcesHelper* helper = UniResourcesHelper::getInstance();
-    return helper ? helper->scaleValue(designUnits) : designUnits;
 }
 
 BaseAction* getAppearAct(GameBody* body) {

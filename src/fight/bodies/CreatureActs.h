@@ -31,8 +31,5 @@ BaseAction* getDisappearAct(GameBody* body, BaseAction* first);
 BaseAction* getSpawnAct(GameBody* body, const std::string& templateName);
 // The hp label text: the health truncated towards zero, never below 0.
 int shownHealth(const GameBody* body);
-// A length in design units turned into screen units (unchanged before the display profile is
-// known).
-float scaled(float designUnits);
 
 } // namespace CreatureActs

@@ -10,6 +10,7 @@
 #include "actions/Easings.h"
 #include "actions/InfinitySequence.h"
 #include "actions/InfinitySpawn.h"
+#include "app/ScaledValue.h"
 #include "engine/base/Random.h"
 
 namespace {
@@ -93,7 +94,7 @@ BaseAction* PhysicsSpriteBlob::getImpactDefeatAct(int points) {
             }),
             InfinitySpawnAnd::create({
                 sprite->showPoints(points),
-                sprite->jellyDrop(4, CreatureActs::scaled(704.0f)),
+                sprite->jellyDrop(4, scaledValue(704.0f)),
             }),
         }),
         BodyActs::once([this] { setState(GameState::Active); }),

@@ -1,7 +1,7 @@
 #include "toolkit/markup/FontTag.h"
 
+#include "app/ScaledValue.h"
 #include "app/StdHelper.h"
-#include "toolkit/ScaledValue.h"
 
 #include "engine/ui/Text.h"
 
