@@ -34,6 +34,12 @@ PlayerProgressResource& progress() {
                                                                             "");
 }
 
+// The attempt a win or a failure adds to the level's record, with the coins it paid.
+void recordAttempt(const std::string& levelId, int coins, LevelState state) {
+    progress().addAttemptResult(levelId, AttemptResultObject(kUndefResultName, kResultScore,
+                                                             ResDef(static_cast<float>(coins), 0.0f), state));
+}
+
 } // namespace
 
 const engine::Rect WorldPlayPresenter::kFrame(-8.0f, -13.5f, 16.0f, 27.0f);
@@ -210,9 +216,7 @@ void WorldPlayPresenter::win(int coins) {
     AnalyticWrapper::logHeroCompleteLevel(locationId_, levelId_, heroId_);
     AnalyticWrapper::logLevelComplete(locationId_, levelId_, heroId_, "lvl_coins", std::to_string(coins),
                                       std::to_string(attempt));
-    progress().addAttemptResult(levelId_, AttemptResultObject(kUndefResultName, kResultScore,
-                                                              ResDef(static_cast<float>(coins), 0.0f),
-                                                              LevelState::Success));
+    recordAttempt(levelId_, coins, LevelState::Success);
     if (playView_)
         playView_->showWin(coins, 0);
 }
@@ -224,9 +228,7 @@ void WorldPlayPresenter::fail(int coins) {
     AnalyticWrapper::logHeroLoseLevel(locationId_, levelId_, heroId_);
     AnalyticWrapper::logLevelLose(locationId_, levelId_, heroId_, std::to_string(getCreatures().size()),
                                   std::to_string(attempt));
-    progress().addAttemptResult(levelId_, AttemptResultObject(kUndefResultName, kResultScore,
-                                                              ResDef(static_cast<float>(coins), 0.0f),
-                                                              LevelState::Failed));
+    recordAttempt(levelId_, coins, LevelState::Failed);
     if (playView_)
         playView_->showFail(coins, 0);
 }
