@@ -17,3 +17,11 @@ bool isSafeContentName(std::string_view name) {
     }
     return true;
 }
+
+std::string contentPath(const std::string& name, const char* defaultFile) {
+    if (name.empty())
+        return defaultFile;
+    if (name.find("GameObjects") != std::string::npos)
+        return name;
+    return "GameObjects/" + name;
+}
