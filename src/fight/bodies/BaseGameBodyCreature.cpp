@@ -12,18 +12,6 @@
 #include "app/ScaledValue.h"
 #include "engine/base/Random.h"
 
-namespace {
-
-CreatureHooks::Acts actsOf(BaseGameBodyCreature* creature) {
-    return {
-        [creature] { return creature->getIdleAct(); },
-        [creature](int points) { return creature->getImpactAct(points); },
-        [creature](int points) { return creature->getImpactDefeatAct(points); },
-    };
-}
-
-} // namespace
-
 BaseGameBodyCreature::BaseGameBodyCreature(BaseDef* def, AB2BaseSprite* sprite) : GameBody(def, sprite) {
     CreatureHooks::start(this);
 }
@@ -68,7 +56,7 @@ void BaseGameBodyCreature::onFinishTurn() {
 }
 
 void BaseGameBodyCreature::onHealthPointsChanged(float change) {
-    CreatureHooks::changeHealth(this, change, turnFinished_, actsOf(this));
+    CreatureHooks::changeHealth(this, change, turnFinished_, CreatureHooks::actsOf(this));
 }
 
 BaseAction* BaseGameBodyCreature::getImpactAct(int points) {
@@ -115,7 +103,7 @@ BaseAction* BaseGameBodyCreature::getDisappearAct() {
 }
 
 void BaseGameBodyCreature::move(b2Vec2 delta, float extraDelay) {
-    CreatureHooks::move(this, delta, extraDelay, actsOf(this));
+    CreatureHooks::move(this, delta, extraDelay, CreatureHooks::actsOf(this));
 }
 
 void BaseGameBodyCreature::moveFinish(b2Vec2 delta) {

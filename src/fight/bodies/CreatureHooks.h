@@ -19,6 +19,16 @@ struct Acts {
     std::function<BaseAction*(int points)> impactDefeat;
 };
 
+// The acts of a body class that has `getIdleAct()`, `getImpactAct(int)` and
+// `getImpactDefeatAct(int)`.
+template <class Body> Acts actsOf(Body* body) {
+    return {
+        [body] { return body->getIdleAct(); },
+        [body](int points) { return body->getImpactAct(points); },
+        [body](int points) { return body->getImpactDefeatAct(points); },
+    };
+}
+
 // Construction: Idle, every part hidden until the body appears.
 void start(GameBody* body);
 // The hero's contact with the creature ended: the hero is attacked with the creature's damage.

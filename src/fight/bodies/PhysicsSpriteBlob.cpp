@@ -13,18 +13,6 @@
 #include "app/ScaledValue.h"
 #include "engine/base/Random.h"
 
-namespace {
-
-CreatureHooks::Acts actsOf(PhysicsSpriteBlob* blob) {
-    return {
-        [blob] { return blob->getIdleAct(); },
-        [blob](int points) { return blob->getImpactAct(points); },
-        [blob](int points) { return blob->getImpactDefeatAct(points); },
-    };
-}
-
-} // namespace
-
 PhysicsSpriteBlob::PhysicsSpriteBlob(BaseDef* def, AB2BaseSprite* sprite) : GameBody(def, sprite) {
     CreatureHooks::start(this);
 }
@@ -62,7 +50,7 @@ void PhysicsSpriteBlob::onFinishTurn() {
 void PhysicsSpriteBlob::onHealthPointsChanged(float change) {
     if (defeated_)
         return;
-    CreatureHooks::changeHealth(this, change, turnFinished_, actsOf(this));
+    CreatureHooks::changeHealth(this, change, turnFinished_, CreatureHooks::actsOf(this));
 }
 
 BaseAction* PhysicsSpriteBlob::getImpactAct(int points) {
@@ -143,7 +131,7 @@ void PhysicsSpriteBlob::spawnNext(AExternal* external, b2Vec2 position) {
 }
 
 void PhysicsSpriteBlob::move(b2Vec2 delta, float extraDelay) {
-    CreatureHooks::move(this, delta, extraDelay, actsOf(this));
+    CreatureHooks::move(this, delta, extraDelay, CreatureHooks::actsOf(this));
 }
 
 void PhysicsSpriteBlob::moveFinish(b2Vec2 delta) {
