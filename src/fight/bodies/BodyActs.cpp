@@ -49,6 +49,10 @@ BaseAction* showOnly(GameBody* body, const std::string& part) {
     });
 }
 
+BaseAction* showAndLoop(GameBody* body, const std::string& part) {
+    return InfinitySequence::create({showOnly(body, part), playForever(body->getSprite(), part)});
+}
+
 BaseAction* hiddenUntilAppear(GameBody* body) {
     return InfinitySequence::create({once([body] { body->hideAll(); }), forever()});
 }

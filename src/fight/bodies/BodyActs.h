@@ -25,6 +25,8 @@ BaseAction* playOnce(ABaseSprite* sprite, const std::string& part);
 BaseAction* playForever(ABaseSprite* sprite, const std::string& part);
 // Hides all of the body's parts but `part`, which it shows; finished at once.
 BaseAction* showOnly(GameBody* body, const std::string& part);
+// Shows only `part` and plays its animation over and over; it never finishes.
+BaseAction* showAndLoop(GameBody* body, const std::string& part);
 // Hides all of the body's parts and never finishes: what a body holds until it appears.
 BaseAction* hiddenUntilAppear(GameBody* body);
 

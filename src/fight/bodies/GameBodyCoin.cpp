@@ -39,10 +39,7 @@ BaseAction* GameBodyCoin::getAppearAct() {
 }
 
 BaseAction* GameBodyCoin::getIdleAct() {
-    return InfinitySequence::create({
-        BodyActs::showOnly(this, "idle"),
-        BodyActs::playForever(getSprite(), "idle"),
-    });
+    return BodyActs::showAndLoop(this, "idle");
 }
 
 void GameBodyCoin::onAttackWithDamage(const GameValuesMap&) {

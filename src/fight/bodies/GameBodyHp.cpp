@@ -42,10 +42,7 @@ BaseAction* GameBodyHp::getAppearAct() {
 }
 
 BaseAction* GameBodyHp::getIdleAct() {
-    return InfinitySequence::create({
-        BodyActs::showOnly(this, "idle"),
-        BodyActs::playForever(getSprite(), "idle"),
-    });
+    return BodyActs::showAndLoop(this, "idle");
 }
 
 void GameBodyHp::onPlayer(GameBody* player) {

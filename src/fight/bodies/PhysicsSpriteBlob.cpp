@@ -36,10 +36,7 @@ BaseAction* PhysicsSpriteBlob::getAppearAct() {
 }
 
 BaseAction* PhysicsSpriteBlob::getIdleAct() {
-    return InfinitySequence::create({
-        BodyActs::showOnly(this, "idle"),
-        BodyActs::playForever(getSprite(), "idle"),
-    });
+    return BodyActs::showAndLoop(this, "idle");
 }
 
 void PhysicsSpriteBlob::onFinishTurn() {
