@@ -55,6 +55,8 @@ public:
     bool isEnded() const { return ended_; }
     Scene* getRunningScene() const { return runningScene_.get(); }
     std::size_t getSceneCount() const { return sceneStack_.size(); }
+    // The scene the next frame runs (the top of the stack, a change asked for included), or none.
+    Scene* getNextScene() const { return sceneStack_.empty() ? nullptr : sceneStack_.back().get(); }
 
     void mainLoop(float dt);
     unsigned long getTotalFrames() const { return totalFrames_; }

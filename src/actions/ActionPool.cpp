@@ -76,7 +76,7 @@ private:
     std::vector<void*> slabs_; // kept, not freed: the pool lives as long as the process
 };
 
-Pool& pool() {
+[[maybe_unused]] Pool& pool() { // unused where the pool is bypassed
     // Never destroyed: actions released by other static objects at exit still find it.
     static Pool* instance = new Pool;
     return *instance;

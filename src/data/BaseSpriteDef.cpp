@@ -1,8 +1,7 @@
 #include "data/BaseSpriteDef.h"
 
-void BaseSpriteDef::addArtObject(const std::string& packName, const std::string& artName,
-                                 const ArtObject& art) {
-    artPacks_[packName].emplace(artName, art);
+void BaseSpriteDef::addArtObject(const std::string& packName, const std::string& artName, ArtObject art) {
+    artPacks_[packName].try_emplace(artName, std::move(art));
 }
 
 const BaseSpriteDef::ArtPack& BaseSpriteDef::getArtPack(const std::string& packName) const {

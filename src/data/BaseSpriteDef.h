@@ -15,7 +15,7 @@ public:
     virtual ~BaseSpriteDef() = default;
 
     // The first art object under a pack and name stays; later ones are dropped.
-    void addArtObject(const std::string& packName, const std::string& artName, const ArtObject& art);
+    void addArtObject(const std::string& packName, const std::string& artName, ArtObject art);
     // The pack, or one shared empty pack when there is none of that name.
     const ArtPack& getArtPack(const std::string& packName) const;
     // The picture of a single-picture art object; empty for an animation or a missing one.

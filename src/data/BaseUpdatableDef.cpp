@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-void BaseUpdatableDef::addProps(float level, const Props& props) {
+void BaseUpdatableDef::addProps(float level, Props props) {
     // NaN has no place in an ordered map: it would break the ordering every lookup relies on.
     if (std::isnan(level))
         return;
-    table_.insert_or_assign(level, props);
+    table_.insert_or_assign(level, std::move(props));
 }
 
 Props BaseUpdatableDef::getProps() const {

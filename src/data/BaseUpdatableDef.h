@@ -15,7 +15,7 @@ public:
     explicit BaseUpdatableDef(Table table) : table_(std::move(table)) {}
 
     // Replaces whatever was stored under `level`.
-    void addProps(float level, const Props& props);
+    void addProps(float level, Props props);
     // The properties of the current level; stub properties while the level is unset.
     Props getProps() const;
     Props getPropsForLevel(float level) const;

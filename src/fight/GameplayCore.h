@@ -17,7 +17,7 @@ class GameBody;
 // and removes the finished bodies; a decision step then sets the next turn, the win or the
 // failure (a failure wins over a simultaneous clearing). It sees the arena only through
 // `AWorld`; the level presenter owns it.
-class GameplayCore : public AGameplayCore {
+class GameplayCore final : public AGameplayCore {
 public:
     explicit GameplayCore(AWorld* world) : world_(world) {}
     GameplayCore(const GameplayCore&) = delete;

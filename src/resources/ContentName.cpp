@@ -3,19 +3,25 @@
 bool isSafeContentName(std::string_view name) {
     if (!name.empty() && (name.front() == '/' || name.front() == '\\'))
         return false;
-    if (name.find('\0') != std::string_view::npos)
-        return false;
-    // Both separators count: a name is data, and data may have been written on any system.
-    std::size_t start = 0;
-    while (start <= name.size()) {
-        std::size_t end = name.find_first_of("/\\", start);
-        if (end == std::string_view::npos)
-            end = name.size();
-        if (name.substr(start, end - start) == "..")
+    // One pass over the name (it runs for every picture of every template): a NUL anywhere, or a
+    // segment that is exactly "..". Both separators count: a name is data, and data may have
+    // been written on any system.
+    std::size_t segment = 0; // length of the current segment
+    bool dots = true;        // and whether it holds only dots
+    for (char c : name) {
+        if (c == '\0')
             return false;
-        start = end + 1;
+        if (c == '/' || c == '\\') {
+            if (dots && segment == 2)
+                return false;
+            segment = 0;
+            dots = true;
+        } else {
+            ++segment;
+            dots = dots && c == '.';
+        }
     }
-    return true;
+    return !(dots && segment == 2);
 }
 
 std::string contentPath(const std::string& name, const char* defaultFile) {

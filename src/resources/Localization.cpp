@@ -3,6 +3,7 @@
 #include "data/BaseDef.h"
 #include "resources/ContentName.h"
 #include "resources/FileSystem.h"
+#include "resources/jsonParser/JsonRead.h"
 
 #include "engine/scene/Node.h"
 
@@ -101,9 +102,10 @@ void Localization::loadFromString(const std::string& text, const std::string& im
     doc.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
     if (doc.HasParseError() || !doc.IsObject())
         return;
+    const JsonValue& top = doc;
 
-    if (auto it = doc.FindMember("Screens"); it != doc.MemberEnd() && it->value.IsObject()) {
-        for (const auto& screen : it->value.GetObject()) {
+    if (const JsonValue* list = jsonParser::findMember(top, "Screens"); list != nullptr && list->IsObject()) {
+        for (const auto& screen : list->GetObject()) {
             std::string name = jsonString(screen.name);
             if (!screen.value.IsArray() || screens.count(name) != 0)
                 continue;
@@ -118,8 +120,9 @@ void Localization::loadFromString(const std::string& text, const std::string& im
         }
     }
 
-    if (auto it = doc.FindMember("Templates"); it != doc.MemberEnd() && it->value.IsObject()) {
-        for (const auto& entry : it->value.GetObject()) {
+    if (const JsonValue* list = jsonParser::findMember(top, "Templates");
+        list != nullptr && list->IsObject()) {
+        for (const auto& entry : list->GetObject()) {
             if (!entry.value.IsObject())
                 continue;
             auto [slot, inserted] = templates.try_emplace(jsonString(entry.name));

@@ -45,7 +45,10 @@ void TemplatesResource::loadFromString(const std::string& text) {
     statics.clear();
     rapidjson::Document doc;
     // Iterative parsing: nesting depth in a data file must not be able to exhaust the stack.
-    doc.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
+    // In place, in a copy of the text: the document's strings are then the decoded bytes of
+    // the copy, not copied a second time into the document.
+    std::string buffer = text;
+    doc.ParseInsitu<rapidjson::kParseIterativeFlag>(buffer.data());
     if (doc.HasParseError() || !doc.IsObject())
         return;
     parseArray(doc, "heroes", heroes);

@@ -2,17 +2,15 @@
 // the free starter hero and upgrades it whenever the coins won allow: every level is won within
 // a few attempts, each win in a number of turns that leaves the creatures far from their line.
 #include "fight/headless/FightDriver.h"
+#include "fight/headless/LowestEnemyAim.h"
 
 #include "ShippedContent.h"
 
-#include "data/CreatureType.h"
 #include "engine/base/Random.h"
-#include "fight/GameBody.h"
 #include "resources/PlayerProgressResource.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -22,30 +20,6 @@ const char* const kLocation = "game.quorvantile.location1";
 constexpr int kMaxAttempts = 3;
 constexpr int kMaxTurns = 25;
 constexpr int kFrameLimit = 60 * 60 * 10;
-
-// Aims at the lowest enemy still standing (the one nearest its finish line), a little to one
-// side or the other from turn to turn so that no two flights repeat.
-float aimAtLowestEnemy(FightDriver& driver, int turn) {
-    GameBodySet& players = driver.presenter().getPlayers();
-    if (players.empty())
-        return 1.5708f;
-    b2Vec2 hero = (*players.begin())->getBox2DPosition();
-    const GameBody* target = nullptr;
-    for (GameBody* body : driver.presenter().getCreatures()) {
-        auto kind = static_cast<CreatureType>(body->getSubType());
-        if (kind != CreatureType::Blob && kind != CreatureType::Creature && kind != CreatureType::Boss)
-            continue;
-        if (body->isDefeated())
-            continue;
-        if (!target || body->getBox2DPosition().y < target->getBox2DPosition().y)
-            target = body;
-    }
-    if (!target)
-        return 1.5708f;
-    b2Vec2 to = target->getBox2DPosition() - hero;
-    static const float kSway[] = {0.0f, 0.06f, -0.06f, 0.12f, -0.12f};
-    return std::atan2(to.y, to.x) + kSway[turn % 5];
-}
 
 using ContentFights = ShippedContent;
 
@@ -66,7 +40,7 @@ TEST_F(ContentFights, ACampaignWinsEveryLevelInMapOrder) {
             ++attempts;
             FightDriver driver;
             driver.start(kLocation, id);
-            r = driver.play([&](int turn) { return aimAtLowestEnemy(driver, turn); }, kFrameLimit);
+            r = driver.play(LowestEnemyAim(driver.presenter()), kFrameLimit);
             ASSERT_NE(r.outcome, FightDriver::Outcome::Unfinished);
             while (progress.upgradeHero("hero1")) {
             }

@@ -4,6 +4,9 @@
 
 #include <rapidjson/document.h>
 
+#include <iterator>
+#include <limits>
+
 namespace {
 
 class LevelResourceTest : public ResourceFolders {};
@@ -76,6 +79,37 @@ TEST_F(LevelResourceTest, WrittenFileReadsBackToTheSameValues) {
     EXPECT_EQ(back[0].level, -4);
     EXPECT_EQ(back[0].spriteType, SpriteType::Creature);
     EXPECT_EQ(back[1].spriteType, SpriteType::Undef);
+}
+
+// The written text is the shortest that reads back to the same double when read exactly; the
+// reader is not exact to the last bit, and the largest float came back a hair above itself and
+// was refused.
+TEST_F(LevelResourceTest, ExtremeFloatsReadBackAfterASave) {
+    const float values[] = {std::numeric_limits<float>::max(),
+                            -std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::denorm_min(),
+                            std::numeric_limits<float>::min(),
+                            0.1f,
+                            16777217.0f,
+                            -1.0e-38f,
+                            3.0e38f};
+    LevelResource level;
+    level.load("GameObjects/extreme.json");
+    for (float v : values) {
+        LevelObject element;
+        element.x = v;
+        element.y = -v;
+        level.push_back(element);
+    }
+    level.save();
+
+    LevelResource back;
+    back.load("extreme.json");
+    ASSERT_EQ(back.size(), std::size(values));
+    for (std::size_t i = 0; i < back.size(); ++i) {
+        EXPECT_EQ(back[i].x, values[i]) << i;
+        EXPECT_EQ(back[i].y, -values[i]) << i;
+    }
 }
 
 TEST_F(LevelResourceTest, PathFollowsTheName) {

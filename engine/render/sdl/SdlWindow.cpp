@@ -1,5 +1,6 @@
 #include "engine/render/sdl/SdlWindow.h"
 
+#include "engine/app/Application.h"
 #include "engine/base/Log.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/scene/Director.h"
@@ -8,13 +9,57 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
 namespace engine {
 
 namespace {
 constexpr int kTouchId = 0;
+
+// SDL falls back to a video driver that shows nothing ("offscreen", "dummy") when no real
+// one works; a window there would run unseen. Such a driver counts only when asked for by name.
+bool hasRealDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver)
+        return false;
+    const std::string name = driver;
+    if (name != "offscreen" && name != "dummy")
+        return true;
+    const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+    return wanted && name == wanted;
 }
+
+bool isSet(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+}
+
+// Starts SDL's video on a display that shows something. A display server that is there can
+// still turn a connection away now and then (a busy virtual X server does), so when the
+// environment names one the start is tried a few times before the window gives up.
+bool startVideo() {
+    constexpr int kAttempts = 10;
+    constexpr Uint32 kPauseMs = 20;
+    const int attempts = isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") ? kAttempts : 1;
+    std::string reason;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        if (attempt > 0)
+            SDL_Delay(kPauseMs);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            reason = SDL_GetError();
+            continue;
+        }
+        if (hasRealDisplay())
+            return true;
+        const char* driver = SDL_GetCurrentVideoDriver();
+        reason = std::string("SDL fell back to its \"") + (driver ? driver : "?") + "\" driver";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    logAt(LogLevel::Warning, "window: no display (%s)", reason.c_str());
+    return false;
+}
+} // namespace
 
 Size SdlWindow::fitToDesktop(Size wanted, Size desktop) {
     if (desktop.width <= 0 || desktop.height <= 0 ||
@@ -25,10 +70,8 @@ Size SdlWindow::fitToDesktop(Size wanted, Size desktop) {
 }
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, Size size) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        logAt(LogLevel::Warning, "window: no display (%s)", SDL_GetError());
+    if (!startVideo())
         return nullptr;
-    }
     SDL_Rect usable{0, 0, 0, 0};
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
         size = fitToDesktop(size, Size(usable.w, usable.h));
@@ -102,6 +145,10 @@ void SdlWindow::handle(const SDL_Event& event) {
             director->handleTouch(TouchPhase::Cancelled, kTouchId, Vec2(x, y));
         } else if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
             director->end();
+        } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+            setInBackground(true);
+        } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
+            setInBackground(false);
         }
         break;
     case SDL_KEYDOWN:
@@ -114,6 +161,21 @@ void SdlWindow::handle(const SDL_Event& event) {
     default:
         break;
     }
+}
+
+// A minimised window is the desktop's background: the application hears it as a phone app
+// hears being sent away and brought back, once each way.
+void SdlWindow::setInBackground(bool background) {
+    if (background == inBackground_)
+        return;
+    inBackground_ = background;
+    Application* app = Application::getInstance();
+    if (!app)
+        return;
+    if (background)
+        app->applicationDidEnterBackground();
+    else
+        app->applicationWillEnterForeground();
 }
 
 int SdlWindow::run(int maxFrames) {

@@ -15,7 +15,8 @@ class SdlRenderer;
 
 // A desktop window that runs the director: it draws every frame through an `SdlRenderer`,
 // turns the mouse into one touch (down, drag, up; losing the focus mid-drag cancels it),
-// Escape and Backspace into the back key, and closing the window into the director's end.
+// Escape and Backspace into the back key, minimising and restoring into the application's
+// background and foreground, and closing the window into the director's end.
 class SdlWindow {
 public:
     static constexpr Size kDefaultSize{720.0f, 1280.0f};
@@ -44,10 +45,12 @@ public:
 private:
     SdlWindow(SdlHandle<SDL_Window> window, Size size);
     void handle(const SDL_Event& event);
+    void setInBackground(bool background);
 
     SdlHandle<SDL_Window> window_;
     Size size_;
     bool mouseDown_ = false;
+    bool inBackground_ = false;
 };
 
 } // namespace engine

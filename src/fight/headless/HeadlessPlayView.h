@@ -12,7 +12,7 @@
 
 // A fight screen without a window: it makes headless body pictures and writes down what
 // the level presenter asks it to show.
-class HeadlessPlayView : public APlayView {
+class HeadlessPlayView final : public APlayView {
 public:
     struct Arrow {
         engine::Vec2 position;

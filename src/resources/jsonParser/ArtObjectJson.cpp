@@ -12,6 +12,7 @@ void ArtObjectJson::parse(const JsonValue& value) {
         img = std::move(picture);
     const JsonValue* list = findMember(value, "frames");
     if (list != nullptr && list->IsArray()) {
+        frames.reserve(frames.size() + list->Size());
         for (const JsonValue& frame : list->GetArray()) {
             if (!frame.IsString())
                 continue;

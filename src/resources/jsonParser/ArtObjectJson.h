@@ -15,6 +15,12 @@ namespace jsonParser {
 // names that would leave the content folders are dropped.
 class ArtObjectJson {
 public:
+    ArtObjectJson() = default;
+    // Declared because the destructor is: records move into their maps rather than copy.
+    ArtObjectJson(const ArtObjectJson&) = default;
+    ArtObjectJson(ArtObjectJson&&) noexcept = default;
+    ArtObjectJson& operator=(const ArtObjectJson&) = default;
+    ArtObjectJson& operator=(ArtObjectJson&&) noexcept = default;
     virtual ~ArtObjectJson() = default;
 
     void parse(const JsonValue& value);

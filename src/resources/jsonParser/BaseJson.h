@@ -11,6 +11,12 @@ namespace jsonParser {
 // The members every template has: identity, kind, layer and art.
 class BaseJson {
 public:
+    BaseJson() = default;
+    // Declared because the destructor is: records move into their maps rather than copy.
+    BaseJson(const BaseJson&) = default;
+    BaseJson(BaseJson&&) noexcept = default;
+    BaseJson& operator=(const BaseJson&) = default;
+    BaseJson& operator=(BaseJson&&) noexcept = default;
     virtual ~BaseJson() = default;
 
     void parse(const JsonValue& value);

@@ -10,6 +10,7 @@ namespace jsonParser {
 void parseStrings(const JsonValue* value, std::vector<std::string>& out) {
     if (value == nullptr || !value->IsArray())
         return;
+    out.reserve(out.size() + value->Size());
     for (const JsonValue& element : value->GetArray()) {
         if (element.IsString())
             out.emplace_back(element.GetString(), element.GetStringLength());

@@ -9,6 +9,12 @@ namespace jsonParser {
 // object {"sum", "mul"}.
 class GameValueJson {
 public:
+    GameValueJson() = default;
+    // Declared because the destructor is: records move into their maps rather than copy.
+    GameValueJson(const GameValueJson&) = default;
+    GameValueJson(GameValueJson&&) noexcept = default;
+    GameValueJson& operator=(const GameValueJson&) = default;
+    GameValueJson& operator=(GameValueJson&&) noexcept = default;
     virtual ~GameValueJson() = default;
 
     // False, and nothing changed, for a value that is neither a number nor an object.

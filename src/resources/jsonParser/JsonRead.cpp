@@ -1,24 +1,37 @@
 #include "resources/jsonParser/JsonRead.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 
 namespace jsonParser {
 
 const JsonValue* findMember(const JsonValue& object, const char* key) {
     if (!object.IsObject())
         return nullptr;
-    auto it = object.FindMember(key);
-    return it == object.MemberEnd() ? nullptr : &it->value;
+    // The same first match as FindMember, cheaper: every record read looks up most of its keys
+    // in objects of a dozen members, and most names differ in length.
+    const std::size_t length = std::strlen(key);
+    for (const auto& member : object.GetObject()) {
+        const JsonValue& name = member.name;
+        if (name.GetStringLength() == length && std::memcmp(name.GetString(), key, length) == 0)
+            return &member.value;
+    }
+    return nullptr;
 }
 
 bool readFloat(const JsonValue& value, float& out) {
     if (!value.IsNumber())
         return false;
+    // Every double below the midpoint between the largest float and the next power of two
+    // rounds to a finite float. Reading is not exact to the last bit, so the largest float, once
+    // written, can come back a hair above it: it must still be taken.
+    constexpr double kLimit = static_cast<double>(FLT_MAX) + 0x1p103;
     double d = value.GetDouble();
-    if (!(std::fabs(d) <= FLT_MAX))
+    if (!(std::fabs(d) < kLimit))
         return false;
-    out = static_cast<float>(d);
+    out = static_cast<float>(std::clamp(d, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
     return true;
 }
 

@@ -16,7 +16,8 @@ using JsonValue = rapidjson::Value;
 // The member's value, or null when `object` is not an object or has no such member.
 const JsonValue* findMember(const JsonValue& object, const char* key);
 
-// A number that fits a 32-bit float (larger ones are refused rather than turned to infinity).
+// A number that rounds to a finite 32-bit float (larger ones are refused rather than turned to
+// infinity).
 bool readFloat(const JsonValue& value, float& out);
 bool readFloat(const JsonValue& object, const char* key, float& out);
 // An integer number only: 1 and -1 are taken, 1.0 and 1.5 are not.

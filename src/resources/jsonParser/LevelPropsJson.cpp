@@ -7,6 +7,7 @@ namespace {
 void parseValues(const JsonValue* object, LevelPropsJson::Values& out) {
     if (object == nullptr || !object->IsObject())
         return;
+    out.reserve(object->MemberCount());
     for (const auto& member : object->GetObject()) {
         GameValueJson value;
         if (value.parse(member.value))
@@ -29,6 +30,7 @@ void LevelPropsJson::parse(const JsonValue& value) {
     parseValues(findMember(value, "damage"), damage);
     readInt(value, "healthPoints", healthPoints);
     if (const JsonValue* list = findMember(value, "skills"); list != nullptr && list->IsArray()) {
+        skills.reserve(list->Size());
         for (const JsonValue& element : list->GetArray()) {
             SkillProgressJson skill;
             skill.parse(element); // not an object: an entry with empty uid and level 0
@@ -65,6 +67,7 @@ Props LevelPropsJson::toProps() const {
 void parseLevelProps(const JsonValue* value, std::vector<LevelPropsJson>& out) {
     if (value == nullptr || !value->IsArray())
         return;
+    out.reserve(out.size() + value->Size());
     for (const JsonValue& element : value->GetArray()) {
         if (!element.IsObject())
             continue;

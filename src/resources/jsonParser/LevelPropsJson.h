@@ -19,6 +19,12 @@ public:
     // Kinds in file order; building the map keeps the first of a repeated kind.
     using Values = std::vector<std::pair<std::string, GameValueJson>>;
 
+    LevelPropsJson() = default;
+    // Declared because the destructor is: records move into their maps rather than copy.
+    LevelPropsJson(const LevelPropsJson&) = default;
+    LevelPropsJson(LevelPropsJson&&) noexcept = default;
+    LevelPropsJson& operator=(const LevelPropsJson&) = default;
+    LevelPropsJson& operator=(LevelPropsJson&&) noexcept = default;
     virtual ~LevelPropsJson() = default;
 
     void parse(const JsonValue& value);

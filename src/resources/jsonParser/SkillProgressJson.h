@@ -11,6 +11,12 @@ namespace jsonParser {
 // hero's skills in the player's progress, hence the writer.
 class SkillProgressJson {
 public:
+    SkillProgressJson() = default;
+    // Declared because the destructor is: records move into their maps rather than copy.
+    SkillProgressJson(const SkillProgressJson&) = default;
+    SkillProgressJson(SkillProgressJson&&) noexcept = default;
+    SkillProgressJson& operator=(const SkillProgressJson&) = default;
+    SkillProgressJson& operator=(SkillProgressJson&&) noexcept = default;
     virtual ~SkillProgressJson() = default;
 
     // A value that is not an object leaves the defaults.

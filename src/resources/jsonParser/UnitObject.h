@@ -14,6 +14,12 @@ namespace jsonParser {
 // are those of the map; the pack "map" must hold the art object "main".
 class UnitObject : public ArtPackObjectJson {
 public:
+    UnitObject() = default;
+    // Declared because the destructor is: records move into their maps rather than copy.
+    UnitObject(const UnitObject&) = default;
+    UnitObject(UnitObject&&) noexcept = default;
+    UnitObject& operator=(const UnitObject&) = default;
+    UnitObject& operator=(UnitObject&&) noexcept = default;
     virtual ~UnitObject() = default;
 
     // Takes each present member; values already held stay where the element gives none.

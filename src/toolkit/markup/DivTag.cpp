@@ -6,6 +6,7 @@
 
 #include <tinyxml2.h>
 
+#include <cstdint>
 #include <string_view>
 
 using engine::Node;
@@ -38,7 +39,9 @@ Node* DivTag::parse(const tinyxml2::XMLElement* firstChild) {
     Node* node = render(parentNode_);
     const engine::Size size = node->getContentSize();
 
-    int n = 0, k = 0, s = 0;
+    // The percentages are summed wide: each may be as large as an int, and there may be many.
+    int n = 0, k = 0;
+    int64_t s = 0;
     for (const auto* child = firstChild; child; child = child->NextSiblingElement()) {
         ++n;
         if (std::string_view(child->Name()).starts_with("div"))

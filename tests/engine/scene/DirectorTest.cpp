@@ -108,7 +108,11 @@ TEST_F(DirectorTest, ReplacedSceneIsCleanedUpAndFreed) {
     const long before = Ref::liveObjects();
     director().runWithScene(scene("a"));
     stepFrames(1);
-    director().replaceScene(scene("b"));
+    LoggingScene* b = scene("b");
+    director().replaceScene(b);
+    // Asked for, not yet running: the next frame makes the change.
+    EXPECT_EQ(director().getNextScene(), b);
+    EXPECT_EQ(director().getRunningScene()->getName(), "a");
     stepFrames(1);
     EXPECT_EQ(director().getSceneCount(), 1u);
     EXPECT_EQ(Ref::liveObjects(), before + 1); // only b is left

@@ -6,6 +6,8 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
+#include <cmath>
+
 using namespace engine;
 
 namespace {
@@ -206,6 +208,15 @@ TEST_F(SHViewTest, UnknownTagsAreSkippedWithTheirSubtreeAndUnknownAttributesDrop
     ASSERT_EQ(box()->getChildrenCount(), 1u);
     EXPECT_EQ(cell(0)->getName(), "kept");
     EXPECT_EQ(cell(0)->getContentSize(), Size(50, 100));
+}
+
+// Percentages as large as an int, side by side: their sum once overflowed.
+TEST_F(SHViewTest, HugePercentagesStillLayOut) {
+    view->setContentSize({100, 100});
+    ASSERT_TRUE(view->setHtml("<div><div width='2147483647%'/><div width='99999999999%'/><div/></div>"));
+    ASSERT_EQ(box()->getChildrenCount(), 3u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_TRUE(std::isfinite(cell(i)->getContentSize().width)) << i;
 }
 
 TEST_F(SHViewTest, SiblingsAtTheTopAreAllDrawn) {

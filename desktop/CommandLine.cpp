@@ -1,0 +1,173 @@
+#include "CommandLine.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <sstream>
+
+namespace {
+
+std::string joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (const auto& name : names)
+        out += (out.empty() ? "" : ", ") + name;
+    return out;
+}
+
+CommandLine::Result failure(std::string error) {
+    return {std::nullopt, std::move(error)};
+}
+
+} // namespace
+
+std::string CommandLine::quoted(const std::string& text) {
+    std::string out = "'";
+    for (const unsigned char c : text) {
+        if (c < 0x20 || c == 0x7f) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+            out += escaped;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "'";
+}
+
+std::optional<int> CommandLine::parseInt(const std::string& text, int min, int max) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || stop != end || value < min || value > max)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<engine::Size> CommandLine::parseSize(const std::string& text) {
+    const auto x = text.find_first_of("xX");
+    if (x == std::string::npos)
+        return std::nullopt;
+    const auto w = parseInt(text.substr(0, x), 1, kMaxSide);
+    const auto h = parseInt(text.substr(x + 1), 1, kMaxSide);
+    if (!w || !h)
+        return std::nullopt;
+    return engine::Size(static_cast<float>(*w), static_cast<float>(*h));
+}
+
+int CommandLine::framesToRun() const {
+    if (frames > 0)
+        return frames;
+    switch (mode) {
+    case Mode::Png:
+        return kDefaultPngFrames;
+    case Mode::Headless:
+        return playsFight() ? kDefaultFightFrames : kDefaultHeadlessFrames;
+    case Mode::Window:
+        break;
+    }
+    return 0;
+}
+
+CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
+                                       const std::vector<std::string>& galleryNames) {
+    CommandLine result;
+    result.noOptions = args.empty();
+    std::vector<std::string> seen;
+    bool png = false, headless = false;
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "-h" || arg == "--help") {
+            result.help = true;
+            return {result, {}};
+        }
+        if (arg.rfind("--", 0) != 0 || arg.size() == 2)
+            return failure("unexpected argument " + quoted(arg));
+
+        const auto equals = arg.find('=');
+        const std::string name = arg.substr(0, equals);
+        const bool takesValue = name == "--gallery" || name == "--png" || name == "--frames" ||
+                                name == "--size" || name == "--level";
+        if (!takesValue && name != "--headless")
+            return failure("unknown option " + quoted(name));
+        if (std::find(seen.begin(), seen.end(), name) != seen.end())
+            return failure(name + " is given more than once");
+        seen.push_back(name);
+
+        if (!takesValue) {
+            if (equals != std::string::npos)
+                return failure(name + " takes no value");
+            headless = true;
+            continue;
+        }
+        std::string value;
+        if (equals != std::string::npos) {
+            value = arg.substr(equals + 1);
+        } else {
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0)
+                return failure(name + " needs a value");
+            value = args[++i];
+        }
+
+        if (name == "--gallery") {
+            if (std::find(galleryNames.begin(), galleryNames.end(), value) == galleryNames.end())
+                return failure("no gallery page " + quoted(value) + " (pages: " + joined(galleryNames) + ")");
+            result.gallery = value;
+        } else if (name == "--png") {
+            if (value.empty())
+                return failure("--png needs a file name");
+            result.pngFile = value;
+            png = true;
+        } else if (name == "--level") {
+            if (value.empty())
+                return failure("--level needs a level id");
+            // Which ids exist is known only once the content is read; the fight checks it.
+            result.level = value;
+        } else if (name == "--frames") {
+            const auto frames = parseInt(value, 1, kMaxFrames);
+            if (!frames)
+                return failure("--frames wants a whole number from 1 to " + std::to_string(kMaxFrames) +
+                               ", not " + quoted(value));
+            result.frames = *frames;
+        } else {
+            const auto size = parseSize(value);
+            if (!size)
+                return failure("--size wants WIDTHxHEIGHT in pixels, each from 1 to " +
+                               std::to_string(kMaxSide) + ", not " + quoted(value));
+            result.size = *size;
+        }
+    }
+
+    if (png && headless)
+        return failure("--png and --headless cannot be used together");
+    result.mode = png ? Mode::Png : headless ? Mode::Headless : Mode::Window;
+    if (!result.level.empty() && result.mode != Mode::Headless)
+        return failure("--level plays a fight without a window and needs --headless (there is no fight "
+                       "screen in a window yet)");
+    if (!result.level.empty() && !result.gallery.empty())
+        return failure("--level and --gallery cannot be used together");
+    return {result, {}};
+}
+
+std::string CommandLine::usage(const std::string& program, const std::vector<std::string>& galleryNames) {
+    std::ostringstream out;
+    out << "usage: " << program
+        << " [--gallery PAGE] [--size WxH] [--frames N] [--png FILE | --headless [--level ID]]\n"
+        << "\n"
+        << "Starts Bounce Arena in a window (" << static_cast<int>(kDefaultSize.width) << "x"
+        << static_cast<int>(kDefaultSize.height) << ", smaller when the desktop is).\n"
+        << "\n"
+        << "  --gallery PAGE  show a widget gallery page instead of the game: " << joined(galleryNames)
+        << "\n"
+        << "  --size WxH      window size in pixels (default " << static_cast<int>(kDefaultSize.width) << "x"
+        << static_cast<int>(kDefaultSize.height) << ")\n"
+        << "  --frames N      run N frames, then stop (window: until closed; --png: " << kDefaultPngFrames
+        << ";\n                  --headless: " << kDefaultFightFrames << " for the fight, "
+        << kDefaultHeadlessFrames << " with --gallery)\n"
+        << "  --png FILE      draw offscreen, no display needed, and write the last frame to FILE\n"
+        << "  --headless      no window and no drawing: play the tutorial fight turn by turn and print\n"
+        << "                  what happened (with --gallery: run the page's frames and report them)\n"
+        << "  --level ID      with --headless: play this level of the content instead of the tutorial\n"
+        << "  -h, --help      show this text\n";
+    return out.str();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/base/Size.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the desktop runner is asked to do, read from its arguments. Parsing never trusts the
+// text: every number is checked whole and in range, and anything unknown is an error that
+// names the argument.
+struct CommandLine {
+    // A window (the default), one picture drawn offscreen, or frames with no drawing at all.
+    enum class Mode { Window, Png, Headless };
+
+    static constexpr engine::Size kDefaultSize{720.0f, 1280.0f};
+    static constexpr int kMaxSide = 8192;      // an offscreen frame of 8192² is 256 MB
+    static constexpr int kMaxFrames = 1000000; // over four hours at 60 frames a second
+    static constexpr int kDefaultPngFrames = 60;
+    static constexpr int kDefaultHeadlessFrames = 120;
+    // The headless fight's frame limit: ten minutes of game time.
+    static constexpr int kDefaultFightFrames = 60 * 60 * 10;
+
+    Mode mode = Mode::Window;
+    std::string gallery; // empty: the game's own first screen
+    std::string level;   // the level the headless fight plays; empty: the tutorial
+    std::string pngFile;
+    int frames = 0; // 0: not given
+    engine::Size size = kDefaultSize;
+    bool help = false;
+    // Nothing at all was given: the runner may pick something worth seeing.
+    bool noOptions = false;
+
+    // Headless with no gallery page: a fight of the content is played instead of frames of a
+    // screen.
+    bool playsFight() const { return mode == Mode::Headless && gallery.empty(); }
+    // Frames to run: as given, else the mode's default; 0 in a window means until it closes.
+    int framesToRun() const;
+
+    struct Result;
+    // `args` without the program name. `galleryNames` are the pages `--gallery` accepts.
+    static Result parse(const std::vector<std::string>& args, const std::vector<std::string>& galleryNames);
+    static std::string usage(const std::string& program, const std::vector<std::string>& galleryNames);
+
+    // Text from outside in single quotes for a message, with bytes that could steer a terminal
+    // written out.
+    static std::string quoted(const std::string& text);
+    // "WxH" with whole positive sides up to kMaxSide; none otherwise.
+    static std::optional<engine::Size> parseSize(const std::string& text);
+    // A whole decimal number in [min, max], nothing else around it; none otherwise.
+    static std::optional<int> parseInt(const std::string& text, int min, int max);
+};
+
+// What `parse` read: the command line, or the reason it is none.
+struct CommandLine::Result {
+    std::optional<CommandLine> commandLine;
+    std::string error;
+};

@@ -1,0 +1,243 @@
+#include "DesktopRunner.h"
+
+#include "Gallery.h"
+
+#include "app/GameApplication.h"
+#include "app/UniResourcesHelper.h"
+#include "platform/PlatformBridge.h"
+#include "platform/desktop/DesktopPlatformBridge.h"
+
+#include "engine/files/FileUtils.h"
+#include "engine/render/headless/HeadlessRenderer.h"
+#include "engine/render/sdl/SdlRenderer.h"
+#include "engine/render/sdl/SdlWindow.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+#include <cstdio>
+#include <ostream>
+#include <typeinfo>
+
+#ifndef BOUNCE_CONTENT_DIR
+#error "BOUNCE_CONTENT_DIR names the built content folder"
+#endif
+
+namespace {
+
+int countNodes(const engine::Node* node) {
+    int n = 1;
+    for (const engine::Node* child : node->getChildren())
+        n += countNodes(child);
+    return n;
+}
+
+std::string sizeText(const engine::Size& size) {
+    return std::to_string(static_cast<int>(size.width)) + "x" + std::to_string(static_cast<int>(size.height));
+}
+
+std::string eventText(const DesktopPlatformBridge::Event& event) {
+    std::string text = event.method;
+    for (const auto& arg : event.args)
+        text += " \"" + arg + "\"";
+    for (const auto& [key, value] : event.params)
+        text += " " + key + "=\"" + value + "\"";
+    return text;
+}
+
+// The first scene the game runs until its own screens exist: a bare scene with nothing on it.
+bool isPlaceholder(const engine::Scene* scene) {
+    return scene && typeid(*scene) == typeid(engine::Scene) && scene->getChildren().empty();
+}
+
+} // namespace
+
+DesktopRunner::DesktopRunner(CommandLine commandLine, std::ostream& out, std::ostream& err)
+    : commandLine_(std::move(commandLine)), out_(out), err_(err), contentFolder_(BOUNCE_CONTENT_DIR) {}
+
+DesktopRunner::~DesktopRunner() {
+    tearDown();
+}
+
+int DesktopRunner::run() {
+    if (!start()) {
+        tearDown();
+        return kExitFailure;
+    }
+    runFrames(commandLine_.framesToRun());
+    return finish() ? kExitOk : kExitFailure;
+}
+
+bool DesktopRunner::start() {
+    tearDown();
+    framesRun_ = 0;
+    auto& files = engine::FileUtils::getInstance();
+    files.purge();
+    if (!files.isDirectoryExist(contentFolder_)) {
+        err_ << "bounce-arena: the content folder " << contentFolder_
+             << " is missing; build the project first (cmake --build build)\n";
+        return false;
+    }
+    files.setDefaultResourceRootPath(contentFolder_);
+    // The default writable folder is the user's own ($XDG_DATA_HOME/bounce-arena/); saves
+    // and the analytics record go there.
+    if (!files.createDirectory(files.getWritablePath()))
+        err_ << "bounce-arena: cannot make " << files.getWritablePath() << "; progress will not be saved\n";
+
+    auto bridge = std::make_unique<DesktopPlatformBridge>();
+    bridge_ = bridge.get();
+    PlatformBridge::install(std::move(bridge));
+    started_ = true;
+
+    engine::Director::destroyInstance();
+    app_ = std::make_unique<GameApplication>();
+    app_->setSurfaceMaker(
+        [this](const std::string& title, const engine::GLContextAttrs&) { makeSurface(title); });
+    app_->launch();
+    if (!surfaceError_.empty()) {
+        err_ << "bounce-arena: " << surfaceError_ << "\n";
+        return false;
+    }
+    std::string gallery = commandLine_.gallery;
+    if (commandLine_.noOptions && commandLine_.mode == CommandLine::Mode::Window &&
+        isPlaceholder(engine::Director::getInstance()->getNextScene())) {
+        // A window with nothing in it looks broken: show the widgets that do exist.
+        gallery = Gallery::pages().front().name;
+        out_ << "bounce-arena: the game screens are not built yet, so the widget gallery opens; flags: "
+                "--gallery PAGE, --headless [--level ID], --size WxH, --frames N, --png FILE (--help "
+                "explains)\n";
+    }
+    if (!gallery.empty()) {
+        // The launch has asked for its first scene; the page takes its place before the
+        // first frame, so the game's own screen is never shown.
+        engine::Scene* page = Gallery::createScene(gallery);
+        if (!page) {
+            err_ << "bounce-arena: no gallery page \"" << gallery << "\"\n";
+            return false;
+        }
+        engine::Director::getInstance()->replaceScene(page);
+    }
+    return true;
+}
+
+void DesktopRunner::makeSurface(const std::string& title) {
+    auto* director = engine::Director::getInstance();
+    const engine::Size size = commandLine_.size;
+    switch (commandLine_.mode) {
+    case CommandLine::Mode::Window:
+        window_ = engine::SdlWindow::open(title, size);
+        if (!window_)
+            surfaceError_ = "no display to open a window on; try --headless, or --png FILE for a picture";
+        break;
+    case CommandLine::Mode::Png: {
+        auto renderer = engine::SdlRenderer::createOffscreen(size);
+        if (!renderer) {
+            surfaceError_ = "cannot make an offscreen picture of " + sizeText(size);
+            break;
+        }
+        offscreen_ = renderer.get();
+        director->setRenderer(std::move(renderer));
+        director->setWinSize(size);
+        break;
+    }
+    case CommandLine::Mode::Headless:
+        director->setRenderer(nullptr); // the headless renderer
+        director->setWinSize(size);
+        break;
+    }
+}
+
+int DesktopRunner::runFrames(int count) {
+    if (!started_ || !surfaceError_.empty())
+        return 0;
+    auto* director = engine::Director::getInstance();
+    int frames = 0;
+    if (window_) {
+        frames = window_->run(count);
+    } else {
+        const auto dt = static_cast<float>(director->getAnimationInterval());
+        for (; frames < count && !director->isEnded(); ++frames) {
+            director->mainLoop(dt);
+            countSceneChange();
+        }
+    }
+    framesRun_ += frames;
+    return frames;
+}
+
+void DesktopRunner::countSceneChange() {
+    const void* scene = engine::Director::getInstance()->getRunningScene();
+    if (scene && scene != lastScene_) {
+        if (lastScene_)
+            ++sceneChanges_;
+        lastScene_ = scene;
+    }
+}
+
+bool DesktopRunner::finish() {
+    bool ok = started_ && surfaceError_.empty();
+    if (ok && commandLine_.mode == CommandLine::Mode::Png) {
+        if (framesRun_ == 0 || !offscreen_->saveFrame(commandLine_.pngFile)) {
+            err_ << "bounce-arena: cannot write the picture " << commandLine_.pngFile << "\n";
+            ok = false;
+        } else {
+            out_ << "png: wrote " << commandLine_.pngFile << " (" << sizeText(commandLine_.size) << ", frame "
+                 << framesRun_ << ")\n";
+        }
+    }
+    if (ok && commandLine_.mode == CommandLine::Mode::Headless)
+        report();
+    tearDown();
+    return ok;
+}
+
+void DesktopRunner::report() {
+    auto* director = engine::Director::getInstance();
+    const auto* profile = UniResourcesHelper::getInstance();
+    out_ << "headless: no window; " << sizeText(director->getWinSize()) << " pixels";
+    if (profile) {
+        char scale[32];
+        std::snprintf(scale, sizeof scale, "%g", profile->getScale());
+        out_ << ", display profile " << profile->getDesignedSize() << " (scale " << scale << ")";
+    }
+    out_ << "\n";
+    out_ << "headless: first screen: "
+         << (commandLine_.gallery.empty() ? std::string("the game's own")
+                                          : "gallery page \"" + commandLine_.gallery + "\"")
+         << "\n";
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.2f", framesRun_ * director->getAnimationInterval());
+    out_ << "headless: ran " << framesRun_ << " frames (" << seconds << " s of game time)"
+         << (director->isEnded() ? ", then the game ended" : "") << "\n";
+    out_ << "headless: scene changes after the first: " << sceneChanges_ << "\n";
+    if (const auto* scene = director->getRunningScene()) {
+        const auto& commands =
+            static_cast<const engine::HeadlessRenderer&>(director->getRenderer()).commands();
+        int pictures = 0;
+        for (const auto& command : commands)
+            pictures += command.texture ? 1 : 0;
+        out_ << "headless: nodes in the running scene: " << countNodes(scene)
+             << "; quads in the last frame: " << commands.size() << " (" << pictures << " textured, "
+             << commands.size() - pictures << " solid)\n";
+    }
+    const auto& events = bridge_->events();
+    out_ << "headless: analytics events: " << events.size() << "\n";
+    for (const auto& event : events)
+        out_ << "headless:   " << eventText(event) << "\n";
+}
+
+void DesktopRunner::tearDown() {
+    if (!started_)
+        return;
+    // The window's renderer goes before the director, which then frees the scenes and textures.
+    window_.reset();
+    offscreen_ = nullptr;
+    engine::Director::destroyInstance();
+    app_.reset();
+    PlatformBridge::install(nullptr);
+    bridge_ = nullptr;
+    engine::FileUtils::getInstance().purge();
+    started_ = false;
+    lastScene_ = nullptr;
+    sceneChanges_ = 0;
+    surfaceError_.clear();
+}

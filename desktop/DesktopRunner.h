@@ -1,0 +1,79 @@
+#pragma once
+
+#include "CommandLine.h"
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+class DesktopPlatformBridge;
+class GameApplication;
+
+namespace engine {
+class HeadlessRenderer;
+class SdlRenderer;
+class SdlWindow;
+} // namespace engine
+
+// Runs the game on a desktop as the command line asks: sets up the file utilities (the built
+// content folder, a per-user writable folder) and the recording platform bridge, launches
+// `GameApplication` through the real launch path with a surface of the mode (a window, an
+// offscreen picture, or none), shows a gallery page when asked (or, in a window opened with no
+// options while the game's first scene is still an empty placeholder, the first page, and says
+// so), and runs the frames. `--headless` without a page is `HeadlessDemo`'s, not this.
+//
+//     DesktopRunner runner(commandLine, std::cout, std::cerr);
+//     return runner.run();                   // start, frames, finish
+//
+// Tests can take the steps one by one: `start`, `runFrames` (as often as they like), `finish`.
+class DesktopRunner {
+public:
+    static constexpr int kExitOk = 0;
+    static constexpr int kExitFailure = 1;
+
+    DesktopRunner(CommandLine commandLine, std::ostream& out, std::ostream& err);
+    ~DesktopRunner();
+    DesktopRunner(const DesktopRunner&) = delete;
+    DesktopRunner& operator=(const DesktopRunner&) = delete;
+
+    // The content folder the game reads; the build's unless set before `start`.
+    void setContentFolder(std::string folder) { contentFolder_ = std::move(folder); }
+    const std::string& getContentFolder() const { return contentFolder_; }
+
+    // All of it: start, the frames the command line asks for, finish. The exit status.
+    int run();
+
+    // Files, bridge, surface, launch and the first scene. False (with the reason written to
+    // the error stream) when the game cannot start: no content, or no display for a window.
+    bool start();
+    // Runs up to `count` frames (0 in a window: until it closes); stops early when the
+    // director ends. Returns the frames run.
+    int runFrames(int count);
+    // Writes the picture (--png) or the report (--headless), then tears everything down.
+    // False when the picture cannot be written.
+    bool finish();
+
+    int getFramesRun() const { return framesRun_; }
+    const DesktopPlatformBridge* getBridge() const { return bridge_; }
+
+private:
+    void makeSurface(const std::string& title);
+    void countSceneChange();
+    void report();
+    void tearDown();
+
+    CommandLine commandLine_;
+    std::ostream& out_;
+    std::ostream& err_;
+    std::string contentFolder_;
+
+    std::unique_ptr<GameApplication> app_;
+    std::unique_ptr<engine::SdlWindow> window_;
+    engine::SdlRenderer* offscreen_ = nullptr; // owned by the director
+    DesktopPlatformBridge* bridge_ = nullptr;  // owned by the platform bridge holder
+    const void* lastScene_ = nullptr;          // for counting scene changes only
+    int sceneChanges_ = 0;
+    int framesRun_ = 0;
+    bool started_ = false;
+    std::string surfaceError_;
+};

@@ -1,0 +1,190 @@
+#include "HeadlessDemo.h"
+
+#include "fight/WorldPlayPresenter.h"
+#include "fight/headless/FightDriver.h"
+#include "fight/headless/LowestEnemyAim.h"
+#include "platform/PlatformBridge.h"
+#include "platform/desktop/DesktopPlatformBridge.h"
+#include "resources/FileSystem.h"
+#include "resources/GameConfResource.h"
+#include "resources/LocationsResource.h"
+#include "resources/PlayerProgressResource.h"
+#include "resources/ResourcesPool.h"
+
+#include "engine/base/Random.h"
+#include "engine/files/FileUtils.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <numbers>
+#include <ostream>
+#include <system_error>
+#include <vector>
+
+#ifndef BOUNCE_CONTENT_DIR
+#error "BOUNCE_CONTENT_DIR names the built content folder"
+#endif
+
+namespace {
+
+// The angle the hero flies at for an aim, in degrees: clamped and snapped as the fight does it.
+std::string degreesText(float aim) {
+    const float flown = WorldPlayPresenter::aimAngle({std::cos(aim), std::sin(aim)});
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", flown * 180.0f / std::numbers::pi_v<float>);
+    return text;
+}
+
+const char* outcomeText(FightDriver::Outcome outcome) {
+    switch (outcome) {
+    case FightDriver::Outcome::Won:
+        return "won";
+    case FightDriver::Outcome::Lost:
+        return "lost";
+    case FightDriver::Outcome::Unfinished:
+        break;
+    }
+    return "unfinished";
+}
+
+// The levels of a location as a player meets them: the tutorial first, then by id.
+std::string levelList(const LocationObject& location) {
+    std::vector<std::string> ids;
+    if (location.levels.count(HeadlessDemo::kTutorial))
+        ids.push_back(HeadlessDemo::kTutorial);
+    for (const auto& [id, file] : location.levels)
+        if (id != HeadlessDemo::kTutorial)
+            ids.push_back(id);
+    std::string out;
+    for (const auto& id : ids)
+        out += (out.empty() ? "" : ", ") + id;
+    return out;
+}
+
+ResourcesPool& pool() {
+    return ResourcesPool::getInstance();
+}
+
+PlayerProgressResource& progress() {
+    return pool().getResource<PlayerProgressResource>(ResourcesPool::kPlayerProgress, "");
+}
+
+} // namespace
+
+HeadlessDemo::HeadlessDemo(CommandLine commandLine, std::ostream& out, std::ostream& err)
+    : commandLine_(std::move(commandLine)), out_(out), err_(err), contentFolder_(BOUNCE_CONTENT_DIR) {}
+
+bool HeadlessDemo::makeSaveFolder() {
+    std::error_code error;
+    const std::filesystem::path temp = std::filesystem::temp_directory_path(error);
+    if (error)
+        return false;
+    std::string pattern = (temp / "bounce-arena-demo-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        return false;
+    saveFolder_ = pattern + "/";
+    return true;
+}
+
+int HeadlessDemo::run() {
+    saveFolder_.clear();
+    if (!std::filesystem::is_directory(contentFolder_)) {
+        err_ << "bounce-arena: the content folder " << contentFolder_
+             << " is missing; build the project first (cmake --build build)\n";
+        return kExitFailure;
+    }
+    if (!makeSaveFolder()) {
+        err_ << "bounce-arena: cannot make a throwaway folder for the fight's progress under the "
+                "temporary folder (TMPDIR, else /tmp)\n";
+        return kExitFailure;
+    }
+    FightDriver::useContent(contentFolder_ + "/", saveFolder_);
+    // Analytics events are recorded beside the progress, as a desktop session records them.
+    PlatformBridge::install(std::make_unique<DesktopPlatformBridge>());
+
+    const int status = play();
+
+    pool().clear();
+    PlatformBridge::install(nullptr);
+    engine::FileUtils::getInstance().purge();
+    FileSystem::resetInstance();
+    if (status != kExitOk) {
+        // No fight was played: the folder made for it holds nothing worth a look.
+        std::error_code ignored;
+        std::filesystem::remove_all(saveFolder_, ignored);
+        saveFolder_.clear();
+    }
+    return status;
+}
+
+int HeadlessDemo::play() {
+    const std::string location =
+        pool().getResource<GameConfResource>(ResourcesPool::kGameConf, "").startLocation;
+    auto& locations = pool().getResource<LocationsResource>(ResourcesPool::kLocations, "");
+    const auto found = locations.find(location);
+    if (found == locations.end()) {
+        err_ << "bounce-arena: the content has no start location " << CommandLine::quoted(location) << "\n";
+        return kExitFailure;
+    }
+    const bool asked = !commandLine_.level.empty();
+    const std::string level = asked ? commandLine_.level : kTutorial;
+    if (!found->second.levels.count(level)) {
+        err_ << "bounce-arena: " << (asked ? "no level " : "no tutorial ") << CommandLine::quoted(level)
+             << " in location " << location << " (levels: " << levelList(found->second) << ")\n";
+        return asked ? kExitUsage : kExitFailure;
+    }
+
+    engine::Random::seed(kSeed);
+    FightDriver driver;
+    driver.start(location, level);
+    WorldPlayPresenter& presenter = driver.presenter();
+    out_ << "fight: " << level << " of " << location << ", hero " << presenter.getHeroId()
+         << ", as a new player\n"
+         << "fight: progress and analytics go to the throwaway folder " << saveFolder_
+         << " (your own progress is not touched)\n"
+         << "fight: creatures at the start: " << LowestEnemyAim::countStandingEnemies(presenter) << "\n";
+
+    // A turn is told when the next one asks for its aim (or when the fight is over): only then
+    // are its creatures and coins known.
+    const LowestEnemyAim aimAtLowest(presenter);
+    int told = 0;
+    float lastAim = 0.0f;
+    auto tellTurn = [&] {
+        ++told;
+        out_ << "turn " << told << ": aim " << degreesText(lastAim)
+             << " degrees; creatures left: " << LowestEnemyAim::countStandingEnemies(presenter)
+             << "; coins: " << presenter.getGameplayCore().getCoins() << "\n";
+    };
+    const FightDriver::Result result = driver.play(
+        [&](int turn) {
+            if (turn > told)
+                tellTurn();
+            lastAim = aimAtLowest(turn);
+            return lastAim;
+        },
+        commandLine_.framesToRun());
+    if (result.turns > told)
+        tellTurn();
+
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.2f", result.frames * FightDriver::kFrameTime);
+    out_ << "fight: " << outcomeText(result.outcome)
+         << (result.outcome == FightDriver::Outcome::Unfinished ? " at the frame limit" : "") << " after "
+         << result.turns << " turn" << (result.turns == 1 ? "" : "s") << " and " << result.frames
+         << " frames (" << seconds << " s of game time); coins won: " << result.coins << "\n";
+
+    // Read the result back as the next start of the game would: from the saved file.
+    pool().clear();
+    const std::string saved = saveFolder_ + PlayerProgressResource::kPath;
+    if (!std::filesystem::is_regular_file(saved)) {
+        out_ << "progress: nothing saved (no result to record)\n";
+        return kExitOk;
+    }
+    const LevelProgressObject& record = progress().getLevelProgress(level);
+    out_ << "progress: " << level << " " << levelStateName(record.state) << "; attempts: " << record.attempts
+         << "; the player's coins: " << static_cast<int>(progress().coins) << " (read back from " << saved
+         << ")\n";
+    return kExitOk;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "CommandLine.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+
+// What `--headless` shows while there is no window: one fight of the content (the tutorial, or
+// the `--level` asked for) played by `LowestEnemyAim` with real touch gestures through the
+// fight's presenter, printed turn by turn, and its result read back from the player progress
+// the fight saved. It plays as a new player in a throwaway folder of its own under the
+// temporary folder (TMPDIR, else /tmp), so a real player's progress is never touched; the
+// folder is kept for a look afterwards and named in the output.
+//
+//     HeadlessDemo demo(commandLine, std::cout, std::cerr);
+//     return demo.run();
+class HeadlessDemo {
+public:
+    static constexpr int kExitOk = 0;
+    static constexpr int kExitFailure = 1;
+    // An unknown --level, as for any other bad argument.
+    static constexpr int kExitUsage = 2;
+    static constexpr const char* kTutorial = "loc1.tutorial";
+    // The random idle and drop delays come from the engine's generator: the same seed every
+    // run plays the same fight.
+    static constexpr std::uint32_t kSeed = 5489u;
+
+    HeadlessDemo(CommandLine commandLine, std::ostream& out, std::ostream& err);
+
+    // The content folder to read; the build's unless set before `run`.
+    void setContentFolder(std::string folder) { contentFolder_ = std::move(folder); }
+
+    // Plays the fight and prints it; the exit status.
+    int run();
+
+    // The throwaway folder of the last run, ending with '/'; empty when none was made.
+    const std::string& getSaveFolder() const { return saveFolder_; }
+
+private:
+    int play();
+    bool makeSaveFolder();
+
+    CommandLine commandLine_;
+    std::ostream& out_;
+    std::ostream& err_;
+    std::string contentFolder_;
+    std::string saveFolder_;
+};

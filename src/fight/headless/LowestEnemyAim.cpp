@@ -1,0 +1,38 @@
+#include "fight/headless/LowestEnemyAim.h"
+
+#include "data/CreatureType.h"
+#include "fight/GameBody.h"
+#include "fight/WorldPlayPresenter.h"
+
+#include <cmath>
+
+bool LowestEnemyAim::isStandingEnemy(const GameBody& body) {
+    const auto kind = static_cast<CreatureType>(body.getSubType());
+    const bool enemy =
+        kind == CreatureType::Blob || kind == CreatureType::Creature || kind == CreatureType::Boss;
+    return enemy && !body.isDefeated();
+}
+
+int LowestEnemyAim::countStandingEnemies(WorldPlayPresenter& presenter) {
+    int count = 0;
+    for (const GameBody* body : presenter.getCreatures())
+        count += isStandingEnemy(*body) ? 1 : 0;
+    return count;
+}
+
+float LowestEnemyAim::operator()(int turn) const {
+    GameBodySet& players = presenter_->getPlayers();
+    if (players.empty())
+        return kStraightUp;
+    const b2Vec2 hero = (*players.begin())->getBox2DPosition();
+    const GameBody* target = nullptr;
+    for (const GameBody* body : presenter_->getCreatures()) {
+        if (isStandingEnemy(*body) && (!target || body->getBox2DPosition().y < target->getBox2DPosition().y))
+            target = body;
+    }
+    if (!target)
+        return kStraightUp;
+    const b2Vec2 to = target->getBox2DPosition() - hero;
+    static const float kSway[] = {0.0f, 0.06f, -0.06f, 0.12f, -0.12f};
+    return std::atan2(to.y, to.x) + kSway[turn % 5];
+}

@@ -1,0 +1,173 @@
+#include "CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::vector<std::string> kPages = {"buttons", "scroll", "markup", "popup"};
+
+struct Good {
+    std::vector<std::string> args;
+    CommandLine::Mode mode;
+    std::string gallery;
+    std::string png;
+    int frames;      // as given (0: none)
+    int framesToRun; // with the mode's default
+    engine::Size size;
+    std::string level = "";
+};
+
+TEST(CommandLineTest, GoodArgumentsAreRead) {
+    using M = CommandLine::Mode;
+    const engine::Size standard = CommandLine::kDefaultSize;
+    const Good cases[] = {
+        {{}, M::Window, "", "", 0, 0, standard},
+        {{"--gallery", "scroll"}, M::Window, "scroll", "", 0, 0, standard},
+        {{"--gallery=markup"}, M::Window, "markup", "", 0, 0, standard},
+        {{"--frames", "5"}, M::Window, "", "", 5, 5, standard},
+        {{"--png", "out.png"}, M::Png, "", "out.png", 0, CommandLine::kDefaultPngFrames, standard},
+        {{"--png=shot.png", "--frames=3"}, M::Png, "", "shot.png", 3, 3, standard},
+        {{"--headless"}, M::Headless, "", "", 0, CommandLine::kDefaultFightFrames, standard},
+        {{"--headless", "--gallery", "popup"},
+         M::Headless,
+         "popup",
+         "",
+         0,
+         CommandLine::kDefaultHeadlessFrames,
+         standard},
+        {{"--headless", "--level", "loc1.level03"},
+         M::Headless,
+         "",
+         "",
+         0,
+         CommandLine::kDefaultFightFrames,
+         standard,
+         "loc1.level03"},
+        {{"--level=loc1.level12", "--headless", "--frames", "50"},
+         M::Headless,
+         "",
+         "",
+         50,
+         50,
+         standard,
+         "loc1.level12"},
+        {{"--headless", "--frames", "1000000"}, M::Headless, "", "", 1000000, 1000000, standard},
+        {{"--size", "1080x1920"}, M::Window, "", "", 0, 0, {1080, 1920}},
+        {{"--size=320X480", "--headless"},
+         M::Headless,
+         "",
+         "",
+         0,
+         CommandLine::kDefaultFightFrames,
+         {320, 480}},
+        {{"--size", "8192x1"}, M::Window, "", "", 0, 0, {8192, 1}},
+        {{"--size", "0720x01280"}, M::Window, "", "", 0, 0, {720, 1280}},
+        {{"--gallery", "buttons", "--size", "360x640", "--png", "a b.png", "--frames", "2"},
+         M::Png,
+         "buttons",
+         "a b.png",
+         2,
+         2,
+         {360, 640}},
+        // A file name may begin with a single dash.
+        {{"--png", "-shot.png"}, M::Png, "", "-shot.png", 0, CommandLine::kDefaultPngFrames, standard},
+    };
+    for (const auto& c : cases) {
+        std::string shown;
+        for (const auto& a : c.args)
+            shown += a + " ";
+        SCOPED_TRACE(shown);
+        const auto result = CommandLine::parse(c.args, kPages);
+        ASSERT_TRUE(result.commandLine.has_value()) << result.error;
+        const CommandLine& line = *result.commandLine;
+        EXPECT_EQ(line.mode, c.mode);
+        EXPECT_EQ(line.gallery, c.gallery);
+        EXPECT_EQ(line.pngFile, c.png);
+        EXPECT_EQ(line.frames, c.frames);
+        EXPECT_EQ(line.framesToRun(), c.framesToRun);
+        EXPECT_EQ(line.size, c.size);
+        EXPECT_EQ(line.level, c.level);
+        EXPECT_EQ(line.playsFight(), c.mode == M::Headless && c.gallery.empty());
+        EXPECT_EQ(line.noOptions, c.args.empty());
+        EXPECT_FALSE(line.help);
+    }
+}
+
+struct Bad {
+    std::vector<std::string> args;
+    std::string error; // a part of the message
+};
+
+TEST(CommandLineTest, BadArgumentsAreRefusedWithAReason) {
+    const Bad cases[] = {
+        {{"play"}, "unexpected argument 'play'"},
+        {{"-x"}, "unexpected argument '-x'"},
+        {{"--"}, "unexpected argument '--'"},
+        {{"--fullscreen"}, "unknown option '--fullscreen'"},
+        {{"--gallery"}, "--gallery needs a value"},
+        {{"--gallery", "--headless"}, "--gallery needs a value"},
+        {{"--gallery", "popups"}, "no gallery page 'popups' (pages: buttons, scroll, markup, popup)"},
+        {{"--gallery="}, "no gallery page ''"},
+        {{"--png"}, "--png needs a value"},
+        {{"--png="}, "--png needs a file name"},
+        {{"--frames", "0"}, "--frames wants a whole number from 1 to 1000000, not '0'"},
+        {{"--frames", "-3"}, "not '-3'"},
+        {{"--frames", "+3"}, "not '+3'"},
+        {{"--frames", "10x"}, "not '10x'"},
+        {{"--frames", " 10"}, "not ' 10'"},
+        {{"--frames", "1.5"}, "not '1.5'"},
+        {{"--frames", "1000001"}, "not '1000001'"},
+        {{"--frames", "99999999999999999999"}, "not '99999999999999999999'"},
+        {{"--frames="}, "not ''"},
+        {{"--size", "720"}, "--size wants WIDTHxHEIGHT"},
+        {{"--size", "x1280"}, "not 'x1280'"},
+        {{"--size", "720x"}, "not '720x'"},
+        {{"--size", "0x1280"}, "not '0x1280'"},
+        {{"--size", "720x-1280"}, "not '720x-1280'"},
+        {{"--size", "8193x100"}, "not '8193x100'"},
+        {{"--size", "720x1280x2"}, "not '720x1280x2'"},
+        {{"--size", "720 x 1280"}, "not '720 x 1280'"},
+        {{"--headless=yes"}, "--headless takes no value"},
+        {{"--headless", "--headless"}, "--headless is given more than once"},
+        {{"--png", "a.png", "--png=b.png"}, "--png is given more than once"},
+        {{"--png", "a.png", "--headless"}, "--png and --headless cannot be used together"},
+        {{"--level", "loc1.level01"}, "--level plays a fight without a window and needs --headless"},
+        {{"--level", "loc1.level01", "--png", "a.png"}, "needs --headless"},
+        {{"--headless", "--level"}, "--level needs a value"},
+        {{"--headless", "--level="}, "--level needs a level id"},
+        {{"--headless", "--level", "a", "--level", "b"}, "--level is given more than once"},
+        {{"--headless", "--gallery", "popup", "--level", "a"},
+         "--level and --gallery cannot be used together"},
+        // What cannot be printed is shown escaped, so a message cannot steer the terminal.
+        {{"\x1b[2Jboom"}, "unexpected argument '\\x1b[2Jboom'"},
+    };
+    for (const auto& c : cases) {
+        std::string shown;
+        for (const auto& a : c.args)
+            shown += a + " ";
+        SCOPED_TRACE(shown);
+        const auto result = CommandLine::parse(c.args, kPages);
+        EXPECT_FALSE(result.commandLine.has_value());
+        EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
+        EXPECT_EQ(result.error.find('\x1b'), std::string::npos);
+    }
+}
+
+TEST(CommandLineTest, HelpWinsOverWhateverFollows) {
+    for (const auto& args :
+         {std::vector<std::string>{"--help"}, {"-h", "--bogus"}, {"--headless", "--help"}}) {
+        const auto result = CommandLine::parse(args, kPages);
+        ASSERT_TRUE(result.commandLine.has_value());
+        EXPECT_TRUE(result.commandLine->help);
+    }
+}
+
+TEST(CommandLineTest, UsageNamesEveryOptionAndPage) {
+    const std::string usage = CommandLine::usage("bounce-arena", kPages);
+    for (const char* part :
+         {"usage: bounce-arena", "--gallery PAGE", "--png FILE", "--frames N", "--headless", "--level ID",
+          "--size WxH", "buttons, scroll, markup, popup", "720x1280"})
+        EXPECT_NE(usage.find(part), std::string::npos) << part;
+}
+
+} // namespace

@@ -1,0 +1,153 @@
+#include "engine/files/Image.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Finished {
+    int status = -1; // the exit status; -1 when it did not exit normally
+    std::string out;
+    std::string err;
+};
+
+// The desktop runner as a user starts it: its own process, arguments handed over as they are
+// (no shell), the per-user folder inside `home`, and no display, so only offscreen drawing works.
+Finished runBounceArena(const testkit::TempFolder& home, const std::vector<std::string>& args) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        if (entry.rfind("XDG_DATA_HOME=", 0) != 0 && entry.rfind("DISPLAY=", 0) != 0 &&
+            entry.rfind("WAYLAND_DISPLAY=", 0) != 0 && entry.rfind("TMPDIR=", 0) != 0)
+            env.push_back(entry);
+    }
+    env.push_back("XDG_DATA_HOME=" + home.path() + "data");
+    env.push_back("TMPDIR=" + home.path());
+
+    std::vector<std::string> argv{BOUNCE_ARENA_BINARY};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> argp, envp;
+    for (auto& a : argv)
+        argp.push_back(a.data());
+    argp.push_back(nullptr);
+    for (auto& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    const std::string outFile = home.path() + "stdout", errFile = home.path() + "stderr";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argp[0], &actions, nullptr, argp.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    Finished result;
+    if (spawned != 0)
+        return result;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.out = home.read("stdout");
+    result.err = home.read("stderr");
+    return result;
+}
+
+TEST(ProgramTest, PngWritesTheLastFrameOfTheGalleryPage) {
+    testkit::TempFolder home;
+    const std::string png = home.path() + "shot.png";
+    const Finished run =
+        runBounceArena(home, {"--gallery", "markup", "--size", "360x640", "--frames", "3", "--png", png});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("wrote " + png), std::string::npos) << run.out;
+
+    engine::Image image;
+    ASSERT_TRUE(image.initWithImageFile(png));
+    EXPECT_EQ(image.getWidth(), 360);
+    EXPECT_EQ(image.getHeight(), 640);
+    // Not blank: the backdrop, bands, pictures and anti-aliased text give many colours, and
+    // the backdrop covers most of the frame rather than the renderer's black.
+    std::set<std::uint32_t> colours;
+    int black = 0;
+    const auto& data = image.getData();
+    for (std::size_t i = 0; i + 3 < data.size(); i += 4) {
+        colours.insert(data[i] << 16 | data[i + 1] << 8 | data[i + 2]);
+        black += data[i] < 8 && data[i + 1] < 8 && data[i + 2] < 8;
+    }
+    EXPECT_GT(colours.size(), 50u);
+    EXPECT_LT(black, 360 * 640 / 100);
+}
+
+TEST(ProgramTest, PngIntoAFolderThatDoesNotExistFailsAndSaysSo) {
+    testkit::TempFolder home;
+    const std::string png = home.path() + "missing/shot.png";
+    const Finished run = runBounceArena(home, {"--gallery", "buttons", "--frames", "1", "--png", png});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("cannot write the picture " + png), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(png));
+}
+
+TEST(ProgramTest, HeadlessWithAGalleryPageRunsTheFramesAndPrintsWhatHappened) {
+    testkit::TempFolder home;
+    const Finished run = runBounceArena(home, {"--headless", "--gallery", "scroll", "--frames", "12"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("ran 12 frames"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("gallery page \"scroll\""), std::string::npos) << run.out;
+    EXPECT_TRUE(std::filesystem::exists(home.path() + "data/bounce-arena/analytics.jsonl"));
+}
+
+TEST(ProgramTest, HeadlessPlaysTheTutorialToAWinInAThrowawayFolder) {
+    testkit::TempFolder home;
+    const Finished run = runBounceArena(home, {"--headless"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("turn 1: aim "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("fight: won after "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("progress: loc1.tutorial SUCCESS; attempts: 1"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("the throwaway folder " + home.path() + "bounce-arena-demo-"), std::string::npos)
+        << run.out;
+    EXPECT_FALSE(std::filesystem::exists(home.path() + "data/bounce-arena/GameObjects/PlayerProgress.json"))
+        << "the player's own progress is not touched";
+}
+
+TEST(ProgramTest, AnUnknownLevelExitsWithTwoAndListsTheLevels) {
+    testkit::TempFolder home;
+    const Finished run = runBounceArena(home, {"--headless", "--level", "loc9.level01"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("no level 'loc9.level01'"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("(levels: loc1.tutorial, loc1.level01,"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+}
+
+TEST(ProgramTest, WithoutADisplayTheWindowCannotOpenAndTheRunnerSaysWhatToDo) {
+    testkit::TempFolder home;
+    const Finished run = runBounceArena(home, {"--gallery", "buttons", "--frames", "1"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("try --headless"), std::string::npos) << run.err;
+}
+
+TEST(ProgramTest, BadArgumentsGiveTheReasonAndTheUsage) {
+    testkit::TempFolder home;
+    const Finished run = runBounceArena(home, {"--size", "big"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("--size wants WIDTHxHEIGHT"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("usage: "), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+
+    const Finished help = runBounceArena(home, {"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("usage: "), std::string::npos);
+}
+
+} // namespace
