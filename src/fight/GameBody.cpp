@@ -26,6 +26,16 @@ GameValuesMap combine(const GameValuesMap& a, const GameValuesMap& b) {
     return GameValuesMap(std::move(values));
 }
 
+// `own` combined with what `of` gives for each child still in play: a finished skill waits
+// only for the level to remove it and adds nothing any more.
+GameValuesMap withChildren(GameValuesMap own, const GameBodySet& children,
+                           GameValuesMap (GameBody::*of)() const) {
+    for (const GameBody* child : children)
+        if (child->getState() != GameState::Finished)
+            own = combine(own, (child->*of)());
+    return own;
+}
+
 } // namespace
 
 bool GameBodyOrder::operator()(const GameBody* a, const GameBody* b) const {
@@ -175,21 +185,12 @@ void GameBody::addHp(float amount) {
     onHealthPointsChanged(amount);
 }
 
-// A finished skill waits only for the level to remove it; it adds nothing any more.
 GameValuesMap GameBody::getArmor() const {
-    GameValuesMap armor = armor_;
-    for (const GameBody* child : children_)
-        if (child->getState() != GameState::Finished)
-            armor = combine(armor, child->getArmor());
-    return armor;
+    return withChildren(armor_, children_, &GameBody::getArmor);
 }
 
 GameValuesMap GameBody::getDamage() const {
-    GameValuesMap damage = damage_;
-    for (const GameBody* child : children_)
-        if (child->getState() != GameState::Finished)
-            damage = combine(damage, child->getDamage());
-    return damage;
+    return withChildren(damage_, children_, &GameBody::getDamage);
 }
 
 void GameBody::addGameBody(GameBody* child) {

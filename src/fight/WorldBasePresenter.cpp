@@ -28,6 +28,16 @@ GameBody* gameBodyOf(b2Fixture* fixture) {
     return reinterpret_cast<GameBody*>(fixture->GetBody()->GetUserData().pointer);
 }
 
+// Tells each of the contact's bodies about the other, when both are game bodies.
+void tellBoth(b2Contact* contact, void (GameBody::*tell)(GameBody*)) {
+    GameBody* a = gameBodyOf(contact->GetFixtureA());
+    GameBody* b = gameBodyOf(contact->GetFixtureB());
+    if (a && b) {
+        (a->*tell)(b);
+        (b->*tell)(a);
+    }
+}
+
 // Gives a definition made by the world (walls, finish lines) its layer and an empty art.
 void prepareArenaDef(BaseDef& def, const char* layer) {
     def.layer = layer;
@@ -275,19 +285,9 @@ void WorldBasePresenter::setDebugDraw(b2Draw* draw) {
 }
 
 void WorldBasePresenter::BeginContact(b2Contact* contact) {
-    GameBody* a = gameBodyOf(contact->GetFixtureA());
-    GameBody* b = gameBodyOf(contact->GetFixtureB());
-    if (a && b) {
-        a->beginContact(b);
-        b->beginContact(a);
-    }
+    tellBoth(contact, &GameBody::beginContact);
 }
 
 void WorldBasePresenter::EndContact(b2Contact* contact) {
-    GameBody* a = gameBodyOf(contact->GetFixtureA());
-    GameBody* b = gameBodyOf(contact->GetFixtureB());
-    if (a && b) {
-        a->endContact(b);
-        b->endContact(a);
-    }
+    tellBoth(contact, &GameBody::endContact);
 }

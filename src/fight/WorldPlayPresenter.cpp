@@ -7,7 +7,7 @@
 #include "fight/CoorsUtils.h"
 #include "fight/GameBody.h"
 
-#include "app/UniResourcesHelper.h"
+#include "app/ScaledValue.h"
 #include "data/BaseDef.h"
 #include "engine/events/Touch.h"
 #include "engine/scene/Director.h"
@@ -34,9 +34,10 @@ PlayerProgressResource& progress() {
                                                                             "");
 }
 
-float scaleValue(float designUnits) {
-    UniResourcesHelper* helper = UniResourcesHelper::getInstance();
-    return helper ? helper->scaleValue(designUnits) : designUnits;
+// The attempt a win or a failure adds to the level's record, with the coins it paid.
+void recordAttempt(const std::string& levelId, int coins, LevelState state) {
+    progress().addAttemptResult(levelId, AttemptResultObject(kUndefResultName, kResultScore,
+                                                             ResDef(static_cast<float>(coins), 0.0f), state));
 }
 
 } // namespace
@@ -215,9 +216,7 @@ void WorldPlayPresenter::win(int coins) {
     AnalyticWrapper::logHeroCompleteLevel(locationId_, levelId_, heroId_);
     AnalyticWrapper::logLevelComplete(locationId_, levelId_, heroId_, "lvl_coins", std::to_string(coins),
                                       std::to_string(attempt));
-    progress().addAttemptResult(levelId_, AttemptResultObject(kUndefResultName, kResultScore,
-                                                              ResDef(static_cast<float>(coins), 0.0f),
-                                                              LevelState::Success));
+    recordAttempt(levelId_, coins, LevelState::Success);
     if (playView_)
         playView_->showWin(coins, 0);
 }
@@ -229,9 +228,7 @@ void WorldPlayPresenter::fail(int coins) {
     AnalyticWrapper::logHeroLoseLevel(locationId_, levelId_, heroId_);
     AnalyticWrapper::logLevelLose(locationId_, levelId_, heroId_, std::to_string(getCreatures().size()),
                                   std::to_string(attempt));
-    progress().addAttemptResult(levelId_, AttemptResultObject(kUndefResultName, kResultScore,
-                                                              ResDef(static_cast<float>(coins), 0.0f),
-                                                              LevelState::Failed));
+    recordAttempt(levelId_, coins, LevelState::Failed);
     if (playView_)
         playView_->showFail(coins, 0);
 }
@@ -323,7 +320,7 @@ void WorldPlayPresenter::touchEnded(const std::vector<engine::Touch*>& touches) 
     engine::Vec2 v = getTouchVec(touches.empty() ? nullptr : touches.front());
     if (playView_)
         playView_->updateArrow(engine::Vec2::ZERO, 0.0f, 0.0f, false);
-    if (v.length() <= scaleValue(kMinDragLength))
+    if (v.length() <= scaledValue(kMinDragLength))
         return;
     core_->runPlayer(aim_);
     // A finger lifted without a move in between has no aim and launches nothing; the turn

@@ -7,7 +7,7 @@
 #include "actions/InfinitySequence.h"
 #include "actions/InfinitySpawn.h"
 #include "actions/ParabolicMove.h"
-#include "app/UniResourcesHelper.h"
+#include "app/ScaledValue.h"
 #include "data/BaseDef.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/MoveBy.h"
@@ -30,11 +30,6 @@ const BaseSpriteDef::ArtPack& gameplayPack(BaseDef* def) {
     if (!def || !def->spriteDef)
         return empty;
     return def->spriteDef->getArtPack(B2BaseSprite::kGameplayKey);
-}
-
-float scaled(float designUnits) {
-    const UniResourcesHelper* helper = UniResourcesHelper::getInstance();
-    return helper ? helper->scaleValue(designUnits) : designUnits;
 }
 
 engine::Text* makeLabel(float fontSize) {
@@ -64,7 +59,7 @@ B2BaseSprite::B2BaseSprite(BaseDef* def)
             CoorsUtils::getScreenSizeFromBox2D(def->box2dDef->getBox2dSize(), static_cast<float>(PTM_RATIO));
     setContentSize(size);
 
-    pointsLabel_ = makeLabel(scaled(180.0f));
+    pointsLabel_ = makeLabel(scaledValue(180.0f));
     addChild(pointsLabel_);
     for (engine::ImageView*& drop : drops_) {
         drop = engine::ImageView::create();
@@ -72,7 +67,7 @@ B2BaseSprite::B2BaseSprite(BaseDef* def)
         drop->setVisible(false);
         addChild(drop);
     }
-    hpLabel_ = makeLabel(scaled(100.0f));
+    hpLabel_ = makeLabel(scaledValue(100.0f));
     hpLabel_->setAnchorPoint({0.5f, 0.5f});
     hpLabel_->setPosition(size.width * 0.5f, size.height * 1.15f);
     addChild(hpLabel_);

@@ -23,3 +23,11 @@ bool isSafeContentName(std::string_view name) {
     }
     return !(dots && segment == 2);
 }
+
+std::string contentPath(const std::string& name, const char* defaultFile) {
+    if (name.empty())
+        return defaultFile;
+    if (name.find("GameObjects") != std::string::npos)
+        return name;
+    return "GameObjects/" + name;
+}

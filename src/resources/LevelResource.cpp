@@ -17,12 +17,7 @@ void readContentName(const rapidjson::Value& json, const char* key, std::string&
 void LevelResource::load(const std::string& name) {
     if (!isSafeContentName(name))
         return;
-    if (name.empty())
-        path = "GameObjects/BaseLevels.json";
-    else if (name.find("GameObjects") != std::string::npos)
-        path = name;
-    else
-        path = "GameObjects/" + name;
+    path = contentPath(name, "GameObjects/BaseLevels.json");
 
     rapidjson::Document json;
     JsonText::parseObject(FileSystem::getInstance().getDefaultContent(path), json);

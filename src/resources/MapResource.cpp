@@ -8,12 +8,7 @@
 void MapResource::load(const std::string& name) {
     if (!isSafeContentName(name))
         return;
-    if (name.empty())
-        path = "GameObjects/map.json";
-    else if (name.find("GameObjects") != std::string::npos)
-        path = name;
-    else
-        path = "GameObjects/" + name;
+    path = contentPath(name, "GameObjects/map.json");
 
     std::string text = FileSystem::getInstance().getDefaultContent(path);
     if (text.empty())

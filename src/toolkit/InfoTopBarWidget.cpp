@@ -1,6 +1,6 @@
 #include "toolkit/InfoTopBarWidget.h"
 
-#include "toolkit/ScaledValue.h"
+#include "app/ScaledValue.h"
 #include "toolkit/SingleResourceWidget.h"
 
 InfoTopBarWidget* InfoTopBarWidget::create() {

@@ -2,8 +2,8 @@
 
 #include "actions/ActionWrapper.h"
 #include "actions/InfinitySpawn.h"
+#include "app/ScaledValue.h"
 #include "toolkit/ContainerWidget.h"
-#include "toolkit/ScaledValue.h"
 #include "toolkit/markup/SHView.h"
 
 #include "engine/actions/EaseBackOut.h"

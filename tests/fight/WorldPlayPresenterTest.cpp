@@ -17,8 +17,11 @@
 #include "support/HeadlessDirector.h"
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <numbers>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -29,28 +32,66 @@ PlayerProgressResource& progress() {
                                                                             "");
 }
 
+// Frames of 1/60 s, at most `limit` of them, until `done` holds.
+void runFrames(WorldPlayPresenter& presenter, int limit, const std::function<bool()>& done = {}) {
+    for (int i = 0; i < limit && !(done && done()); ++i) {
+        presenter.update(1.0f / 60.0f);
+        engine::AutoreleasePool::getInstance().clear();
+    }
+}
+
+// One finger on the presenter's touch handlers: down where it is made.
+class Finger {
+public:
+    Finger(WorldPlayPresenter& presenter, engine::Vec2 at) : presenter_(presenter), touch_(0, at) {
+        presenter_.onTouchesBegan(touches_, &event_);
+    }
+    void moveTo(engine::Vec2 to) {
+        touch_.moveTo(to);
+        presenter_.onTouchesMoved(touches_, &event_);
+    }
+    // Up at `at`, with no move seen on the way there.
+    void liftAt(engine::Vec2 at) {
+        touch_.moveTo(at);
+        presenter_.onTouchesEnded(touches_, &event_);
+    }
+    void lift() { presenter_.onTouchesEnded(touches_, &event_); }
+    void cancel() { presenter_.onTouchesCancelled(touches_, &event_); }
+
+private:
+    WorldPlayPresenter& presenter_;
+    engine::Event event_{engine::Event::Type::Touch};
+    engine::Touch touch_;
+    std::vector<engine::Touch*> touches_{&touch_};
+};
+
 class WorldPlayPresenterTest : public FightFolders {
 protected:
     WorldPlayPresenterTest() : view(160.0f, {540.0f, 960.0f}), presenter(&view, 160, 540, 960) {}
 
     // Down at `from`, one move to `to`, up at `to`.
     void drag(engine::Vec2 from, engine::Vec2 to) {
-        engine::Event event(engine::Event::Type::Touch);
-        engine::Touch touch(0, from);
-        std::vector<engine::Touch*> touches{&touch};
-        presenter.onTouchesBegan(touches, &event);
-        touch.moveTo(to);
-        presenter.onTouchesMoved(touches, &event);
-        presenter.onTouchesEnded(touches, &event);
+        Finger finger(presenter, from);
+        finger.moveTo(to);
+        finger.lift();
     }
 
     // Frames until the turn waits for the player's launch (the hero has landed).
     void untilAiming() {
-        for (int i = 0; i < 600 && !presenter.isAiming(); ++i) {
-            presenter.update(1.0f / 60.0f);
-            engine::AutoreleasePool::getInstance().clear();
-        }
+        runFrames(presenter, 600, [this] { return presenter.isAiming(); });
         ASSERT_TRUE(presenter.isAiming());
+    }
+    // Starts `level`, ends it with `finish` and `coins`, and checks the one attempt recorded
+    // and the coins paid into the progress.
+    void finishAndExpectRecorded(const std::string& level, void (WorldPlayPresenter::*finish)(int), int coins,
+                                 LevelState recorded) {
+        presenter.startLevel("arena", level);
+        const float before = progress().coins;
+        (presenter.*finish)(coins);
+        const LevelProgressObject& record = progress().getLevelProgress(level);
+        EXPECT_EQ(record.state, recorded);
+        EXPECT_EQ(record.attempts, 1);
+        EXPECT_FLOAT_EQ(progress().coins, before + static_cast<float>(coins));
     }
     GameBody* hero() { return presenter.getPlayers().empty() ? nullptr : *presenter.getPlayers().begin(); }
 
@@ -128,14 +169,9 @@ TEST_F(WorldPlayPresenterTest, OnlyADragLongerThan320Launches) {
 TEST_F(WorldPlayPresenterTest, DragBroughtBackToItsStartLaunchesNothing) {
     presenter.startLevel("arena", "arena.win");
     untilAiming();
-    engine::Event event(engine::Event::Type::Touch);
-    engine::Touch touch(0, {500.0f, 900.0f});
-    std::vector<engine::Touch*> touches{&touch};
-    presenter.onTouchesBegan(touches, &event);
-    touch.moveTo({500.0f, 300.0f});
-    presenter.onTouchesMoved(touches, &event);
-    touch.moveTo({500.0f, 900.0f});
-    presenter.onTouchesEnded(touches, &event);
+    Finger finger(presenter, {500.0f, 900.0f});
+    finger.moveTo({500.0f, 300.0f});
+    finger.liftAt({500.0f, 900.0f});
     EXPECT_TRUE(presenter.isAiming());
     EXPECT_EQ(hero()->getState(), GameState::Idle);
     presenter.getGameplayCore().runPlayer(engine::Vec2(0.0f, 0.0f));
@@ -148,12 +184,7 @@ TEST_F(WorldPlayPresenterTest, DragBroughtBackToItsStartLaunchesNothing) {
 TEST_F(WorldPlayPresenterTest, LongDragWithoutAMoveKeepsTheTurnWaiting) {
     presenter.startLevel("arena", "arena.win");
     untilAiming();
-    engine::Event event(engine::Event::Type::Touch);
-    engine::Touch touch(0, {500.0f, 900.0f});
-    std::vector<engine::Touch*> touches{&touch};
-    presenter.onTouchesBegan(touches, &event);
-    touch.moveTo({500.0f, 100.0f});
-    presenter.onTouchesEnded(touches, &event);
+    Finger(presenter, {500.0f, 900.0f}).liftAt({500.0f, 100.0f});
     EXPECT_EQ(hero()->getState(), GameState::Idle);
     EXPECT_TRUE(presenter.isAiming()) << "the turn can still be played";
     drag({500.0f, 900.0f}, {500.0f, 100.0f});
@@ -167,17 +198,10 @@ TEST_F(WorldPlayPresenterTest, AimOfAnEarlierTurnIsNotReused) {
     untilAiming();
     drag({500.0f, 900.0f}, {900.0f, 100.0f});
     ASSERT_EQ(hero()->getState(), GameState::Active);
-    for (int i = 0; i < 1200 && !(presenter.isAiming() && hero()->getState() == GameState::Idle); ++i) {
-        presenter.update(1.0f / 60.0f);
-        engine::AutoreleasePool::getInstance().clear();
-    }
+    runFrames(presenter, 1200,
+              [this] { return presenter.isAiming() && hero()->getState() == GameState::Idle; });
     ASSERT_TRUE(presenter.isAiming());
-    engine::Event event(engine::Event::Type::Touch);
-    engine::Touch touch(0, {500.0f, 900.0f});
-    std::vector<engine::Touch*> touches{&touch};
-    presenter.onTouchesBegan(touches, &event);
-    touch.moveTo({500.0f, 100.0f});
-    presenter.onTouchesEnded(touches, &event);
+    Finger(presenter, {500.0f, 900.0f}).liftAt({500.0f, 100.0f});
     EXPECT_EQ(hero()->getState(), GameState::Idle);
     EXPECT_EQ(presenter.getAimVector(), engine::Vec2::ZERO);
 }
@@ -199,18 +223,14 @@ TEST_F(WorldPlayPresenterTest, SecondLaunchDuringTheFlightChangesNothing) {
 
 TEST_F(WorldPlayPresenterTest, DragShowsTheArrowAlongTheAim) {
     presenter.enableTouches(true);
-    engine::Event event(engine::Event::Type::Touch);
-    engine::Touch touch(0, {500.0f, 900.0f});
-    std::vector<engine::Touch*> touches{&touch};
-    presenter.onTouchesBegan(touches, &event);
-    touch.moveTo({500.0f, 500.0f});
-    presenter.onTouchesMoved(touches, &event);
+    Finger finger(presenter, {500.0f, 900.0f});
+    finger.moveTo({500.0f, 500.0f});
     ASSERT_EQ(view.arrows.size(), 1u);
     EXPECT_TRUE(view.arrows[0].visible);
     EXPECT_NEAR(view.arrows[0].angle, kPi / 2, 0.026f);
     EXPECT_FLOAT_EQ(view.arrows[0].length, 400.0f);
     EXPECT_NEAR(presenter.getAimVector().y, 400.0f, 0.2f);
-    presenter.onTouchesCancelled(touches, &event);
+    finger.cancel();
     EXPECT_FALSE(view.arrows.back().visible);
     EXPECT_TRUE(presenter.isAiming());
 }
@@ -269,13 +289,7 @@ TEST_F(WorldPlayPresenterTest, CleanupRemovesFinishedBodiesButNeverStaticsOrPure
 }
 
 TEST_F(WorldPlayPresenterTest, WinRecordsASuccessfulAttemptWithItsCoins) {
-    presenter.startLevel("arena", "arena.win");
-    float before = progress().coins;
-    presenter.win(5);
-    const LevelProgressObject& record = progress().getLevelProgress("arena.win");
-    EXPECT_EQ(record.state, LevelState::Success);
-    EXPECT_EQ(record.attempts, 1);
-    EXPECT_FLOAT_EQ(progress().coins, before + 5.0f);
+    finishAndExpectRecorded("arena.win", &WorldPlayPresenter::win, 5, LevelState::Success);
     ASSERT_EQ(view.wins.size(), 1u);
     EXPECT_EQ(view.wins[0].coins, 5);
     EXPECT_EQ(view.wins[0].jewels, 0);
@@ -283,13 +297,7 @@ TEST_F(WorldPlayPresenterTest, WinRecordsASuccessfulAttemptWithItsCoins) {
 }
 
 TEST_F(WorldPlayPresenterTest, FailRecordsAFailedAttemptAndStillPaysTheCoins) {
-    presenter.startLevel("arena", "arena.fail");
-    float before = progress().coins;
-    presenter.fail(2);
-    const LevelProgressObject& record = progress().getLevelProgress("arena.fail");
-    EXPECT_EQ(record.state, LevelState::Failed);
-    EXPECT_EQ(record.attempts, 1);
-    EXPECT_FLOAT_EQ(progress().coins, before + 2.0f);
+    finishAndExpectRecorded("arena.fail", &WorldPlayPresenter::fail, 2, LevelState::Failed);
     ASSERT_EQ(view.fails.size(), 1u);
     EXPECT_EQ(view.fails[0].coins, 2);
 }
@@ -298,20 +306,14 @@ TEST_F(WorldPlayPresenterTest, TutorialLevelShowsTheHintRestartDoesNot) {
     presenter.startLevel("arena", "loc1.tutorial");
     // The opening waits for the creature to appear (about half a second), then 2.5 s pass
     // before the hint, and 5 s more before the turn.
-    for (int i = 0; i < 60 * 4; ++i) {
-        presenter.update(1.0f / 60.0f);
-        engine::AutoreleasePool::getInstance().clear();
-    }
+    runFrames(presenter, 60 * 4);
     ASSERT_EQ(presenter.getPlayers().size(), 1u);
     ASSERT_EQ(view.hints.size(), 1u);
     EXPECT_EQ(view.hints[0].from, (*presenter.getPlayers().begin())->getSprite()->getPosition());
     EXPECT_EQ(view.hints[0].to, (*presenter.getCreatures().begin())->getSprite()->getPosition());
     EXPECT_FALSE(presenter.isAiming()) << "the hint plays before the turn begins";
     presenter.restartLevel();
-    for (int i = 0; i < 60 * 3; ++i) {
-        presenter.update(1.0f / 60.0f);
-        engine::AutoreleasePool::getInstance().clear();
-    }
+    runFrames(presenter, 60 * 3);
     EXPECT_TRUE(presenter.isAiming()) << "a restart is an ordinary fight";
 }
 
@@ -349,10 +351,7 @@ TEST_F(WorldPlayPresenterTest, RestartsThenDestructionLeaveNoObjectBehind) {
             WorldPlayPresenter local(&localView, 160, 540, 960);
             local.startLevel("arena", "arena.win");
             for (int restart = 0; restart < 10; ++restart) {
-                for (int i = 0; i < 30; ++i) {
-                    local.update(1.0f / 60.0f);
-                    engine::AutoreleasePool::getInstance().clear();
-                }
+                runFrames(local, 30);
                 local.restartLevel();
             }
             EXPECT_EQ(localView.getSpriteCount(),
@@ -374,6 +373,12 @@ protected:
             made.emplace_back(engine::Scene::create());
             return made.back().get();
         });
+    }
+    // An earlier map below the fight, as after a fight entered from the map.
+    void fightAboveAMap() {
+        headless.director().runWithScene(engine::Scene::create());
+        headless.director().pushScene(engine::Scene::create());
+        headless.stepFrames(1);
     }
     testkit::HeadlessDirector headless;
     std::vector<std::map<std::string, std::string>> handedOver;
@@ -397,10 +402,7 @@ TEST_F(MapExitTest, EachWayOutLeavesOneMapScreenWithItsArguments) {
     presenter.startLevel("arena", "arena.win");
     presenter.win(4);
     for (const Case& c : cases) {
-        // An earlier map below the fight, as after a fight entered from the map.
-        headless.director().runWithScene(engine::Scene::create());
-        headless.director().pushScene(engine::Scene::create());
-        headless.stepFrames(1);
+        fightAboveAMap();
         ASSERT_EQ(headless.director().getSceneCount(), 2u);
         made.clear();
         (presenter.*c.leave)();
@@ -414,9 +416,7 @@ TEST_F(MapExitTest, EachWayOutLeavesOneMapScreenWithItsArguments) {
 
 TEST_F(MapExitTest, LeavingTwiceInOneFrameStillLeavesOneMapScreen) {
     presenter.startLevel("arena", "arena.fail");
-    headless.director().runWithScene(engine::Scene::create());
-    headless.director().pushScene(engine::Scene::create());
-    headless.stepFrames(1);
+    fightAboveAMap();
     presenter.onFailToMap();
     presenter.onToMap();
     headless.stepFrames(1);

@@ -1,16 +1,13 @@
 #include "resources/FileSystemAndroid.h"
 #include "resources/FileSystem.h"
 
+#include "KilledWriter.h"
 #include "ResourceFolders.h"
 #include "engine/files/FileUtils.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
-#include <random>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -22,32 +19,32 @@ TEST_F(FileSystemAndroidTest, RootIsTheWritableFolder) {
     EXPECT_EQ(fs.getResourcePath(), saved.path());
 }
 
-TEST_F(FileSystemAndroidTest, ReadsTheShippedFileWithoutASavedCopy) {
-    shipped.write("GameObjects/A.json", "shipped");
+// On this platform the default is read as the content is: the saved copy when it has
+// something in it, else the shipped file, else nothing.
+TEST_F(FileSystemAndroidTest, SavedCopyWithContentWinsForContentAndDefault) {
+    struct Case {
+        const char* name;
+        const char* shipped; // nullptr: no such file
+        const char* saved;   // nullptr: no such file
+        const char* expected;
+    } cases[] = {
+        {"only the shipped file", "shipped", nullptr, "shipped"},
+        {"a saved copy", "shipped", "saved", "saved"},
+        {"an empty saved copy", "shipped", "", "shipped"},
+        {"missing everywhere", nullptr, nullptr, ""},
+    };
     FileSystemAndroid fs;
-    EXPECT_EQ(fs.getContent("GameObjects/A.json"), "shipped");
-    EXPECT_EQ(fs.getDefaultContent("GameObjects/A.json"), "shipped");
-}
-
-TEST_F(FileSystemAndroidTest, SavedCopyWinsForContentAndDefault) {
-    shipped.write("GameObjects/A.json", "shipped");
-    saved.write("GameObjects/A.json", "saved");
-    FileSystemAndroid fs;
-    EXPECT_EQ(fs.getContent("GameObjects/A.json"), "saved");
-    EXPECT_EQ(fs.getDefaultContent("GameObjects/A.json"), "saved");
-}
-
-TEST_F(FileSystemAndroidTest, EmptySavedCopyFallsBackToTheShippedFile) {
-    shipped.write("GameObjects/A.json", "shipped");
-    saved.write("GameObjects/A.json", "");
-    FileSystemAndroid fs;
-    EXPECT_EQ(fs.getContent("GameObjects/A.json"), "shipped");
-}
-
-TEST_F(FileSystemAndroidTest, MissingEverywhereReadsEmpty) {
-    FileSystemAndroid fs;
-    EXPECT_EQ(fs.getContent("GameObjects/None.json"), "");
-    EXPECT_EQ(fs.getDefaultContent("GameObjects/None.json"), "");
+    int index = 0;
+    for (const Case& c : cases) {
+        // A file of its own for each case, so that no case sees another's copies.
+        const std::string path = "GameObjects/" + std::to_string(index++) + ".json";
+        if (c.shipped)
+            shipped.write(path, c.shipped);
+        if (c.saved)
+            saved.write(path, c.saved);
+        EXPECT_EQ(fs.getContent(path), c.expected) << c.name;
+        EXPECT_EQ(fs.getDefaultContent(path), c.expected) << c.name;
+    }
 }
 
 TEST_F(FileSystemAndroidTest, WriteMakesTheFolderAndReplacesTheWholeContent) {
@@ -110,23 +107,10 @@ bool isWrittenState(const std::string& text) {
 TEST_F(FileSystemAndroidTest, SaveKilledAtRandomMomentsLeavesAWholeFile) {
     FileSystemAndroid fs;
     ASSERT_TRUE(fs.writeContent("GameObjects/P.json", stateText(0)));
-    std::mt19937 random(12345);
-    std::uniform_int_distribution<int> delay(0, 3000);
-    unsigned next = 1;
+    KilledWriter killed(12345, 3000);
     for (int kill = 0; kill < 200; ++kill) {
-        unsigned first = next;
-        next += 1000000;
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            for (unsigned n = first;; ++n)
-                fs.writeContent("GameObjects/P.json", stateText(n));
-        }
-        usleep(static_cast<useconds_t>(delay(random)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_TRUE(killed.killWhileWriting(
+            [&](unsigned n) { fs.writeContent("GameObjects/P.json", stateText(n)); }));
         std::string now = saved.read("GameObjects/P.json");
         ASSERT_TRUE(isWrittenState(now)) << "after kill " << kill << ": " << now.substr(0, 40);
     }

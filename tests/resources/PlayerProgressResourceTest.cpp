@@ -1,14 +1,11 @@
 #include "resources/PlayerProgressResource.h"
 
+#include "KilledWriter.h"
 #include "ResourceFolders.h"
 #include "platform/PlatformBridge.h"
 #include "platform/desktop/DesktopPlatformBridge.h"
 
-#include <csignal>
 #include <filesystem>
-#include <random>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -325,25 +322,12 @@ TEST_F(PlayerProgressResourceTest, SaveKilledAtRandomMomentsLeavesOneOfTheStates
     PlayerProgressResource writer;
     makeState(writer, 0);
     writer.save();
-    std::mt19937 random(20261222);
-    std::uniform_int_distribution<int> delay(0, 4000);
-    int next = 1;
+    KilledWriter killed(20261222, 4000);
     for (int kill = 0; kill < 200; ++kill) {
-        int first = next;
-        next += 1000000;
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            for (int n = first;; ++n) {
-                makeState(writer, n);
-                writer.save();
-            }
-        }
-        usleep(static_cast<useconds_t>(delay(random)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_TRUE(killed.killWhileWriting([&](unsigned n) {
+            makeState(writer, static_cast<int>(n));
+            writer.save();
+        }));
 
         PlayerProgressResource read = loaded();
         PlayerProgressResource expected;

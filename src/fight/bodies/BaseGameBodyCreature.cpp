@@ -3,16 +3,17 @@
 #include "fight/AB2BaseSprite.h"
 #include "fight/bodies/BodyActs.h"
 #include "fight/bodies/CreatureActs.h"
+#include "fight/bodies/CreatureHooks.h"
 
 #include "actions/ActionWrapper.h"
 #include "actions/Easings.h"
 #include "actions/InfinitySequence.h"
 #include "actions/InfinitySpawn.h"
+#include "app/ScaledValue.h"
 #include "engine/base/Random.h"
 
 BaseGameBodyCreature::BaseGameBodyCreature(BaseDef* def, AB2BaseSprite* sprite) : GameBody(def, sprite) {
-    setState(GameState::Idle);
-    setGameplayAction(InfinitySequence::create({BodyActs::once([this] { hideAll(); }), BodyActs::forever()}));
+    CreatureHooks::start(this);
 }
 
 void BaseGameBodyCreature::hideAll() {
@@ -22,8 +23,7 @@ void BaseGameBodyCreature::hideAll() {
 }
 
 void BaseGameBodyCreature::onPlayer(GameBody* player) {
-    if (player)
-        player->attackWithDamage(getDamage());
+    CreatureHooks::hitPlayer(this, player);
 }
 
 void BaseGameBodyCreature::onAppear() {
@@ -36,15 +36,9 @@ BaseAction* BaseGameBodyCreature::getAppearAct() {
 
 BaseAction* BaseGameBodyCreature::getIdleAct() {
     return InfinitySequence::create({
-        BodyActs::once([this] {
-            hideAll();
-            getSprite()->visible("idle", true);
-        }),
+        BodyActs::showOnly(this, "idle"),
         getDelay(static_cast<float>(engine::random(5, 15))),
-        BodyActs::once([this] {
-            hideAll();
-            getSprite()->visible("look", true);
-        }),
+        BodyActs::showOnly(this, "look"),
         BodyActs::playOnce(getSprite(), "look"),
         // Idling goes on with a new random wait each round, unless something else was set
         // for the creature earlier in this frame (a move, a hit, a defeat): replacing that
@@ -58,30 +52,16 @@ BaseAction* BaseGameBodyCreature::getIdleAct() {
 
 void BaseGameBodyCreature::onFinishTurn() {
     turnFinished_ = true;
-    // A creature left with less than one whole health point is removed, like one at zero:
-    // it has already played its defeat and would otherwise stay in the arena, unseen.
-    if (isDefeated())
-        disappear();
+    CreatureHooks::finishTurn(this);
 }
 
 void BaseGameBodyCreature::onHealthPointsChanged(float change) {
-    const int hp = static_cast<int>(getHealthPoints());
-    getSprite()->setHp(CreatureActs::shownHealth(this));
-    if (hp >= 1)
-        setGameplayAction(InfinitySequence::create({getImpactAct(static_cast<int>(change)), getIdleAct()}));
-    else if (turnFinished_)
-        disappear();
-    else
-        setGameplayAction(
-            InfinitySequence::create({getImpactDefeatAct(static_cast<int>(change)), BodyActs::forever()}));
+    CreatureHooks::changeHealth(this, change, turnFinished_, CreatureHooks::actsOf(this));
 }
 
 BaseAction* BaseGameBodyCreature::getImpactAct(int points) {
     return InfinitySequence::create({
-        BodyActs::once([this] {
-            hideAll();
-            getSprite()->visible("main", true);
-        }),
+        BodyActs::showOnly(this, "main"),
         InfinitySpawnAnd::create({getSprite()->showPoints(points)}),
     });
 }
@@ -105,7 +85,7 @@ BaseAction* BaseGameBodyCreature::getImpactDefeatAct(int points) {
             }),
             InfinitySpawnAnd::create({
                 sprite->showPoints(points),
-                sprite->jellyDrop(4, CreatureActs::scaled(1056.0f)),
+                sprite->jellyDrop(4, scaledValue(1056.0f)),
             }),
         }),
         // Active again, so that the end of the turn can make it disappear.
@@ -119,29 +99,13 @@ void BaseGameBodyCreature::onDisappear() {
 }
 
 BaseAction* BaseGameBodyCreature::getDisappearAct() {
-    return InfinitySequence::create({
-        getSpawnAct(),
-        BodyActs::once([this] {
-            hideAll();
-            setState(GameState::Finished);
-        }),
-    });
+    return CreatureActs::getDisappearAct(this, getSpawnAct());
 }
 
 void BaseGameBodyCreature::move(b2Vec2 delta, float extraDelay) {
-    if (getState() != GameState::Active)
-        return;
-    setState(GameState::Busy);
-    setGameplayAction(InfinitySequence::create({
-        CreatureActs::getMoveAct(this, delta, extraDelay),
-        BodyActs::once([this] { setState(GameState::Active); }),
-        getIdleAct(),
-    }));
+    CreatureHooks::move(this, delta, extraDelay, CreatureHooks::actsOf(this));
 }
 
 void BaseGameBodyCreature::moveFinish(b2Vec2 delta) {
-    if (getState() != GameState::Active)
-        return;
-    setState(GameState::Busy);
-    setGameplayAction(CreatureActs::getMoveFinishAct(this, delta, Easings::kBackOut));
+    CreatureHooks::moveFinish(this, delta, Easings::kBackOut);
 }

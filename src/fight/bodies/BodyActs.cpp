@@ -1,9 +1,11 @@
 #include "fight/bodies/BodyActs.h"
 
-#include "fight/ABaseSprite.h"
+#include "fight/AB2BaseSprite.h"
+#include "fight/GameBody.h"
 #include "fight_view/SSAnimate.h"
 
 #include "actions/ActionWrapper.h"
+#include "actions/InfinitySequence.h"
 #include "actions/LambdaAction.h"
 
 namespace BodyActs {
@@ -38,6 +40,21 @@ BaseAction* playForever(ABaseSprite* sprite, const std::string& part) {
     if (!animation)
         return forever();
     return ActionWrapper::create(animation, true);
+}
+
+BaseAction* showOnly(GameBody* body, const std::string& part) {
+    return once([body, part] {
+        body->hideAll();
+        body->getSprite()->visible(part, true);
+    });
+}
+
+BaseAction* showAndLoop(GameBody* body, const std::string& part) {
+    return InfinitySequence::create({showOnly(body, part), playForever(body->getSprite(), part)});
+}
+
+BaseAction* hiddenUntilAppear(GameBody* body) {
+    return InfinitySequence::create({once([body] { body->hideAll(); }), forever()});
 }
 
 } // namespace BodyActs

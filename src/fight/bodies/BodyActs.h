@@ -6,6 +6,7 @@
 #include <string>
 
 class ABaseSprite;
+class GameBody;
 
 // Small builders of the steps the bodies' scripted sequences are made of. Each returns an
 // autoreleased action for a combinator to adopt.
@@ -22,5 +23,11 @@ BaseAction* everyStep(std::function<void(float)> work);
 BaseAction* playOnce(ABaseSprite* sprite, const std::string& part);
 // Plays a part's frame animation over and over; it never finishes, with or without an animation.
 BaseAction* playForever(ABaseSprite* sprite, const std::string& part);
+// Hides all of the body's parts but `part`, which it shows; finished at once.
+BaseAction* showOnly(GameBody* body, const std::string& part);
+// Shows only `part` and plays its animation over and over; it never finishes.
+BaseAction* showAndLoop(GameBody* body, const std::string& part);
+// Hides all of the body's parts and never finishes: what a body holds until it appears.
+BaseAction* hiddenUntilAppear(GameBody* body);
 
 } // namespace BodyActs

@@ -10,28 +10,13 @@
 #include "actions/Easings.h"
 #include "actions/InfinitySequence.h"
 #include "actions/InfinitySpawn.h"
-#include "app/UniResourcesHelper.h"
 
 #include <algorithm>
 
 namespace CreatureActs {
 
-namespace {
-
-void showMain(GameBody* body) {
-    body->hideAll();
-    body->getSprite()->visible("main", true);
-}
-
-} // namespace
-
 int shownHealth(const GameBody* body) {
     return std::max(static_cast<int>(body->getHealthPoints()), 0);
-}
-
-float scaled(float designUnits) {
-    const UniResourcesHelper* helper = UniResourcesHelper::getInstance();
-    return helper ? helper->scaleValue(designUnits) : designUnits;
 }
 
 BaseAction* getAppearAct(GameBody* body) {
@@ -41,7 +26,7 @@ BaseAction* getAppearAct(GameBody* body) {
             body->hideAll();
             body->setState(GameState::Busy);
         }),
-        BodyActs::once([body] { showMain(body); }),
+        BodyActs::showOnly(body, "main"),
         InfinitySpawnAnd::create({
             sprite->fadeIn("main", 0.5f),
             sprite->scaleFromTo("main", 0.5f, 0.1f, 1.0f, Easings::kBackOut),
@@ -59,7 +44,7 @@ BaseAction* getMoveAct(GameBody* body, b2Vec2 delta, float extraDelay) {
     move->startWithTarget(body);
     body->setState(GameState::Busy);
     return InfinitySequence::create({
-        BodyActs::once([body] { showMain(body); }),
+        BodyActs::showOnly(body, "main"),
         // A negative wait (a body below the physics origin) gives no wait at all.
         getDelay(std::max(body->getBox2DPosition().y / 15.0f + extraDelay, 0.0f)),
         move,
@@ -75,13 +60,23 @@ BaseAction* getMoveFinishAct(GameBody* body, b2Vec2 delta, const Easing& shrinkE
             body->disableBox2d();
             body->getSprite()->showHp(false);
         }),
-        BodyActs::once([body] { showMain(body); }),
+        BodyActs::showOnly(body, "main"),
         InfinitySpawnAnd::create({
             sprite->fadeOut("main", 0.5f),
             sprite->scaleFromTo("main", 0.5f, 1.0f, 0.1f, shrinkEasing),
         }),
         BodyActs::once(
             [body] { body->addExternalAction([](AExternal* external) { external->crossFinish(1); }); }),
+        BodyActs::once([body] {
+            body->hideAll();
+            body->setState(GameState::Finished);
+        }),
+    });
+}
+
+BaseAction* getDisappearAct(GameBody* body, BaseAction* first) {
+    return InfinitySequence::create({
+        first,
         BodyActs::once([body] {
             body->hideAll();
             body->setState(GameState::Finished);

@@ -24,13 +24,12 @@ BaseAction* getMoveAct(GameBody* body, b2Vec2 delta, float extraDelay);
 // Slides onto the creatures' finish line, fades and shrinks "main" with `shrinkEasing`,
 // reports one crossing to the level and finishes.
 BaseAction* getMoveFinishAct(GameBody* body, b2Vec2 delta, const Easing& shrinkEasing);
+// `first` (what the body leaves behind), then everything hidden and the body Finished.
+BaseAction* getDisappearAct(GameBody* body, BaseAction* first);
 // Reads the body's position when it runs and queues the making of a `templateName` creature
 // there, shown with `appear`.
 BaseAction* getSpawnAct(GameBody* body, const std::string& templateName);
 // The hp label text: the health truncated towards zero, never below 0.
 int shownHealth(const GameBody* body);
-// A length in design units turned into screen units (unchanged before the display profile is
-// known).
-float scaled(float designUnits);
 
 } // namespace CreatureActs

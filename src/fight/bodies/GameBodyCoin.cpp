@@ -11,7 +11,7 @@
 GameBodyCoin::GameBodyCoin(BaseDef* def, AB2BaseSprite* sprite) : GameBody(def, sprite) {
     setState(GameState::Idle);
     getSprite()->showHp(false);
-    setGameplayAction(InfinitySequence::create({BodyActs::once([this] { hideAll(); }), BodyActs::forever()}));
+    setGameplayAction(BodyActs::hiddenUntilAppear(this));
 }
 
 void GameBodyCoin::hideAll() {
@@ -28,10 +28,7 @@ void GameBodyCoin::onAppear() {
 BaseAction* GameBodyCoin::getAppearAct() {
     return InfinitySequence::create({
         BodyActs::once([this] { hideAll(); }),
-        BodyActs::once([this] {
-            hideAll();
-            getSprite()->visible("idle", true);
-        }),
+        BodyActs::showOnly(this, "idle"),
         // Three hops in place over one second.
         InfinitySpawnOr::create({
             getSprite()->translateTo("idle", 1.0f, 0.0f, 100.0f, Easings::kJumping),
@@ -42,13 +39,7 @@ BaseAction* GameBodyCoin::getAppearAct() {
 }
 
 BaseAction* GameBodyCoin::getIdleAct() {
-    return InfinitySequence::create({
-        BodyActs::once([this] {
-            hideAll();
-            getSprite()->visible("idle", true);
-        }),
-        BodyActs::playForever(getSprite(), "idle"),
-    });
+    return BodyActs::showAndLoop(this, "idle");
 }
 
 void GameBodyCoin::onAttackWithDamage(const GameValuesMap&) {

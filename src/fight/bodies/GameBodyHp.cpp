@@ -12,7 +12,7 @@
 GameBodyHp::GameBodyHp(BaseDef* def, AB2BaseSprite* sprite) : GameBody(def, sprite) {
     setState(GameState::Idle);
     getSprite()->showHp(false);
-    setGameplayAction(InfinitySequence::create({BodyActs::once([this] { hideAll(); }), BodyActs::forever()}));
+    setGameplayAction(BodyActs::hiddenUntilAppear(this));
 }
 
 void GameBodyHp::hideAll() {
@@ -32,10 +32,7 @@ BaseAction* GameBodyHp::getAppearAct() {
             setState(GameState::Busy);
         }),
         getDelay(engine::random(0.1f, 1.0f)),
-        BodyActs::once([this] {
-            hideAll();
-            getSprite()->visible("main", true);
-        }),
+        BodyActs::showOnly(this, "main"),
         InfinitySpawnAnd::create({
             getSprite()->fadeIn("main", 0.25f),
             getSprite()->scaleFromTo("main", 0.25f, 0.01f, 1.0f, Easings::kBackOut),
@@ -45,13 +42,7 @@ BaseAction* GameBodyHp::getAppearAct() {
 }
 
 BaseAction* GameBodyHp::getIdleAct() {
-    return InfinitySequence::create({
-        BodyActs::once([this] {
-            hideAll();
-            getSprite()->visible("idle", true);
-        }),
-        BodyActs::playForever(getSprite(), "idle"),
-    });
+    return BodyActs::showAndLoop(this, "idle");
 }
 
 void GameBodyHp::onPlayer(GameBody* player) {

@@ -10,10 +10,7 @@
 GameBodySplinter::GameBodySplinter(BaseDef* def, AB2BaseSprite* sprite) : GameBody(def, sprite) {
     setState(GameState::Active);
     setGameplayAction(InfinitySequence::create({
-        BodyActs::once([this] {
-            hideAll();
-            getSprite()->visible("main", true);
-        }),
+        BodyActs::showOnly(this, "main"),
         getSprite()->scaleFromTo("main", 0.75f, 1.0f, 0.2f, Easings::kBackOut),
         getToDestriyAct(),
         BodyActs::forever(),

@@ -3,17 +3,18 @@
 #include "fight/AB2BaseSprite.h"
 #include "fight/bodies/BodyActs.h"
 #include "fight/bodies/CreatureActs.h"
+#include "fight/bodies/CreatureHooks.h"
 #include "fight/bodies/LeftoverSpawn.h"
 
 #include "actions/ActionWrapper.h"
 #include "actions/Easings.h"
 #include "actions/InfinitySequence.h"
 #include "actions/InfinitySpawn.h"
+#include "app/ScaledValue.h"
 #include "engine/base/Random.h"
 
 PhysicsSpriteBlob::PhysicsSpriteBlob(BaseDef* def, AB2BaseSprite* sprite) : GameBody(def, sprite) {
-    setState(GameState::Idle);
-    setGameplayAction(InfinitySequence::create({BodyActs::once([this] { hideAll(); }), BodyActs::forever()}));
+    CreatureHooks::start(this);
 }
 
 void PhysicsSpriteBlob::hideAll() {
@@ -23,8 +24,7 @@ void PhysicsSpriteBlob::hideAll() {
 }
 
 void PhysicsSpriteBlob::onPlayer(GameBody* player) {
-    if (player)
-        player->attackWithDamage(getDamage());
+    CreatureHooks::hitPlayer(this, player);
 }
 
 void PhysicsSpriteBlob::onAppear() {
@@ -36,42 +36,23 @@ BaseAction* PhysicsSpriteBlob::getAppearAct() {
 }
 
 BaseAction* PhysicsSpriteBlob::getIdleAct() {
-    return InfinitySequence::create({
-        BodyActs::once([this] {
-            hideAll();
-            getSprite()->visible("idle", true);
-        }),
-        BodyActs::playForever(getSprite(), "idle"),
-    });
+    return BodyActs::showAndLoop(this, "idle");
 }
 
 void PhysicsSpriteBlob::onFinishTurn() {
     turnFinished_ = true;
-    // Removed below one whole health point, like the other creatures.
-    if (isDefeated())
-        disappear();
+    CreatureHooks::finishTurn(this);
 }
 
 void PhysicsSpriteBlob::onHealthPointsChanged(float change) {
     if (defeated_)
         return;
-    const int hp = static_cast<int>(getHealthPoints());
-    getSprite()->setHp(CreatureActs::shownHealth(this));
-    if (hp >= 1)
-        setGameplayAction(InfinitySequence::create({getImpactAct(static_cast<int>(change)), getIdleAct()}));
-    else if (turnFinished_)
-        disappear();
-    else
-        setGameplayAction(
-            InfinitySequence::create({getImpactDefeatAct(static_cast<int>(change)), BodyActs::forever()}));
+    CreatureHooks::changeHealth(this, change, turnFinished_, CreatureHooks::actsOf(this));
 }
 
 BaseAction* PhysicsSpriteBlob::getImpactAct(int points) {
     return InfinitySequence::create({
-        BodyActs::once([this] {
-            hideAll();
-            getSprite()->visible("impact", true);
-        }),
+        BodyActs::showOnly(this, "impact"),
         InfinitySpawnAnd::create({
             BodyActs::playOnce(getSprite(), "impact"),
             InfinitySpawnAnd::create({getSprite()->showPoints(points)}),
@@ -91,17 +72,14 @@ BaseAction* PhysicsSpriteBlob::getImpactDefeatAct(int points) {
             defeated_ = true;
         }),
         InfinitySpawnAnd::create({
-            BodyActs::once([this] {
-                hideAll();
-                getSprite()->visible("main", true);
-            }),
+            BodyActs::showOnly(this, "main"),
             InfinitySpawnAnd::create({
                 sprite->fadeOut("main", 0.15f),
                 sprite->scaleFromTo("main", 0.15f, 1.0f, 0.1f, Easings::kLinear),
             }),
             InfinitySpawnAnd::create({
                 sprite->showPoints(points),
-                sprite->jellyDrop(4, CreatureActs::scaled(704.0f)),
+                sprite->jellyDrop(4, scaledValue(704.0f)),
             }),
         }),
         BodyActs::once([this] { setState(GameState::Active); }),
@@ -114,13 +92,7 @@ void PhysicsSpriteBlob::onDisappear() {
 }
 
 BaseAction* PhysicsSpriteBlob::getDisappearAct() {
-    return InfinitySequence::create({
-        getLevel() > 2 ? getSubActSpawn() : getSubActCoin(),
-        BodyActs::once([this] {
-            hideAll();
-            setState(GameState::Finished);
-        }),
-    });
+    return CreatureActs::getDisappearAct(this, getLevel() > 2 ? getSubActSpawn() : getSubActCoin());
 }
 
 BaseAction* PhysicsSpriteBlob::getSubActCoin() {
@@ -156,19 +128,9 @@ void PhysicsSpriteBlob::spawnNext(AExternal* external, b2Vec2 position) {
 }
 
 void PhysicsSpriteBlob::move(b2Vec2 delta, float extraDelay) {
-    if (getState() != GameState::Active)
-        return;
-    setState(GameState::Busy);
-    setGameplayAction(InfinitySequence::create({
-        CreatureActs::getMoveAct(this, delta, extraDelay),
-        BodyActs::once([this] { setState(GameState::Active); }),
-        getIdleAct(),
-    }));
+    CreatureHooks::move(this, delta, extraDelay, CreatureHooks::actsOf(this));
 }
 
 void PhysicsSpriteBlob::moveFinish(b2Vec2 delta) {
-    if (getState() != GameState::Active)
-        return;
-    setState(GameState::Busy);
-    setGameplayAction(CreatureActs::getMoveFinishAct(this, delta, Easings::kLinear));
+    CreatureHooks::moveFinish(this, delta, Easings::kLinear);
 }

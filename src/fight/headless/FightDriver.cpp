@@ -2,7 +2,7 @@
 
 #include "fight/GameBody.h"
 
-#include "app/UniResourcesHelper.h"
+#include "app/ScaledValue.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/events/Event.h"
 #include "engine/events/Touch.h"
@@ -59,9 +59,7 @@ void FightDriver::stepFrame() {
 }
 
 bool FightDriver::launch(float angle) {
-    UniResourcesHelper* helper = UniResourcesHelper::getInstance();
-    float minimum =
-        helper ? helper->scaleValue(WorldPlayPresenter::kMinDragLength) : WorldPlayPresenter::kMinDragLength;
+    float minimum = scaledValue(WorldPlayPresenter::kMinDragLength);
     float length = minimum * kDragLengthFactor;
     engine::Vec2 from = origin();
     // The aim is the start minus the finger: pull away from the direction of the shot.

@@ -34,15 +34,9 @@ TempSkill::TempSkill(BaseDef* def, AB2BaseSprite* sprite) : Skill(def, sprite) {
             expired();
     });
     setGameplayAction(InfinitySequence::create({
-        BodyActs::once([this] {
-            hideAll();
-            getSprite()->visible("intro", true);
-        }),
+        BodyActs::showOnly(this, "intro"),
         InfinitySpawnOr::create({BodyActs::playOnce(getSprite(), "intro"), follow}),
-        BodyActs::once([this] {
-            hideAll();
-            getSprite()->visible("main", true);
-        }),
+        BodyActs::showOnly(this, "main"),
         InfinitySpawnAnd::create({BodyActs::playForever(getSprite(), "main"), expiryCheck, follow}),
     }));
 }
@@ -74,10 +68,7 @@ void TempSkill::onSuperHealthPointsChanged(float change) {
 void TempSkill::expired() {
     expired_ = true;
     setGameplayAction(InfinitySequence::create({
-        BodyActs::once([this] {
-            hideAll();
-            getSprite()->visible("outro", true);
-        }),
+        BodyActs::showOnly(this, "outro"),
         InfinitySpawnOr::create({BodyActs::playOnce(getSprite(), "outro"), getFollowStep()}),
         BodyActs::once([this] {
             hideAll();

@@ -1,6 +1,6 @@
 #include "toolkit/markup/Attributes.h"
 
-#include "toolkit/markup/MarkupValues.h"
+#include "app/StdHelper.h"
 
 #include "engine/scene/Node.h"
 
@@ -10,7 +10,7 @@ using engine::Vec2;
 
 namespace {
 float number(const iAttribute& attribute) {
-    return static_cast<float>(MarkupValues::toInt(attribute.getValue()));
+    return static_cast<float>(StdHelper::from_string(attribute.getValue()));
 }
 } // namespace
 

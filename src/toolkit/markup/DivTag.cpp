@@ -1,6 +1,6 @@
 #include "toolkit/markup/DivTag.h"
 
-#include "toolkit/markup/MarkupValues.h"
+#include "app/StdHelper.h"
 
 #include "engine/ui/Widget.h"
 
@@ -28,9 +28,9 @@ Node* DivTag::parse(const tinyxml2::XMLElement* firstChild) {
 
     const engine::Size& parentSize = parentNode_->getContentSize();
     if (!findAttribute("height"))
-        addAttribute("height", MarkupValues::toString(parentSize.height));
+        addAttribute("height", StdHelper::to_string(parentSize.height));
     if (!findAttribute("width"))
-        addAttribute("width", MarkupValues::toString(parentSize.width));
+        addAttribute("width", StdHelper::to_string(parentSize.width));
     if (!findAttribute("top"))
         addAttribute("top", "0");
     if (!findAttribute("left"))
@@ -47,7 +47,7 @@ Node* DivTag::parse(const tinyxml2::XMLElement* firstChild) {
         if (std::string_view(child->Name()).starts_with("div"))
             if (const char* value = child->Attribute(mainAxis)) {
                 ++k;
-                s += MarkupValues::toInt(value);
+                s += StdHelper::from_string(value);
             }
     }
     const float share = n - k > 0 ? 1.0f / static_cast<float>(n - k) - static_cast<float>(s) / 100.0f : 0.0f;
@@ -58,17 +58,17 @@ Node* DivTag::parse(const tinyxml2::XMLElement* firstChild) {
         if (!tag)
             continue;
         if (tag->isTag("div")) {
-            tag->addAttribute(isRow ? "top" : "left", MarkupValues::toString(total));
+            tag->addAttribute(isRow ? "top" : "left", StdHelper::to_string(total));
             // Each size: a percentage of this box, or the open share along the main axis
             // and the whole box across it.
             const auto sizeAlong = [&](const char* name, float extent, bool isMain) {
                 float value;
                 if (iAttribute* own = tag->findAttribute(name)) {
-                    value = static_cast<float>(MarkupValues::toInt(own->getValue())) / 100.0f * extent;
-                    own->setValue(MarkupValues::toString(value));
+                    value = static_cast<float>(StdHelper::from_string(own->getValue())) / 100.0f * extent;
+                    own->setValue(StdHelper::to_string(value));
                 } else {
                     value = isMain ? share * extent : extent;
-                    tag->addAttribute(name, MarkupValues::toString(value));
+                    tag->addAttribute(name, StdHelper::to_string(value));
                 }
                 if (isMain)
                     total += value;

@@ -1,6 +1,7 @@
 #include "toolkit/markup/FontTag.h"
 
-#include "toolkit/markup/MarkupValues.h"
+#include "app/ScaledValue.h"
+#include "app/StdHelper.h"
 
 #include "engine/ui/Text.h"
 
@@ -28,10 +29,9 @@ engine::Node* FontTag::render(engine::Node* parent) {
     const iAttribute* face = findAttribute("face");
     const iAttribute* size = findAttribute("size");
     const std::string fontFile = face ? face->getValue() : "Arial";
-    const int designSize = size ? MarkupValues::toInt(size->getValue()) : 10;
+    const int designSize = size ? StdHelper::from_string(size->getValue()) : 10;
 
-    engine::Text* label =
-        engine::Text::create(text_, fontFile, MarkupValues::scaled(static_cast<float>(designSize)));
+    engine::Text* label = engine::Text::create(text_, fontFile, scaledValue(static_cast<float>(designSize)));
     label->setTextHorizontalAlignment(engine::TextHAlignment::CENTER);
     label->setTextVerticalAlignment(engine::TextVAlignment::CENTER);
     label->setName("text");

@@ -33,6 +33,22 @@ FightDriver::AimPolicy straightUp() {
 
 class FightDriverTest : public FightFolders {};
 
+// Plays `level` to its end with shots straight up and checks what both of the scripted ends
+// share: two turns, one coin collected and paid into the progress, one attempt recorded as
+// `recorded`.
+void playAndExpectRecorded(FightDriver& driver, const char* level, FightDriver::Outcome outcome,
+                           LevelState recorded) {
+    const float coinsBefore = progress().coins;
+    driver.start("arena", level);
+    FightDriver::Result result = driver.play(straightUp(), kFrameLimit);
+    EXPECT_EQ(result.outcome, outcome);
+    EXPECT_EQ(result.turns, 2);
+    EXPECT_EQ(result.coins, 1);
+    EXPECT_EQ(result.recordedState, recorded);
+    EXPECT_EQ(result.attempts, 1);
+    EXPECT_FLOAT_EQ(progress().coins, coinsBefore + 1.0f);
+}
+
 } // namespace
 
 TEST_F(FightDriverTest, LaunchSendsAGestureThroughTheTouchHandlers) {
@@ -57,35 +73,19 @@ TEST_F(FightDriverTest, LaunchSendsAGestureThroughTheTouchHandlers) {
     EXPECT_NEAR(hero->getBox2DVelocity().x, velocity.x, 1e-4);
 }
 
+// The blob has 20 health and the hero deals 10 a hit; the blob's leftover coin is collected
+// by the win sequence.
 TEST_F(FightDriverTest, ScriptedWinIsRecordedInTheProgress) {
-    const float coinsBefore = progress().coins;
     FightDriver driver;
-    driver.start("arena", "arena.win");
-    FightDriver::Result result = driver.play(straightUp(), kFrameLimit);
-    EXPECT_EQ(result.outcome, FightDriver::Outcome::Won);
-    // The blob has 20 health and the hero deals 10 a hit; the blob's leftover coin is
-    // collected by the win sequence.
-    EXPECT_EQ(result.turns, 2);
-    EXPECT_EQ(result.coins, 1);
-    EXPECT_EQ(result.recordedState, LevelState::Success);
-    EXPECT_EQ(result.attempts, 1);
-    EXPECT_FLOAT_EQ(progress().coins, coinsBefore + 1.0f);
+    playAndExpectRecorded(driver, "arena.win", FightDriver::Outcome::Won, LevelState::Success);
     ASSERT_EQ(driver.view().wins.size(), 1u);
     EXPECT_TRUE(driver.view().fails.empty());
 }
 
+// The shots go straight up through the coin; the blob far to the left walks onto its line.
 TEST_F(FightDriverTest, ScriptedLossRecordsTheCoinsCollectedBeforeIt) {
-    const float coinsBefore = progress().coins;
     FightDriver driver;
-    driver.start("arena", "arena.late");
-    // The shots go straight up through the coin; the blob far to the left walks onto its line.
-    FightDriver::Result result = driver.play(straightUp(), kFrameLimit);
-    EXPECT_EQ(result.outcome, FightDriver::Outcome::Lost);
-    EXPECT_EQ(result.turns, 2);
-    EXPECT_EQ(result.coins, 1);
-    EXPECT_EQ(result.recordedState, LevelState::Failed);
-    EXPECT_EQ(result.attempts, 1);
-    EXPECT_FLOAT_EQ(progress().coins, coinsBefore + 1.0f);
+    playAndExpectRecorded(driver, "arena.late", FightDriver::Outcome::Lost, LevelState::Failed);
     EXPECT_TRUE(driver.view().wins.empty());
 }
 

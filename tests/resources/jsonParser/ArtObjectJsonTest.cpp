@@ -1,5 +1,7 @@
 #include "resources/jsonParser/ArtObjectJson.h"
 
+#include "ParsedJson.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -7,12 +9,7 @@ namespace {
 using engine::Vec2;
 
 ArtObject artOf(const char* json) {
-    rapidjson::Document doc;
-    doc.Parse(json);
-    EXPECT_FALSE(doc.HasParseError()) << json;
-    jsonParser::ArtObjectJson art;
-    art.parse(doc);
-    return art.toArtObject();
+    return parsedJson<jsonParser::ArtObjectJson>(json).toArtObject();
 }
 
 TEST(ArtObjectJson, Picture) {

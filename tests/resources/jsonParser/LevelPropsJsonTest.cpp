@@ -1,24 +1,17 @@
 #include "resources/jsonParser/LevelPropsJson.h"
 
+#include "ParsedJson.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 Props propsOf(const char* json) {
-    rapidjson::Document doc;
-    doc.Parse(json);
-    EXPECT_FALSE(doc.HasParseError()) << json;
-    jsonParser::LevelPropsJson level;
-    level.parse(doc);
-    return level.toProps();
+    return parsedJson<jsonParser::LevelPropsJson>(json).toProps();
 }
 
 int32_t levelOf(const char* json) {
-    rapidjson::Document doc;
-    doc.Parse(json);
-    jsonParser::LevelPropsJson level;
-    level.parse(doc);
-    return level.level;
+    return parsedJson<jsonParser::LevelPropsJson>(json).level;
 }
 
 TEST(LevelPropsJson, ReadsEveryMember) {

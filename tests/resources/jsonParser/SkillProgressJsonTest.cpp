@@ -1,5 +1,7 @@
 #include "resources/jsonParser/SkillProgressJson.h"
 
+#include "ParsedJson.h"
+
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -17,11 +19,7 @@ std::string write(const jsonParser::SkillProgressJson& skill) {
 }
 
 jsonParser::SkillProgressJson read(const std::string& json) {
-    rapidjson::Document doc;
-    doc.Parse(json.c_str());
-    jsonParser::SkillProgressJson skill;
-    skill.parse(doc);
-    return skill;
+    return parsedJson<jsonParser::SkillProgressJson>(json);
 }
 
 TEST(SkillProgressJson, WritesUidThenLevel) {
