@@ -1,7 +1,9 @@
-// The window tests open a window on SDL's offscreen driver, whose renderer loads the system's
-// EGL and OpenGL libraries and unloads them again when the window closes. The memory those
-// libraries keep for themselves is then reported by LeakSanitizer as leaks of unknown origin.
-// Kept loaded for the whole run, it stays reachable. None of it is ours.
+// The window tests open a window on SDL's offscreen driver. Its video start loads the system's
+// D-Bus and udev libraries (when a desktop session is around) and its renderer the EGL and
+// OpenGL ones, and both are unloaded again when the window closes. The memory those libraries
+// keep for themselves is then reported by LeakSanitizer as leaks of unknown origin. Kept loaded
+// for the whole run, the OpenGL driver's memory stays reachable, and what D-Bus and udev keep
+// can be told apart by name and left out of the report. None of it is ours.
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
 
@@ -9,10 +11,17 @@
 
 namespace {
 const bool kKeptLoaded = [] {
-    for (const char* library : {"libEGL.so.1", "libEGL_mesa.so.0", "libGL.so.1", "libGLX_mesa.so.0",
+    for (const char* library : {"libdbus-1.so.3", "libudev.so.1", "libsystemd.so.0", "libEGL.so.1",
+                                "libEGL_mesa.so.0", "libGL.so.1", "libGLX_mesa.so.0",
                                 "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
         dlopen(library, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
     return true;
 }();
 } // namespace
+
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n"
+           "leak:libudev.so\n"
+           "leak:libsystemd.so\n";
+}
 #endif
