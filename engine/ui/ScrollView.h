@@ -23,8 +23,8 @@ public:
     void setInnerContainerSize(const Size& size);
     const Size& getInnerContainerSize() const;
     // Where the inner container's bottom-left corner sits in the view, taken as given: a
-    // caller that scrolls by itself (a map centred on a point) may show past the edges. Only
-    // a drag keeps the container within the range where it still covers the view.
+    // caller that scrolls by itself (a map centred on a point) may show past the edges. A drag
+    // or a new inner size brings the container back within the range where it covers the view.
     void setInnerContainerPosition(const Vec2& position);
     const Vec2& getInnerContainerPosition() const;
 

@@ -36,6 +36,9 @@ TEST_F(ScrollViewTest, InnerContainerNeverShrinksBelowTheView) {
     EXPECT_EQ(view->getInnerContainerSize(), Size(400, 600));
     view->setInnerContainerSize({400, 1500});
     EXPECT_EQ(view->getInnerContainerSize(), Size(400, 1500));
+    view->setInnerContainerPosition({30, -5000});
+    view->setInnerContainerSize({400, 1200}); // a new size brings it back in range
+    EXPECT_EQ(view->getInnerContainerPosition(), Vec2(0, -600));
 }
 
 TEST_F(ScrollViewTest, ASetPositionIsTakenAsGivenAndADragComesBackInRange) {
