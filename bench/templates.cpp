@@ -25,10 +25,19 @@ std::string frames(const std::string& art, const std::string& part, int count) {
     return out + "]";
 }
 
+// Adds one item to a comma-separated JSON list.
+void appendItem(std::string& list, const std::string& item) {
+    if (!list.empty())
+        list += ',';
+    list += item;
+}
+
 std::string levels(int n) {
     std::string out = "[";
     for (int level = 0; level < 5; ++level) {
-        out += (level ? "," : "") + std::string("{\"level\":") + std::to_string(level) +
+        if (level)
+            out += ',';
+        out += std::string("{\"level\":") + std::to_string(level) +
                ",\"healthPoints\":" + std::to_string(10 + n % 7 + level * 5) +
                ",\"damage\":{\"hit\":" + std::to_string(level + 2) +
                ",\"fire\":{\"sum\":1.5,\"mul\":1.25}},\"armor\":{\"hit\":" + std::to_string(level) +
@@ -58,27 +67,24 @@ std::string generateTemplates(std::size_t targetBytes) {
             "\",\"description\":\"A template for the benchmark.\",\"layer\":\"game_layer\"";
         switch (n % 10) {
         case 0:
-            heroes +=
-                (heroes.empty() ? "" : ",") + std::string("{") + common +
-                ",\"subtype\":\"basic\",\"width\":0.6,\"height\":0.6,\"artPacks\":" + artPacks("h" + id) +
-                ",\"levelProps\":" + levels(n) + "}";
+            appendItem(heroes, "{" + common +
+                                   ",\"subtype\":\"basic\",\"width\":0.6,\"height\":0.6,\"artPacks\":" +
+                                   artPacks("h" + id) + ",\"levelProps\":" + levels(n) + "}");
             break;
         case 1:
-            skills += (skills.empty() ? "" : ",") + std::string("{") + common +
-                      ",\"subtype\":\"temp\",\"artPacks\":" + artPacks("s" + id) +
-                      ",\"levelProps\":" + levels(n) + "}";
+            appendItem(skills, "{" + common + ",\"subtype\":\"temp\",\"artPacks\":" + artPacks("s" + id) +
+                                   ",\"levelProps\":" + levels(n) + "}");
             break;
         case 2:
-            statics +=
-                (statics.empty() ? "" : ",") + std::string("{") + common +
-                ",\"subtype\":\"wall\",\"width\":1.5,\"height\":0.25,\"artPacks\":" + artPacks("w" + id) +
-                "}";
+            appendItem(statics, "{" + common +
+                                    ",\"subtype\":\"wall\",\"width\":1.5,\"height\":0.25,\"artPacks\":" +
+                                    artPacks("w" + id) + "}");
             break;
         default:
-            creatures += (creatures.empty() ? "" : ",") + std::string("{") + common + ",\"subtype\":\"" +
-                         kCreatureTypes[n % 5] +
-                         "\",\"width\":0.5,\"height\":0.5,\"minHeroLevel\":1,\"skills\":[\"s" + id +
-                         "\"],\"artPacks\":" + artPacks("c" + id) + ",\"levelProps\":" + levels(n) + "}";
+            appendItem(creatures, "{" + common + ",\"subtype\":\"" + kCreatureTypes[n % 5] +
+                                      "\",\"width\":0.5,\"height\":0.5,\"minHeroLevel\":1,\"skills\":[\"s" +
+                                      id + "\"],\"artPacks\":" + artPacks("c" + id) +
+                                      ",\"levelProps\":" + levels(n) + "}");
         }
     }
     return "{\"heroes\":[" + heroes + "],\"creatures\":[" + creatures + "],\"skills\":[" + skills +
