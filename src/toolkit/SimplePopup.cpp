@@ -12,12 +12,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 
-namespace {
-float s(float designUnits) {
-    return scaledValue(designUnits);
-}
-} // namespace
-
 SimplePopup* SimplePopup::create() {
     auto* popup = new SimplePopup();
     if (!engine::autoreleasedIfInitialised(popup, popup->init()))
@@ -43,18 +37,16 @@ void SimplePopup::setContentSize(const engine::Size& size) {
 
 void SimplePopup::resize(const engine::Size& size) {
     if (titleView_) {
-        titleView_->setContentSize({size.width, s(640)});
+        titleView_->setContentSize({size.width, scaledValue(640)});
         titleView_->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
-        titleView_->setPosition(0.0f, s(1600));
+        titleView_->setPosition(0.0f, scaledValue(1600));
     }
     if (buttonRow_) {
-        buttonRow_->setContentSize({size.width, 0.0f});
-        buttonRow_->setPosition(0.0f, -s(1600));
+        buttonRow_->setPosition(0.0f, -scaledValue(1600));
+        buttonRow_->setContentSize(size); // lays the buttons out across the full size
     }
     if (mainImage_)
         mainImage_->setPosition(0.0f, 0.0f);
-    if (buttonRow_)
-        buttonRow_->setContentSize(size); // lays the buttons out across the full size
 }
 
 void SimplePopup::show() {
@@ -110,14 +102,18 @@ engine::Button* SimplePopup::createButton(const std::string& image, const std::s
     return button;
 }
 
+namespace {
+// White extra-bold text centred both ways, at a font size in design units.
+std::string centredWhiteText(const std::string& text, const char* size) {
+    return std::string("<div><font face='circe_extrabold.ttf' vallign='center' hallign='center' size='") +
+           size + "' color='#FFFFFF'>" + text + "</font></div>";
+}
+} // namespace
+
 std::string SimplePopup::getTitleTextStyle(const std::string& text) {
-    return "<div><font face='circe_extrabold.ttf' vallign='center' hallign='center' size='444' "
-           "color='#FFFFFF'>" +
-           text + "</font></div>";
+    return centredWhiteText(text, "444");
 }
 
 std::string SimplePopup::getButtonTextStyle(const std::string& text) {
-    return "<div><font face='circe_extrabold.ttf' vallign='center' hallign='center' size='178' "
-           "color='#FFFFFF'>" +
-           text + "</font></div>";
+    return centredWhiteText(text, "178");
 }

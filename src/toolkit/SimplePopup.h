@@ -28,7 +28,8 @@ public:
     bool init() override;
     // Stores the popup's size and lays it out at that size.
     void setContentSize(const engine::Size& size) override;
-    // Title s(1600) above the origin, the button row s(1600) below it, the main image at it.
+    // Title 1600 design units above the origin, the button row as far below it (laid out
+    // across the full size), the main image at it.
     virtual void resize(const engine::Size& size);
 
     // Lays the popup out, makes it visible and starts the pop-in from 1 % of its size.
