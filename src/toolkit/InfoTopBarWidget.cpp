@@ -19,11 +19,6 @@ bool InfoTopBarWidget::init() {
     return true;
 }
 
-void InfoTopBarWidget::setContentSize(const engine::Size& size) {
-    ContainerWidget::setContentSize(size);
-    resize();
-}
-
 void InfoTopBarWidget::resize() {
     if (coins_ && gems_) {
         const engine::Size counter{scaledValue(770), scaledValue(230)};

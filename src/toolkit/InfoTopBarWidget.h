@@ -17,7 +17,8 @@ public:
 
     // Makes the coins counter, then the jewels counter, as the row's nodes.
     bool init() override;
-    void setContentSize(const engine::Size& size) override;
+    // Sizes both counters, then spaces them as the row does; the row's `setContentSize`
+    // calls it, so a new bar size lays the counters out again.
     void resize() override;
 
     void setCoins(int n);
