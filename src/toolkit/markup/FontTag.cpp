@@ -5,7 +5,6 @@
 
 #include "engine/ui/Text.h"
 
-#include <cctype>
 #include <cstdlib>
 
 namespace {

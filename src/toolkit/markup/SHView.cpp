@@ -14,10 +14,8 @@ bool SHView::setHtml(const std::string& markup) {
     removeAllChildren();
     tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
     if (document.Parse(markup.c_str(), markup.size()) != tinyxml2::XML_SUCCESS ||
-        !document.FirstChildElement()) {
-        setAnchorPoint(anchor);
+        !document.FirstChildElement())
         return false;
-    }
     iTag root(this);
     root.parse(document.FirstChildElement());
     // A top-level div anchors its parent at the corner; the view keeps its own anchor.
