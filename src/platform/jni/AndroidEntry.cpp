@@ -2,30 +2,19 @@
 
 #include "app/GameApplication.h"
 #include "platform/PlatformBridge.h"
+#include "platform/jni/GuardedCall.h"
 #include "platform/jni/JniPlatformBridge.h"
 
 #include "engine/base/Log.h"
 #include "engine/jni/JniHelper.h"
 #include "engine/scene/Director.h"
 
-#include <exception>
 #include <memory>
 
 namespace {
 std::unique_ptr<GameApplication>& heldApplication() {
     static std::unique_ptr<GameApplication> application;
     return application;
-}
-
-// Nothing may unwind into the VM: a failure is logged and the call returns.
-template <typename Call> void guarded(const char* what, Call call) {
-    try {
-        call();
-    } catch (const std::exception& error) {
-        engine::logAt(engine::LogLevel::Error, "%s failed: %s", what, error.what());
-    } catch (...) {
-        engine::logAt(engine::LogLevel::Error, "%s failed", what);
-    }
 }
 } // namespace
 
@@ -38,7 +27,7 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
 
 JNIEXPORT void JNICALL Java_org_bounce_arena_AppActivity_nativeInit(JNIEnv*, jobject activity, jint width,
                                                                     jint height) {
-    guarded("nativeInit", [&] {
+    callGuarded("nativeInit", [&] {
         engine::JniHelper::setActivity(activity);
         PlatformBridge::install(std::make_unique<JniPlatformBridge>());
         engine::Director::getInstance()->setWinSize({static_cast<float>(width), static_cast<float>(height)});
@@ -51,21 +40,21 @@ JNIEXPORT void JNICALL Java_org_bounce_arena_AppActivity_nativeInit(JNIEnv*, job
 }
 
 JNIEXPORT void JNICALL Java_org_bounce_arena_AppActivity_nativeOnPause(JNIEnv*, jobject) {
-    guarded("nativeOnPause", [] {
+    callGuarded("nativeOnPause", [] {
         if (auto& application = heldApplication())
             application->applicationDidEnterBackground();
     });
 }
 
 JNIEXPORT void JNICALL Java_org_bounce_arena_AppActivity_nativeOnResume(JNIEnv*, jobject) {
-    guarded("nativeOnResume", [] {
+    callGuarded("nativeOnResume", [] {
         if (auto& application = heldApplication())
             application->applicationWillEnterForeground();
     });
 }
 
 JNIEXPORT void JNICALL Java_org_bounce_arena_AppActivity_nativeRender(JNIEnv*, jobject, jfloat dt) {
-    guarded("nativeRender", [&] {
+    callGuarded("nativeRender", [&] {
         if (heldApplication())
             engine::Director::getInstance()->mainLoop(dt);
     });

@@ -1,8 +1,8 @@
 #include "platform/jni/JniPlatformBridge.h"
 
 #include "platform/NativeAlert.h"
+#include "platform/jni/GuardedCall.h"
 
-#include "engine/base/Log.h"
 #include "engine/jni/JniHelper.h"
 #include "engine/jni/JniStrings.h"
 
@@ -134,18 +134,12 @@ std::optional<std::string> JniPlatformBridge::showNativeAlert(const std::string&
     return engine::toStdString(info.env, id.get());
 }
 
-// The alert class's native dismissal report. Nothing may unwind into the VM.
+// The alert class's native dismissal report.
 extern "C" JNIEXPORT void JNICALL Java_org_bounce_arena_NativeAlert_alertDidDismiss(JNIEnv* env, jclass,
                                                                                     jstring alertId,
                                                                                     jint buttonIndex) {
     std::optional<std::string> id = engine::toStdString(env, alertId);
     if (!id)
         return;
-    try {
-        NativeAlert::alertDidDismiss(*id, buttonIndex);
-    } catch (const std::exception& error) {
-        engine::logAt(engine::LogLevel::Error, "nativeAlert callback failed: %s", error.what());
-    } catch (...) {
-        engine::logAt(engine::LogLevel::Error, "nativeAlert callback failed");
-    }
+    callGuarded("nativeAlert callback", [&] { NativeAlert::alertDidDismiss(*id, buttonIndex); });
 }
