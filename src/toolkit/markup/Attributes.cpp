@@ -1,33 +1,25 @@
 #include "toolkit/markup/Attributes.h"
 
-#include "app/StdHelper.h"
-
 #include "engine/scene/Node.h"
 
 using engine::Node;
 using engine::Size;
 using engine::Vec2;
 
-namespace {
-float number(const iAttribute& attribute) {
-    return static_cast<float>(StdHelper::from_string(attribute.getValue()));
-}
-} // namespace
-
 void WidthAttribute::apply(Node* node) {
-    node->setContentSize({number(*this), node->getContentSize().height});
+    node->setContentSize({getNumber(), node->getContentSize().height});
 }
 
 void HeightAttribute::apply(Node* node) {
-    node->setContentSize({node->getContentSize().width, number(*this)});
+    node->setContentSize({node->getContentSize().width, getNumber()});
 }
 
 void TopAttribute::apply(Node* node) {
-    node->setPositionY(number(*this));
+    node->setPositionY(getNumber());
 }
 
 void LeftAttribute::apply(Node* node) {
-    node->setPositionX(number(*this));
+    node->setPositionX(getNumber());
 }
 
 void ClassAttribute::apply(Node*) {}

@@ -64,7 +64,7 @@ Node* DivTag::parse(const tinyxml2::XMLElement* firstChild) {
             const auto sizeAlong = [&](const char* name, float extent, bool isMain) {
                 float value;
                 if (iAttribute* own = tag->findAttribute(name)) {
-                    value = static_cast<float>(StdHelper::from_string(own->getValue())) / 100.0f * extent;
+                    value = own->getNumber() / 100.0f * extent;
                     own->setValue(StdHelper::to_string(value));
                 } else {
                     value = isMain ? share * extent : extent;

@@ -1,7 +1,6 @@
 #include "toolkit/markup/FontTag.h"
 
 #include "app/ScaledValue.h"
-#include "app/StdHelper.h"
 
 #include "engine/ui/Text.h"
 
@@ -28,9 +27,9 @@ engine::Node* FontTag::render(engine::Node* parent) {
     const iAttribute* face = findAttribute("face");
     const iAttribute* size = findAttribute("size");
     const std::string fontFile = face ? face->getValue() : "Arial";
-    const int designSize = size ? StdHelper::from_string(size->getValue()) : 10;
+    const float designSize = size ? size->getNumber() : 10.0f;
 
-    engine::Text* label = engine::Text::create(text_, fontFile, scaledValue(static_cast<float>(designSize)));
+    engine::Text* label = engine::Text::create(text_, fontFile, scaledValue(designSize));
     label->setTextHorizontalAlignment(engine::TextHAlignment::CENTER);
     label->setTextVerticalAlignment(engine::TextVAlignment::CENTER);
     label->setName("text");

@@ -1,7 +1,13 @@
 #include "toolkit/markup/iAttribute.h"
 
+#include "app/StdHelper.h"
+
 void iAttribute::apply(engine::Node*) {}
 
 bool iAttribute::isAttribute(const std::string&) const {
     return false;
+}
+
+float iAttribute::getNumber() const {
+    return static_cast<float>(StdHelper::from_string(value_));
 }

@@ -16,6 +16,8 @@ public:
     virtual bool isAttribute(const std::string& name) const;
 
     const std::string& getValue() const { return value_; }
+    // The value's leading integer as `StdHelper::from_string` reads it; 0 when there is none.
+    float getNumber() const;
     void setValue(const std::string& value) { value_ = value; }
 
 private:
