@@ -16,9 +16,10 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 
+#include "Median.h"
+
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -297,11 +298,6 @@ bool sameCalls() {
     return same;
 }
 
-double median(std::vector<double> values) {
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -332,8 +328,8 @@ int main(int argc, char** argv) {
         ratios.push_back(t / l);
     }
     std::printf("actions tree: %d paired runs of %d frames, median %.1f us, plain loop %.1f us\n", kPairs,
-                kFrames, median(tree), median(loop));
+                kFrames, bench::median(tree), bench::median(loop));
     std::printf("actions tree: allocations while stepping (all runs): %zu\n", gAllocations);
-    std::printf("actions: ratio %.2f (bar <= 1.5)\n", median(ratios));
+    std::printf("actions: ratio %.2f (bar <= 1.5)\n", bench::median(ratios));
     return 0;
 }

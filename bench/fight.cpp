@@ -7,12 +7,13 @@
 
 #include "engine/base/Random.h"
 
+#include "Median.h"
+
 #include <benchmark/benchmark.h>
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_world.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -176,11 +177,6 @@ void BM_flight(benchmark::State& state, bool bare) {
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
 }
 
-double median(std::vector<double> values) {
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
-}
-
 struct Content {
     Content() {
         writable = std::filesystem::temp_directory_path() / ("bench-fight-" + std::to_string(::getpid()));
@@ -248,7 +244,7 @@ int main(int argc, char** argv) {
     }
     std::printf("fight: %zu bodies, %d frames of flight hurting %d creatures; per frame (median of %d): "
                 "fight %.2f us, bare Box2D %.2f us\n",
-                kArenaBodies, frames, hits, kSamples, median(fight), median(bare));
-    std::printf("fight: ratio %.2f (bar <= 2.0)\n", median(ratios));
+                kArenaBodies, frames, hits, kSamples, bench::median(fight), bench::median(bare));
+    std::printf("fight: ratio %.2f (bar <= 2.0)\n", bench::median(ratios));
     return 0;
 }

@@ -6,9 +6,10 @@
 #include "engine/files/Image.h"
 #include "engine/scene/Director.h"
 
+#include "Median.h"
+
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -82,7 +83,6 @@ int main(int argc, char** argv) {
         }
         samples.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     }
-    std::nth_element(samples.begin(), samples.begin() + samples.size() / 2, samples.end());
-    std::printf("markup: median %.1f us (bar <= 200)\n", samples[samples.size() / 2]);
+    std::printf("markup: median %.1f us (bar <= 200)\n", bench::median(samples));
     return 0;
 }

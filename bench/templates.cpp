@@ -3,10 +3,11 @@
 // like the game's own, with art packs and five levels each.
 #include "resources/TemplatesResource.h"
 
+#include "Median.h"
+
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -141,11 +142,6 @@ template <class F> double timeOnce(F&& f) {
     return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
 }
 
-double median(std::vector<double> v) {
-    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-    return v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -164,7 +160,7 @@ int main(int argc, char** argv) {
         baseline.push_back(timeOnce([&] { return parseDocument(text); }));
         subject.push_back(timeOnce([&] { return loadDefinitions(text); }));
     }
-    const double base = median(baseline), load = median(subject);
+    const double base = bench::median(baseline), load = bench::median(subject);
     std::printf("templates: %zu bytes, %zu definitions; document %.0f us, definitions %.0f us\n", text.size(),
                 definitions, base, load);
     std::printf("templates: ratio %.2f (bar <= 3.0)\n", load / base);

@@ -7,18 +7,18 @@
 
 namespace {
 
-std::string joined(const std::vector<std::string>& names) {
-    std::string out;
-    for (const auto& name : names)
-        out += (out.empty() ? "" : ", ") + name;
-    return out;
-}
-
 CommandLine::Result failure(std::string error) {
     return {std::nullopt, std::move(error)};
 }
 
 } // namespace
+
+std::string CommandLine::joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (const auto& name : names)
+        out += (out.empty() ? "" : ", ") + name;
+    return out;
+}
 
 std::string CommandLine::quoted(const std::string& text) {
     std::string out = "'";

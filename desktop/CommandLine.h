@@ -45,6 +45,8 @@ struct CommandLine {
     // Text from outside in single quotes for a message, with bytes that could steer a terminal
     // written out.
     static std::string quoted(const std::string& text);
+    // Names for a message: "a, b, c".
+    static std::string joined(const std::vector<std::string>& names);
     // "WxH" with whole positive sides up to kMaxSide; none otherwise.
     static std::optional<engine::Size> parseSize(const std::string& text);
     // A whole decimal number in [min, max], nothing else around it; none otherwise.

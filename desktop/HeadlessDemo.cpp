@@ -57,10 +57,7 @@ std::string levelList(const LocationObject& location) {
     for (const auto& [id, file] : location.levels)
         if (id != HeadlessDemo::kTutorial)
             ids.push_back(id);
-    std::string out;
-    for (const auto& id : ids)
-        out += (out.empty() ? "" : ", ") + id;
-    return out;
+    return CommandLine::joined(ids);
 }
 
 ResourcesPool& pool() {

@@ -1,13 +1,12 @@
 #include "HeadlessDemo.h"
 
+#include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <sstream>
 #include <string>
 
@@ -17,17 +16,6 @@ namespace {
 // test can see where the demo writes and that nothing else is touched.
 class HeadlessDemoTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        keep("TMPDIR", oldTemp_);
-        keep("XDG_DATA_HOME", oldDataHome_);
-        setenv("TMPDIR", temp.path().c_str(), 1);
-        setenv("XDG_DATA_HOME", (home.path() + "data").c_str(), 1);
-    }
-    void TearDown() override {
-        restore("TMPDIR", oldTemp_);
-        restore("XDG_DATA_HOME", oldDataHome_);
-    }
-
     int play(const std::string& level = "", int frames = 0) {
         CommandLine line;
         line.mode = CommandLine::Mode::Headless;
@@ -48,18 +36,8 @@ protected:
     std::unique_ptr<HeadlessDemo> demo;
 
 private:
-    static void keep(const char* name, std::optional<std::string>& old) {
-        if (const char* value = std::getenv(name))
-            old = value;
-    }
-    static void restore(const char* name, const std::optional<std::string>& old) {
-        if (old)
-            setenv(name, old->c_str(), 1);
-        else
-            unsetenv(name);
-    }
-    std::optional<std::string> oldTemp_;
-    std::optional<std::string> oldDataHome_;
+    testkit::ScopedEnv tempEnv_{"TMPDIR", temp.path()};
+    testkit::ScopedEnv dataHomeEnv_{"XDG_DATA_HOME", home.path() + "data"};
 };
 
 TEST_F(HeadlessDemoTest, PlaysTheTutorialToAWinTurnByTurnAndReadsTheResultBack) {

@@ -5,11 +5,11 @@
 #include "gallery/GalleryScene.h"
 
 #include "engine/scene/Director.h"
+#include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <sstream>
 
@@ -17,18 +17,7 @@
 // no test writes into the home folder of whoever runs it.
 class RunnerFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        if (const char* old = std::getenv("XDG_DATA_HOME"))
-            oldDataHome_ = old;
-        setenv("XDG_DATA_HOME", dataHome.path().c_str(), 1);
-    }
-    void TearDown() override {
-        runner.reset();
-        if (oldDataHome_.empty())
-            unsetenv("XDG_DATA_HOME");
-        else
-            setenv("XDG_DATA_HOME", oldDataHome_.c_str(), 1);
-    }
+    void TearDown() override { runner.reset(); }
 
     static CommandLine commandLine(CommandLine::Mode mode, const std::string& gallery = "",
                                    engine::Size size = CommandLine::kDefaultSize) {
@@ -74,5 +63,5 @@ protected:
     std::unique_ptr<DesktopRunner> runner;
 
 private:
-    std::string oldDataHome_;
+    testkit::ScopedEnv dataHomeEnv_{"XDG_DATA_HOME", dataHome.path()};
 };

@@ -5,25 +5,22 @@
 
 namespace testkit {
 
-namespace {
-void send(engine::TouchPhase phase, engine::Vec2 scenePoint, int id) {
+void touch(engine::TouchPhase phase, engine::Vec2 at, int id) {
     engine::Director& director = *engine::Director::getInstance();
-    const engine::Vec2 viewPoint{scenePoint.x, director.getWinSize().height - scenePoint.y};
-    director.handleTouch(phase, id, viewPoint);
+    director.handleTouch(phase, id, {at.x, director.getWinSize().height - at.y});
 }
-} // namespace
 
 void touchDown(engine::Vec2 at, int id) {
-    send(engine::TouchPhase::Began, at, id);
+    touch(engine::TouchPhase::Began, at, id);
 }
 void touchMove(engine::Vec2 to, int id) {
-    send(engine::TouchPhase::Moved, to, id);
+    touch(engine::TouchPhase::Moved, to, id);
 }
 void touchUp(engine::Vec2 at, int id) {
-    send(engine::TouchPhase::Ended, at, id);
+    touch(engine::TouchPhase::Ended, at, id);
 }
 void touchCancel(engine::Vec2 at, int id) {
-    send(engine::TouchPhase::Cancelled, at, id);
+    touch(engine::TouchPhase::Cancelled, at, id);
 }
 
 void drag(engine::Vec2 from, engine::Vec2 to, int steps, int id, int framesBetween) {

@@ -12,6 +12,8 @@
 
 namespace testkit {
 
+// One touch event of any phase, without stepping a frame.
+void touch(engine::TouchPhase phase, engine::Vec2 at, int id = 0);
 void touchDown(engine::Vec2 at, int id = 0);
 void touchMove(engine::Vec2 to, int id = 0);
 void touchUp(engine::Vec2 at, int id = 0);

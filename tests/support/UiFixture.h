@@ -5,6 +5,8 @@
 #include "engine/render/headless/HeadlessRenderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "support/Gestures.h"
+#include "support/HeadlessDirector.h"
 #include "support/PngFixture.h"
 #include "support/TempFolder.h"
 
@@ -34,7 +36,7 @@ protected:
         engine::FileUtils::getInstance().purge();
     }
 
-    void frame() { director->mainLoop(1.0f / 60.0f); }
+    void frame() { testkit::stepFrames(1); }
 
     // A picture of one colour, written into the picture folder under `name`.
     std::string picture(const std::string& name, int width, int height, engine::Color4B color) {
@@ -42,10 +44,8 @@ protected:
         return name;
     }
 
-    // Touches in scene coordinates (y up), through the director's dispatcher.
-    void touch(engine::TouchPhase phase, engine::Vec2 at) {
-        director->handleTouch(phase, 0, {at.x, director->getWinSize().height - at.y});
-    }
+    // Touches in scene coordinates (y up), through the director's dispatcher; no frame between.
+    void touch(engine::TouchPhase phase, engine::Vec2 at) { testkit::touch(phase, at); }
     void tap(engine::Vec2 at) {
         touch(engine::TouchPhase::Began, at);
         touch(engine::TouchPhase::Ended, at);
