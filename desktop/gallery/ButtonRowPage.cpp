@@ -10,12 +10,7 @@
 
 ButtonRowPage* ButtonRowPage::create(const engine::Size& area) {
     auto* page = new ButtonRowPage();
-    if (!page->initWithArea(area)) {
-        delete page;
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
+    return engine::autoreleasedIfInitialised(page, page->initWithArea(area));
 }
 
 bool ButtonRowPage::initWithArea(const engine::Size& area) {

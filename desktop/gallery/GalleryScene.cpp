@@ -12,12 +12,7 @@
 
 GalleryScene* GalleryScene::create(int index) {
     auto* scene = new GalleryScene();
-    if (!scene->initWithPage(index)) {
-        delete scene;
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
+    return engine::autoreleasedIfInitialised(scene, scene->initWithPage(index));
 }
 
 bool GalleryScene::initWithPage(int index) {

@@ -34,12 +34,7 @@ const std::string MarkupPage::kStackMarkup =
 
 MarkupPage* MarkupPage::create(const engine::Size& area) {
     auto* page = new MarkupPage();
-    if (!page->initWithArea(area)) {
-        delete page;
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
+    return engine::autoreleasedIfInitialised(page, page->initWithArea(area));
 }
 
 bool MarkupPage::initWithArea(const engine::Size& area) {

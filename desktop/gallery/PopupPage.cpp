@@ -24,12 +24,7 @@ const std::string PopupPage::kBodyMarkup =
 
 PopupPage* PopupPage::create(const engine::Size& area) {
     auto* page = new PopupPage();
-    if (!page->initWithArea(area)) {
-        delete page;
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
+    return engine::autoreleasedIfInitialised(page, page->initWithArea(area));
 }
 
 bool PopupPage::initWithArea(const engine::Size& area) {

@@ -11,12 +11,7 @@
 
 ScrollViewPage* ScrollViewPage::create(const engine::Size& area) {
     auto* page = new ScrollViewPage();
-    if (!page->initWithArea(area)) {
-        delete page;
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
+    return engine::autoreleasedIfInitialised(page, page->initWithArea(area));
 }
 
 bool ScrollViewPage::initWithArea(const engine::Size& area) {
