@@ -63,7 +63,7 @@ void EventDispatcher::removeAllEventListeners() {
     listeners_.clear();
 }
 
-std::vector<EventListener*> EventDispatcher::listenersInOrder(EventListener::Kind kind) const {
+std::vector<RefPtr<EventListener>> EventDispatcher::listenersInOrder(EventListener::Kind kind) const {
     std::unordered_map<const Node*, int> order;
     int next = 0;
     if (Scene* scene = Director::getInstance()->getRunningScene())
@@ -90,10 +90,10 @@ std::vector<EventListener*> EventDispatcher::listenersInOrder(EventListener::Kin
     std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
         return a.group != b.group ? a.group < b.group : a.rank < b.rank;
     });
-    std::vector<EventListener*> result;
+    std::vector<RefPtr<EventListener>> result;
     result.reserve(ranked.size());
     for (const auto& r : ranked)
-        result.push_back(r.listener);
+        result.emplace_back(r.listener);
     return result;
 }
 
@@ -116,14 +116,9 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, int id, Vec2 location) {
         touch->moveTo(location);
     }
 
-    // Keep every listener alive for the whole dispatch; a handler may remove any of them.
-    std::vector<RefPtr<EventListener>> oneByOne;
-    for (EventListener* l : listenersInOrder(EventListener::Kind::TouchOneByOne))
-        oneByOne.emplace_back(l);
-
     Event event(Event::Type::Touch);
     bool swallowed = false;
-    for (auto& ref : oneByOne) {
+    for (auto& ref : listenersInOrder(EventListener::Kind::TouchOneByOne)) {
         auto* listener = static_cast<EventListenerTouchOneByOne*>(ref.get());
         if (!listener->registered_)
             continue;
@@ -171,11 +166,8 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, int id, Vec2 location) {
 }
 
 void EventDispatcher::dispatchToAllAtOnce(TouchPhase phase, Touch* touch, Event& event) {
-    std::vector<RefPtr<EventListener>> allAtOnce;
-    for (EventListener* l : listenersInOrder(EventListener::Kind::TouchAllAtOnce))
-        allAtOnce.emplace_back(l);
     const std::vector<Touch*> touches{touch};
-    for (auto& ref : allAtOnce) {
+    for (auto& ref : listenersInOrder(EventListener::Kind::TouchAllAtOnce)) {
         auto* listener = static_cast<EventListenerTouchAllAtOnce*>(ref.get());
         if (!listener->registered_)
             continue;
@@ -202,11 +194,8 @@ void EventDispatcher::dispatchToAllAtOnce(TouchPhase phase, Touch* touch, Event&
 }
 
 void EventDispatcher::dispatchKey(KeyCode code, bool pressed) {
-    std::vector<RefPtr<EventListener>> keyboard;
-    for (EventListener* l : listenersInOrder(EventListener::Kind::Keyboard))
-        keyboard.emplace_back(l);
     Event event(Event::Type::Keyboard);
-    for (auto& ref : keyboard) {
+    for (auto& ref : listenersInOrder(EventListener::Kind::Keyboard)) {
         auto* listener = static_cast<EventListenerKeyboard*>(ref.get());
         if (!listener->registered_)
             continue;
@@ -219,12 +208,9 @@ void EventDispatcher::dispatchKey(KeyCode code, bool pressed) {
 }
 
 void EventDispatcher::dispatchFrameDisplayed(Node* target, const ValueMap& userInfo) {
-    std::vector<RefPtr<EventListener>> listeners;
-    for (EventListener* l : listenersInOrder(EventListener::Kind::FrameDisplayed))
-        listeners.emplace_back(l);
     const RefPtr<Node> keepTarget(target); // a handler may remove the sprite from its parent
     Event event(Event::Type::FrameDisplayed);
-    for (auto& ref : listeners) {
+    for (auto& ref : listenersInOrder(EventListener::Kind::FrameDisplayed)) {
         auto* listener = static_cast<EventListenerFrameDisplayed*>(ref.get());
         if (!listener->registered_)
             continue;

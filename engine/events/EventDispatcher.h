@@ -38,7 +38,9 @@ public:
     std::size_t activeTouchCount() const { return touches_.size(); }
 
 private:
-    std::vector<EventListener*> listenersInOrder(EventListener::Kind kind) const;
+    // The enabled listeners of a kind in serving order, each held for the whole dispatch: a
+    // handler may remove any of them. Handlers check `registered_` before serving one.
+    std::vector<RefPtr<EventListener>> listenersInOrder(EventListener::Kind kind) const;
     void dispatchToAllAtOnce(TouchPhase phase, Touch* touch, Event& event);
 
     std::vector<RefPtr<EventListener>> listeners_;

@@ -105,14 +105,14 @@ bool FileUtils::isFileExist(const std::string& filename) const {
 
 bool FileUtils::isDirectoryExist(const std::string& path) const {
     std::error_code ec;
-    return fs::is_directory(isAbsolutePath(path) ? path : resourceRoot_ + path, ec);
+    return fs::is_directory(resolveFolder(path), ec);
 }
 
 bool FileUtils::createDirectory(const std::string& path) const {
     if (path.empty())
         return false;
     // Relative folders are the resource root's, as for `isDirectoryExist`.
-    const std::string folder = isAbsolutePath(path) ? path : resourceRoot_ + path;
+    const std::string folder = resolveFolder(path);
     std::error_code ec;
     fs::create_directories(folder, ec);
     return fs::is_directory(folder, ec);

@@ -9,6 +9,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -80,16 +82,13 @@ void Director::popScene() {
 }
 
 void Director::switchScene() {
-    Scene* next = sceneStack_.empty() ? nullptr : sceneStack_.back().get();
+    Scene* next = getNextScene();
     if (next == runningScene_.get())
         return;
     if (runningScene_) {
         runningScene_->onExit();
         // A scene still on the stack (covered by a push) keeps its actions for later.
-        bool stillStacked = false;
-        for (const auto& s : sceneStack_)
-            stillStacked = stillStacked || s.get() == runningScene_.get();
-        if (!stillStacked)
+        if (std::find(sceneStack_.begin(), sceneStack_.end(), runningScene_.get()) == sceneStack_.end())
             runningScene_->cleanup();
     }
     runningScene_.reset(next);

@@ -25,9 +25,7 @@ std::uint8_t multiply(std::uint8_t a, std::uint8_t b) {
 
 Node* Node::create() {
     auto* node = new Node();
-    node->init();
-    node->autorelease();
-    return node;
+    return autoreleasedIfInitialised(node, node->init());
 }
 
 Node::Node() = default;

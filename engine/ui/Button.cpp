@@ -1,15 +1,8 @@
 #include "engine/ui/Button.h"
 
 #include "engine/files/TextureCache.h"
-#include "engine/render/Renderer.h"
 
 namespace engine {
-
-namespace {
-Texture2D* loadPicture(const std::string& file) {
-    return file.empty() ? nullptr : TextureCache::getInstance().addImage(file);
-}
-} // namespace
 
 Button* Button::create() {
     auto* button = new Button();
@@ -39,17 +32,17 @@ void Button::loadTextures(const std::string& normalImage, const std::string& pre
 }
 
 void Button::loadTextureNormal(const std::string& file) {
-    normal_.reset(loadPicture(file));
+    normal_.reset(TextureCache::getInstance().addImage(file));
     if (normal_)
         setContentSize(normal_->getContentSize());
 }
 
 void Button::loadTexturePressed(const std::string& file) {
-    pressed_.reset(loadPicture(file));
+    pressed_.reset(TextureCache::getInstance().addImage(file));
 }
 
 void Button::loadTextureDisabled(const std::string& file) {
-    disabled_.reset(loadPicture(file));
+    disabled_.reset(TextureCache::getInstance().addImage(file));
 }
 
 Texture2D* Button::getCurrentTexture() const {
@@ -61,13 +54,8 @@ Texture2D* Button::getCurrentTexture() const {
 }
 
 void Button::draw(Renderer& renderer, const AffineTransform& transform) {
-    Texture2D* texture = getCurrentTexture();
-    if (!texture)
-        return;
-    const Size pixels = texture->getContentSize();
-    renderer.drawTexturedQuad(*texture, Rect{0, 0, pixels.width, pixels.height},
-                              Quad::fromTransform(transform, getContentSize()),
-                              Color4B{getDisplayedColor(), getDisplayedOpacity()});
+    if (Texture2D* texture = getCurrentTexture())
+        drawTextureOverContent(renderer, transform, *texture);
 }
 
 } // namespace engine

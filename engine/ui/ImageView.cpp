@@ -1,15 +1,12 @@
 #include "engine/ui/ImageView.h"
 
 #include "engine/files/TextureCache.h"
-#include "engine/render/Renderer.h"
 
 namespace engine {
 
 ImageView* ImageView::create() {
     auto* view = new ImageView();
-    view->init();
-    view->autorelease();
-    return view;
+    return autoreleasedIfInitialised(view, view->init());
 }
 
 ImageView* ImageView::create(const std::string& imageFile) {
@@ -18,7 +15,7 @@ ImageView* ImageView::create(const std::string& imageFile) {
 }
 
 bool ImageView::loadTexture(const std::string& imageFile) {
-    Texture2D* texture = imageFile.empty() ? nullptr : TextureCache::getInstance().addImage(imageFile);
+    Texture2D* texture = TextureCache::getInstance().addImage(imageFile);
     texture_.reset(texture);
     fileName_ = texture ? imageFile : std::string();
     if (!texture)
@@ -28,12 +25,8 @@ bool ImageView::loadTexture(const std::string& imageFile) {
 }
 
 void ImageView::draw(Renderer& renderer, const AffineTransform& transform) {
-    if (!texture_)
-        return;
-    const Size pixels = texture_->getContentSize();
-    renderer.drawTexturedQuad(*texture_, Rect{0, 0, pixels.width, pixels.height},
-                              Quad::fromTransform(transform, getContentSize()),
-                              Color4B{getDisplayedColor(), getDisplayedOpacity()});
+    if (texture_)
+        drawTextureOverContent(renderer, transform, *texture_);
 }
 
 } // namespace engine

@@ -9,9 +9,7 @@ namespace engine {
 
 Text* Text::create() {
     auto* text = new Text();
-    text->init();
-    text->autorelease();
-    return text;
+    return autoreleasedIfInitialised(text, text->init());
 }
 
 Text* Text::create(const std::string& text, const std::string& fontFile, float fontSize) {

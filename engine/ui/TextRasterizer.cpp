@@ -27,6 +27,7 @@ struct Layout {
     std::vector<std::string> lines;
     std::vector<int> widths;
     int lineSkip = 0;
+    int outline = 0; // the margin kept on every side for the outline
     int width = 0;
     int height = 0;
 };
@@ -36,6 +37,7 @@ bool layOut(TTF_Font* font, const std::string& text, int outline, Layout& layout
         return false;
     layout.lines = splitLines(text);
     layout.lineSkip = TTF_FontLineSkip(font);
+    layout.outline = outline;
     for (const std::string& line : layout.lines) {
         int w = 0, h = 0;
         if (!line.empty() && TTF_SizeUTF8(font, line.c_str(), &w, &h) != 0)
@@ -88,7 +90,7 @@ void blendLine(SDL_Surface* line, const Color4B& color, int x, int y, std::vecto
 void drawLines(TTF_Font* font, const Layout& layout, const Color4B& color, int inset, const TextStyle& style,
                std::vector<std::uint8_t>& rgba) {
     const SDL_Color white{255, 255, 255, 255};
-    const int outline = style.outlineWidth;
+    const int outline = layout.outline;
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
         if (layout.lines[i].empty())
             continue;

@@ -3,6 +3,8 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
 #include "engine/events/Touch.h"
+#include "engine/files/Texture2D.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -103,6 +105,14 @@ void Widget::onTouchEnded(Touch* touch, Event*) {
 
 void Widget::onTouchCancelled(Touch*, Event*) {
     setHighlighted(false);
+}
+
+void Widget::drawTextureOverContent(Renderer& renderer, const AffineTransform& transform,
+                                    const Texture2D& texture) {
+    const Size pixels = texture.getContentSize();
+    renderer.drawTexturedQuad(texture, Rect{0, 0, pixels.width, pixels.height},
+                              Quad::fromTransform(transform, getContentSize()),
+                              Color4B{getDisplayedColor(), getDisplayedOpacity()});
 }
 
 void Widget::setHighlighted(bool highlighted) {

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Texture2D;
 class Touch;
 
 // The base of the UI elements: a node that can take touches inside its own rectangle and
@@ -51,6 +52,9 @@ protected:
     Widget() = default;
 
     virtual void onPressStateChanged() {}
+    // Draws the whole texture stretched over the content rectangle, tinted as displayed.
+    void drawTextureOverContent(Renderer& renderer, const AffineTransform& transform,
+                                const Texture2D& texture);
 
     virtual bool onTouchBegan(Touch* touch, Event* event);
     virtual void onTouchMoved(Touch* touch, Event* event);

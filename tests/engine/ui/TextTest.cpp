@@ -7,6 +7,7 @@
 #include "engine/ui/FontCache.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextRasterizer.h"
 
 using namespace engine;
 
@@ -75,6 +76,16 @@ TEST_F(TextTest, OutlineGrowsTheBoxAndIsDrawnInItsColour) {
     EXPECT_EQ(texture->getContentSize(), text->getContentSize());
     EXPECT_GT(opaquePixels(texture->getImage(), {255, 255, 0}), 50);
     EXPECT_GT(opaquePixels(texture->getImage(), {255, 0, 0}), 50);
+}
+
+TEST_F(TextTest, ANegativeOutlineDrawsAsNone) {
+    TextStyle style{.fontFile = kFace, .pixelSize = 40};
+    Image plain, negative;
+    ASSERT_TRUE(TextRasterizer::render("Og", style, plain));
+    style.outlineWidth = -4;
+    EXPECT_EQ(TextRasterizer::measure("Og", style), Size(plain.getWidth(), plain.getHeight()));
+    ASSERT_TRUE(TextRasterizer::render("Og", style, negative));
+    EXPECT_EQ(inkBounds(negative), inkBounds(plain));
 }
 
 TEST_F(TextTest, GlyphsAreDrawnInTheTextColour) {

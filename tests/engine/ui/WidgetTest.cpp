@@ -127,6 +127,19 @@ TEST_F(WidgetTest, MissingPictureDrawsNothing) {
     EXPECT_EQ(ImageView::create("nowhere.png"), nullptr);
 }
 
+TEST_F(WidgetTest, AnEmptyPictureNameClearsThePicture) {
+    button->loadTextureNormal("");
+    button->loadTexturePressed("");
+    EXPECT_EQ(button->getCurrentTexture(), nullptr);
+    EXPECT_TRUE(drawn().commands().empty());
+    EXPECT_EQ(ImageView::create(""), nullptr);
+    auto* image = ImageView::create(picture("icon.png", 30, 40, {0, 255, 0, 255}));
+    ASSERT_NE(image, nullptr);
+    EXPECT_FALSE(image->loadTexture(""));
+    EXPECT_EQ(image->getTexture(), nullptr);
+    EXPECT_EQ(image->getFileName(), "");
+}
+
 TEST_F(WidgetTest, ImageViewTakesItsSizeFromThePicture) {
     auto* image = ImageView::create(picture("icon.png", 30, 40, {0, 255, 0, 255}));
     ASSERT_NE(image, nullptr);
