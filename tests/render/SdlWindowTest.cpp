@@ -4,12 +4,14 @@
 #include "engine/render/sdl/SdlWindow.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "support/ScopedEnv.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,10 +26,7 @@ using Log = std::vector<std::string>;
 class SdlWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* old = std::getenv("SDL_VIDEODRIVER");
-        oldDriver_ = old ? old : "";
-        hadDriver_ = old != nullptr;
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        driver_.emplace("SDL_VIDEODRIVER", "offscreen");
         Director::destroyInstance();
         window_ = SdlWindow::open("test", {400, 300});
         if (!window_)
@@ -63,18 +62,14 @@ protected:
     void TearDown() override {
         window_.reset();
         Director::destroyInstance();
-        if (hadDriver_)
-            setenv("SDL_VIDEODRIVER", oldDriver_.c_str(), 1);
-        else
-            unsetenv("SDL_VIDEODRIVER");
+        driver_.reset();
     }
 
     std::unique_ptr<SdlWindow> window_;
     Log log;
 
 private:
-    std::string oldDriver_;
-    bool hadDriver_ = false;
+    std::optional<testkit::ScopedEnv> driver_;
 };
 
 // The events a window system sends, in window coordinates (y down).

@@ -1,4 +1,5 @@
 #include "engine/files/FileUtils.h"
+#include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -102,16 +103,10 @@ TEST_F(FileUtilsTest, WritableFolderEndsWithASlashAndFoldersCanBeMade) {
 }
 
 TEST_F(FileUtilsTest, DefaultWritableFolderIsPerUser) {
-    const char* old = std::getenv("XDG_DATA_HOME");
-    const std::string saved = old ? old : "";
-    setenv("XDG_DATA_HOME", (root.path() + "data").c_str(), 1);
+    const testkit::ScopedEnv dataHome{"XDG_DATA_HOME", root.path() + "data"};
     files.purge();
     EXPECT_EQ(files.getWritablePath(), root.path() + "data/bounce-arena/");
     EXPECT_TRUE(files.getSearchPaths().empty());
-    if (old)
-        setenv("XDG_DATA_HOME", saved.c_str(), 1);
-    else
-        unsetenv("XDG_DATA_HOME");
 }
 
 } // namespace
