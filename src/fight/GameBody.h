@@ -133,7 +133,6 @@ protected:
 
 private:
     b2Body* physicsBody_ = nullptr;
-    b2Vec2 cachedPosition_{0.0f, 0.0f};
     b2Vec2 velocityChange_{0.0f, 0.0f};
     uint16_t collisionMask_ = 0;
     b2Vec2 savedVelocity_{0.0f, 0.0f};
