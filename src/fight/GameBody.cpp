@@ -147,12 +147,12 @@ void GameBody::endContact(GameBody* other) {
         break;
     case SpriteType::Creature:
         onCreature(other);
-        for (GameBody* child : getAddedGameBodies())
+        for (GameBody* child : children_)
             child->onCreature(other);
         break;
     case SpriteType::Static:
         onStatic(other);
-        for (GameBody* child : getAddedGameBodies())
+        for (GameBody* child : children_)
             child->onStatic(other);
         break;
     default:
@@ -178,13 +178,13 @@ void GameBody::superAttackWithDamage(const GameValuesMap& damage) {
 
 void GameBody::healthPointsChanged(float change) {
     onHealthPointsChanged(change);
-    for (GameBody* child : getAddedGameBodies())
+    for (GameBody* child : children_)
         child->superHealthPointsChanged(change);
 }
 
 void GameBody::superHealthPointsChanged(float change) {
     onSuperHealthPointsChanged(change);
-    for (GameBody* child : getAddedGameBodies())
+    for (GameBody* child : children_)
         child->superHealthPointsChanged(change);
 }
 

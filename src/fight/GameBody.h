@@ -152,6 +152,8 @@ private:
     GameValuesMap damage_;
     float maxHealth_ = 0.0f;
     float health_ = 0.0f;
+    // Changed only by the body registry and the requests the level runs, never from inside a
+    // hook, so the walks over it in the broadcasts and hooks take no copy.
     GameBodySet children_;
     std::deque<ExternalAction> externalActions_;
     std::uint64_t creationNumber_;
