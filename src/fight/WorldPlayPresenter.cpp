@@ -17,7 +17,6 @@
 #include "resources/ResourcesPool.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace {
 
