@@ -36,6 +36,14 @@ GameValuesMap withChildren(GameValuesMap own, const GameBodySet& children,
     return own;
 }
 
+void setMaskBits(b2Body* body, uint16_t maskBits) {
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+        b2Filter filter = f->GetFilterData();
+        filter.maskBits = maskBits;
+        f->SetFilterData(filter);
+    }
+}
+
 } // namespace
 
 bool GameBodyOrder::operator()(const GameBody* a, const GameBody* b) const {
@@ -139,12 +147,12 @@ void GameBody::endContact(GameBody* other) {
         break;
     case SpriteType::Creature:
         onCreature(other);
-        for (GameBody* child : getAddedGameBodies())
+        for (GameBody* child : children_)
             child->onCreature(other);
         break;
     case SpriteType::Static:
         onStatic(other);
-        for (GameBody* child : getAddedGameBodies())
+        for (GameBody* child : children_)
             child->onStatic(other);
         break;
     default:
@@ -170,13 +178,13 @@ void GameBody::superAttackWithDamage(const GameValuesMap& damage) {
 
 void GameBody::healthPointsChanged(float change) {
     onHealthPointsChanged(change);
-    for (GameBody* child : getAddedGameBodies())
+    for (GameBody* child : children_)
         child->superHealthPointsChanged(change);
 }
 
 void GameBody::superHealthPointsChanged(float change) {
     onSuperHealthPointsChanged(change);
-    for (GameBody* child : getAddedGameBodies())
+    for (GameBody* child : children_)
         child->superHealthPointsChanged(change);
 }
 
@@ -204,7 +212,6 @@ void GameBody::setPhysicsBody(b2Body* body) {
     if (physicsBody_ || !body)
         return;
     physicsBody_ = body;
-    cachedPosition_ = body->GetPosition();
 }
 
 void GameBody::applyLinearImpulse(b2Vec2 velocity) {
@@ -221,7 +228,6 @@ void GameBody::setBox2DPosition(b2Vec2 position) {
         physicsBody_->SetTransform(position, physicsBody_->GetAngle());
     else
         freePosition_ = position;
-    cachedPosition_ = position;
     if (sprite_)
         sprite_->setPosition(position, 0.0f);
 }
@@ -240,11 +246,7 @@ void GameBody::disableBox2d() {
     physicsEnabled_ = false;
     if (!physicsBody_)
         return;
-    for (b2Fixture* f = physicsBody_->GetFixtureList(); f; f = f->GetNext()) {
-        b2Filter filter = f->GetFilterData();
-        filter.maskBits = CollisionCategory::kSkill;
-        f->SetFilterData(filter);
-    }
+    setMaskBits(physicsBody_, CollisionCategory::kSkill);
     savedVelocity_ = physicsBody_->GetLinearVelocity();
 }
 
@@ -252,11 +254,7 @@ void GameBody::enableBox2d() {
     physicsEnabled_ = true;
     if (!physicsBody_)
         return;
-    for (b2Fixture* f = physicsBody_->GetFixtureList(); f; f = f->GetNext()) {
-        b2Filter filter = f->GetFilterData();
-        filter.maskBits = collisionMask_;
-        f->SetFilterData(filter);
-    }
+    setMaskBits(physicsBody_, collisionMask_);
     physicsBody_->SetLinearVelocity(savedVelocity_);
 }
 

@@ -133,7 +133,6 @@ protected:
 
 private:
     b2Body* physicsBody_ = nullptr;
-    b2Vec2 cachedPosition_{0.0f, 0.0f};
     b2Vec2 velocityChange_{0.0f, 0.0f};
     uint16_t collisionMask_ = 0;
     b2Vec2 savedVelocity_{0.0f, 0.0f};
@@ -153,6 +152,8 @@ private:
     GameValuesMap damage_;
     float maxHealth_ = 0.0f;
     float health_ = 0.0f;
+    // Changed only by the body registry and the requests the level runs, never from inside a
+    // hook, so the walks over it in the broadcasts and hooks take no copy.
     GameBodySet children_;
     std::deque<ExternalAction> externalActions_;
     std::uint64_t creationNumber_;

@@ -3,6 +3,7 @@
 #include "fight/AGameBodyPlayer.h"
 #include "fight/AWorld.h"
 #include "fight/GameBody.h"
+#include "fight/bodies/BodyActs.h"
 
 #include "actions/ActionWrapper.h"
 #include "actions/InfinitySequence.h"
@@ -21,22 +22,6 @@ constexpr float kResultDelay = 2.0f;
 constexpr float kFinishReach = 1.0f;
 constexpr float kMoveDelayDivider = -15.0f;
 
-// A step that does its work and is done in the same step.
-BaseAction* once(std::function<void()> work) {
-    return LambdaAction::create([work = std::move(work)](float) {
-        work();
-        return true;
-    });
-}
-
-BaseAction* never() {
-    return LambdaAction::create([](float) { return false; });
-}
-
-BaseAction* doneAtOnce() {
-    return LambdaAction::create([](float) { return true; });
-}
-
 // Runs the circle every frame until the condition is done.
 BaseAction* waitFor(BaseAction* circle, BaseAction* condition) {
     return InfinitySpawnOr::create({circle, condition});
@@ -47,6 +32,9 @@ bool isCreatureKind(const GameBody* body, CreatureType type) {
 }
 
 } // namespace
+
+using BodyActs::forever;
+using BodyActs::once;
 
 void GameplayCore::start() {
     lives_ = 1;
@@ -65,7 +53,7 @@ void GameplayCore::update(float dt) {
 }
 
 void GameplayCore::runPlayer(engine::Vec2 const& direction) {
-    GameBodySet players = world_->getPlayers();
+    GameBodySet& players = world_->getPlayers();
     float length = direction.length();
     // A zero, infinite or undefined aim has no direction to launch in.
     if (players.empty() || !std::isfinite(length) || length <= 0.0f)
@@ -121,10 +109,14 @@ void GameplayCore::handleExternalActions() {
     });
 }
 
+bool GameplayCore::isEnemy(const GameBody& body) {
+    return isCreatureKind(&body, CreatureType::Blob) || isCreatureKind(&body, CreatureType::Creature) ||
+           isCreatureKind(&body, CreatureType::Boss);
+}
+
 bool GameplayCore::isWin() {
     for (GameBody* body : world_->getCreatures())
-        if (isCreatureKind(body, CreatureType::Blob) || isCreatureKind(body, CreatureType::Creature) ||
-            isCreatureKind(body, CreatureType::Boss))
+        if (isEnemy(*body))
             return false;
     return true;
 }
@@ -210,7 +202,7 @@ BaseAction* GameplayCore::getInit(BaseAction* circle) {
             onStartTurn();
             handleExternalActions();
         }),
-        InfinitySpawnOr::create({circle, doneAtOnce()}),
+        InfinitySpawnOr::create({circle, once([] {})}),
         waitFor(circle, getIsBusyAct()),
     });
 }
@@ -272,7 +264,7 @@ BaseAction* GameplayCore::getWinSequence() {
         once([this] { handleExternalActions(); }),
         InfinitySpawnOr::create({getGameplayStepAct(), getDelay(kResultDelay)}),
         once([this] { world_->win(coins_); }),
-        never(),
+        forever(),
     });
 }
 
@@ -280,6 +272,6 @@ BaseAction* GameplayCore::getFailSequence() {
     return InfinitySequence::create({
         InfinitySpawnOr::create({getGameplayStepAct(), getDelay(kResultDelay)}),
         once([this] { world_->fail(coins_); }),
-        never(),
+        forever(),
     });
 }

@@ -44,6 +44,8 @@ public:
     void handleExternalActions();
     // No blob, creature or boss is left (splinters and coins do not count).
     bool isWin();
+    // A blob, a creature or a boss: the kinds a fight must clear.
+    static bool isEnemy(const GameBody& body);
     void collectCoins();
     // The creatures' step towards their finish line, or onto it when they are close.
     void moveCreatures();

@@ -54,7 +54,8 @@ void unlinkAndDelete(GameBody* body) {
 }
 
 // Runs a copy of the handler: a handler may replace the handlers while it runs.
-void dispatch(TouchHandlers::Handler handler, std::vector<engine::Touch*> touches, engine::Event* event) {
+void dispatch(TouchHandlers::Handler handler, const std::vector<engine::Touch*>& touches,
+              engine::Event* event) {
     handler(touches, event);
 }
 
@@ -164,7 +165,6 @@ void WorldBasePresenter::cleanContainer(SpriteType type) {
     GameBodySet& set = getConainer(type);
     for (GameBody* body : GameBodySet(set))
         deleteGameBody(body, type);
-    set.clear();
 }
 
 void WorldBasePresenter::cleanLevel() {

@@ -17,7 +17,6 @@
 #include "resources/ResourcesPool.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace {
 
@@ -211,7 +210,6 @@ void WorldPlayPresenter::goToMap(const std::map<std::string, std::string>& argum
 
 void WorldPlayPresenter::win(int coins) {
     resultCoins_ = coins;
-    resultJewels_ = 0;
     const int attempt = progress().getLevelProgress(levelId_).attempts + 1;
     AnalyticWrapper::logHeroCompleteLevel(locationId_, levelId_, heroId_);
     AnalyticWrapper::logLevelComplete(locationId_, levelId_, heroId_, "lvl_coins", std::to_string(coins),
@@ -223,7 +221,6 @@ void WorldPlayPresenter::win(int coins) {
 
 void WorldPlayPresenter::fail(int coins) {
     resultCoins_ = coins;
-    resultJewels_ = 0;
     const int attempt = progress().getLevelProgress(levelId_).attempts + 1;
     AnalyticWrapper::logHeroLoseLevel(locationId_, levelId_, heroId_);
     AnalyticWrapper::logLevelLose(locationId_, levelId_, heroId_, std::to_string(getCreatures().size()),
@@ -264,9 +261,10 @@ void WorldPlayPresenter::handleExternalAct(ExternalAction action) {
 }
 
 void WorldPlayPresenter::showTutorialAnimation() {
-    if (getPlayers().empty() || getCreatures().empty() || !playView_)
+    GameBody* player = hero();
+    if (!player || getCreatures().empty() || !playView_)
         return;
-    AB2BaseSprite* from = (*getPlayers().begin())->getSprite();
+    AB2BaseSprite* from = player->getSprite();
     AB2BaseSprite* to = (*getCreatures().begin())->getSprite();
     if (from && to)
         playView_->playTutorialAnimation(from->getPosition(), to->getPosition());

@@ -115,7 +115,6 @@ private:
     std::string levelId_;
     std::string heroId_;
     int resultCoins_ = 0;
-    int resultJewels_ = 0;
     engine::Vec2 aim_;
     LevelResource level_;
     TemplatesResource templates_;

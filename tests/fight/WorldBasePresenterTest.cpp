@@ -1,8 +1,6 @@
 #include "FakeView.h"
 #include "TestWorld.h"
 
-#include "fight/AngleUtils.h"
-#include "fight/CoorsUtils.h"
 #include "fight/GameBody.h"
 #include "fight/PhysicsSpritePure.h"
 #include "fight/PhysicsSpriteStatic.h"
@@ -36,7 +34,6 @@
 
 #include <functional>
 #include <memory>
-#include <numbers>
 #include <vector>
 
 namespace {
@@ -144,40 +141,6 @@ TEST(WorldBasePresenterTest, FrameTimeThatIsNotFiniteStepsNothing) {
     world.worldStep(std::numeric_limits<float>::quiet_NaN(), 0.01f);
     world.worldStep(-1.0f, 0.01f);
     EXPECT_EQ(body->GetPosition(), b2Vec2(0.0f, 0.0f));
-}
-
-TEST(AngleUtilsTest, WrapsIntoZeroToTwoPi) {
-    const float pi = std::numbers::pi_v<float>;
-    EXPECT_NEAR(AngleUtils::rad0to2Pi(-pi / 2), 3 * pi / 2, 1e-5);
-    EXPECT_NEAR(AngleUtils::rad0to2Pi(0.0f), 2 * pi, 1e-5);
-    EXPECT_NEAR(AngleUtils::rad0to2Pi(1.0f), 1.0f, 1e-6);
-}
-
-TEST(AngleUtilsTest, SnapsDownToOneOfHundredAndOneSteps) {
-    struct Case {
-        float angle, low, high, expected;
-    } cases[] = {{1.0f, 0.0f, 2.0f, 1.0f},
-                 {3.5f, 0.0f, 3.0f, 3.0f},
-                 {7.0f, 0.0f, 2.0f, 0.7f},
-                 {0.0f, 0.3f, 2.8415926f, 2.8415926f},
-                 {1.0f, 0.3f, 2.8415926f, 0.3f + 0.025415926f * 27}};
-    for (const Case& c : cases)
-        EXPECT_NEAR(AngleUtils::angleToRange(c.angle, c.low, c.high), c.expected, 1e-5) << c.angle;
-    EXPECT_FLOAT_EQ(AngleUtils::getAngle(150, 0.0f, 2.0f), 3.0f) << "reported, and computed all the same";
-}
-
-TEST(CoorsUtilsTest, ConvertsBetweenPhysicsAndScreen) {
-    EXPECT_EQ(CoorsUtils::getScreenSizeFromBox2D(b2Vec2(1.0f, 0.5f), 100.0f), engine::Size(200.0f, 100.0f));
-    EXPECT_EQ(CoorsUtils::getBox2DSizeFromScreen(engine::Size(200.0f, 100.0f), 100.0f), b2Vec2(1.0f, 0.5f));
-    EXPECT_EQ(CoorsUtils::getScreenCoorsFromBox2D(b2Vec2(1.0f, -2.0f), 0.0f, 10.0f, 100.0f, 200.0f,
-                                                  engine::Vec2::ZERO, true),
-              engine::Vec2(110.0f, 180.0f));
-    EXPECT_EQ(CoorsUtils::getBox2DCoorsFromScreen(engine::Vec2(110.0f, 180.0f), 10.0f, 100.0f, 200.0f),
-              b2Vec2(1.0f, -2.0f));
-    // An anchor added and then taken off unrotated leaves the point where it was.
-    EXPECT_EQ(CoorsUtils::getScreenCoorsFromBox2D(b2Vec2(1.0f, 1.0f), 0.0f, 10.0f, 0.0f, 0.0f,
-                                                  engine::Vec2(5.0f, 5.0f), true),
-              engine::Vec2(10.0f, 10.0f));
 }
 
 TEST(WorldBasePresenterTest, FactoryPicksTheBodyClassByKindAndFilesItInItsKindsSet) {

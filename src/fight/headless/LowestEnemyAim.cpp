@@ -1,16 +1,13 @@
 #include "fight/headless/LowestEnemyAim.h"
 
-#include "data/CreatureType.h"
 #include "fight/GameBody.h"
+#include "fight/GameplayCore.h"
 #include "fight/WorldPlayPresenter.h"
 
 #include <cmath>
 
 bool LowestEnemyAim::isStandingEnemy(const GameBody& body) {
-    const auto kind = static_cast<CreatureType>(body.getSubType());
-    const bool enemy =
-        kind == CreatureType::Blob || kind == CreatureType::Creature || kind == CreatureType::Boss;
-    return enemy && !body.isDefeated();
+    return GameplayCore::isEnemy(body) && !body.isDefeated();
 }
 
 int LowestEnemyAim::countStandingEnemies(WorldPlayPresenter& presenter) {
