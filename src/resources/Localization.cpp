@@ -3,6 +3,7 @@
 #include "data/BaseDef.h"
 #include "resources/ContentName.h"
 #include "resources/FileSystem.h"
+#include "resources/JsonText.h"
 #include "resources/jsonParser/JsonRead.h"
 
 #include "engine/scene/Node.h"
@@ -99,8 +100,7 @@ void Localization::loadFromString(const std::string& text, const std::string& im
     screens.clear();
     templates.clear();
     rapidjson::Document doc;
-    doc.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
-    if (doc.HasParseError() || !doc.IsObject())
+    if (!JsonText::parseObject(text, doc))
         return;
     const JsonValue& top = doc;
 
