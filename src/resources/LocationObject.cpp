@@ -14,10 +14,9 @@ LocationObject::LocationObject(const rapidjson::Value& json) {
     for (const auto& member : found->GetObject()) {
         if (!member.value.IsString())
             continue;
-        std::string levelFile(member.value.GetString(), member.value.GetStringLength());
+        std::string levelFile = jsonParser::stringOf(member.value);
         if (isSafeContentName(levelFile))
-            levels.emplace(std::string(member.name.GetString(), member.name.GetStringLength()),
-                           std::move(levelFile));
+            levels.emplace(jsonParser::stringOf(member.name), std::move(levelFile));
     }
 }
 

@@ -7,6 +7,10 @@
 
 namespace jsonParser {
 
+std::string stringOf(const JsonValue& string) {
+    return std::string(string.GetString(), string.GetStringLength());
+}
+
 const JsonValue* findMember(const JsonValue& object, const char* key) {
     if (!object.IsObject())
         return nullptr;

@@ -13,6 +13,9 @@ namespace jsonParser {
 
 using JsonValue = rapidjson::Value;
 
+// The text of a JSON string: a member's name or a string value.
+std::string stringOf(const JsonValue& string);
+
 // The member's value, or null when `object` is not an object or has no such member.
 const JsonValue* findMember(const JsonValue& object, const char* key);
 
