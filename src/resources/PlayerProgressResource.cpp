@@ -181,8 +181,7 @@ void PlayerProgressResource::addAttemptResult(const std::string& levelId, const 
         if (compareAttemptResultObject(result, progress.bestRes) > 0)
             progress.bestRes = result;
     }
-    addCoins(result.reward.coins);
-    save();
+    addCoins(result.reward.coins); // which saves the result with the coins
 }
 
 bool PlayerProgressResource::isHeroGained(const std::string& uid) const {
