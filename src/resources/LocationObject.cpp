@@ -5,9 +5,7 @@
 #include "resources/jsonParser/JsonRead.h"
 
 LocationObject::LocationObject(const rapidjson::Value& json) {
-    std::string name;
-    if (jsonParser::readString(json, "file", name) && isSafeContentName(name))
-        file = std::move(name);
+    jsonParser::readContentName(json, "file", file);
     const auto* found = jsonParser::findMember(json, "levels");
     if (!found || !found->IsObject())
         return;

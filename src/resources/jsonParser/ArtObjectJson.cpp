@@ -7,9 +7,7 @@ namespace jsonParser {
 void ArtObjectJson::parse(const JsonValue& value) {
     readVec2(value, "anchor", anchor);
     readVec2(value, "offset", offset);
-    std::string picture;
-    if (readString(value, "img", picture) && isSafeContentName(picture))
-        img = std::move(picture);
+    readContentName(value, "img", img);
     const JsonValue* list = findMember(value, "frames");
     if (list != nullptr && list->IsArray()) {
         frames.reserve(frames.size() + list->Size());
