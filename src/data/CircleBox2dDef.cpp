@@ -21,6 +21,5 @@ std::unique_ptr<CircleBox2dDef> CircleBox2dDef::getDynamicInstance(float diamete
 }
 
 void CircleBox2dDef::setBox2dSize(b2Vec2 size) {
-    radius_ = std::max(size.x * 0.5f, size.y * 0.5f);
-    shape_.m_radius = radius_;
+    shape_.m_radius = std::max(size.x * 0.5f, size.y * 0.5f);
 }

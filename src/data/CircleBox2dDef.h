@@ -14,10 +14,9 @@ public:
 
     // The radius becomes the larger half of the two sides.
     void setBox2dSize(b2Vec2 size) override;
-    b2Vec2 getBox2dSize() const override { return {radius_, radius_}; }
-    float getRadius() const { return radius_; }
+    b2Vec2 getBox2dSize() const override { return {shape_.m_radius, shape_.m_radius}; }
+    float getRadius() const { return shape_.m_radius; }
 
 private:
-    float radius_ = 0.0f;
     b2CircleShape shape_;
 };

@@ -1,6 +1,5 @@
 #include "resources/GameConfResource.h"
 
-#include "resources/ContentName.h"
 #include "resources/FileSystem.h"
 #include "resources/JsonText.h"
 #include "resources/jsonParser/JsonRead.h"
@@ -14,9 +13,7 @@ void GameConfResource::load(const std::string&) {
     jsonParser::readFloat(json, "coins", coins);
     jsonParser::readFloat(json, "pink", pink);
     jsonParser::readFloat(json, "blue", blue);
-    std::string location;
-    if (jsonParser::readString(json, "startLocation", location) && isSafeContentName(location))
-        startLocation = std::move(location);
+    jsonParser::readContentName(json, "startLocation", startLocation);
     if (const auto* list = jsonParser::findMember(json, "lootsAvailableInShop"); list && list->IsArray()) {
         for (const auto& element : list->GetArray())
             lootsInShop.push_back(std::make_unique<LootInvShopObject>(element));

@@ -1,5 +1,7 @@
 #include "resources/JsonText.h"
 
+#include "resources/jsonParser/JsonRead.h"
+
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -31,16 +33,14 @@ rapidjson::Value number(float value) {
 }
 
 bool readTruncatedInt(const rapidjson::Value& object, const char* key, int32_t& out) {
-    if (!object.IsObject())
+    const rapidjson::Value* member = jsonParser::findMember(object, key);
+    if (member == nullptr || !member->IsNumber())
         return false;
-    auto member = object.FindMember(key);
-    if (member == object.MemberEnd() || !member->value.IsNumber())
-        return false;
-    if (member->value.IsInt()) {
-        out = member->value.GetInt();
+    if (member->IsInt()) {
+        out = member->GetInt();
         return true;
     }
-    double d = std::trunc(member->value.GetDouble());
+    double d = std::trunc(member->GetDouble());
     constexpr double lowest = std::numeric_limits<int32_t>::min();
     constexpr double highest = std::numeric_limits<int32_t>::max();
     out = static_cast<int32_t>(d < lowest ? lowest : (d > highest ? highest : d));

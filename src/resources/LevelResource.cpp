@@ -5,15 +5,6 @@
 #include "resources/JsonText.h"
 #include "resources/jsonParser/JsonRead.h"
 
-namespace {
-// A file or picture name is taken only when it stays inside the content folders.
-void readContentName(const rapidjson::Value& json, const char* key, std::string& out) {
-    std::string name;
-    if (jsonParser::readString(json, key, name) && isSafeContentName(name))
-        out = std::move(name);
-}
-} // namespace
-
 void LevelResource::load(const std::string& name) {
     if (!isSafeContentName(name))
         return;
@@ -22,10 +13,10 @@ void LevelResource::load(const std::string& name) {
     rapidjson::Document json;
     JsonText::parseObject(FileSystem::getInstance().getDefaultContent(path), json);
     jsonParser::readString(json, "location", location);
-    readContentName(json, "templates", templates);
+    jsonParser::readContentName(json, "templates", templates);
     jsonParser::readString(json, "level", level);
     jsonParser::readString(json, "uid", uid);
-    readContentName(json, "background_image", backgroundImage);
+    jsonParser::readContentName(json, "background_image", backgroundImage);
     if (const auto* elements = jsonParser::findMember(json, "elements"); elements && elements->IsArray()) {
         for (const auto& element : elements->GetArray()) {
             if (element.IsObject())

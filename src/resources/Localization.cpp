@@ -3,6 +3,7 @@
 #include "data/BaseDef.h"
 #include "resources/ContentName.h"
 #include "resources/FileSystem.h"
+#include "resources/JsonText.h"
 #include "resources/jsonParser/JsonRead.h"
 
 #include "engine/scene/Node.h"
@@ -20,10 +21,6 @@ const char* const kDefaultFile = "Languages/default/translation.json";
 std::string& languageCode() {
     static std::string code;
     return code;
-}
-
-std::string jsonString(const JsonValue& value) {
-    return std::string(value.GetString(), value.GetStringLength());
 }
 
 // Element members are recognised by their beginning: "valueText" reads as "value".
@@ -45,11 +42,11 @@ bool parseElement(const JsonValue& element, const std::string& imageFolder, Scre
             havePath = true;
             for (const JsonValue& step : member.value.GetArray()) {
                 if (step.IsString())
-                    path.push_back(jsonString(step));
+                    path.push_back(jsonParser::stringOf(step));
             }
         } else if (!haveValue && nameBegins(member.name, "value") && member.value.IsString()) {
             haveValue = true;
-            text.value = jsonString(member.value);
+            text.value = jsonParser::stringOf(member.value);
         } else if (!haveKind && nameBegins(member.name, "is_image")) {
             haveKind = true;
             // Only the integer 1 marks a picture; true, "1" and 1.0 mark a text.
@@ -99,14 +96,13 @@ void Localization::loadFromString(const std::string& text, const std::string& im
     screens.clear();
     templates.clear();
     rapidjson::Document doc;
-    doc.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
-    if (doc.HasParseError() || !doc.IsObject())
+    if (!JsonText::parseObject(text, doc))
         return;
     const JsonValue& top = doc;
 
     if (const JsonValue* list = jsonParser::findMember(top, "Screens"); list != nullptr && list->IsObject()) {
         for (const auto& screen : list->GetObject()) {
-            std::string name = jsonString(screen.name);
+            std::string name = jsonParser::stringOf(screen.name);
             if (!screen.value.IsArray() || screens.count(name) != 0)
                 continue;
             std::vector<ScreneTranslation> elements;
@@ -125,12 +121,13 @@ void Localization::loadFromString(const std::string& text, const std::string& im
         for (const auto& entry : list->GetObject()) {
             if (!entry.value.IsObject())
                 continue;
-            auto [slot, inserted] = templates.try_emplace(jsonString(entry.name));
+            auto [slot, inserted] = templates.try_emplace(jsonParser::stringOf(entry.name));
             if (!inserted)
                 continue;
             for (const auto& member : entry.value.GetObject()) {
                 if (member.value.IsString()) // anything else is skipped, never read as a string
-                    slot->second.try_emplace(jsonString(member.name), jsonString(member.value));
+                    slot->second.try_emplace(jsonParser::stringOf(member.name),
+                                             jsonParser::stringOf(member.value));
             }
         }
     }

@@ -5,19 +5,16 @@
 #include "resources/jsonParser/JsonRead.h"
 
 LocationObject::LocationObject(const rapidjson::Value& json) {
-    std::string name;
-    if (jsonParser::readString(json, "file", name) && isSafeContentName(name))
-        file = std::move(name);
+    jsonParser::readContentName(json, "file", file);
     const auto* found = jsonParser::findMember(json, "levels");
     if (!found || !found->IsObject())
         return;
     for (const auto& member : found->GetObject()) {
         if (!member.value.IsString())
             continue;
-        std::string levelFile(member.value.GetString(), member.value.GetStringLength());
+        std::string levelFile = jsonParser::stringOf(member.value);
         if (isSafeContentName(levelFile))
-            levels.emplace(std::string(member.name.GetString(), member.name.GetStringLength()),
-                           std::move(levelFile));
+            levels.emplace(jsonParser::stringOf(member.name), std::move(levelFile));
     }
 }
 

@@ -16,8 +16,7 @@ void LocationsResource::load(const std::string& name) {
         if (locations && locations->IsObject()) {
             for (const auto& member : locations->GetObject()) {
                 if (member.value.IsObject())
-                    emplace(std::string(member.name.GetString(), member.name.GetStringLength()),
-                            LocationObject(member.value));
+                    emplace(jsonParser::stringOf(member.name), LocationObject(member.value));
             }
         }
     }

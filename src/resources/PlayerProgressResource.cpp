@@ -78,8 +78,7 @@ void PlayerProgressResource::load(const std::string&) {
     if (const auto* levels = jsonParser::findMember(json, "mapProgress"); levels && levels->IsObject()) {
         for (const auto& member : levels->GetObject()) {
             if (member.value.IsObject())
-                mapProgress.emplace(std::string(member.name.GetString(), member.name.GetStringLength()),
-                                    LevelProgressObject(member.value));
+                mapProgress.emplace(jsonParser::stringOf(member.name), LevelProgressObject(member.value));
         }
     }
     if (const auto* loc = jsonParser::findMember(json, "locProgress"); loc && loc->IsObject()) {
@@ -182,8 +181,7 @@ void PlayerProgressResource::addAttemptResult(const std::string& levelId, const 
         if (compareAttemptResultObject(result, progress.bestRes) > 0)
             progress.bestRes = result;
     }
-    addCoins(result.reward.coins);
-    save();
+    addCoins(result.reward.coins); // which saves the result with the coins
 }
 
 bool PlayerProgressResource::isHeroGained(const std::string& uid) const {

@@ -61,26 +61,12 @@ std::vector<ArtNeeds> needsOf(SpriteType type, int32_t subtype) {
     return {};
 }
 
-template <class Records> std::vector<std::string> uidsOf(const Records& records) {
-    std::vector<std::string> out;
-    for (const auto& [uid, record] : records)
-        out.push_back(uid);
-    return out;
-}
-
 using ContentArt = ShippedContent;
 
 TEST_F(ContentArt, EveryTemplateHasTheArtTheScreensAskFor) {
     for (const std::string& name : templatesInUse()) {
         const TemplatesResource& t = templates(name);
-        const std::pair<SpriteType, std::vector<std::string>> kinds[] = {
-            {SpriteType::Hero, uidsOf(t.getHeroTemplates())},
-            {SpriteType::Creature, uidsOf(t.getCreatureTemplates())},
-            {SpriteType::Loot, uidsOf(t.getLootTemplates())},
-            {SpriteType::Skill, uidsOf(t.getSkillTemplates())},
-            {SpriteType::Static, uidsOf(t.getStaticTemplates())},
-        };
-        for (const auto& [type, uids] : kinds) {
+        for (const auto& [type, uids] : uidsByKind(t)) {
             for (const std::string& uid : uids) {
                 SCOPED_TRACE(uid);
                 std::unique_ptr<BaseDef> def = t.create(type, uid);

@@ -16,6 +16,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Tests of the game's own content pack: the built content on the search paths, an empty
@@ -88,6 +89,24 @@ protected:
             if (id != kTutorial)
                 out.push_back(id);
         return out;
+    }
+    // The uids of a set of templates, in uid order.
+    template <class Records> static std::vector<std::string> uids(const Records& records) {
+        std::vector<std::string> out;
+        for (const auto& [uid, record] : records)
+            out.push_back(uid);
+        return out;
+    }
+    // Every template uid of a templates file with the kind `create` takes it as.
+    static std::vector<std::pair<SpriteType, std::vector<std::string>>>
+    uidsByKind(const TemplatesResource& t) {
+        return {
+            {SpriteType::Hero, uids(t.getHeroTemplates())},
+            {SpriteType::Creature, uids(t.getCreatureTemplates())},
+            {SpriteType::Loot, uids(t.getLootTemplates())},
+            {SpriteType::Skill, uids(t.getSkillTemplates())},
+            {SpriteType::Static, uids(t.getStaticTemplates())},
+        };
     }
     static bool shipped(const std::string& relative) {
         return std::filesystem::is_regular_file(kContent + relative);

@@ -16,23 +16,9 @@ namespace {
 
 using TemplatesContent = ShippedContent;
 
-template <class Map> std::vector<std::string> uids(const Map& records) {
-    std::vector<std::string> out;
-    for (const auto& [uid, record] : records)
-        out.push_back(uid);
-    return out;
-}
-
 TEST_F(TemplatesContent, EveryTemplateMakesADefinition) {
     const TemplatesResource& t = templates("");
-    const std::pair<SpriteType, std::vector<std::string>> kinds[] = {
-        {SpriteType::Hero, uids(t.getHeroTemplates())},
-        {SpriteType::Creature, uids(t.getCreatureTemplates())},
-        {SpriteType::Loot, uids(t.getLootTemplates())},
-        {SpriteType::Skill, uids(t.getSkillTemplates())},
-        {SpriteType::Static, uids(t.getStaticTemplates())},
-    };
-    for (const auto& [type, names] : kinds) {
+    for (const auto& [type, names] : uidsByKind(t)) {
         EXPECT_FALSE(names.empty());
         for (const std::string& uid : names) {
             auto def = t.create(type, uid);

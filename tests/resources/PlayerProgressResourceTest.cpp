@@ -202,6 +202,7 @@ TEST_F(PlayerProgressResourceTest, ResultsKeepAWonLevelWonAndTheOlderBestOnATie)
     EXPECT_EQ(progress.getLevelProgress("l").bestRes.name, "third");
     EXPECT_EQ(progress.coins, 5.0f);
     EXPECT_EQ(loaded().coins, 5.0f);
+    EXPECT_EQ(loaded().toJson(), progress.toJson()); // the results are saved with the coins
 }
 
 TEST_F(PlayerProgressResourceTest, BuyingAHeroNeedsItsWholePrice) {

@@ -7,16 +7,14 @@ namespace jsonParser {
 void ArtObjectJson::parse(const JsonValue& value) {
     readVec2(value, "anchor", anchor);
     readVec2(value, "offset", offset);
-    std::string picture;
-    if (readString(value, "img", picture) && isSafeContentName(picture))
-        img = std::move(picture);
+    readContentName(value, "img", img);
     const JsonValue* list = findMember(value, "frames");
     if (list != nullptr && list->IsArray()) {
         frames.reserve(frames.size() + list->Size());
         for (const JsonValue& frame : list->GetArray()) {
             if (!frame.IsString())
                 continue;
-            std::string name(frame.GetString(), frame.GetStringLength());
+            std::string name = stringOf(frame);
             if (isSafeContentName(name))
                 frames.push_back(std::move(name));
         }
@@ -35,15 +33,14 @@ void parseArtPacks(const JsonValue& value, ArtPackObjectJson& out) {
     for (const auto& pack : value.GetObject()) {
         if (!pack.value.IsObject())
             continue;
-        std::string packName(pack.name.GetString(), pack.name.GetStringLength());
+        std::string packName = stringOf(pack.name);
         auto [it, inserted] = out.try_emplace(std::move(packName));
         if (!inserted)
             continue;
         for (const auto& art : pack.value.GetObject()) {
             ArtObjectJson record;
             record.parse(art.value); // a value that is not an object keeps every default
-            it->second.try_emplace(std::string(art.name.GetString(), art.name.GetStringLength()),
-                                   std::move(record));
+            it->second.try_emplace(stringOf(art.name), std::move(record));
         }
     }
 }

@@ -13,7 +13,7 @@ void parseStrings(const JsonValue* value, std::vector<std::string>& out) {
     out.reserve(out.size() + value->Size());
     for (const JsonValue& element : value->GetArray()) {
         if (element.IsString())
-            out.emplace_back(element.GetString(), element.GetStringLength());
+            out.emplace_back(stringOf(element));
     }
 }
 

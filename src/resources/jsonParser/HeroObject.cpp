@@ -11,8 +11,7 @@ void HeroObject::parse(const JsonValue& value) {
     if (const JsonValue* skills = findMember(value, "skills"); skills != nullptr && skills->IsObject()) {
         for (const auto& member : skills->GetObject()) {
             if (member.value.IsInt())
-                skillNumbers.try_emplace(std::string(member.name.GetString(), member.name.GetStringLength()),
-                                         member.value.GetInt());
+                skillNumbers.try_emplace(stringOf(member.name), member.value.GetInt());
         }
     }
     if (const JsonValue* table = findMember(value, "levels"); table != nullptr && table->IsObject()) {

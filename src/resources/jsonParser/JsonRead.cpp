@@ -1,11 +1,18 @@
 #include "resources/jsonParser/JsonRead.h"
 
+#include "resources/ContentName.h"
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace jsonParser {
+
+std::string stringOf(const JsonValue& string) {
+    return std::string(string.GetString(), string.GetStringLength());
+}
 
 const JsonValue* findMember(const JsonValue& object, const char* key) {
     if (!object.IsObject())
@@ -53,6 +60,14 @@ bool readString(const JsonValue& object, const char* key, std::string& out) {
     if (v == nullptr || !v->IsString())
         return false;
     out.assign(v->GetString(), v->GetStringLength());
+    return true;
+}
+
+bool readContentName(const JsonValue& object, const char* key, std::string& out) {
+    std::string name;
+    if (!readString(object, key, name) || !isSafeContentName(name))
+        return false;
+    out = std::move(name);
     return true;
 }
 

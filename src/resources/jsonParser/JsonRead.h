@@ -13,6 +13,9 @@ namespace jsonParser {
 
 using JsonValue = rapidjson::Value;
 
+// The text of a JSON string: a member's name or a string value.
+std::string stringOf(const JsonValue& string);
+
 // The member's value, or null when `object` is not an object or has no such member.
 const JsonValue* findMember(const JsonValue& object, const char* key);
 
@@ -23,6 +26,9 @@ bool readFloat(const JsonValue& object, const char* key, float& out);
 // An integer number only: 1 and -1 are taken, 1.0 and 1.5 are not.
 bool readInt(const JsonValue& object, const char* key, int32_t& out);
 bool readString(const JsonValue& object, const char* key, std::string& out);
+// A string naming a file that stays inside the content folders (isSafeContentName); any other
+// string is refused like a member of the wrong type.
+bool readContentName(const JsonValue& object, const char* key, std::string& out);
 // An object {"x": number, "y": number}; each coordinate is optional.
 bool readVec2(const JsonValue& object, const char* key, engine::Vec2& out);
 

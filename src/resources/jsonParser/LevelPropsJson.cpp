@@ -11,7 +11,7 @@ void parseValues(const JsonValue* object, LevelPropsJson::Values& out) {
     for (const auto& member : object->GetObject()) {
         GameValueJson value;
         if (value.parse(member.value))
-            out.emplace_back(std::string(member.name.GetString(), member.name.GetStringLength()), value);
+            out.emplace_back(stringOf(member.name), value);
     }
 }
 
@@ -42,8 +42,7 @@ void LevelPropsJson::parse(const JsonValue& value) {
         for (const auto& member : extras->GetObject()) {
             float number = 0.0f;
             if (readFloat(member.value, number))
-                additionalProps.try_emplace(
-                    std::string(member.name.GetString(), member.name.GetStringLength()), number);
+                additionalProps.try_emplace(stringOf(member.name), number);
         }
     }
     if (const JsonValue* res = findMember(value, "price"); res != nullptr && res->IsObject())

@@ -13,8 +13,7 @@ void TemplateBaseJson::parse(const JsonValue& value) {
                 continue;
             BaseJson sub;
             sub.parse(member.value);
-            subDefs.try_emplace(std::string(member.name.GetString(), member.name.GetStringLength()),
-                                std::move(sub));
+            subDefs.try_emplace(stringOf(member.name), std::move(sub));
         }
     }
 }
