@@ -4,7 +4,6 @@
 #include "fight/B2MoveBy.h"
 #include "fight/GameBody.h"
 #include "fight/bodies/BodyActs.h"
-#include "fight/bodies/LeftoverSpawn.h"
 
 #include "actions/ActionWrapper.h"
 #include "actions/Easings.h"
@@ -84,12 +83,10 @@ BaseAction* getDisappearAct(GameBody* body, BaseAction* first) {
     });
 }
 
-BaseAction* getSpawnAct(GameBody* body, const std::string& templateName) {
-    return BodyActs::once([body, templateName] {
+BaseAction* getSpawnAct(GameBody* body, SpawnAt spawn) {
+    return BodyActs::once([body, spawn] {
         const b2Vec2 position = body->getBox2DPosition();
-        body->addExternalAction([templateName, position](AExternal* external) {
-            LeftoverSpawn::spawn(external, SpriteType::Creature, templateName, position);
-        });
+        body->addExternalAction([spawn, position](AExternal* external) { spawn(external, position); });
     });
 }
 
