@@ -40,14 +40,6 @@ engine::Text* makeLabel(float fontSize) {
     return label;
 }
 
-// Starts the engine action on the node and wraps it for a sequence.
-BaseAction* started(engine::FiniteTimeAction* action, engine::Node* node) {
-    if (!action)
-        return nullptr;
-    action->startWithTarget(node);
-    return ActionWrapper::create(action, false);
-}
-
 } // namespace
 
 B2BaseSprite::B2BaseSprite(BaseDef* def)
@@ -104,10 +96,10 @@ BaseAction* B2BaseSprite::showPoints(int points) {
     label->setString(std::to_string(points));
     label->setPosition(0.0f, 0.0f);
     label->setOpacity(0);
-    BaseAction* fadeIn = started(engine::FadeIn::create(1.0f), label);
+    BaseAction* fadeIn = startOn(label, engine::FadeIn::create(1.0f));
     label->setOpacity(255);
-    BaseAction* fadeOut = started(engine::FadeOut::create(0.5f), label);
-    BaseAction* rise = started(engine::MoveBy::create(2.0f, engine::Vec2{0.0f, 130.0f}), label);
+    BaseAction* fadeOut = startOn(label, engine::FadeOut::create(0.5f));
+    BaseAction* rise = startOn(label, engine::MoveBy::create(2.0f, engine::Vec2{0.0f, 130.0f}));
     return InfinitySequence::create({
         BodyActs::once([label] { label->setVisible(true); }),
         InfinitySpawnAnd::create({
@@ -153,16 +145,16 @@ BaseAction* B2BaseSprite::jellyDropInternal(engine::ImageView* drop, float delay
     drop->setScale(0.5f);
     // Each action starts from the state set just before it.
     drop->setOpacity(0);
-    BaseAction* fadeIn = started(engine::FadeIn::create(fadeTime), drop);
+    BaseAction* fadeIn = startOn(drop, engine::FadeIn::create(fadeTime));
     drop->setScale(0.1f);
-    BaseAction* grow = started(engine::ScaleTo::create(fadeTime, scale), drop);
+    BaseAction* grow = startOn(drop, engine::ScaleTo::create(fadeTime, scale));
     drop->setOpacity(255);
-    BaseAction* fadeOut = started(engine::FadeOut::create(fadeTime), drop);
+    BaseAction* fadeOut = startOn(drop, engine::FadeOut::create(fadeTime));
     drop->setScale(scale);
-    BaseAction* shrink = started(engine::ScaleTo::create(fadeTime, 0.1f), drop);
+    BaseAction* shrink = startOn(drop, engine::ScaleTo::create(fadeTime, 0.1f));
     drop->setRotation(0.0f);
-    BaseAction* spin = started(engine::RotateTo::create(flightTime, -720.0f), drop);
-    BaseAction* hop = started(ParabolicMove::create(flightTime, engine::Vec2{dx, dy}), drop);
+    BaseAction* spin = startOn(drop, engine::RotateTo::create(flightTime, -720.0f));
+    BaseAction* hop = startOn(drop, ParabolicMove::create(flightTime, engine::Vec2{dx, dy}));
     return InfinitySequence::create({
         getDelay(delay),
         BodyActs::once([drop] { drop->setVisible(true); }),
