@@ -53,6 +53,13 @@ BaseAction* showAndLoop(GameBody* body, const std::string& part) {
     return InfinitySequence::create({showOnly(body, part), playForever(body->getSprite(), part)});
 }
 
+BaseAction* hideAndFinish(GameBody* body) {
+    return once([body] {
+        body->hideAll();
+        body->setState(GameState::Finished);
+    });
+}
+
 BaseAction* hiddenUntilAppear(GameBody* body) {
     return InfinitySequence::create({once([body] { body->hideAll(); }), forever()});
 }

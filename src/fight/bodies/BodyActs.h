@@ -27,6 +27,8 @@ BaseAction* playForever(ABaseSprite* sprite, const std::string& part);
 BaseAction* showOnly(GameBody* body, const std::string& part);
 // Shows only `part` and plays its animation over and over; it never finishes.
 BaseAction* showAndLoop(GameBody* body, const std::string& part);
+// Hides all of the body's parts and makes it Finished, for the level to remove; finished at once.
+BaseAction* hideAndFinish(GameBody* body);
 // Hides all of the body's parts and never finishes: what a body holds until it appears.
 BaseAction* hiddenUntilAppear(GameBody* body);
 

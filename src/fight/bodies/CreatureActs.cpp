@@ -66,20 +66,14 @@ BaseAction* getMoveFinishAct(GameBody* body, b2Vec2 delta, const Easing& shrinkE
         }),
         BodyActs::once(
             [body] { body->addExternalAction([](AExternal* external) { external->crossFinish(1); }); }),
-        BodyActs::once([body] {
-            body->hideAll();
-            body->setState(GameState::Finished);
-        }),
+        BodyActs::hideAndFinish(body),
     });
 }
 
 BaseAction* getDisappearAct(GameBody* body, BaseAction* first) {
     return InfinitySequence::create({
         first,
-        BodyActs::once([body] {
-            body->hideAll();
-            body->setState(GameState::Finished);
-        }),
+        BodyActs::hideAndFinish(body),
     });
 }
 

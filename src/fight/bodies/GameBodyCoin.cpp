@@ -67,10 +67,7 @@ BaseAction* GameBodyCoin::getCollectedAct() {
             addExternalAction(
                 [position](AExternal* external) { external->addHuds(HudType::Coins, position, 1); });
         }),
-        BodyActs::once([this] {
-            hideAll();
-            setState(GameState::Finished);
-        }),
+        BodyActs::hideAndFinish(this),
     });
 }
 
@@ -90,9 +87,6 @@ BaseAction* GameBodyCoin::getLostAct() {
             getSprite()->fadeOut("idle", 1.0f),
             BodyActs::playForever(getSprite(), "idle"),
         }),
-        BodyActs::once([this] {
-            hideAll();
-            setState(GameState::Finished);
-        }),
+        BodyActs::hideAndFinish(this),
     });
 }

@@ -77,9 +77,6 @@ BaseAction* GameBodyHp::getDisappearAct() {
             addExternalAction(
                 [position](AExternal* external) { external->addHuds(HudType::Health, position, 1); });
         }),
-        BodyActs::once([this] {
-            hideAll();
-            setState(GameState::Finished);
-        }),
+        BodyActs::hideAndFinish(this),
     });
 }

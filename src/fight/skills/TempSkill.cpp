@@ -70,9 +70,6 @@ void TempSkill::expired() {
     setGameplayAction(InfinitySequence::create({
         BodyActs::showOnly(this, "outro"),
         InfinitySpawnOr::create({BodyActs::playOnce(getSprite(), "outro"), getFollowStep()}),
-        BodyActs::once([this] {
-            hideAll();
-            setState(GameState::Finished);
-        }),
+        BodyActs::hideAndFinish(this),
     }));
 }
