@@ -53,6 +53,14 @@ BaseAction* showAndLoop(GameBody* body, const std::string& part) {
     return InfinitySequence::create({showOnly(body, part), playForever(body->getSprite(), part)});
 }
 
+BaseAction* reportHud(GameBody* body, HudType type) {
+    return once([body, type] {
+        const b2Vec2 position = body->getBox2DPosition();
+        body->addExternalAction(
+            [type, position](AExternal* external) { external->addHuds(type, position, 1); });
+    });
+}
+
 BaseAction* hideAndFinish(GameBody* body) {
     return once([body] {
         body->hideAll();

@@ -60,13 +60,8 @@ BaseAction* GameBodyCoin::getCollectedAct() {
             hideAll();
             disableBox2d();
         }),
-        BodyActs::once([this] {
-            // A coin does not move once its physics is off, so its place is read now; the
-            // report then holds no link to a body the level may already have removed.
-            const b2Vec2 position = getBox2DPosition();
-            addExternalAction(
-                [position](AExternal* external) { external->addHuds(HudType::Coins, position, 1); });
-        }),
+        // A coin does not move once its physics is off, so its place can be read now.
+        BodyActs::reportHud(this, HudType::Coins),
         BodyActs::hideAndFinish(this),
     });
 }

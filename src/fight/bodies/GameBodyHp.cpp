@@ -72,11 +72,7 @@ BaseAction* GameBodyHp::getDisappearAct() {
             disableBox2d();
         }),
         BodyActs::playOnce(getSprite(), "defeat"),
-        BodyActs::once([this] {
-            const b2Vec2 position = getBox2DPosition();
-            addExternalAction(
-                [position](AExternal* external) { external->addHuds(HudType::Health, position, 1); });
-        }),
+        BodyActs::reportHud(this, HudType::Health),
         BodyActs::hideAndFinish(this),
     });
 }
