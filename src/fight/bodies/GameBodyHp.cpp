@@ -53,10 +53,9 @@ void GameBodyHp::onPlayer(GameBody* player) {
 }
 
 void GameBodyHp::onFinishUpdate() {
-    if (getState() == GameState::Active && collected_) {
-        setState(GameState::Busy);
-        setGameplayAction(getDisappearAct());
-    }
+    // Through the base disappear, which acts only while Active.
+    if (collected_)
+        disappear();
 }
 
 void GameBodyHp::onDisappear() {
