@@ -112,28 +112,35 @@ BaseAction* B2BaseSprite::showPoints(int points) {
 BaseAction* B2BaseSprite::jellyDrop(int count, float spread) {
     constexpr float kFlightTime = 0.75f;
     constexpr float kFadeTime = 0.25f;
+    // Each drop's start delay, side, bounds of its horizontal distance and its height, the
+    // last three in spreads.
+    struct Path {
+        float delay;
+        float side;
+        float nearest;
+        float farthest;
+        float rise;
+    };
+    constexpr Path kPaths[] = {
+        {0.0f, 1.0f, 0.75f, 1.0f, 0.125f},
+        {0.05f, -1.0f, 0.75f, 1.0f, 0.25f},
+        {0.1f, 1.0f, 0.5f, 0.75f, 0.5f},
+        {0.15f, -1.0f, 0.5f, 0.75f, 0.625f},
+    };
     const float s = spread;
-    // The bounds of each horizontal distance, truncated to whole numbers.
-    const int farLow = static_cast<int>(0.75f * s);
-    const int farHigh = static_cast<int>(s);
-    const int nearLow = static_cast<int>(0.5f * s);
-    const int nearHigh = static_cast<int>(0.75f * s);
-    auto drawScale = [] { return static_cast<float>(engine::random(0.15f, 0.5f)); };
+    const std::size_t used = count == 2 ? 2 : drops_.size();
 
     std::vector<BaseAction*> drops;
-    float scale = drawScale();
-    float dx = static_cast<float>(engine::random(farLow, farHigh));
-    drops.push_back(jellyDropInternal(drops_[0], 0.0f, scale, dx, 0.125f * s, kFlightTime, kFadeTime));
-    scale = drawScale();
-    dx = -static_cast<float>(engine::random(farLow, farHigh));
-    drops.push_back(jellyDropInternal(drops_[1], 0.05f, scale, dx, 0.25f * s, kFlightTime, kFadeTime));
-    if (count != 2) {
-        scale = drawScale();
-        dx = static_cast<float>(engine::random(nearLow, nearHigh));
-        drops.push_back(jellyDropInternal(drops_[2], 0.1f, scale, dx, 0.5f * s, kFlightTime, kFadeTime));
-        scale = drawScale();
-        dx = -static_cast<float>(engine::random(nearLow, nearHigh));
-        drops.push_back(jellyDropInternal(drops_[3], 0.15f, scale, dx, 0.625f * s, kFlightTime, kFadeTime));
+    for (std::size_t i = 0; i < used; ++i) {
+        const Path& path = kPaths[i];
+        // Drawn scale first, then distance, drop by drop; the bounds are truncated to whole
+        // numbers.
+        const float scale = static_cast<float>(engine::random(0.15f, 0.5f));
+        const int low = static_cast<int>(path.nearest * s);
+        const int high = static_cast<int>(path.farthest * s);
+        const float dx = path.side * static_cast<float>(engine::random(low, high));
+        drops.push_back(
+            jellyDropInternal(drops_[i], path.delay, scale, dx, path.rise * s, kFlightTime, kFadeTime));
     }
     return InfinitySpawnAnd::create(drops);
 }
