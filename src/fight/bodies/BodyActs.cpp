@@ -29,14 +29,14 @@ BaseAction* everyStep(std::function<void(float)> work) {
 }
 
 BaseAction* playOnce(ABaseSprite* sprite, const std::string& part) {
-    SSAnimate* animation = sprite ? sprite->getSSAnimation(part) : nullptr;
+    SSAnimate* animation = sprite->getSSAnimation(part);
     if (!animation)
         return once([] {});
     return ActionWrapper::create(animation, false);
 }
 
 BaseAction* playForever(ABaseSprite* sprite, const std::string& part) {
-    SSAnimate* animation = sprite ? sprite->getSSAnimation(part) : nullptr;
+    SSAnimate* animation = sprite->getSSAnimation(part);
     if (!animation)
         return forever();
     return ActionWrapper::create(animation, true);

@@ -9,8 +9,7 @@ void Skill::storeOwner(GameBody* owner) {
     // stay filed for the rest of the fight.
     if (orphaned) {
         hideAll();
-        if (AB2BaseSprite* sprite = getSprite())
-            sprite->visible("main", false);
+        getSprite()->visible("main", false);
         setState(GameState::Finished);
     }
 }
