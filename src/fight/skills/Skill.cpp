@@ -2,6 +2,8 @@
 
 #include "fight/AB2BaseSprite.h"
 
+#include "data/BaseDef.h"
+
 void Skill::storeOwner(GameBody* owner) {
     const bool orphaned = getSuperGameBody() && !owner;
     GameBody::setSuperGameBody(owner);
@@ -37,4 +39,10 @@ bool Skill::isOwnerDefeated() const {
 void Skill::clearOwnValues() {
     setOwnArmor({});
     setOwnDamage({});
+}
+
+Props::AdditionalProps Skill::levelExtras(const BaseDef* def) {
+    if (!def || !def->updatableDef)
+        return {};
+    return def->updatableDef->getProps().getAdditionalProps();
 }
