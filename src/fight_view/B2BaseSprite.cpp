@@ -40,14 +40,6 @@ engine::Text* makeLabel(float fontSize) {
     return label;
 }
 
-// Starts the engine action on the node and wraps it for a sequence.
-BaseAction* started(engine::FiniteTimeAction* action, engine::Node* node) {
-    if (!action)
-        return nullptr;
-    action->startWithTarget(node);
-    return ActionWrapper::create(action, false);
-}
-
 } // namespace
 
 B2BaseSprite::B2BaseSprite(BaseDef* def)
@@ -104,10 +96,10 @@ BaseAction* B2BaseSprite::showPoints(int points) {
     label->setString(std::to_string(points));
     label->setPosition(0.0f, 0.0f);
     label->setOpacity(0);
-    BaseAction* fadeIn = started(engine::FadeIn::create(1.0f), label);
+    BaseAction* fadeIn = startOn(label, engine::FadeIn::create(1.0f));
     label->setOpacity(255);
-    BaseAction* fadeOut = started(engine::FadeOut::create(0.5f), label);
-    BaseAction* rise = started(engine::MoveBy::create(2.0f, engine::Vec2{0.0f, 130.0f}), label);
+    BaseAction* fadeOut = startOn(label, engine::FadeOut::create(0.5f));
+    BaseAction* rise = startOn(label, engine::MoveBy::create(2.0f, engine::Vec2{0.0f, 130.0f}));
     return InfinitySequence::create({
         BodyActs::once([label] { label->setVisible(true); }),
         InfinitySpawnAnd::create({
@@ -120,28 +112,35 @@ BaseAction* B2BaseSprite::showPoints(int points) {
 BaseAction* B2BaseSprite::jellyDrop(int count, float spread) {
     constexpr float kFlightTime = 0.75f;
     constexpr float kFadeTime = 0.25f;
+    // Each drop's start delay, side, bounds of its horizontal distance and its height, the
+    // last three in spreads.
+    struct Path {
+        float delay;
+        float side;
+        float nearest;
+        float farthest;
+        float rise;
+    };
+    constexpr Path kPaths[] = {
+        {0.0f, 1.0f, 0.75f, 1.0f, 0.125f},
+        {0.05f, -1.0f, 0.75f, 1.0f, 0.25f},
+        {0.1f, 1.0f, 0.5f, 0.75f, 0.5f},
+        {0.15f, -1.0f, 0.5f, 0.75f, 0.625f},
+    };
     const float s = spread;
-    // The bounds of each horizontal distance, truncated to whole numbers.
-    const int farLow = static_cast<int>(0.75f * s);
-    const int farHigh = static_cast<int>(s);
-    const int nearLow = static_cast<int>(0.5f * s);
-    const int nearHigh = static_cast<int>(0.75f * s);
-    auto drawScale = [] { return static_cast<float>(engine::random(0.15f, 0.5f)); };
+    const std::size_t used = count == 2 ? 2 : drops_.size();
 
     std::vector<BaseAction*> drops;
-    float scale = drawScale();
-    float dx = static_cast<float>(engine::random(farLow, farHigh));
-    drops.push_back(jellyDropInternal(drops_[0], 0.0f, scale, dx, 0.125f * s, kFlightTime, kFadeTime));
-    scale = drawScale();
-    dx = -static_cast<float>(engine::random(farLow, farHigh));
-    drops.push_back(jellyDropInternal(drops_[1], 0.05f, scale, dx, 0.25f * s, kFlightTime, kFadeTime));
-    if (count != 2) {
-        scale = drawScale();
-        dx = static_cast<float>(engine::random(nearLow, nearHigh));
-        drops.push_back(jellyDropInternal(drops_[2], 0.1f, scale, dx, 0.5f * s, kFlightTime, kFadeTime));
-        scale = drawScale();
-        dx = -static_cast<float>(engine::random(nearLow, nearHigh));
-        drops.push_back(jellyDropInternal(drops_[3], 0.15f, scale, dx, 0.625f * s, kFlightTime, kFadeTime));
+    for (std::size_t i = 0; i < used; ++i) {
+        const Path& path = kPaths[i];
+        // Drawn scale first, then distance, drop by drop; the bounds are truncated to whole
+        // numbers.
+        const float scale = static_cast<float>(engine::random(0.15f, 0.5f));
+        const int low = static_cast<int>(path.nearest * s);
+        const int high = static_cast<int>(path.farthest * s);
+        const float dx = path.side * static_cast<float>(engine::random(low, high));
+        drops.push_back(
+            jellyDropInternal(drops_[i], path.delay, scale, dx, path.rise * s, kFlightTime, kFadeTime));
     }
     return InfinitySpawnAnd::create(drops);
 }
@@ -153,16 +152,16 @@ BaseAction* B2BaseSprite::jellyDropInternal(engine::ImageView* drop, float delay
     drop->setScale(0.5f);
     // Each action starts from the state set just before it.
     drop->setOpacity(0);
-    BaseAction* fadeIn = started(engine::FadeIn::create(fadeTime), drop);
+    BaseAction* fadeIn = startOn(drop, engine::FadeIn::create(fadeTime));
     drop->setScale(0.1f);
-    BaseAction* grow = started(engine::ScaleTo::create(fadeTime, scale), drop);
+    BaseAction* grow = startOn(drop, engine::ScaleTo::create(fadeTime, scale));
     drop->setOpacity(255);
-    BaseAction* fadeOut = started(engine::FadeOut::create(fadeTime), drop);
+    BaseAction* fadeOut = startOn(drop, engine::FadeOut::create(fadeTime));
     drop->setScale(scale);
-    BaseAction* shrink = started(engine::ScaleTo::create(fadeTime, 0.1f), drop);
+    BaseAction* shrink = startOn(drop, engine::ScaleTo::create(fadeTime, 0.1f));
     drop->setRotation(0.0f);
-    BaseAction* spin = started(engine::RotateTo::create(flightTime, -720.0f), drop);
-    BaseAction* hop = started(ParabolicMove::create(flightTime, engine::Vec2{dx, dy}), drop);
+    BaseAction* spin = startOn(drop, engine::RotateTo::create(flightTime, -720.0f));
+    BaseAction* hop = startOn(drop, ParabolicMove::create(flightTime, engine::Vec2{dx, dy}));
     return InfinitySequence::create({
         getDelay(delay),
         BodyActs::once([drop] { drop->setVisible(true); }),

@@ -119,13 +119,10 @@ void BaseSprite::opacity(const std::string& part, float opacity) {
         sprite->setOpacity(static_cast<std::uint8_t>(std::clamp(opacity, 0.0f, 255.0f)));
 }
 
-ActionWrapper* BaseSprite::startOnPart(engine::Sprite* sprite, engine::FiniteTimeAction* action,
-                                       float duration) {
-    if (!sprite)
-        return getDelay(duration);
+ActionWrapper* BaseSprite::startOn(engine::Node* node, engine::FiniteTimeAction* action) {
     if (!action)
         return nullptr;
-    action->startWithTarget(sprite);
+    action->startWithTarget(node);
     return ActionWrapper::create(action, false);
 }
 
@@ -134,14 +131,14 @@ ActionWrapper* BaseSprite::fadeIn(const std::string& part, float duration) {
     if (!sprite)
         return getDelay(duration);
     sprite->setOpacity(0);
-    return startOnPart(sprite, engine::FadeIn::create(duration), duration);
+    return startOn(sprite, engine::FadeIn::create(duration));
 }
 
 ActionWrapper* BaseSprite::fadeOut(const std::string& part, float duration) {
     engine::Sprite* sprite = partSprite(part);
     if (!sprite)
         return getDelay(duration);
-    return startOnPart(sprite, engine::FadeOut::create(duration), duration);
+    return startOn(sprite, engine::FadeOut::create(duration));
 }
 
 ActionWrapper* BaseSprite::scaleFromTo(const std::string& part, float duration, float from, float to,
@@ -150,7 +147,7 @@ ActionWrapper* BaseSprite::scaleFromTo(const std::string& part, float duration, 
     if (!sprite)
         return getDelay(duration);
     sprite->setScale(from);
-    return startOnPart(sprite, eased(engine::ScaleTo::create(duration, to), easing), duration);
+    return startOn(sprite, eased(engine::ScaleTo::create(duration, to), easing));
 }
 
 ActionWrapper* BaseSprite::skewTo(const std::string& part, float duration, float x, float y, Easing easing) {
@@ -159,7 +156,7 @@ ActionWrapper* BaseSprite::skewTo(const std::string& part, float duration, float
         return getDelay(duration);
     sprite->setSkewX(0.0f);
     sprite->setSkewY(0.0f);
-    return startOnPart(sprite, eased(engine::SkewBy::create(duration, x, y), easing), duration);
+    return startOn(sprite, eased(engine::SkewBy::create(duration, x, y), easing));
 }
 
 ActionWrapper* BaseSprite::translateTo(const std::string& part, float duration, float x, float y,
@@ -167,7 +164,7 @@ ActionWrapper* BaseSprite::translateTo(const std::string& part, float duration, 
     engine::Sprite* sprite = partSprite(part);
     if (!sprite)
         return getDelay(duration);
-    return startOnPart(sprite, eased(engine::MoveBy::create(duration, engine::Vec2{x, y}), easing), duration);
+    return startOn(sprite, eased(engine::MoveBy::create(duration, engine::Vec2{x, y}), easing));
 }
 
 void BaseSprite::remove() {

@@ -81,6 +81,9 @@ protected:
     };
 
     engine::Sprite* partSprite(const std::string& name) const;
+    // Starts the engine action on the node at once and wraps it, not repeating, for the
+    // caller's sequences; none without an action.
+    static ActionWrapper* startOn(engine::Node* node, engine::FiniteTimeAction* action);
     // Keeps a reference on the widget under the name.
     void addWidget(const std::string& name, engine::Widget* widget);
     engine::Widget* getWidget(const std::string& name) const;
@@ -89,9 +92,6 @@ private:
     // Puts a new part in its container; a taken name keeps its first part.
     void addPart(const std::string& name, const ArtObject& art, engine::Sprite* sprite,
                  engine::Animation* animation);
-    // Wraps the action, started on the part; for a missing part, a wait of that duration.
-    ActionWrapper* startOnPart(engine::Sprite* sprite, engine::FiniteTimeAction* action, float duration);
-
     std::map<std::string, Part> parts_;
     std::map<std::string, engine::RefPtr<engine::Widget>> widgets_;
 };

@@ -29,14 +29,14 @@ BaseAction* everyStep(std::function<void(float)> work) {
 }
 
 BaseAction* playOnce(ABaseSprite* sprite, const std::string& part) {
-    SSAnimate* animation = sprite ? sprite->getSSAnimation(part) : nullptr;
+    SSAnimate* animation = sprite->getSSAnimation(part);
     if (!animation)
         return once([] {});
     return ActionWrapper::create(animation, false);
 }
 
 BaseAction* playForever(ABaseSprite* sprite, const std::string& part) {
-    SSAnimate* animation = sprite ? sprite->getSSAnimation(part) : nullptr;
+    SSAnimate* animation = sprite->getSSAnimation(part);
     if (!animation)
         return forever();
     return ActionWrapper::create(animation, true);
@@ -51,6 +51,21 @@ BaseAction* showOnly(GameBody* body, const std::string& part) {
 
 BaseAction* showAndLoop(GameBody* body, const std::string& part) {
     return InfinitySequence::create({showOnly(body, part), playForever(body->getSprite(), part)});
+}
+
+BaseAction* reportHud(GameBody* body, HudType type) {
+    return once([body, type] {
+        const b2Vec2 position = body->getBox2DPosition();
+        body->addExternalAction(
+            [type, position](AExternal* external) { external->addHuds(type, position, 1); });
+    });
+}
+
+BaseAction* hideAndFinish(GameBody* body) {
+    return once([body] {
+        body->hideAll();
+        body->setState(GameState::Finished);
+    });
 }
 
 BaseAction* hiddenUntilAppear(GameBody* body) {

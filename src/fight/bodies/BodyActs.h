@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fight/HudType.h"
+
 #include "actions/BaseAction.h"
 
 #include <functional>
@@ -27,6 +29,12 @@ BaseAction* playForever(ABaseSprite* sprite, const std::string& part);
 BaseAction* showOnly(GameBody* body, const std::string& part);
 // Shows only `part` and plays its animation over and over; it never finishes.
 BaseAction* showAndLoop(GameBody* body, const std::string& part);
+// Reads the body's position when it runs and queues one `type` reward reported there to the
+// level; the report holds no link to a body the level may already have removed. Finished at
+// once.
+BaseAction* reportHud(GameBody* body, HudType type);
+// Hides all of the body's parts and makes it Finished, for the level to remove; finished at once.
+BaseAction* hideAndFinish(GameBody* body);
 // Hides all of the body's parts and never finishes: what a body holds until it appears.
 BaseAction* hiddenUntilAppear(GameBody* body);
 

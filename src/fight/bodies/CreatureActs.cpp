@@ -4,7 +4,6 @@
 #include "fight/B2MoveBy.h"
 #include "fight/GameBody.h"
 #include "fight/bodies/BodyActs.h"
-#include "fight/bodies/LeftoverSpawn.h"
 
 #include "actions/ActionWrapper.h"
 #include "actions/Easings.h"
@@ -67,29 +66,21 @@ BaseAction* getMoveFinishAct(GameBody* body, b2Vec2 delta, const Easing& shrinkE
         }),
         BodyActs::once(
             [body] { body->addExternalAction([](AExternal* external) { external->crossFinish(1); }); }),
-        BodyActs::once([body] {
-            body->hideAll();
-            body->setState(GameState::Finished);
-        }),
+        BodyActs::hideAndFinish(body),
     });
 }
 
 BaseAction* getDisappearAct(GameBody* body, BaseAction* first) {
     return InfinitySequence::create({
         first,
-        BodyActs::once([body] {
-            body->hideAll();
-            body->setState(GameState::Finished);
-        }),
+        BodyActs::hideAndFinish(body),
     });
 }
 
-BaseAction* getSpawnAct(GameBody* body, const std::string& templateName) {
-    return BodyActs::once([body, templateName] {
+BaseAction* getSpawnAct(GameBody* body, SpawnAt spawn) {
+    return BodyActs::once([body, spawn] {
         const b2Vec2 position = body->getBox2DPosition();
-        body->addExternalAction([templateName, position](AExternal* external) {
-            LeftoverSpawn::spawn(external, SpriteType::Creature, templateName, position);
-        });
+        body->addExternalAction([spawn, position](AExternal* external) { spawn(external, position); });
     });
 }
 

@@ -5,8 +5,8 @@
 #include <box2d/b2_math.h>
 
 #include <functional>
-#include <string>
 
+class AExternal;
 class GameBody;
 
 // The scripted sequences that creatures, bosses and blobs share: growing in, stepping towards
@@ -26,9 +26,12 @@ BaseAction* getMoveAct(GameBody* body, b2Vec2 delta, float extraDelay);
 BaseAction* getMoveFinishAct(GameBody* body, b2Vec2 delta, const Easing& shrinkEasing);
 // `first` (what the body leaves behind), then everything hidden and the body Finished.
 BaseAction* getDisappearAct(GameBody* body, BaseAction* first);
-// Reads the body's position when it runs and queues the making of a `templateName` creature
-// there, shown with `appear`.
-BaseAction* getSpawnAct(GameBody* body, const std::string& templateName);
+// Makes a leftover where a body stood: `spawn` is called with the level and with the body's
+// position as it is when this step runs.
+using SpawnAt = void (*)(AExternal* external, b2Vec2 position);
+
+// Reads the body's position when it runs and queues `spawn` there; finished at once.
+BaseAction* getSpawnAct(GameBody* body, SpawnAt spawn);
 // The hp label text: the health truncated towards zero, never below 0.
 int shownHealth(const GameBody* body);
 

@@ -4,7 +4,7 @@
 #include "fight/bodies/LeftoverSpawn.h"
 
 BaseAction* GameBodyBoss::getSpawnAct() {
-    return CreatureActs::getSpawnAct(this, kLeftover);
+    return CreatureActs::getSpawnAct(this, &GameBodyBoss::spawnNext);
 }
 
 void GameBodyBoss::spawnNext(AExternal* external, b2Vec2 position) {

@@ -60,17 +60,9 @@ BaseAction* GameBodyCoin::getCollectedAct() {
             hideAll();
             disableBox2d();
         }),
-        BodyActs::once([this] {
-            // A coin does not move once its physics is off, so its place is read now; the
-            // report then holds no link to a body the level may already have removed.
-            const b2Vec2 position = getBox2DPosition();
-            addExternalAction(
-                [position](AExternal* external) { external->addHuds(HudType::Coins, position, 1); });
-        }),
-        BodyActs::once([this] {
-            hideAll();
-            setState(GameState::Finished);
-        }),
+        // A coin does not move once its physics is off, so its place can be read now.
+        BodyActs::reportHud(this, HudType::Coins),
+        BodyActs::hideAndFinish(this),
     });
 }
 
@@ -90,9 +82,6 @@ BaseAction* GameBodyCoin::getLostAct() {
             getSprite()->fadeOut("idle", 1.0f),
             BodyActs::playForever(getSprite(), "idle"),
         }),
-        BodyActs::once([this] {
-            hideAll();
-            setState(GameState::Finished);
-        }),
+        BodyActs::hideAndFinish(this),
     });
 }

@@ -53,10 +53,9 @@ void GameBodyHp::onPlayer(GameBody* player) {
 }
 
 void GameBodyHp::onFinishUpdate() {
-    if (getState() == GameState::Active && collected_) {
-        setState(GameState::Busy);
-        setGameplayAction(getDisappearAct());
-    }
+    // Through the base disappear, which acts only while Active.
+    if (collected_)
+        disappear();
 }
 
 void GameBodyHp::onDisappear() {
@@ -72,14 +71,7 @@ BaseAction* GameBodyHp::getDisappearAct() {
             disableBox2d();
         }),
         BodyActs::playOnce(getSprite(), "defeat"),
-        BodyActs::once([this] {
-            const b2Vec2 position = getBox2DPosition();
-            addExternalAction(
-                [position](AExternal* external) { external->addHuds(HudType::Health, position, 1); });
-        }),
-        BodyActs::once([this] {
-            hideAll();
-            setState(GameState::Finished);
-        }),
+        BodyActs::reportHud(this, HudType::Health),
+        BodyActs::hideAndFinish(this),
     });
 }

@@ -14,15 +14,14 @@
 #include <cmath>
 
 GameBodyPlayer::GameBodyPlayer(BaseDef* def, AB2BaseSprite* sprite) : GameBody(def, sprite) {
-    if (sprite)
-        spinAnimation_.reset(sprite->getSSAnimation("spin"));
+    spinAnimation_.reset(sprite->getSSAnimation("spin"));
     setState(GameState::Idle);
     setGameplayAction(InfinitySequence::create({
         BodyActs::once([this] {
             hideAll();
             show("main");
         }),
-        getSprite() ? getSprite()->fadeIn("main", 0.25f) : nullptr,
+        getSprite()->fadeIn("main", 0.25f),
         BodyActs::forever(),
     }));
 }
@@ -30,8 +29,7 @@ GameBodyPlayer::GameBodyPlayer(BaseDef* def, AB2BaseSprite* sprite) : GameBody(d
 GameBodyPlayer::~GameBodyPlayer() = default;
 
 void GameBodyPlayer::show(const std::string& part) {
-    if (getSprite())
-        getSprite()->visible(part, true);
+    getSprite()->visible(part, true);
 }
 
 void GameBodyPlayer::showSpin(float fraction) {
@@ -40,10 +38,8 @@ void GameBodyPlayer::showSpin(float fraction) {
 }
 
 void GameBodyPlayer::hideAll() {
-    if (AB2BaseSprite* sprite = getSprite()) {
-        for (const char* part : {"main", "spin", "in", "out"})
-            sprite->visible(part, false);
-    }
+    for (const char* part : {"main", "spin", "in", "out"})
+        getSprite()->visible(part, false);
 }
 
 void GameBodyPlayer::getReady() {

@@ -13,6 +13,14 @@
 #include "app/ScaledValue.h"
 #include "engine/base/Random.h"
 
+namespace {
+
+void spawnCoin(AExternal* external, b2Vec2 position) {
+    LeftoverSpawn::spawn(external, SpriteType::Creature, PhysicsSpriteBlob::kCoinLeftover, position);
+}
+
+} // namespace
+
 PhysicsSpriteBlob::PhysicsSpriteBlob(BaseDef* def, AB2BaseSprite* sprite) : GameBody(def, sprite) {
     CreatureHooks::start(this);
 }
@@ -99,12 +107,7 @@ BaseAction* PhysicsSpriteBlob::getSubActCoin() {
     return InfinitySequence::create({
         BodyActs::playOnce(getSprite(), "defeat"),
         getDelay(engine::random(0.1f, 1.0f)),
-        BodyActs::once([this] {
-            const b2Vec2 position = getBox2DPosition();
-            addExternalAction([position](AExternal* external) {
-                LeftoverSpawn::spawn(external, SpriteType::Creature, kCoinLeftover, position);
-            });
-        }),
+        CreatureActs::getSpawnAct(this, &spawnCoin),
     });
 }
 
@@ -120,7 +123,7 @@ BaseAction* PhysicsSpriteBlob::getSubActSpawn() {
 }
 
 BaseAction* PhysicsSpriteBlob::getSpawnAct2() {
-    return CreatureActs::getSpawnAct(this, kSplitLeftover);
+    return CreatureActs::getSpawnAct(this, &PhysicsSpriteBlob::spawnNext);
 }
 
 void PhysicsSpriteBlob::spawnNext(AExternal* external, b2Vec2 position) {

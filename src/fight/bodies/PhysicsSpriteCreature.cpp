@@ -4,7 +4,7 @@
 #include "fight/bodies/LeftoverSpawn.h"
 
 BaseAction* PhysicsSpriteCreature::getSpawnAct() {
-    return CreatureActs::getSpawnAct(this, kLeftover);
+    return CreatureActs::getSpawnAct(this, &PhysicsSpriteCreature::spawnNext);
 }
 
 void PhysicsSpriteCreature::spawnNext(AExternal* external, b2Vec2 position) {

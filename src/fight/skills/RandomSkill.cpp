@@ -2,16 +2,13 @@
 
 #include "fight/AB2BaseSprite.h"
 
-#include "data/BaseDef.h"
 #include "engine/base/Random.h"
 
 RandomSkill::RandomSkill(BaseDef* def, AB2BaseSprite* sprite) : Skill(def, sprite) {
     getSprite()->visible("main", true);
-    if (def && def->updatableDef) {
-        const Props::AdditionalProps extra = def->updatableDef->getProps().getAdditionalProps();
-        if (const auto it = extra.find("random"); it != extra.end())
-            chance_ = it->second;
-    }
+    const Props::AdditionalProps extra = levelExtras(def);
+    if (const auto it = extra.find("random"); it != extra.end())
+        chance_ = it->second;
     savedArmor_ = getOwnArmor();
     savedDamage_ = getOwnDamage();
     clearOwnValues();

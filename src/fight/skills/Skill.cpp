@@ -2,6 +2,8 @@
 
 #include "fight/AB2BaseSprite.h"
 
+#include "data/BaseDef.h"
+
 void Skill::storeOwner(GameBody* owner) {
     const bool orphaned = getSuperGameBody() && !owner;
     GameBody::setSuperGameBody(owner);
@@ -9,8 +11,7 @@ void Skill::storeOwner(GameBody* owner) {
     // stay filed for the rest of the fight.
     if (orphaned) {
         hideAll();
-        if (AB2BaseSprite* sprite = getSprite())
-            sprite->visible("main", false);
+        getSprite()->visible("main", false);
         setState(GameState::Finished);
     }
 }
@@ -38,4 +39,10 @@ bool Skill::isOwnerDefeated() const {
 void Skill::clearOwnValues() {
     setOwnArmor({});
     setOwnDamage({});
+}
+
+Props::AdditionalProps Skill::levelExtras(const BaseDef* def) {
+    if (!def || !def->updatableDef)
+        return {};
+    return def->updatableDef->getProps().getAdditionalProps();
 }

@@ -2,6 +2,8 @@
 
 #include "fight/GameBody.h"
 
+#include "data/Props.h"
+
 // The base of the skills: small bodies attached to an owner, drawn over it and following it.
 // A skill hears of its owner's contacts with creatures and statics and of its owner's health
 // changes, and ends itself by its own rules.
@@ -48,4 +50,7 @@ protected:
     void storeOwner(GameBody* owner);
     // Empties the skill's own armour and damage.
     void clearOwnValues();
+    // The extra numbers of the level the skill was made at ("turns", "random", ...); none
+    // without a level.
+    static Props::AdditionalProps levelExtras(const BaseDef* def);
 };

@@ -5,26 +5,21 @@
 
 #include "actions/InfinitySequence.h"
 #include "actions/InfinitySpawn.h"
-#include "data/BaseDef.h"
 
 TempSkill::TempSkill(BaseDef* def, AB2BaseSprite* sprite) : Skill(def, sprite) {
     setState(GameState::Active);
-    if (def && def->updatableDef) {
-        const Props::AdditionalProps extra = def->updatableDef->getProps().getAdditionalProps();
-        const auto turns = extra.find("turns");
-        const auto impacts = extra.find("impacts");
-        const bool hasTurns = turns != extra.end();
-        const bool hasImpacts = impacts != extra.end();
-        if (hasTurns && !hasImpacts) {
-            countdownMode_ = kTurns;
-            countdown_ = static_cast<int32_t>(turns->second);
-        } else if (hasImpacts && !hasTurns) {
-            countdownMode_ = kImpacts;
-            countdown_ = static_cast<int32_t>(impacts->second);
-        } else if (!hasTurns && !hasImpacts) {
-            countdownMode_ = kNoLimit;
-        }
-    } else {
+    const Props::AdditionalProps extra = levelExtras(def);
+    const auto turns = extra.find("turns");
+    const auto impacts = extra.find("impacts");
+    const bool hasTurns = turns != extra.end();
+    const bool hasImpacts = impacts != extra.end();
+    if (hasTurns && !hasImpacts) {
+        countdownMode_ = kTurns;
+        countdown_ = static_cast<int32_t>(turns->second);
+    } else if (hasImpacts && !hasTurns) {
+        countdownMode_ = kImpacts;
+        countdown_ = static_cast<int32_t>(impacts->second);
+    } else if (!hasTurns && !hasImpacts) {
         countdownMode_ = kNoLimit;
     }
 
@@ -70,9 +65,6 @@ void TempSkill::expired() {
     setGameplayAction(InfinitySequence::create({
         BodyActs::showOnly(this, "outro"),
         InfinitySpawnOr::create({BodyActs::playOnce(getSprite(), "outro"), getFollowStep()}),
-        BodyActs::once([this] {
-            hideAll();
-            setState(GameState::Finished);
-        }),
+        BodyActs::hideAndFinish(this),
     }));
 }
