@@ -5,12 +5,7 @@
 
 SSAnimate* SSAnimate::create(engine::Animation* animation) {
     auto* animate = new SSAnimate();
-    if (!animate->initWithAnimation(animation)) {
-        delete animate;
-        return nullptr;
-    }
-    animate->autorelease();
-    return animate;
+    return engine::autoreleasedIfInitialised(animate, animate->initWithAnimation(animation));
 }
 
 void SSAnimate::setCurrentProgress(float fraction) {
