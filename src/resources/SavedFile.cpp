@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -74,6 +75,18 @@ bool keepAside(const std::string& fullPath, std::string& aside, std::string& rea
         return false;
     }
     aside = std::move(name);
+    return true;
+}
+
+bool canWriteIn(const std::string& folder, std::string& reason) {
+    std::string probe = folder + ".write-test-XXXXXX";
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
     return true;
 }
 

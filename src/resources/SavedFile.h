@@ -29,4 +29,8 @@ Look look(const std::string& fullPath);
 // nothing to move (`aside` empty); false with `reason` when the rename was refused.
 bool keepAside(const std::string& fullPath, std::string& aside, std::string& reason);
 
+// True when a file can be made in `folder` (it ends with a separator): a test file is made
+// there and removed again. False with `reason` otherwise.
+bool canWriteIn(const std::string& folder, std::string& reason);
+
 } // namespace SavedFile
