@@ -225,13 +225,13 @@ void PlayerProgressResource::addCoins(float amount) {
     save();
 }
 
-void PlayerProgressResource::addJewels(float x) {
-    jewels += x;
+void PlayerProgressResource::addJewels(float amount) {
+    jewels += amount;
     save();
 }
 
-void PlayerProgressResource::addExp(float x) {
-    exp += x;
+void PlayerProgressResource::addExp(float amount) {
+    exp += amount;
     save();
 }
 
@@ -330,8 +330,8 @@ void PlayerProgressResource::setLocProgress(const std::string& locationId, engin
 }
 
 void PlayerProgressResource::addLootProgress(const std::string& uid, const std::string& heroUid,
-                                             int32_t level) {
-    loots.push_back(std::make_unique<LootProgressObject>(uid, heroUid, level));
+                                             int32_t lootLevel) {
+    loots.push_back(std::make_unique<LootProgressObject>(uid, heroUid, lootLevel));
 }
 
 bool PlayerProgressResource::removeLootProgress(const std::string& uid) {
