@@ -65,7 +65,7 @@ TEST_F(BrokenSaveTest, WithEveryBrokenSaveTheGameStartsWinsTheTutorialAndKeepsTh
         const char* name;
         std::string text;
         Kept kept = Kept::Aside;
-        std::function<void(const testkit::TempFolder& saved, const std::string& text)> make = {};
+        std::function<void(const testkit::TempFolder& folder, const std::string& text)> make = {};
         bool plainUser = false;
     } cases[] = {
         {"an unknown current hero",
@@ -82,19 +82,19 @@ TEST_F(BrokenSaveTest, WithEveryBrokenSaveTheGameStartsWinsTheTutorialAndKeepsTh
         {"coins as a string", R"({"coins":"500","currentHeroUid":"hero1"})"},
         {"an unknown member", progressWith(R"("currentHeroUid":"","gems":12)")},
         {"mode 000", R"({"coins":77.0})", Kept::Aside,
-         [](const testkit::TempFolder& saved, const std::string& text) {
-             ::chmod(saved.write(kPath, text).c_str(), 0);
+         [](const testkit::TempFolder& folder, const std::string& text) {
+             ::chmod(folder.write(kPath, text).c_str(), 0);
          },
          true},
         {"a FIFO", "", Kept::Fifo,
-         [](const testkit::TempFolder& saved, const std::string&) {
-             fs::create_directories(saved.path() + "GameObjects");
-             ASSERT_EQ(::mkfifo((saved.path() + kPath).c_str(), 0644), 0);
+         [](const testkit::TempFolder& folder, const std::string&) {
+             fs::create_directories(folder.path() + "GameObjects");
+             ASSERT_EQ(::mkfifo((folder.path() + kPath).c_str(), 0644), 0);
          }},
         {"a symbolic link", R"({"coins":5.0})", Kept::ThroughLink,
-         [](const testkit::TempFolder& saved, const std::string& text) {
-             saved.write(kPath + ".target", text);
-             fs::create_symlink("PlayerProgress.json.target", saved.path() + kPath);
+         [](const testkit::TempFolder& folder, const std::string& text) {
+             folder.write(kPath + ".target", text);
+             fs::create_symlink("PlayerProgress.json.target", folder.path() + kPath);
          }},
         {"a partial byte-order mark", "\xEF\xBB{\"coins\":9.0}"},
     };
@@ -118,8 +118,9 @@ TEST_F(BrokenSaveTest, WithEveryBrokenSaveTheGameStartsWinsTheTutorialAndKeepsTh
         const FightDriver::Result result = playTutorial();
         EXPECT_EQ(result.outcome, FightDriver::Outcome::Won);
         EXPECT_EQ(result.recordedState, LevelState::Success);
-        if (c.kept == Kept::Aside || c.kept == Kept::Fifo)
+        if (c.kept == Kept::Aside || c.kept == Kept::Fifo) {
             EXPECT_TRUE(log.has("progress: kept ")) << "a save kept aside is reported\n" << log.text();
+        }
         plain.reset();
 
         // The win is in the saved progress.

@@ -28,8 +28,9 @@ TEST(ByteOrderMarkTest, AWholeMarkIsSkippedAndOneCutShortRefusesTheText) {
     for (const Case& c : cases) {
         const std::optional<std::string_view> after = engine::textAfterByteOrderMark(c.text);
         ASSERT_EQ(after.has_value(), c.expected.has_value()) << c.name;
-        if (after)
+        if (after) {
             EXPECT_EQ(std::string(*after), *c.expected) << c.name;
+        }
     }
 }
 
