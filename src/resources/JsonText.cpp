@@ -2,6 +2,7 @@
 
 #include "resources/jsonParser/JsonRead.h"
 
+#include <rapidjson/error/en.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -11,10 +12,22 @@
 namespace JsonText {
 
 bool parseObject(const std::string& text, rapidjson::Document& document) {
-    if (!text.empty()) {
+    std::string ignored;
+    return parseObject(text, document, ignored);
+}
+
+bool parseObject(const std::string& text, rapidjson::Document& document, std::string& why) {
+    if (text.empty()) {
+        why = "empty";
+    } else {
         // Iterative: the nesting depth of outside text cannot exhaust the stack.
         document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
-        if (!document.HasParseError() && document.IsObject())
+        if (document.HasParseError())
+            why = std::string("not JSON (") + rapidjson::GetParseError_En(document.GetParseError()) +
+                  " at byte " + std::to_string(document.GetErrorOffset()) + ")";
+        else if (!document.IsObject())
+            why = "not a JSON object";
+        else
             return true;
     }
     document.SetObject();
