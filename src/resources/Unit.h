@@ -11,16 +11,16 @@
 // and the anchor of its main art. The grid and the map units are built from these.
 class Unit : public Pixel {
 public:
-    Unit(float gridX, float gridY, float gridZ, std::unique_ptr<BaseSpriteDef> art, UnitType kind,
-         std::string templateUid, std::string level, engine::Size footprint, engine::Vec2 artAnchor)
-        : Pixel(gridX, gridY, gridZ, std::move(art)), levelId(std::move(level)) {
-        init(kind, std::move(templateUid), footprint, artAnchor);
+    Unit(float gridX, float gridY, float gridZ, std::unique_ptr<BaseSpriteDef> art, UnitType unitType,
+         std::string unitTemplateId, std::string unitLevelId, engine::Size cells, engine::Vec2 artAnchor)
+        : Pixel(gridX, gridY, gridZ, std::move(art)), levelId(std::move(unitLevelId)) {
+        init(unitType, std::move(unitTemplateId), cells, artAnchor);
     }
 
-    void init(UnitType kind, std::string templateUid, engine::Size footprint, engine::Vec2 artAnchor) {
-        type = kind;
-        templateId = std::move(templateUid);
-        size = footprint;
+    void init(UnitType unitType, std::string unitTemplateId, engine::Size cells, engine::Vec2 artAnchor) {
+        type = unitType;
+        templateId = std::move(unitTemplateId);
+        size = cells;
         anchor = artAnchor;
     }
 
