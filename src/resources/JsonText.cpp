@@ -2,6 +2,8 @@
 
 #include "resources/jsonParser/JsonRead.h"
 
+#include "engine/files/ByteOrderMark.h"
+
 #include <rapidjson/error/en.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -17,11 +19,14 @@ bool parseObject(const std::string& text, rapidjson::Document& document) {
 }
 
 bool parseObject(const std::string& text, rapidjson::Document& document, std::string& why) {
-    if (text.empty()) {
+    const std::optional<std::string_view> json = engine::textAfterByteOrderMark(text);
+    if (!json) {
+        why = "not JSON (a byte-order mark cut short)";
+    } else if (json->empty()) {
         why = "empty";
     } else {
         // Iterative: the nesting depth of outside text cannot exhaust the stack.
-        document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
+        document.Parse<rapidjson::kParseIterativeFlag>(json->data(), json->size());
         if (document.HasParseError())
             why = std::string("not JSON (") + rapidjson::GetParseError_En(document.GetParseError()) +
                   " at byte " + std::to_string(document.GetErrorOffset()) + ")";

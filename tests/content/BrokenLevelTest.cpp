@@ -93,8 +93,8 @@ TEST_F(BrokenLevelTest, AnUnreadableLevelIsNeitherPlayedNorRecorded) {
             << result.notPlayedReason;
         EXPECT_EQ(result.recordedState, LevelState::Undef);
         EXPECT_EQ(result.attempts, 0);
-        ASSERT_EQ(log.lines.size(), 1u);
-        EXPECT_EQ(log.lines[0], std::string("level: cannot play ") + kLevel + " of " + kLocation + ": " +
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines()[0], std::string("level: cannot play ") + kLevel + " of " + kLocation + ": " +
                                     result.notPlayedReason);
 
         // As at exit: everything held is saved. The progress keeps its bytes, and the broken

@@ -426,7 +426,7 @@ TEST_F(MapExitTest, AFightWithoutAHeroIsReportedAndCanStillBeLeft) {
     presenter.startLevel("arena", "arena.win");
     EXPECT_EQ(presenter.getLoadFailure(), "GameObjects/fight_templates.json: no hero hero9 can be made (the "
                                           "templates of GameObjects/fight_win.json)");
-    EXPECT_EQ(log.lines, std::vector<std::string>{"level: cannot play arena.win of arena: " +
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"level: cannot play arena.win of arena: " +
                                                   presenter.getLoadFailure()});
     EXPECT_EQ(presenter.getStatics().size(), 6u);
     runFrames(presenter, 600);
@@ -441,7 +441,7 @@ TEST_F(MapExitTest, AFightWithoutAHeroIsReportedAndCanStillBeLeft) {
     EXPECT_TRUE(view.wins.empty());
     EXPECT_TRUE(view.fails.empty());
     EXPECT_EQ(progress().getLevelProgress("arena.win").attempts, 0);
-    EXPECT_EQ(log.lines.size(), 1u) << "reported once";
+    EXPECT_EQ(log.lines().size(), 1u) << "reported once";
 
     fightAboveAMap();
     presenter.onToMap();

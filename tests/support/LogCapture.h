@@ -1,35 +1,36 @@
 #pragma once
 
-#include "engine/base/Log.h"
+// The engine's log lines, caught for as long as the object lives instead of going to standard
+// error, so a test can read what the game said. Only one capture at a time.
+//
+//     testkit::LogCapture log;
+//     progress.save();
+//     EXPECT_EQ(log.count("progress: could not write"), 1);
 
-#include <algorithm>
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace testkit {
 
-// Collects the engine's log lines for as long as it lives, instead of printing them, and
-// puts the standard error back when it goes.
-//
-//     testkit::LogCapture log;
-//     ...
-//     EXPECT_EQ(log.count("progress: could not write"), 1);
 class LogCapture {
 public:
-    LogCapture() {
-        engine::setLogSink([this](engine::LogLevel, const std::string& line) { lines.push_back(line); });
-    }
-    ~LogCapture() { engine::setLogSink({}); }
+    LogCapture();
+    ~LogCapture();
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    // The lines that hold `text`.
-    long count(const std::string& text) const {
-        return std::count_if(lines.begin(), lines.end(),
-                             [&](const std::string& line) { return line.find(text) != std::string::npos; });
-    }
+    std::vector<std::string> lines() const;
+    // How many lines hold `text`.
+    int count(const std::string& text) const;
+    bool has(const std::string& text) const { return count(text) > 0; }
+    // Every line, one per row, for a failure message.
+    std::string text() const;
+    void clear();
 
-    std::vector<std::string> lines;
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::string> lines_;
 };
 
 } // namespace testkit
