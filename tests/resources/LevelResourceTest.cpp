@@ -130,6 +130,7 @@ TEST_F(LevelResourceTest, BadInputKeepsDefaults) {
              Case{R"({"elements":[{"x":1})", 0,
                   "GameObjects/bad.json: not JSON (Missing a comma or ']' after an array element. at byte "
                   "20)"},
+             Case{"\xEF\xBB{}", 0, "GameObjects/bad.json: not JSON (a byte-order mark cut short)"},
              Case{"[1,2]", 0, "GameObjects/bad.json: not a JSON object"},
              Case{R"({"elements":{}})", 0, "GameObjects/bad.json: \"elements\" is not an array"},
              Case{R"({"elements":null})", 0, "GameObjects/bad.json: \"elements\" is not an array"},
