@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandLine.h"
+#include "FightLevel.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -22,8 +23,8 @@ public:
     static constexpr int kExitOk = 0;
     static constexpr int kExitFailure = 1;
     // An unknown --level, as for any other bad argument.
-    static constexpr int kExitUsage = 2;
-    static constexpr const char* kTutorial = "loc1.tutorial";
+    static constexpr int kExitUsage = FightLevel::kExitUsage;
+    static constexpr const char* kTutorial = FightLevel::kTutorial;
     // The random idle and drop delays come from the engine's generator: the same seed every
     // run plays the same fight.
     static constexpr std::uint32_t kSeed = 5489u;
