@@ -1,35 +1,95 @@
 # Pictures are drawn as SVG in design units (3200 across the screen) and rasterised into every
 # display profile folder of the built content pack at that profile's scale, keeping their
 # folders: <source dir>/ui/a.svg becomes content/pngs/<profile>/ui/a.png.
-#   bounce_rasterise_art(TARGET name SOURCE_DIR dir)
+#   bounce_rasterise_art(TARGET name SOURCE_DIR dir [FRAMES spec.toml])
+# With FRAMES, the looks of the spec (scripts/art_frames.py) are generated into the build folder
+# and rasterised the same way; the drawings they are made from (the spec's `sources` folder)
+# are not pictures of their own. Every SVG is one command per profile, so ninja rasterises in
+# parallel and again only what changed.
 find_program(RSVG_CONVERT rsvg-convert)
+# Debian's interpreter first (scripts/setup installs it): the generator needs only its library.
+find_program(BOUNCE_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH)
+find_program(BOUNCE_PYTHON3 python3)
 set(BOUNCE_PROFILES "res_6xl=2000" "res_4xl=1440" "res_3xl=1200" "res_xl=720" "res_l=640" "res_m=480")
+set(BOUNCE_ART_FRAMES_SCRIPT ${CMAKE_SOURCE_DIR}/scripts/art_frames.py)
+
+# Appends to the list `out_var` the PNGs of one SVG (named `rel`, without .svg) in every profile.
+function(_bounce_rasterise_svg svg rel out_var)
+  set(outputs ${${out_var}})
+  foreach(profile ${BOUNCE_PROFILES})
+    string(REPLACE "=" ";" pair ${profile})
+    list(GET pair 0 folder)
+    list(GET pair 1 designed)
+    math(EXPR zoom_milli "${designed} * 1000 / 3200") # three digits for every profile
+    set(png ${BOUNCE_CONTENT_DIR}/pngs/${folder}/${rel}.png)
+    get_filename_component(png_dir ${png} DIRECTORY)
+    add_custom_command(OUTPUT ${png}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${png_dir}
+      COMMAND ${RSVG_CONVERT} --zoom=0.${zoom_milli} --format=png --output=${png} ${svg}
+      DEPENDS ${svg}
+      COMMENT "art ${folder}/${rel}.png")
+    list(APPEND outputs ${png})
+  endforeach()
+  set(${out_var} ${outputs} PARENT_SCOPE)
+endfunction()
 
 function(bounce_rasterise_art)
-  cmake_parse_arguments(ARG "" "TARGET;SOURCE_DIR" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "TARGET;SOURCE_DIR;FRAMES" "" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_SOURCE_DIR}/*.svg)
   set(outputs)
   if(sources AND NOT RSVG_CONVERT)
     message(WARNING "rsvg-convert is missing (run scripts/setup): no pictures from ${ARG_SOURCE_DIR}")
-    set(sources)
+    add_custom_target(${ARG_TARGET} ALL)
+    return()
   endif()
+
+  set(generated)
+  if(ARG_FRAMES)
+    if(NOT BOUNCE_PYTHON3)
+      message(FATAL_ERROR "python3 is missing (run scripts/setup): the art frames cannot be made")
+    endif()
+    set(gen_dir ${CMAKE_BINARY_DIR}/art_frames)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ARG_FRAMES} ${BOUNCE_ART_FRAMES_SCRIPT})
+    execute_process(COMMAND ${BOUNCE_PYTHON3} ${BOUNCE_ART_FRAMES_SCRIPT} ${ARG_FRAMES} --list
+      OUTPUT_VARIABLE looks ERROR_VARIABLE error RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "art frames: ${error}")
+    endif()
+    # The spec's drawings are material for the generator, not pictures.
+    file(READ ${ARG_FRAMES} spec_text)
+    string(REGEX MATCH "\nsources = \"([^\"]*)\"" _ "\n${spec_text}")
+    get_filename_component(spec_dir ${ARG_FRAMES} DIRECTORY)
+    get_filename_component(drawings_dir ${spec_dir}/${CMAKE_MATCH_1} ABSOLUTE)
+    list(FILTER sources EXCLUDE REGEX "^${drawings_dir}/")
+
+    string(REPLACE "\n" ";" looks "${looks}")
+    foreach(line ${looks})
+      if(line STREQUAL "")
+        continue()
+      endif()
+      string(REPLACE "|" ";" halves "${line}")
+      list(GET halves 0 head)
+      list(GET halves 1 files)
+      string(REPLACE "," ";" head "${head}")
+      string(REPLACE "," ";" files "${files}")
+      list(POP_FRONT head look)
+      list(TRANSFORM files PREPEND ${gen_dir}/ OUTPUT_VARIABLE look_svgs)
+      add_custom_command(OUTPUT ${look_svgs}
+        COMMAND ${BOUNCE_PYTHON3} ${BOUNCE_ART_FRAMES_SCRIPT} ${ARG_FRAMES} --look ${look} --dest ${gen_dir}
+        DEPENDS ${head} ${ARG_FRAMES} ${BOUNCE_ART_FRAMES_SCRIPT}
+        COMMENT "art frames ${look}")
+      foreach(svg ${look_svgs})
+        file(RELATIVE_PATH rel ${gen_dir} ${svg})
+        string(REGEX REPLACE "\\.svg$" "" rel ${rel})
+        _bounce_rasterise_svg(${svg} ${rel} outputs)
+      endforeach()
+    endforeach()
+  endif()
+
   foreach(svg ${sources})
     file(RELATIVE_PATH rel ${ARG_SOURCE_DIR} ${svg})
-    string(REGEX REPLACE "\\.svg$" ".png" rel ${rel})
-    foreach(profile ${BOUNCE_PROFILES})
-      string(REPLACE "=" ";" pair ${profile})
-      list(GET pair 0 folder)
-      list(GET pair 1 designed)
-      math(EXPR zoom_milli "${designed} * 1000 / 3200") # three digits for every profile
-      set(png ${BOUNCE_CONTENT_DIR}/pngs/${folder}/${rel})
-      get_filename_component(png_dir ${png} DIRECTORY)
-      add_custom_command(OUTPUT ${png}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${png_dir}
-        COMMAND ${RSVG_CONVERT} --zoom=0.${zoom_milli} --format=png --output=${png} ${svg}
-        DEPENDS ${svg}
-        COMMENT "art ${folder}/${rel}")
-      list(APPEND outputs ${png})
-    endforeach()
+    string(REGEX REPLACE "\\.svg$" "" rel ${rel})
+    _bounce_rasterise_svg(${svg} ${rel} outputs)
   endforeach()
   add_custom_target(${ARG_TARGET} ALL DEPENDS ${outputs})
 endfunction()

@@ -137,19 +137,19 @@ void PlayerProgressResource::save() {
     FileSystem::getInstance().writeContent(kPath, toJson());
 }
 
-void PlayerProgressResource::addCoins(float x) {
-    AnalyticWrapper::logHeroEarn(currentHeroUid, "coins", StdHelper::to_string(x));
-    coins += x;
+void PlayerProgressResource::addCoins(float amount) {
+    AnalyticWrapper::logHeroEarn(currentHeroUid, "coins", StdHelper::to_string(amount));
+    coins += amount;
     save();
 }
 
-void PlayerProgressResource::addJewels(float x) {
-    jewels += x;
+void PlayerProgressResource::addJewels(float amount) {
+    jewels += amount;
     save();
 }
 
-void PlayerProgressResource::addExp(float x) {
-    exp += x;
+void PlayerProgressResource::addExp(float amount) {
+    exp += amount;
     save();
 }
 
@@ -247,8 +247,8 @@ void PlayerProgressResource::setLocProgress(const std::string& locationId, engin
 }
 
 void PlayerProgressResource::addLootProgress(const std::string& uid, const std::string& heroUid,
-                                             int32_t level) {
-    loots.push_back(std::make_unique<LootProgressObject>(uid, heroUid, level));
+                                             int32_t lootLevel) {
+    loots.push_back(std::make_unique<LootProgressObject>(uid, heroUid, lootLevel));
 }
 
 bool PlayerProgressResource::removeLootProgress(const std::string& uid) {

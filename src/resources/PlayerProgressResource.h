@@ -31,9 +31,9 @@ public:
     std::string toJson() const;
 
     // Each of these saves. Coins earned or spent are reported as the current hero's earning.
-    void addCoins(float x);
-    void addJewels(float x);
-    void addExp(float x);
+    void addCoins(float amount);
+    void addJewels(float amount);
+    void addExp(float amount);
     void setLevel(int32_t value);
 
     // The level's progress, or `LevelProgressObject::kNull` for a level never played.
@@ -57,7 +57,7 @@ public:
     LocProgress* getLocProgress() const { return locProgress.get(); }
 
     // The loot inventory; these do not save.
-    void addLootProgress(const std::string& uid, const std::string& heroUid, int32_t level);
+    void addLootProgress(const std::string& uid, const std::string& heroUid, int32_t lootLevel);
     bool removeLootProgress(const std::string& uid);
     void setLootToHero(const std::string& lootUid, const std::string& heroUid);
     void sellLoot(const std::string& uid);

@@ -50,6 +50,7 @@ void SimplePopup::resize(const engine::Size& size) {
 }
 
 void SimplePopup::show() {
+    acted_ = false;
     resize(popupSize_);
     setVisible(true);
     setScale(0.01f);
@@ -100,6 +101,15 @@ engine::Button* SimplePopup::createButton(const std::string& image, const std::s
     label->setHtml(getButtonTextStyle(text));
     button->addChild(label);
     return button;
+}
+
+engine::Widget::ClickCallback SimplePopup::actOncePerShowing(std::function<void()> action) {
+    return [this, action = std::move(action)](engine::Ref*) {
+        if (acted_ || !action)
+            return;
+        acted_ = true;
+        action();
+    };
 }
 
 namespace {

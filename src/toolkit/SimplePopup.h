@@ -2,7 +2,9 @@
 
 #include "engine/base/Size.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Widget.h"
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -44,6 +46,11 @@ public:
     void addButton(engine::Node* node);
     // A button showing `image` with `text` in the button style across it; not added anywhere.
     engine::Button* createButton(const std::string& image, const std::string& text) const;
+    // A click listener for a button of this popup that runs `action` only when no button of
+    // the popup has acted since the popup was last shown: a second tap that lands while the
+    // popup is still on screen (during its pop-in, or before the screen it leads to takes
+    // over) does nothing. An empty action does nothing either.
+    engine::Widget::ClickCallback actOncePerShowing(std::function<void()> action);
 
     static std::string getTitleTextStyle(const std::string& text);
     static std::string getButtonTextStyle(const std::string& text);
@@ -64,4 +71,6 @@ private:
     engine::ImageView* mainImage_ = nullptr;
     ContainerWidget* buttonRow_ = nullptr;
     engine::Size popupSize_;
+    // A button acted since the last `show`.
+    bool acted_ = false;
 };

@@ -92,7 +92,7 @@ TEST_F(FileSystemAndroidTest, InstanceIsSharedAndTakesTheRootOnce) {
 // its number at both ends so a torn file shows.
 std::string stateText(unsigned n) {
     std::string number = std::to_string(n);
-    return "{\"n\":" + number + ",\"pad\":\"" + std::string(20000 + n % 7919, 'a' + n % 26) +
+    return "{\"n\":" + number + ",\"pad\":\"" + std::string(20000 + n % 7919, static_cast<char>('a' + n % 26)) +
            "\",\"m\":" + number + "}";
 }
 

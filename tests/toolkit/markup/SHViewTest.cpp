@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {100, 10},
                    "<div><div left='70' top='5' width='25%'/><div/></div>",
                    {{0, 5, 25, 10}, {25, 0, 75, 10}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SHViewTest, FontChildIsCountedBesideDivChildren) {
     view->setContentSize({300, 60});

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "toolkit/SimplePopup.h"
+
+#include <functional>
+#include <string>
+
+// Shown by the fight screen when a level is lost: back to the map, or try again.
+class LosePopup2 : public SimplePopup {
+public:
+    static constexpr const char* kMapImage = "test/second_btn.png";
+    static constexpr const char* kRetryImage = "test/main_btn.png";
+
+    // A square of the designed size; none when the popup cannot be built.
+    static LosePopup2* create();
+    bool init() override;
+
+    void show(const std::string& title, const std::string& image);
+    // Replace the buttons' earlier actions; a button whose action was never set does nothing.
+    void setMapAction(std::function<void()> action);
+    void setRetryAction(std::function<void()> action);
+
+    engine::Button* getMapButton() const { return mapButton_; }
+    engine::Button* getRetryButton() const { return retryButton_; }
+
+protected:
+    LosePopup2() = default;
+
+private:
+    // Children of the button row.
+    engine::Button* mapButton_ = nullptr;
+    engine::Button* retryButton_ = nullptr;
+};
