@@ -194,4 +194,15 @@ TEST_F(TextTest, RichTextReadsRunsAndRefusesBrokenXml) {
     EXPECT_TRUE(rich->getElements().empty());
 }
 
+// The byte-order-mark rule of every reader: a whole mark is skipped (it is no text of its
+// own), a partial one refuses the markup.
+TEST_F(TextTest, RichTextSkipsAWholeByteOrderMarkAndRefusesAPartialOne) {
+    RichText* rich = RichText::create();
+    ASSERT_TRUE(rich->initWithXML("\xEF\xBB\xBFGold"));
+    ASSERT_EQ(rich->getElements().size(), 1u);
+    EXPECT_EQ(rich->getElements()[0].text, "Gold");
+    EXPECT_FALSE(rich->initWithXML("\xEF\xBBGold"));
+    EXPECT_TRUE(rich->getElements().empty());
+}
+
 } // namespace

@@ -113,6 +113,16 @@ TEST_F(SHViewTest, FontChildIsCountedBesideDivChildren) {
     EXPECT_EQ(cell(2)->getPosition(), Vec2(100, 0));
 }
 
+// The same byte-order-mark rule as every data file reader: a whole mark is skipped, a partial
+// one refuses the markup.
+TEST_F(SHViewTest, AWholeByteOrderMarkIsSkippedAndAPartialOneRefused) {
+    view->setContentSize({400, 400});
+    EXPECT_TRUE(view->setHtml("\xEF\xBB\xBF<div width='50%'/>"));
+    EXPECT_EQ(box()->getContentSize(), Size(50, 400));
+    EXPECT_FALSE(view->setHtml("\xEF\xBB<div width='50%'/>"));
+    EXPECT_EQ(view->getChildrenCount(), 0u);
+}
+
 TEST_F(SHViewTest, TopLevelPercentIsNotResolved) {
     view->setContentSize({400, 400});
     ASSERT_TRUE(view->setHtml("<div width='50%'/>"));
