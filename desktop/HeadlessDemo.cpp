@@ -43,6 +43,8 @@ const char* outcomeText(FightDriver::Outcome outcome) {
         return "won";
     case FightDriver::Outcome::Lost:
         return "lost";
+    case FightDriver::Outcome::NotPlayed:
+        return "not played";
     case FightDriver::Outcome::Unfinished:
         break;
     }
@@ -118,6 +120,11 @@ int HeadlessDemo::play() {
     FightDriver driver;
     driver.start(location, level);
     WorldPlayPresenter& presenter = driver.presenter();
+    if (!presenter.getLoadFailure().empty()) {
+        err_ << "bounce-arena: cannot play " << level << " of " << location << ": "
+             << presenter.getLoadFailure() << "\n";
+        return kExitFailure;
+    }
     out_ << "fight: " << level << " of " << location << ", hero " << presenter.getHeroId()
          << ", as a new player\n"
          << "fight: progress and analytics go to the throwaway folder " << saveFolder_

@@ -12,7 +12,9 @@
 // fight's presenter, printed turn by turn, and its result read back from the player progress
 // the fight saved. It plays as a new player in a throwaway folder of its own under the
 // temporary folder (TMPDIR, else /tmp), so a real player's progress is never touched; the
-// folder is kept for a look afterwards and named in the output.
+// folder is kept for a look afterwards and named in the output. A level that cannot be played
+// (its file unreadable, say) is not played: the reason, naming the file, goes to the error
+// stream and the run fails.
 //
 //     HeadlessDemo demo(commandLine, std::cout, std::cerr);
 //     return demo.run();
