@@ -2,8 +2,10 @@
 
 #include "resources/jsonParser/JsonRead.h"
 
+#include "engine/base/Log.h"
 #include "engine/files/ByteOrderMark.h"
 
+#include <rapidjson/error/en.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -13,15 +15,48 @@
 namespace JsonText {
 
 bool parseObject(const std::string& text, rapidjson::Document& document) {
+    std::string ignored;
+    return parseObject(text, document, ignored);
+}
+
+bool parseObject(const std::string& text, rapidjson::Document& document, std::string& why) {
     const std::optional<std::string_view> json = engine::textAfterByteOrderMark(text);
-    if (json && !json->empty()) {
+    if (!json) {
+        why = kPartialMark;
+    } else if (json->empty()) {
+        why = "empty";
+    } else {
         // Iterative: the nesting depth of outside text cannot exhaust the stack.
         document.Parse<rapidjson::kParseIterativeFlag>(json->data(), json->size());
-        if (!document.HasParseError() && document.IsObject())
+        if (document.HasParseError())
+            why = parseErrorText(document);
+        else if (!document.IsObject())
+            why = "not a JSON object";
+        else
             return true;
     }
     document.SetObject();
     return false;
+}
+
+std::string parseErrorText(const rapidjson::Document& document) {
+    return std::string("not JSON (") + rapidjson::GetParseError_En(document.GetParseError()) + " at byte " +
+           std::to_string(document.GetErrorOffset()) + ")";
+}
+
+bool parseDataFile(const std::string& text, rapidjson::Document& document, const char* module,
+                   const std::string& path, const char* fallback) {
+    std::string why;
+    if (parseObject(text, document, why))
+        return true;
+    engine::log("%s: could not read %s: %s; %s", module, path.c_str(),
+                text.empty() ? "missing or empty" : why.c_str(), fallback);
+    return false;
+}
+
+void logRefusedName(const char* module, const std::string& name, const char* fallback) {
+    engine::log("%s: refused the file name \"%s\": it leaves the content folders; %s", module, name.c_str(),
+                fallback);
 }
 
 std::string toCompact(const rapidjson::Value& value) {

@@ -13,6 +13,22 @@ namespace JsonText {
 // text that begins with a partial byte-order mark, or another top level (the document then
 // holds an empty object). A whole byte-order mark before the text is skipped.
 bool parseObject(const std::string& text, rapidjson::Document& document);
+// The same, and on failure why the text was refused, for a message about its file: "empty",
+// "not JSON (<reason> at byte <offset>)" or "not a JSON object".
+bool parseObject(const std::string& text, rapidjson::Document& document, std::string& why);
+
+// Why a text was refused: it begins with a partial byte-order mark; it is not JSON (for a
+// document whose parse failed: "not JSON (<reason> at byte <offset>)").
+inline constexpr const char* kPartialMark = "not JSON (a partial byte-order mark)";
+std::string parseErrorText(const rapidjson::Document& document);
+
+// Parses the text of a data file as `parseObject` does; a file that is missing, empty or
+// refused logs one line, "<module>: could not read <path>: <why>; <fallback>", where the
+// fallback says what the resource does instead ("no templates").
+bool parseDataFile(const std::string& text, rapidjson::Document& document, const char* module,
+                   const std::string& path, const char* fallback);
+// The line for a file name a data file gave that would leave the content folders.
+void logRefusedName(const char* module, const std::string& name, const char* fallback);
 
 // Compact JSON text of a value (no whitespace).
 std::string toCompact(const rapidjson::Value& value);
