@@ -14,12 +14,13 @@ namespace JsonText {
 // holds an empty object). A whole byte-order mark before the text is skipped.
 bool parseObject(const std::string& text, rapidjson::Document& document);
 // The same, and on failure why the text was refused, for a message about its file: "empty",
-// "not JSON (<reason> at byte <offset>)" or "not a JSON object".
+// "not JSON (<reason> at byte <offset>)", "not JSON (a byte-order mark cut short)" or "not a
+// JSON object".
 bool parseObject(const std::string& text, rapidjson::Document& document, std::string& why);
 
 // Why a text was refused: it begins with a partial byte-order mark; it is not JSON (for a
 // document whose parse failed: "not JSON (<reason> at byte <offset>)").
-inline constexpr const char* kPartialMark = "not JSON (a partial byte-order mark)";
+inline constexpr const char* kPartialMark = "not JSON (a byte-order mark cut short)";
 std::string parseErrorText(const rapidjson::Document& document);
 
 // Parses the text of a data file as `parseObject` does; a file that is missing, empty or

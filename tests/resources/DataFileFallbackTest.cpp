@@ -38,7 +38,7 @@ TEST_F(DataFileFallbackTest, AMissingOrRefusedFileIsSaidOnceWithItsPath) {
         {"missing", nullptr, "missing or empty"},
         {"empty", "", "missing or empty"},
         {"not JSON", "{\"a\":", "not JSON (Invalid value. at byte 5)"},
-        {"a partial byte-order mark", "\xEF\xBB{}", "not JSON (a partial byte-order mark)"},
+        {"a partial byte-order mark", "\xEF\xBB{}", "not JSON (a byte-order mark cut short)"},
         {"not an object", "[1]", "not a JSON object"},
     };
     for (const Reader& reader : readers) {
