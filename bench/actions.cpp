@@ -164,7 +164,7 @@ struct Workload {
         for (int g = 0; g < kGroups; ++g)
             for (int i = 0; i < kPerGroup; ++i) {
                 StepState& state = states[g * kPerGroup + i];
-                state.limit = (isSequence(g) ? sequenceStep(random) : spawnStep(random)) * kDt;
+                state.limit = static_cast<float>(isSequence(g) ? sequenceStep(random) : spawnStep(random)) * kDt;
                 steps.push_back(TimedStep{&state});
                 erased.emplace_back(steps.back());
             }

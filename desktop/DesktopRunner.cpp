@@ -6,6 +6,7 @@
 #include "app/UniResourcesHelper.h"
 #include "platform/PlatformBridge.h"
 #include "platform/desktop/DesktopPlatformBridge.h"
+#include "resources/SavedFile.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/render/headless/HeadlessRenderer.h"
@@ -80,8 +81,14 @@ bool DesktopRunner::start() {
     files.setDefaultResourceRootPath(contentFolder_);
     // The default writable folder is the user's own ($XDG_DATA_HOME/bounce-arena/); saves
     // and the analytics record go there.
+    // Either way the game runs, with its progress in memory only.
+    std::string why;
     if (!files.createDirectory(files.getWritablePath()))
-        err_ << "bounce-arena: cannot make " << files.getWritablePath() << "; progress will not be saved\n";
+        err_ << "bounce-arena: cannot make " << files.getWritablePath()
+             << "; progress and the analytics record will not be saved\n";
+    else if (!SavedFile::canWriteIn(files.getWritablePath(), why))
+        err_ << "bounce-arena: cannot write in " << files.getWritablePath() << " (" << why
+             << "); progress and the analytics record will not be saved\n";
 
     auto bridge = std::make_unique<DesktopPlatformBridge>();
     bridge_ = bridge.get();
@@ -220,7 +227,10 @@ void DesktopRunner::report() {
              << commands.size() - pictures << " solid)\n";
     }
     const auto& events = bridge_->events();
-    out_ << "headless: analytics events: " << events.size() << "\n";
+    out_ << "headless: analytics events: " << bridge_->eventCount();
+    if (events.size() < bridge_->eventCount())
+        out_ << " (the last " << events.size() << " below)";
+    out_ << "\n";
     for (const auto& event : events)
         out_ << "headless:   " << eventText(event) << "\n";
 }

@@ -166,7 +166,7 @@ int HeadlessDemo::play() {
         tellTurn();
 
     char seconds[32];
-    std::snprintf(seconds, sizeof seconds, "%.2f", result.frames * FightDriver::kFrameTime);
+    std::snprintf(seconds, sizeof seconds, "%.2f", static_cast<float>(result.frames) * FightDriver::kFrameTime);
     out_ << "fight: " << outcomeText(result.outcome)
          << (result.outcome == FightDriver::Outcome::Unfinished ? " at the frame limit" : "") << " after "
          << result.turns << " turn" << (result.turns == 1 ? "" : "s") << " and " << result.frames

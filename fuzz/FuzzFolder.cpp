@@ -1,5 +1,6 @@
 #include "FuzzFolder.h"
 
+#include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "resources/FileSystem.h"
 
@@ -25,6 +26,9 @@ FuzzFolder::FuzzFolder() {
     files.setSearchPaths({root});
     files.setWritablePath(root);
     FileSystem::resetInstance();
+    // The resources say in one line each what they fell back from; over millions of inputs
+    // that is noise, and the time of the run.
+    engine::setLogSink([](engine::LogLevel, const std::string&) {});
 }
 
 FuzzFolder::~FuzzFolder() {

@@ -8,7 +8,8 @@ namespace fuzzing {
 
 // The harness's own content folder under the system temporary folder, made on first use and
 // removed at exit. It is both the only search path and the writable folder, so a resource
-// asked for a file reads exactly the bytes the harness put there.
+// asked for a file reads exactly the bytes the harness put there. The engine's log is silenced
+// for the run.
 class FuzzFolder {
 public:
     static FuzzFolder& get();

@@ -18,7 +18,9 @@ std::string withSlash(std::string path) {
 }
 
 std::string defaultWritablePath() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    // The desktop's convention: a relative XDG_DATA_HOME is to be ignored, not taken as a folder
+    // below wherever the game happens to be started.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
         return withSlash(xdg) + "bounce-arena/";
     if (const char* home = std::getenv("HOME"); home && *home)
         return withSlash(home) + ".local/share/bounce-arena/";

@@ -22,7 +22,7 @@ public:
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
 
     // Folder for saved files, ending with '/'. Defaults to a per-user data folder
-    // ($XDG_DATA_HOME or ~/.local/share, then "bounce-arena/").
+    // ($XDG_DATA_HOME when it is an absolute path, else ~/.local/share, then "bounce-arena/").
     void setWritablePath(const std::string& path);
     const std::string& getWritablePath() const { return writablePath_; }
 

@@ -23,13 +23,13 @@ bool Image::initWithImageData(const std::uint8_t* data, std::size_t length) {
     stbi_uc* decoded = stbi_load_from_memory(data, static_cast<int>(length), &width, &height, &channels, 4);
     if (!decoded)
         return false;
-    std::vector<std::uint8_t> rgba(decoded, decoded + static_cast<std::size_t>(width) * height * 4);
+    std::vector<std::uint8_t> rgba(decoded, decoded + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     stbi_image_free(decoded);
     return initWithRawData(std::move(rgba), width, height);
 }
 
 bool Image::initWithRawData(std::vector<std::uint8_t> rgba, int width, int height) {
-    if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4)
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
         return false;
     pixels_ = std::move(rgba);
     width_ = width;

@@ -1,5 +1,6 @@
 #include "engine/ui/RichText.h"
 
+#include "engine/files/ByteOrderMark.h"
 #include "engine/ui/Text.h"
 
 #include <tinyxml2.h>
@@ -58,9 +59,12 @@ bool RichText::initWithXML(const std::string& xml, const ValueMap& defaults,
         style.fontSize = static_cast<float>(std::atof(it->second.c_str()));
     if (auto it = defaults.find("color"); it != defaults.end())
         style.color = parseColor(it->second.c_str(), style.color);
+    const std::optional<std::string_view> runs = textAfterByteOrderMark(xml);
+    if (!runs)
+        return false;
     // The text may hold several top-level runs; one root makes it a document.
     tinyxml2::XMLDocument document;
-    const std::string wrapped = "<root>" + xml + "</root>";
+    const std::string wrapped = "<root>" + std::string(*runs) + "</root>";
     if (document.Parse(wrapped.c_str(), wrapped.size()) != tinyxml2::XML_SUCCESS)
         return false;
     collectRuns(document.RootElement()->FirstChild(), style, elements_);

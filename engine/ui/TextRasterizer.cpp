@@ -63,7 +63,7 @@ void blendLine(SDL_Surface* line, const Color4B& color, int x, int y, std::vecto
         if (ty < 0 || ty >= height)
             continue;
         const auto* src = reinterpret_cast<const std::uint32_t*>(
-            static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::size_t>(row) * argb->pitch);
+            static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::size_t>(row) * static_cast<std::size_t>(argb->pitch));
         for (int col = 0; col < argb->w; ++col) {
             const int tx = x + col;
             if (tx < 0 || tx >= width)
@@ -72,7 +72,7 @@ void blendLine(SDL_Surface* line, const Color4B& color, int x, int y, std::vecto
             const unsigned a = coverage * color.a / 255;
             if (a == 0)
                 continue;
-            std::uint8_t* dst = &rgba[(static_cast<std::size_t>(ty) * width + tx) * 4];
+            std::uint8_t* dst = &rgba[(static_cast<std::size_t>(ty) * static_cast<std::size_t>(width) + static_cast<std::size_t>(tx)) * 4];
             // Straight-alpha "over".
             const unsigned da = dst[3];
             const unsigned outA = a + da * (255 - a) / 255;
@@ -125,7 +125,7 @@ bool TextRasterizer::render(const std::string& text, const TextStyle& style, Ima
     const int outline = std::max(style.outlineWidth, 0);
     if (!layOut(font, text, outline, layout))
         return false;
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(layout.width) * layout.height * 4, 0);
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(layout.width) * static_cast<std::size_t>(layout.height) * 4, 0);
     if (outline > 0) {
         // The outlined face draws every glyph grown by `outline` on each side, so its lines
         // start `outline` pixels earlier than the fill.

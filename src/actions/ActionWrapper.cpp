@@ -39,6 +39,13 @@ void ActionWrapper::step(float dt) {
     }
 }
 
+ActionWrapper* startedOn(engine::Node* node, engine::FiniteTimeAction* action) {
+    if (!action)
+        return nullptr;
+    action->startWithTarget(node);
+    return ActionWrapper::create(action, false);
+}
+
 ActionWrapper* getDelay(float seconds) {
     return ActionWrapper::create(engine::DelayTime::create(seconds), false);
 }

@@ -5,7 +5,8 @@
 
 namespace engine {
 class FiniteTimeAction;
-}
+class Node;
+} // namespace engine
 
 // Lets an engine timed action take part in the game's sequences. The wrapper drives the
 // wrapped action through its normalised-time `update` with a clock of its own (the wrapped
@@ -35,6 +36,10 @@ protected:
     bool repeat_;
     float elapsed_ = 0.0f;
 };
+
+// Starts the engine action on the node at once (so it shows its starting value now) and
+// wraps it, not repeating, for the caller's sequences; none without an action.
+ActionWrapper* startedOn(engine::Node* node, engine::FiniteTimeAction* action);
 
 // A wait of that many seconds for the game's sequences: a wrapped engine delay that does
 // not repeat. None for a negative or non-finite time.

@@ -20,7 +20,7 @@ public:
     BaseDef(const BaseDef&) = delete;
     BaseDef& operator=(const BaseDef&) = delete;
 
-    void addSkill(const std::string& uid) { skills.push_back(uid); }
+    void addSkill(const std::string& skillUid) { skills.push_back(skillUid); }
     // Replaces an entry of the same name.
     void addSubDef(const std::string& subName, std::unique_ptr<BaseDef> def);
     // Adds the entries whose names are new; existing names stay.

@@ -9,7 +9,7 @@ class LootDef : public BaseDef {
 public:
     LootDef(float diameter, LootType type);
 
-    void addSkill(const std::string& uid) { lootSkills.push_back(uid); }
+    void addSkill(const std::string& skillUid) { lootSkills.push_back(skillUid); }
 
     int32_t lootMinHeroLevel = 0;
     std::vector<std::string> lootSkills;

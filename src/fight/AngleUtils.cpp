@@ -16,7 +16,7 @@ float AngleUtils::getAngle(int index, float low, float high) {
     // An index above the count still gives its angle; callers clamp before they snap.
     if (index > kAnglesCount)
         gameAssert("getAngle idx=%d is out of range", index);
-    return low + (high - low) / kAnglesCount * index;
+    return low + (high - low) / kAnglesCount * static_cast<float>(index);
 }
 
 float AngleUtils::angleToRange(float a, float low, float high) {

@@ -210,7 +210,7 @@ void WorldPlayPresenter::goToMap(const std::map<std::string, std::string>& argum
 
 void WorldPlayPresenter::win(int coins) {
     resultCoins_ = coins;
-    const int attempt = progress().getLevelProgress(levelId_).attempts + 1;
+    const int attempt = progress().getLevelProgress(levelId_).nextAttempt();
     AnalyticWrapper::logHeroCompleteLevel(locationId_, levelId_, heroId_);
     AnalyticWrapper::logLevelComplete(locationId_, levelId_, heroId_, "lvl_coins", std::to_string(coins),
                                       std::to_string(attempt));
@@ -221,7 +221,7 @@ void WorldPlayPresenter::win(int coins) {
 
 void WorldPlayPresenter::fail(int coins) {
     resultCoins_ = coins;
-    const int attempt = progress().getLevelProgress(levelId_).attempts + 1;
+    const int attempt = progress().getLevelProgress(levelId_).nextAttempt();
     AnalyticWrapper::logHeroLoseLevel(locationId_, levelId_, heroId_);
     AnalyticWrapper::logLevelLose(locationId_, levelId_, heroId_, std::to_string(getCreatures().size()),
                                   std::to_string(attempt));

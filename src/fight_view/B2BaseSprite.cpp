@@ -1,12 +1,12 @@
 #include "fight_view/B2BaseSprite.h"
 
 #include "fight/CoorsUtils.h"
-#include "fight/bodies/BodyActs.h"
 
 #include "actions/ActionWrapper.h"
 #include "actions/InfinitySequence.h"
 #include "actions/InfinitySpawn.h"
 #include "actions/ParabolicMove.h"
+#include "actions/StepActs.h"
 #include "app/ScaledValue.h"
 #include "data/BaseDef.h"
 #include "engine/actions/FadeTo.h"
@@ -101,7 +101,7 @@ BaseAction* B2BaseSprite::showPoints(int points) {
     BaseAction* fadeOut = startOn(label, engine::FadeOut::create(0.5f));
     BaseAction* rise = startOn(label, engine::MoveBy::create(2.0f, engine::Vec2{0.0f, 130.0f}));
     return InfinitySequence::create({
-        BodyActs::once([label] { label->setVisible(true); }),
+        StepActs::once([label] { label->setVisible(true); }),
         InfinitySpawnAnd::create({
             rise,
             InfinitySequence::create({fadeIn, getDelay(0.5f), fadeOut}),
@@ -164,7 +164,7 @@ BaseAction* B2BaseSprite::jellyDropInternal(engine::ImageView* drop, float delay
     BaseAction* hop = startOn(drop, ParabolicMove::create(flightTime, engine::Vec2{dx, dy}));
     return InfinitySequence::create({
         getDelay(delay),
-        BodyActs::once([drop] { drop->setVisible(true); }),
+        StepActs::once([drop] { drop->setVisible(true); }),
         InfinitySpawnOr::create({
             hop,
             spin,

@@ -120,10 +120,7 @@ void BaseSprite::opacity(const std::string& part, float opacity) {
 }
 
 ActionWrapper* BaseSprite::startOn(engine::Node* node, engine::FiniteTimeAction* action) {
-    if (!action)
-        return nullptr;
-    action->startWithTarget(node);
-    return ActionWrapper::create(action, false);
+    return startedOn(node, action);
 }
 
 ActionWrapper* BaseSprite::fadeIn(const std::string& part, float duration) {

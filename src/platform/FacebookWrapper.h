@@ -6,7 +6,7 @@
 
 // Why a login failed.
 struct FacebookError {
-    explicit FacebookError(std::string message) : message(std::move(message)) {}
+    explicit FacebookError(std::string text) : message(std::move(text)) {}
     std::string message;
 };
 

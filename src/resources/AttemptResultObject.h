@@ -12,8 +12,8 @@
 class AttemptResultObject {
 public:
     AttemptResultObject() = default;
-    AttemptResultObject(std::string name, int32_t score, ResDef reward, LevelState state)
-        : name(std::move(name)), score(score), reward(reward), state(state) {}
+    AttemptResultObject(std::string levelName, int32_t levelScore, ResDef levelReward, LevelState levelState)
+        : name(std::move(levelName)), score(levelScore), reward(levelReward), state(levelState) {}
     // Reads {"name", "score", "reward": {"coins", "jewels"}, "state"}; each member optional,
     // so {} reads as the default result.
     explicit AttemptResultObject(const rapidjson::Value& value);

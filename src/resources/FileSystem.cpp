@@ -19,10 +19,10 @@ std::unique_ptr<FileSystemInterface>& instanceSlot() {
 
 FileSystemInterface& FileSystem::getInstance() {
     std::lock_guard lock(instanceMutex);
-    auto& instance = instanceSlot();
-    if (!instance)
-        instance = std::make_unique<FileSystemAndroid>();
-    return *instance;
+    auto& slot = instanceSlot();
+    if (!slot)
+        slot = std::make_unique<FileSystemAndroid>();
+    return *slot;
 }
 
 void FileSystem::resetInstance() {

@@ -2,8 +2,7 @@
 
 #include "engine/files/FileUtils.h"
 #include "resources/AtomicFile.h"
-
-#include <cstdio>
+#include "resources/SavedFile.h"
 
 FileSystemAndroid::FileSystemAndroid() : root(getResourcePath()) {}
 
@@ -12,11 +11,8 @@ std::string FileSystemAndroid::getResourcePath() {
 }
 
 bool FileSystemAndroid::isFileExist(const std::string& fullPath) {
-    FILE* file = std::fopen(fullPath.c_str(), "r");
-    if (!file)
-        return false;
-    std::fclose(file);
-    return true;
+    // Not a plain open: opening a FIFO for reading waits for a writer, for ever.
+    return SavedFile::look(fullPath).kind == SavedFile::Kind::Readable;
 }
 
 std::string FileSystemAndroid::getContent(const std::string& path) {

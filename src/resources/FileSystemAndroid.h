@@ -14,7 +14,8 @@ public:
     bool writeContent(const std::string& path, const std::string& content) override;
     std::string getResourcePath() override;
 
-    // True when the file can be opened for reading.
+    // True when the file is a plain file that can be opened for reading (a FIFO, a device or a
+    // folder is not, and is never opened).
     static bool isFileExist(const std::string& fullPath);
 
 private:

@@ -11,7 +11,8 @@ public:
     virtual std::string getDefaultContent(const std::string& path) = 0;
     // The current content of a file, the saved copy first; empty when neither can be read.
     virtual std::string getContent(const std::string& path) = 0;
-    // Writes the saved copy; true when the whole content reached the disk.
+    // Writes the saved copy; true when the whole content reached the disk. On false, errno
+    // holds the system's reason.
     virtual bool writeContent(const std::string& path, const std::string& content) = 0;
     // The root folder of saved copies, ending with a separator.
     virtual std::string getResourcePath() = 0;

@@ -11,8 +11,8 @@
 class HeroProgressObject {
 public:
     HeroProgressObject() = default;
-    HeroProgressObject(std::string uid, float level, float exp)
-        : uid(std::move(uid)), level(level), exp(exp) {}
+    HeroProgressObject(std::string heroUid, float heroLevel, float heroExp)
+        : uid(std::move(heroUid)), level(heroLevel), exp(heroExp) {}
     // A value that is not an object gives a hero with an empty uid and zeros.
     explicit HeroProgressObject(const rapidjson::Value& value);
 

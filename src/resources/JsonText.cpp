@@ -2,6 +2,8 @@
 
 #include "resources/jsonParser/JsonRead.h"
 
+#include "engine/files/ByteOrderMark.h"
+
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -11,9 +13,10 @@
 namespace JsonText {
 
 bool parseObject(const std::string& text, rapidjson::Document& document) {
-    if (!text.empty()) {
+    const std::optional<std::string_view> json = engine::textAfterByteOrderMark(text);
+    if (json && !json->empty()) {
         // Iterative: the nesting depth of outside text cannot exhaust the stack.
-        document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
+        document.Parse<rapidjson::kParseIterativeFlag>(json->data(), json->size());
         if (!document.HasParseError() && document.IsObject())
             return true;
     }

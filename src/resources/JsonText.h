@@ -10,7 +10,8 @@
 namespace JsonText {
 
 // Parses text whose top level must be an object; false for empty text, text that is not JSON,
-// or another top level (the document then holds an empty object).
+// text that begins with a partial byte-order mark, or another top level (the document then
+// holds an empty object). A whole byte-order mark before the text is skipped.
 bool parseObject(const std::string& text, rapidjson::Document& document);
 
 // Compact JSON text of a value (no whitespace).

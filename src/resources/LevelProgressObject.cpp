@@ -2,6 +2,8 @@
 
 #include "resources/jsonParser/JsonRead.h"
 
+#include <limits>
+
 const LevelProgressObject LevelProgressObject::kNull;
 
 LevelProgressObject::LevelProgressObject(const rapidjson::Value& value) {
@@ -13,6 +15,10 @@ LevelProgressObject::LevelProgressObject(const rapidjson::Value& value) {
     std::string stateText;
     if (jsonParser::readString(value, "state", stateText))
         state = levelStateFromText(stateText);
+}
+
+int32_t LevelProgressObject::nextAttempt() const {
+    return attempts == std::numeric_limits<int32_t>::max() ? attempts : attempts + 1;
 }
 
 rapidjson::Value LevelProgressObject::save(rapidjson::Document::AllocatorType& allocator) const {

@@ -18,6 +18,11 @@ public:
     explicit LevelProgressObject(const rapidjson::Value& value);
     virtual ~LevelProgressObject() = default;
 
+    // The number the next attempt gets; attempts only grow, so the count stops at its largest
+    // value instead of wrapping.
+    int32_t nextAttempt() const;
+    void countAttempt() { attempts = nextAttempt(); }
+
     // "attempts", "prevRes", "bestRes", "state", in that order.
     rapidjson::Value save(rapidjson::Document::AllocatorType& allocator) const;
 

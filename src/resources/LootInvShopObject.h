@@ -9,7 +9,7 @@
 class LootInvShopObject {
 public:
     LootInvShopObject() = default;
-    LootInvShopObject(std::string uid, int32_t level) : uid(std::move(uid)), level(level) {}
+    LootInvShopObject(std::string lootUid, int32_t lootLevel) : uid(std::move(lootUid)), level(lootLevel) {}
     // Reads {"uid", "level"} (the level truncated to an integer); a value that is not an
     // object gives an empty uid and level 0.
     explicit LootInvShopObject(const rapidjson::Value& value);

@@ -8,8 +8,8 @@
 class LootProgressObject : public LootInvShopObject {
 public:
     LootProgressObject() = default;
-    LootProgressObject(std::string uid, std::string heroUid, int32_t level)
-        : LootInvShopObject(std::move(uid), level), heroUid(std::move(heroUid)) {}
+    LootProgressObject(std::string lootUid, std::string ownerUid, int32_t lootLevel)
+        : LootInvShopObject(std::move(lootUid), lootLevel), heroUid(std::move(ownerUid)) {}
     explicit LootProgressObject(const rapidjson::Value& value);
 
     // "uid", "level", "heroUid", in that order.

@@ -42,6 +42,6 @@ std::string MapResource::toJson() const {
     return JsonText::toCompact(json);
 }
 
-bool MapResource::save(const std::string& path) const {
-    return FileSystem::getInstance().writeContent(path, toJson());
+bool MapResource::save(const std::string& filePath) const {
+    return FileSystem::getInstance().writeContent(filePath, toJson());
 }

@@ -17,9 +17,9 @@ public:
     // folders reads nothing.
     void load(const std::string& name) override;
     using BaseResource::save;
-    // Writes the map as JSON to path: "uid", "templates", "background_color" and
+    // Writes the map as JSON to filePath: "uid", "templates", "background_color" and
     // "start_position" when present, then "childs". True when written.
-    bool save(const std::string& path) const;
+    bool save(const std::string& filePath) const;
 
     std::string toJson() const;
 

@@ -8,8 +8,8 @@
 class Pixel {
 public:
     Pixel() = default;
-    Pixel(float x, float y, float z, std::unique_ptr<BaseSpriteDef> spriteDef)
-        : x(x), y(y), z(z), spriteDef(std::move(spriteDef)) {}
+    Pixel(float gridX, float gridY, float gridZ, std::unique_ptr<BaseSpriteDef> art)
+        : x(gridX), y(gridY), z(gridZ), spriteDef(std::move(art)) {}
     virtual ~Pixel() = default;
 
     float x = 0.0f;

@@ -3,18 +3,20 @@
 #include "app/StdHelper.h"
 #include "data/BaseDef.h"
 #include "data/SpriteType.h"
-#include "engine/files/FileUtils.h"
+#include "engine/base/Log.h"
 #include "platform/AnalyticWrapper.h"
 #include "resources/FileSystem.h"
-#include "resources/FileSystemAndroid.h"
 #include "resources/JsonText.h"
+#include "resources/ProgressFileCheck.h"
 #include "resources/ResourcesPool.h"
+#include "resources/SavedFile.h"
 #include "resources/TemplatesResource.h"
 #include "resources/jsonParser/JsonRead.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
-#include <cstdio>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -42,6 +44,16 @@ Props propsForLevel(const BaseDef& def, float level) {
 
 void PlayerProgressResource::load(const std::string&) {
     auto& files = FileSystem::getInstance();
+    const std::string saved = files.getResourcePath() + kPath;
+    const SavedFile::Look look = SavedFile::look(saved);
+    if (look.kind == SavedFile::Kind::Unreadable) {
+        keepAsideFirst = true;
+        engine::log("progress: cannot read %s (%s); the game goes on without it, and it is kept aside "
+                    "before the first save",
+                    saved.c_str(), look.reason.c_str());
+    }
+    // Only the saved copy can be moved aside; a broken shipped file just gives a new player.
+    const bool fromSaved = look.kind == SavedFile::Kind::Readable && !look.empty;
     std::string text = files.getContent(kPath);
     if (text.empty())
         text = files.getDefaultContent(kPath);
@@ -53,12 +65,15 @@ void PlayerProgressResource::load(const std::string&) {
     mapProgress.clear();
     rapidjson::Document json;
     if (!JsonText::parseObject(text, json)) {
-        // Only a saved copy can be moved aside; a broken shipped file just gives a new player.
-        std::string saved = files.getResourcePath() + kPath;
-        corruptSavedCopy = FileSystemAndroid::isFileExist(saved) &&
-                           engine::FileUtils::getInstance().getStringFromFile(saved) == text;
+        if (fromSaved) {
+            keepAsideFirst = true;
+            engine::log("progress: %s is not a progress file; the game starts as a new player, and it is "
+                        "kept aside before the first save",
+                        saved.c_str());
+        }
         return;
     }
+    const std::string unread = ProgressFileCheck::firstUnread(json);
 
     jsonParser::readFloat(json, "coins", coins);
     jsonParser::readFloat(json, "jewels", jewels);
@@ -88,6 +103,49 @@ void PlayerProgressResource::load(const std::string&) {
             jsonParser::readFloat(*loc, "y", read->position.y))
             locProgress = std::move(read);
     }
+
+    const bool setBack = fallBackToPlayable();
+    if (!fromSaved || (unread.empty() && !setBack))
+        return;
+    keepAsideFirst = true;
+    if (!unread.empty())
+        engine::log("progress: %s is not read in whole (%s); it is kept aside before the first save",
+                    saved.c_str(), unread.c_str());
+    else
+        engine::log("progress: %s had values set back; it is kept aside before the first save", saved.c_str());
+}
+
+bool PlayerProgressResource::fallBackToPlayable() {
+    auto& templates =
+        ResourcesPool::getInstance().getResource<TemplatesResource>(ResourcesPool::kTemplates, "");
+    // Without hero templates at all the content is broken, not the save: nothing to set back to.
+    if (templates.getHeroTemplates().empty())
+        return false;
+    bool changed = false;
+    if (!currentHeroUid.empty() && !templates.create(SpriteType::Hero, currentHeroUid)) {
+        engine::log("progress: the current hero \"%s\" is no hero of the templates; the default hero plays",
+                    currentHeroUid.c_str());
+        currentHeroUid.clear();
+        changed = true;
+    }
+    for (const auto& hero : heroes) {
+        std::unique_ptr<BaseDef> def = templates.create(SpriteType::Hero, hero->uid);
+        if (!def || !def->updatableDef || def->updatableDef->empty())
+            continue;
+        const BaseUpdatableDef::Table& table = def->updatableDef->getTable();
+        const float first = table.begin()->first;
+        const float last = table.rbegin()->first;
+        if (hero->level >= first && hero->level <= last)
+            continue;
+        // Not a number has no nearest level: the first one.
+        const float nearest = hero->level > last ? last : first;
+        engine::log("progress: hero \"%s\" is at level %g, outside its levels %g to %g; it plays at level %g",
+                    hero->uid.c_str(), static_cast<double>(hero->level), static_cast<double>(first),
+                    static_cast<double>(last), static_cast<double>(nearest));
+        hero->setLevel(nearest);
+        changed = true;
+    }
+    return changed;
 }
 
 std::string PlayerProgressResource::toJson() const {
@@ -120,36 +178,60 @@ std::string PlayerProgressResource::toJson() const {
     return JsonText::toCompact(json);
 }
 
-void PlayerProgressResource::moveCorruptCopyAside() {
-    std::string saved = FileSystem::getInstance().getResourcePath() + kPath;
-    // Never replace an earlier copy kept aside: take the first free name.
-    std::string aside = saved + ".corrupt";
-    for (int n = 1; FileSystemAndroid::isFileExist(aside); ++n)
-        aside = saved + ".corrupt." + std::to_string(n);
-    std::rename(saved.c_str(), aside.c_str());
+bool PlayerProgressResource::keepSavedCopyAside(const std::string& saved) {
+    if (!keepAsideFirst)
+        return true;
+    std::string aside, reason;
+    if (!SavedFile::keepAside(saved, aside, reason)) {
+        if (reason != asideFailure) {
+            asideFailure = reason;
+            engine::log("progress: could not keep %s aside: %s; the progress stays in memory and is saved "
+                        "once it can be",
+                        saved.c_str(), reason.c_str());
+        }
+        return false;
+    }
+    keepAsideFirst = false;
+    asideFailure.clear();
+    if (!aside.empty())
+        engine::log("progress: kept %s aside as %s", saved.c_str(), aside.c_str());
+    return true;
 }
 
 void PlayerProgressResource::save() {
-    if (corruptSavedCopy) {
-        moveCorruptCopyAside();
-        corruptSavedCopy = false;
+    auto& files = FileSystem::getInstance();
+    const std::string saved = files.getResourcePath() + kPath;
+    if (!keepSavedCopyAside(saved))
+        return;
+    if (files.writeContent(kPath, toJson())) {
+        writeFailure.clear();
+        return;
     }
-    FileSystem::getInstance().writeContent(kPath, toJson());
+    const std::string reason = std::strerror(errno);
+    if (reason != writeFailure) {
+        writeFailure = reason;
+        engine::log("progress: could not write %s: %s; the progress stays in memory", saved.c_str(),
+                    reason.c_str());
+    }
 }
 
-void PlayerProgressResource::addCoins(float x) {
-    AnalyticWrapper::logHeroEarn(currentHeroUid, "coins", StdHelper::to_string(x));
-    coins += x;
+void PlayerProgressResource::earn(float amount) {
+    AnalyticWrapper::logHeroEarn(currentHeroUid, "coins", StdHelper::to_string(amount));
+    coins += amount;
+}
+
+void PlayerProgressResource::addCoins(float amount) {
+    earn(amount);
     save();
 }
 
-void PlayerProgressResource::addJewels(float x) {
-    jewels += x;
+void PlayerProgressResource::addJewels(float amount) {
+    jewels += amount;
     save();
 }
 
-void PlayerProgressResource::addExp(float x) {
-    exp += x;
+void PlayerProgressResource::addExp(float amount) {
+    exp += amount;
     save();
 }
 
@@ -168,7 +250,7 @@ void PlayerProgressResource::addAttemptResult(const std::string& levelId, const 
     if (found == mapProgress.end()) {
         LevelProgressObject progress;
         progress.state = result.state;
-        progress.attempts = 1;
+        progress.countAttempt();
         progress.prevRes = result;
         progress.bestRes = result;
         mapProgress.emplace(levelId, std::move(progress));
@@ -176,7 +258,7 @@ void PlayerProgressResource::addAttemptResult(const std::string& levelId, const 
         LevelProgressObject& progress = found->second;
         if (progress.state != LevelState::Success)
             progress.state = result.state;
-        ++progress.attempts;
+        progress.countAttempt();
         progress.prevRes = result;
         if (compareAttemptResultObject(result, progress.bestRes) > 0)
             progress.bestRes = result;
@@ -207,7 +289,8 @@ bool PlayerProgressResource::buyHero(const std::string& uid) {
     int64_t price = wholeCoins(propsForLevel(*def, 0.0f).price.coins);
     if (coins < static_cast<float>(price))
         return false;
-    addCoins(static_cast<float>(-price));
+    // One save for both changes: the coins are never spent without the hero being owned.
+    earn(static_cast<float>(-price));
     heroes.push_back(std::make_unique<HeroProgressObject>(uid, 0.0f, 0.0f));
     save();
     return true;
@@ -247,8 +330,8 @@ void PlayerProgressResource::setLocProgress(const std::string& locationId, engin
 }
 
 void PlayerProgressResource::addLootProgress(const std::string& uid, const std::string& heroUid,
-                                             int32_t level) {
-    loots.push_back(std::make_unique<LootProgressObject>(uid, heroUid, level));
+                                             int32_t lootLevel) {
+    loots.push_back(std::make_unique<LootProgressObject>(uid, heroUid, lootLevel));
 }
 
 bool PlayerProgressResource::removeLootProgress(const std::string& uid) {

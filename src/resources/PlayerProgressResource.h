@@ -22,18 +22,23 @@ public:
     static constexpr const char* kPath = "GameObjects/PlayerProgress.json";
 
     // Reads the saved copy (or the shipped one); the name is ignored. Missing or unreadable
-    // text gives a new player. A saved copy that is not a progress file is moved aside to
-    // "….corrupt" by the first save, so it is never overwritten.
+    // text gives a new player. A current hero no template knows gives way to the default
+    // hero, and an owned hero's level outside its level table to the nearest level of the
+    // table. A saved copy that is not read in whole as it stands (not a readable file, not a
+    // progress file, a member not taken, a value set back) is moved aside to "….corrupt"
+    // before the first save, so it is never overwritten. Each such fallback logs one line.
     void load(const std::string& name) override;
+    // Writes the whole file. While a saved copy waits to be moved aside and the move is
+    // refused, nothing is written: the state stays in memory and the next save tries again.
     void save() override;
 
     // The compact JSON text of the whole progress, members in file order.
     std::string toJson() const;
 
     // Each of these saves. Coins earned or spent are reported as the current hero's earning.
-    void addCoins(float x);
-    void addJewels(float x);
-    void addExp(float x);
+    void addCoins(float amount);
+    void addJewels(float amount);
+    void addExp(float amount);
     void setLevel(int32_t value);
 
     // The level's progress, or `LevelProgressObject::kNull` for a level never played.
@@ -57,7 +62,7 @@ public:
     LocProgress* getLocProgress() const { return locProgress.get(); }
 
     // The loot inventory; these do not save.
-    void addLootProgress(const std::string& uid, const std::string& heroUid, int32_t level);
+    void addLootProgress(const std::string& uid, const std::string& heroUid, int32_t lootLevel);
     bool removeLootProgress(const std::string& uid);
     void setLootToHero(const std::string& lootUid, const std::string& heroUid);
     void sellLoot(const std::string& uid);
@@ -76,8 +81,17 @@ public:
     std::map<std::string, LevelProgressObject> mapProgress;
 
 private:
-    void moveCorruptCopyAside();
+    // Reports the coins as the current hero's earning and adds them, without saving.
+    void earn(float amount);
+    // Sets back what would make the game unplayable; true when anything changed.
+    bool fallBackToPlayable();
+    // Moves the saved copy aside when it waits for that; false when the move was refused.
+    bool keepSavedCopyAside(const std::string& saved);
 
-    // Set when the saved copy could not be read as a progress file.
-    bool corruptSavedCopy = false;
+    // Set when the saved copy was not read in whole, until it is moved aside.
+    bool keepAsideFirst = false;
+    // The reasons last logged for a refused move aside and a failed write, so that each is
+    // said once rather than at every save; cleared once the step works again.
+    std::string asideFailure;
+    std::string writeFailure;
 };

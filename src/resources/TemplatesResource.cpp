@@ -3,6 +3,8 @@
 #include "resources/ContentName.h"
 #include "resources/FileSystem.h"
 
+#include "engine/files/ByteOrderMark.h"
+
 namespace {
 
 // Reads one top-level array into records by uid; a later uid replaces an earlier template
@@ -47,7 +49,10 @@ void TemplatesResource::loadFromString(const std::string& text) {
     // Iterative parsing: nesting depth in a data file must not be able to exhaust the stack.
     // In place, in a copy of the text: the document's strings are then the decoded bytes of
     // the copy, not copied a second time into the document.
-    std::string buffer = text;
+    const std::optional<std::string_view> json = engine::textAfterByteOrderMark(text);
+    if (!json)
+        return;
+    std::string buffer(*json);
     doc.ParseInsitu<rapidjson::kParseIterativeFlag>(buffer.data());
     if (doc.HasParseError() || !doc.IsObject())
         return;

@@ -11,17 +11,17 @@
 // and the anchor of its main art. The grid and the map units are built from these.
 class Unit : public Pixel {
 public:
-    Unit(float x, float y, float z, std::unique_ptr<BaseSpriteDef> spriteDef, UnitType type,
-         std::string templateId, std::string levelId, engine::Size size, engine::Vec2 anchor)
-        : Pixel(x, y, z, std::move(spriteDef)), levelId(std::move(levelId)) {
-        init(type, std::move(templateId), size, anchor);
+    Unit(float gridX, float gridY, float gridZ, std::unique_ptr<BaseSpriteDef> art, UnitType unitType,
+         std::string unitTemplateId, std::string unitLevelId, engine::Size cells, engine::Vec2 artAnchor)
+        : Pixel(gridX, gridY, gridZ, std::move(art)), levelId(std::move(unitLevelId)) {
+        init(unitType, std::move(unitTemplateId), cells, artAnchor);
     }
 
-    void init(UnitType type, std::string templateId, engine::Size size, engine::Vec2 anchor) {
-        this->type = type;
-        this->templateId = std::move(templateId);
-        this->size = size;
-        this->anchor = anchor;
+    void init(UnitType unitType, std::string unitTemplateId, engine::Size cells, engine::Vec2 artAnchor) {
+        type = unitType;
+        templateId = std::move(unitTemplateId);
+        size = cells;
+        anchor = artAnchor;
     }
 
     std::string description;

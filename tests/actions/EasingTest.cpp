@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Curves, CurveTest,
 TEST(BackOutCurve, PeaksAboutATenthPastTheEndNearTwoThirdsOfTheWay) {
     float peak = 0.0f, peakAt = 0.0f;
     for (int i = 0; i <= 1000; ++i) {
-        float t = i / 1000.0f;
+        float t = static_cast<float>(i) / 1000.0f;
         if (Easings::kBackOut(t) > peak) {
             peak = Easings::kBackOut(t);
             peakAt = t;

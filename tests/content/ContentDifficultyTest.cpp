@@ -49,7 +49,7 @@ int hitsToBeat(const TemplatesResource& t, const std::string& uid, int level, co
     float loss = hit.sumPositive();
     if (loss <= 0.0f)
         return 1000;
-    int hits = static_cast<int>(std::ceil(props.healthPoints / loss));
+    int hits = static_cast<int>(std::ceil(static_cast<float>(props.healthPoints) / loss));
     if (kind == CreatureType::Boss)
         hits += hitsToBeat(t, "creature_2x2", 0, damage);
     else if (kind == CreatureType::Creature)

@@ -7,6 +7,8 @@
 
 #include "app/UniResourcesHelper.h"
 #include "platform/desktop/DesktopPlatformBridge.h"
+#include "support/PlainUser.h"
+#include "support/ScopedEnv.h"
 #include "toolkit/ContainerWidget.h"
 #include "toolkit/InfoTopBarWidget.h"
 #include "toolkit/SimplePopup.h"
@@ -24,6 +26,7 @@
 #include "support/HeadlessDirector.h"
 
 #include <filesystem>
+#include <sys/stat.h>
 
 using Mode = CommandLine::Mode;
 
@@ -228,6 +231,33 @@ TEST_F(GalleryTest, TheHeadlessRunReportsWhatHappened) {
                              "analytics events: 1", "sendEvent \"common\" \"app_open\"", "quads in the last frame: "})
         EXPECT_NE(report.find(part), std::string::npos) << part << "\n" << report;
     EXPECT_EQ(err.str(), "");
+}
+
+// A per-user folder that cannot be made or written is said once at the start, and the game
+// still runs (its progress in memory).
+TEST_F(GalleryTest, AnUnwritablePerUserFolderIsReportedOnceAndTheGameStillRuns) {
+    dataHome.write("blocked", "a file where the folder goes");
+    {
+        const testkit::ScopedEnv blocked{"XDG_DATA_HOME", dataHome.path() + "blocked"};
+        CommandLine line = commandLine(Mode::Headless, "", {360, 640});
+        line.frames = 3;
+        EXPECT_EQ(makeRunner(line).run(), DesktopRunner::kExitOk);
+        EXPECT_NE(err.str().find("cannot make " + dataHome.path() + "blocked/bounce-arena/"), std::string::npos)
+            << err.str();
+    }
+    err.str("");
+    const std::string folder = dataHome.path() + "readonly/";
+    std::filesystem::create_directories(folder + "bounce-arena");
+    ::chmod((folder + "bounce-arena").c_str(), 0555);
+    testkit::PlainUser plain;
+    if (!plain.ok())
+        GTEST_SKIP() << "file modes do not hold here: " << plain.why();
+    const testkit::ScopedEnv readOnly{"XDG_DATA_HOME", folder};
+    CommandLine line = commandLine(Mode::Headless, "", {360, 640});
+    line.frames = 3;
+    EXPECT_EQ(makeRunner(line).run(), DesktopRunner::kExitOk);
+    EXPECT_NE(err.str().find("cannot write in " + folder + "bounce-arena/ (Permission denied)"), std::string::npos)
+        << err.str();
 }
 
 TEST_F(GalleryTest, AMissingContentFolderStopsTheStartWithTheReason) {

@@ -214,7 +214,7 @@ TEST(GameplayCoreTest, WinComesTwoSecondsAfterTheDecision) {
         ++frames;
     }
     // One frame to adopt the win sequence, then 2.0 s of steps.
-    EXPECT_NEAR(frames * kDt, 2.0f + kDt, 2.5f * kDt);
+    EXPECT_NEAR(static_cast<float>(frames) * kDt, 2.0f + kDt, 2.5f * kDt);
 }
 
 TEST(GameplayCoreTest, FailureBeatsASimultaneousClearing) {
@@ -323,13 +323,13 @@ TEST(GameplayCoreTest, TutorialShowsTheHintThenOpensTheTurn) {
         world.core.update(kDt);
         ++frames;
     }
-    EXPECT_NEAR(frames * kDt, 2.5f + 2 * kDt, 1.5f * kDt);
+    EXPECT_NEAR(static_cast<float>(frames) * kDt, 2.5f + 2 * kDt, 1.5f * kDt);
     int stepsAtHint = world.steps;
     while (world.indexOf("touches on") == world.log.size() && frames < 1000) {
         world.core.update(kDt);
         ++frames;
     }
-    EXPECT_NEAR(frames * kDt, 7.5f + 2 * kDt, 2.5f * kDt);
+    EXPECT_NEAR(static_cast<float>(frames) * kDt, 7.5f + 2 * kDt, 2.5f * kDt);
     EXPECT_EQ(world.steps, stepsAtHint + 1) << "no physics during the hint; the turn's wait steps once";
 }
 

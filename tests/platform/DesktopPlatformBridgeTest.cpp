@@ -5,11 +5,13 @@
 
 #include "RecorderTest.h"
 #include "engine/files/FileUtils.h"
+#include "support/LogCapture.h"
 
 #include <rapidjson/document.h>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 namespace {
@@ -47,11 +49,54 @@ TEST_F(DesktopPlatformBridgeTest, EveryEventIsOneJsonLineInTheWritableFolder) {
     }
 }
 
-TEST_F(DesktopPlatformBridgeTest, AWritableFolderThatCannotBeMadeLosesOnlyTheFileRecord) {
+TEST_F(DesktopPlatformBridgeTest, AWritableFolderThatCannotBeMadeLosesOnlyTheFileRecordAndSaysSoOnce) {
     folder.write("blocked", "a file where the folder should be");
     engine::FileUtils::getInstance().setWritablePath(folder.path() + "blocked/sub/");
+    testkit::LogCapture log;
     AnalyticWrapper::logViewMapChecked();
-    EXPECT_EQ(bridge->events().size(), 1u);
+    AnalyticWrapper::logViewMapChecked();
+    EXPECT_EQ(bridge->events().size(), 2u);
+    EXPECT_EQ(log.count("analytics: could not write " + folder.path() + "blocked/sub/analytics.jsonl"), 1)
+        << log.text();
+}
+
+// Years of play never fill a disk: past its size the record moves to one previous file and
+// starts again, and every line stays whole.
+TEST_F(DesktopPlatformBridgeTest, TheRecordRollsOverToOnePreviousFile) {
+    PlatformBridge::install(std::make_unique<DesktopPlatformBridge>(DesktopPlatformBridge::Storage::File, 400));
+    for (int i = 0; i < 40; ++i)
+        AnalyticWrapper::logViewItemChecked("item " + std::to_string(i));
+    PlatformBridge::install(nullptr);
+    const std::string current = folder.read("saves/analytics.jsonl");
+    const std::string previous = folder.read("saves/analytics.jsonl.1");
+    EXPECT_LE(current.size(), 400u);
+    EXPECT_LE(previous.size(), 400u);
+    EXPECT_GT(previous.size(), 300u);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() + "saves/analytics.jsonl.2"));
+    EXPECT_NE(current.find("\"item 39\""), std::string::npos);
+    for (const std::string& text : {current, previous}) {
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) {
+            rapidjson::Document document;
+            EXPECT_FALSE(document.Parse(line.c_str()).HasParseError()) << line;
+        }
+    }
+}
+
+// The game's bridge keeps no growing list: every event goes to the file, only the latest stay
+// in memory (for the headless run's report).
+TEST_F(DesktopPlatformBridgeTest, TheGameKeepsOnlyTheLatestEventsInMemory) {
+    auto game = std::make_unique<DesktopPlatformBridge>();
+    DesktopPlatformBridge& bridgeOfTheGame = *game;
+    PlatformBridge::install(std::move(game));
+    for (int i = 0; i < 1000; ++i)
+        AnalyticWrapper::logViewItemChecked(std::to_string(i));
+    EXPECT_EQ(bridgeOfTheGame.eventCount(), 1000u);
+    ASSERT_EQ(bridgeOfTheGame.events().size(), DesktopPlatformBridge::kRecentEvents);
+    EXPECT_EQ(bridgeOfTheGame.events().back().args.back(), "999");
+    EXPECT_EQ(bridgeOfTheGame.events().front().args.back(), std::to_string(1000 - DesktopPlatformBridge::kRecentEvents));
+    PlatformBridge::install(nullptr);
+    EXPECT_EQ(lines().size(), 1000u);
 }
 
 TEST_F(DesktopPlatformBridgeTest, AdvertisementsAndAlertsAreCountedNotWritten) {

@@ -23,7 +23,7 @@ protected:
 
     void SetUp() override {
         engine::FileUtils::getInstance().setWritablePath(folder.path() + writableSubfolder_);
-        auto recorder = std::make_unique<DesktopPlatformBridge>();
+        auto recorder = std::make_unique<DesktopPlatformBridge>(DesktopPlatformBridge::Storage::MemoryAndFile);
         bridge = recorder.get();
         PlatformBridge::install(std::move(recorder));
     }

@@ -72,7 +72,7 @@ protected:
         int n = 0;
         for (int y = 0; y < f.getHeight(); ++y)
             for (int x = 0; x < f.getWidth(); ++x) {
-                const Vec2 centre{x + 0.5f, y + 0.5f};
+                const Vec2 centre{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
                 if (std::none_of(rects.begin(), rects.end(),
                                  [&](const Rect& r) { return r.containsPoint(centre); }) &&
                     test(pixelAt(f, x, y)))

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace {
 
@@ -81,6 +83,39 @@ TEST_F(FileSystemAndroidTest, IsFileExistOpensForReading) {
     EXPECT_FALSE(FileSystemAndroid::isFileExist(saved.path() + "absent.txt"));
 }
 
+// Only a plain file counts: opening a FIFO for reading would wait for a writer for ever.
+TEST_F(FileSystemAndroidTest, AFifoOrAFolderIsNoFileAndIsNotOpened) {
+    std::filesystem::create_directories(saved.path() + "GameObjects/folder");
+    const std::string fifo = saved.path() + "GameObjects/fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    EXPECT_FALSE(FileSystemAndroid::isFileExist(fifo));
+    EXPECT_FALSE(FileSystemAndroid::isFileExist(saved.path() + "GameObjects/folder"));
+    shipped.write("GameObjects/fifo", "shipped");
+    FileSystemAndroid fs;
+    EXPECT_EQ(fs.getContent("GameObjects/fifo"), "shipped");
+}
+
+// A saved file that is a symbolic link (a save kept in a synced folder, say) is written
+// through: the file it leads to changes, the link stays; a loop of links is refused.
+TEST_F(FileSystemAndroidTest, WritesThroughSymbolicLinksAndRefusesALoop) {
+    testkit::TempFolder elsewhere;
+    const std::string target = elsewhere.write("sync/P.json", "old");
+    std::filesystem::create_directories(saved.path() + "GameObjects");
+    std::filesystem::create_symlink(target, saved.path() + "GameObjects/middle");
+    std::filesystem::create_symlink("middle", saved.path() + "GameObjects/P.json");
+    FileSystemAndroid fs;
+    ASSERT_TRUE(fs.writeContent("GameObjects/P.json", "new"));
+    EXPECT_TRUE(std::filesystem::is_symlink(saved.path() + "GameObjects/P.json"));
+    EXPECT_EQ(elsewhere.read("sync/P.json"), "new");
+    EXPECT_EQ(fs.getContent("GameObjects/P.json"), "new");
+
+    std::filesystem::create_symlink("loop", saved.path() + "GameObjects/loop");
+    errno = 0;
+    EXPECT_FALSE(fs.writeContent("GameObjects/loop", "x"));
+    EXPECT_EQ(errno, ELOOP);
+    EXPECT_TRUE(std::filesystem::is_symlink(saved.path() + "GameObjects/loop"));
+}
+
 TEST_F(FileSystemAndroidTest, InstanceIsSharedAndTakesTheRootOnce) {
     FileSystem::resetInstance();
     FileSystemInterface& first = FileSystem::getInstance();
@@ -92,7 +127,7 @@ TEST_F(FileSystemAndroidTest, InstanceIsSharedAndTakesTheRootOnce) {
 // its number at both ends so a torn file shows.
 std::string stateText(unsigned n) {
     std::string number = std::to_string(n);
-    return "{\"n\":" + number + ",\"pad\":\"" + std::string(20000 + n % 7919, 'a' + n % 26) +
+    return "{\"n\":" + number + ",\"pad\":\"" + std::string(20000 + n % 7919, static_cast<char>('a' + n % 26)) +
            "\",\"m\":" + number + "}";
 }
 

@@ -4,8 +4,13 @@
 #include "ResourceFolders.h"
 #include "platform/PlatformBridge.h"
 #include "platform/desktop/DesktopPlatformBridge.h"
+#include "support/LogCapture.h"
+#include "support/PlainUser.h"
 
 #include <filesystem>
+#include <functional>
+#include <limits>
+#include <sys/stat.h>
 
 namespace {
 
@@ -336,6 +341,262 @@ TEST_F(PlayerProgressResourceTest, SaveKilledAtRandomMomentsLeavesOneOfTheStates
         ASSERT_EQ(saved.read(kPath), expected.toJson()) << "after kill " << kill;
         ASSERT_FALSE(savedExists(std::string(kPath) + ".corrupt"));
     }
+}
+
+// Each operation that changes several things saves once, after all of them: a save killed at
+// any moment leaves the state before the operation or the state after it, never a mix (coins
+// spent and the hero not owned).
+TEST_F(PlayerProgressResourceTest, MultiStepChangesKilledAtRandomMomentsLeaveTheStateBeforeOrAfter) {
+    writeTemplates();
+    struct Case {
+        const char* name;
+        std::function<void(PlayerProgressResource&)> before;
+        std::function<void(PlayerProgressResource&)> change;
+    } cases[] = {
+        {"buyHero",
+         [](PlayerProgressResource& p) {
+             p.coins = 250.0f;
+             p.heroes.clear();
+         },
+         [](PlayerProgressResource& p) { ASSERT_TRUE(p.buyHero("h1")); }},
+        {"upgradeHero",
+         [](PlayerProgressResource& p) {
+             p.coins = 250.0f;
+             p.heroes.clear();
+             p.heroes.push_back(std::make_unique<HeroProgressObject>("h1", 0.0f, 0.0f));
+         },
+         [](PlayerProgressResource& p) { ASSERT_TRUE(p.upgradeHero("h1")); }},
+        {"addAttemptResult",
+         [](PlayerProgressResource& p) {
+             p.coins = 250.0f;
+             p.mapProgress.clear();
+         },
+         [](PlayerProgressResource& p) {
+             p.addAttemptResult("l", AttemptResultObject("<undef>", 100, ResDef(7, 0), LevelState::Success));
+         }},
+    };
+    PlayerProgressResource& progress = pooled();
+    // Many levels played, so that a save takes long enough for kills to land inside it.
+    makeState(progress, 0);
+    KilledWriter killed(20260101, 6000);
+    for (const Case& c : cases) {
+        c.before(progress);
+        const std::string before = progress.toJson();
+        c.change(progress);
+        const std::string after = progress.toJson();
+        ASSERT_NE(before, after) << c.name;
+        for (int kill = 0; kill < 60; ++kill) {
+            ASSERT_TRUE(killed.killWhileWriting([&](unsigned) {
+                c.before(progress);
+                progress.save();
+                c.change(progress);
+            }));
+            const std::string now = saved.read(kPath);
+            ASSERT_TRUE(now == before || now == after) << c.name << " after kill " << kill << ": " << now.substr(0, 120);
+        }
+    }
+}
+
+TEST_F(PlayerProgressResourceTest, AttemptsStopAtTheirLargestValue) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    saved.write(kPath, R"({"mapProgress":{"l":{"attempts":2147483647,"prevRes":{},"bestRes":{},"state":"FAILED"}}})");
+    PlayerProgressResource& progress = pooled();
+    EXPECT_EQ(progress.getLevelProgress("l").nextAttempt(), kMax);
+    progress.addAttemptResult("l", AttemptResultObject("<undef>", 100, ResDef(1, 0), LevelState::Success));
+    EXPECT_EQ(progress.getLevelProgress("l").attempts, kMax);
+    EXPECT_EQ(progress.getLevelProgress("l").state, LevelState::Success);
+    EXPECT_EQ(loaded().getLevelProgress("l").attempts, kMax);
+    // A file read whole is not kept aside.
+    EXPECT_FALSE(savedExists(std::string(kPath) + ".corrupt"));
+}
+
+// A save can never make the game unplayable: a current hero no template knows gives way to the
+// default hero, a hero level outside the table to the nearest level of it, with a log line;
+// nothing else changes, and the file as it was is kept aside.
+TEST_F(PlayerProgressResourceTest, HeroesTheTemplatesCannotPlayFallBackAtLoad) {
+    writeTemplates(); // h1 has levels 0 and 1
+    struct Case {
+        const char* hero;
+        const char* level;
+        const char* current;
+        float expectedLevel;
+        const char* expectedCurrent;
+        const char* logged;
+    } cases[] = {
+        {"h1", "-1", "h1", 0.0f, "h1", "hero \"h1\" is at level -1, outside its levels 0 to 1; it plays at level 0"},
+        {"h1", "5", "h1", 1.0f, "h1", "it plays at level 1"},
+        {"h1", "50", "h1", 1.0f, "h1", "it plays at level 1"},
+        {"h1", "1e20", "h1", 1.0f, "h1", "is at level 1e+20"},
+        {"h1", "1", "nobody", 1.0f, "", "the current hero \"nobody\" is no hero of the templates"},
+    };
+    for (const Case& c : cases) {
+        ResourcesPool::getInstance().clear();
+        std::filesystem::remove_all(saved.path() + "GameObjects");
+        const std::string text = std::string(R"({"coins":7.0,"jewels":0.0,"level":0,"exp":0.0,"currentHeroUid":")") +
+                                 c.current + R"(","heroes":[{"uid":")" + c.hero + R"(","level":)" + c.level +
+                                 R"(,"exp":0.0,"skills":[]}],"loots":[],"mapProgress":{}})";
+        saved.write(kPath, text);
+        testkit::LogCapture log;
+        PlayerProgressResource& progress = pooled();
+        EXPECT_EQ(progress.getHeroProgress(c.hero)->level, c.expectedLevel) << c.level;
+        EXPECT_EQ(progress.currentHeroUid, c.expectedCurrent) << c.current;
+        EXPECT_EQ(progress.coins, 7.0f);
+        EXPECT_EQ(log.count(c.logged), 1) << log.text();
+        progress.save();
+        EXPECT_EQ(saved.read(std::string(kPath) + ".corrupt"), text) << c.level;
+        EXPECT_EQ(log.count("progress: kept "), 1) << log.text();
+        EXPECT_EQ(loaded().toJson(), progress.toJson());
+    }
+}
+
+TEST_F(PlayerProgressResourceTest, WithoutHeroTemplatesNothingIsSetBack) {
+    const char* text = R"({"coins":0.0,"jewels":0.0,"level":0,"exp":0.0,"currentHeroUid":"h1",)"
+                       R"("heroes":[{"uid":"h1","level":50.0,"exp":0.0,"skills":[]}],"loots":[],"mapProgress":{}})";
+    saved.write(kPath, text);
+    PlayerProgressResource progress = loaded();
+    EXPECT_EQ(progress.toJson(), text);
+    progress.save();
+    EXPECT_FALSE(savedExists(std::string(kPath) + ".corrupt"));
+}
+
+// A saved copy that is not read in whole as it stands is never overwritten: the first save
+// moves it aside, and the game goes on with what could be read.
+TEST_F(PlayerProgressResourceTest, ASavedCopyNotReadInWholeIsKeptAsideBeforeTheFirstSave) {
+    struct Case {
+        const char* text;
+        const char* logged;
+    } cases[] = {
+        {R"({"coins":"500"})", "(coins is not a number a float can hold)"},
+        {R"({"coins":1e300})", "(coins is not a number a float can hold)"},
+        {R"({"coins":5,"gems":2})", "(\"gems\" is not a member the game knows)"},
+        {R"({"heroes":[{"uid":"h","level":"NaN"}]})", "(heroes[0].level is not a number"},
+        {R"({"heroes":[{"uid":"h","pet":1}]})", "heroes[0].\"pet\" is not a member"},
+        {R"({"level":1.5})", "(level is not a whole number"},
+        {R"({"mapProgress":{"a":{"attempts":1},"a":{"attempts":2}}})", "mapProgress.\"a\" is given twice"},
+        {R"({"locProgress":{"locationId":"a","x":1}})", "locProgress lacks some of its members"},
+        {R"({"heroes":[5]})", "heroes[0] is not an object"},
+        {"{\"coins\":12, torn", "is not a progress file"},
+        {"\xEF\xBB{}", "is not a progress file"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(saved.path() + "GameObjects");
+        saved.write(kPath, c.text);
+        testkit::LogCapture log;
+        PlayerProgressResource progress = loaded();
+        EXPECT_EQ(log.count(c.logged), 1) << c.text << "\n" << log.text();
+        EXPECT_EQ(saved.read(kPath), c.text) << "loading changes nothing";
+        progress.addCoins(1);
+        EXPECT_EQ(saved.read(std::string(kPath) + ".corrupt"), c.text);
+        EXPECT_EQ(loaded().toJson(), progress.toJson()) << c.text;
+    }
+}
+
+TEST_F(PlayerProgressResourceTest, FilesTheGameWritesAreReadInWhole) {
+    for (const char* text : {kFull, R"({"x":3.9,"y":-2,"mapProgress":{"a":{"attempts":1,"prevRes":{},"bestRes":{},"state":"SUCCESSFUL"}}})",
+                             "\xEF\xBB\xBF{\"coins\":2}"}) {
+        std::filesystem::remove_all(saved.path() + "GameObjects");
+        saved.write(kPath, text);
+        testkit::LogCapture log;
+        PlayerProgressResource progress = loaded();
+        progress.save();
+        EXPECT_FALSE(savedExists(std::string(kPath) + ".corrupt")) << text << "\n" << log.text();
+        EXPECT_EQ(log.count("progress:"), 0) << log.text();
+    }
+    EXPECT_EQ(loaded().coins, 2.0f);
+}
+
+TEST_F(PlayerProgressResourceTest, AFileThatCannotBeReadIsKeptAsideNotReplaced) {
+    const std::string full = saved.write(kPath, R"({"coins":77})");
+    ::chmod(full.c_str(), 0);
+    testkit::PlainUser plain;
+    if (!plain.ok())
+        GTEST_SKIP() << "file modes do not hold here: " << plain.why();
+    testkit::LogCapture log;
+    PlayerProgressResource progress = loaded();
+    EXPECT_EQ(progress.coins, 0.0f);
+    EXPECT_EQ(log.count("progress: cannot read " + full + " (Permission denied)"), 1) << log.text();
+    progress.addCoins(1);
+    const std::string aside = full + ".corrupt";
+    ::chmod(aside.c_str(), 0644);
+    EXPECT_EQ(saved.read(std::string(kPath) + ".corrupt"), R"({"coins":77})");
+    EXPECT_EQ(loaded().coins, 1.0f);
+}
+
+// Keeping the copy aside refused: nothing replaces it, the refusal is said once, and a later
+// save tries again.
+TEST_F(PlayerProgressResourceTest, WhileTheCopyCannotBeKeptAsideNothingIsWritten) {
+    saved.write(kPath, "torn");
+    const std::string folder = saved.path() + "GameObjects";
+    PlayerProgressResource progress = loaded();
+    testkit::LogCapture log;
+    {
+        ::chmod(folder.c_str(), 0555);
+        testkit::PlainUser plain;
+        if (!plain.ok()) {
+            ::chmod(folder.c_str(), 0755);
+            GTEST_SKIP() << "file modes do not hold here: " << plain.why();
+        }
+        progress.addCoins(3);
+        progress.addCoins(4);
+        ::chmod(folder.c_str(), 0755);
+    }
+    EXPECT_EQ(saved.read(kPath), "torn");
+    EXPECT_EQ(log.count("progress: could not keep " + saved.path() + kPath + " aside: Permission denied"), 1)
+        << log.text();
+    EXPECT_EQ(progress.coins, 7.0f);
+    progress.save();
+    EXPECT_EQ(saved.read(std::string(kPath) + ".corrupt"), "torn");
+    EXPECT_EQ(loaded().coins, 7.0f);
+}
+
+TEST_F(PlayerProgressResourceTest, AFailedWriteIsSaidOnceAndTheNextSaveWritesAgain) {
+    saved.write("GameObjects", "a file where the folder goes");
+    PlayerProgressResource progress = loaded();
+    testkit::LogCapture log;
+    progress.addCoins(1);
+    progress.addCoins(2);
+    progress.addCoins(3);
+    EXPECT_EQ(log.count("progress: could not write " + saved.path() + kPath + ": "), 1) << log.text();
+    EXPECT_EQ(progress.coins, 6.0f);
+    std::filesystem::remove(saved.path() + "GameObjects");
+    progress.save();
+    EXPECT_EQ(loaded().coins, 6.0f);
+}
+
+// Whatever stands at the progress path that is not a plain file is never opened for reading
+// (a FIFO would wait for a writer for ever); it is kept aside like an unreadable file.
+TEST_F(PlayerProgressResourceTest, AFifoOrAFolderAtTheProgressPathIsNotOpened) {
+    for (const std::string kind : {"a FIFO", "a folder"}) {
+        std::filesystem::remove_all(saved.path() + "GameObjects");
+        std::filesystem::create_directories(saved.path() + "GameObjects");
+        const std::string full = saved.path() + kPath;
+        if (kind == "a FIFO")
+            ASSERT_EQ(::mkfifo(full.c_str(), 0644), 0);
+        else
+            std::filesystem::create_directory(full);
+        testkit::LogCapture log;
+        PlayerProgressResource progress = loaded();
+        EXPECT_EQ(log.count("progress: cannot read " + full + " (" + kind + ")"), 1) << log.text();
+        progress.addCoins(2);
+        EXPECT_TRUE(std::filesystem::is_regular_file(full)) << kind;
+        EXPECT_FALSE(std::filesystem::is_regular_file(full + ".corrupt")) << kind;
+        EXPECT_TRUE(std::filesystem::exists(full + ".corrupt")) << kind;
+        EXPECT_EQ(loaded().coins, 2.0f);
+    }
+}
+
+TEST_F(PlayerProgressResourceTest, ASymbolicLinkIsReadAndWrittenThrough) {
+    testkit::TempFolder elsewhere;
+    const std::string target = elsewhere.write("sync/progress.json", R"({"coins":5})");
+    std::filesystem::create_directories(saved.path() + "GameObjects");
+    std::filesystem::create_symlink(std::filesystem::relative(target, saved.path() + "GameObjects"),
+                                    saved.path() + kPath);
+    PlayerProgressResource progress = loaded();
+    EXPECT_EQ(progress.coins, 5.0f);
+    progress.addCoins(1);
+    EXPECT_TRUE(std::filesystem::is_symlink(saved.path() + kPath));
+    EXPECT_EQ(loaded().coins, 6.0f);
+    EXPECT_NE(elsewhere.read("sync/progress.json").find("\"coins\":6.0"), std::string::npos);
 }
 
 } // namespace

@@ -21,9 +21,9 @@ std::vector<std::string> journal;
 
 class CountingResource : public BaseResource {
 public:
-    explicit CountingResource(int type) : type(type) {}
-    void load(const std::string& name) override {
-        this->name = name;
+    explicit CountingResource(int resourceType) : type(resourceType) {}
+    void load(const std::string& resourceName) override {
+        name = resourceName;
         journal.push_back("load " + tag());
     }
     void save() override { journal.push_back("save " + tag()); }
@@ -38,10 +38,10 @@ public:
 // Asks the pool for type 1 while it loads, as a resource that reads another resource does.
 class NestingResource : public CountingResource {
 public:
-    NestingResource(ResourcesPool& pool) : CountingResource(2), pool(pool) {}
-    void load(const std::string& name) override {
+    NestingResource(ResourcesPool& owner) : CountingResource(2), pool(owner) {}
+    void load(const std::string& resourceName) override {
         pool.getResource(1, "inner");
-        CountingResource::load(name);
+        CountingResource::load(resourceName);
     }
     ResourcesPool& pool;
 };

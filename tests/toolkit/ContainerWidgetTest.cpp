@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"UnequalWidths", 700, {100, 200, 100}, {true, true, true}, {125, 350, 575}},
         RowCase{"WiderThanTheRowOverlaps", 200, {100, 100, 100}, {true, true, true}, {25, 100, 175}},
         RowCase{"AllHidden", 500, {100, 100}, {false, false}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ContainerWidgetTest, EmptyRowMeasuresNothingAndPlacesNothing) {
     ContainerWidget* row = ContainerWidget::create();

@@ -38,7 +38,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(const Size& size) {
 void SdlRenderer::beginFrame(const Size& windowSize) {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &ow, &oh);
-    windowSize_ = windowSize.width > 0 && windowSize.height > 0 ? windowSize : Size(ow, oh);
+    windowSize_ = windowSize.width > 0 && windowSize.height > 0 ? windowSize : Size(static_cast<float>(ow), static_cast<float>(oh));
     scaleX_ = windowSize_.width > 0 ? static_cast<float>(ow) / windowSize_.width : 1.0f;
     scaleY_ = windowSize_.height > 0 ? static_cast<float>(oh) / windowSize_.height : 1.0f;
     outputHeight_ = oh;
@@ -147,7 +147,7 @@ Image SdlRenderer::readFrame() const {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_.get(), &w, &h) != 0 || w <= 0 || h <= 0)
         return frame;
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4);
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
     if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) != 0)
         return frame;
     frame.initWithRawData(std::move(rgba), w, h);

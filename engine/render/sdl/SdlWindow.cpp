@@ -17,6 +17,11 @@ namespace engine {
 namespace {
 constexpr int kTouchId = 0;
 
+// SDL reports window positions in whole pixels; the director takes them as a point.
+Vec2 pointAt(int x, int y) {
+    return Vec2(static_cast<float>(x), static_cast<float>(y));
+}
+
 // SDL falls back to a video driver that shows nothing ("offscreen", "dummy") when no real
 // one works; a window there would run unseen. Such a driver counts only when asked for by name.
 bool hasRealDisplay() {
@@ -74,7 +79,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, Size size) 
         return nullptr;
     SDL_Rect usable{0, 0, 0, 0};
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
-        size = fitToDesktop(size, Size(usable.w, usable.h));
+        size = fitToDesktop(size, Size(static_cast<float>(usable.w), static_cast<float>(usable.h)));
     const int w = static_cast<int>(size.width), h = static_cast<int>(size.height);
     SdlHandle<SDL_Window> window(
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, 0));
@@ -124,17 +129,17 @@ void SdlWindow::handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT && !mouseDown_) {
             mouseDown_ = true;
-            director->handleTouch(TouchPhase::Began, kTouchId, Vec2(event.button.x, event.button.y));
+            director->handleTouch(TouchPhase::Began, kTouchId, pointAt(event.button.x, event.button.y));
         }
         break;
     case SDL_MOUSEMOTION:
         if (mouseDown_)
-            director->handleTouch(TouchPhase::Moved, kTouchId, Vec2(event.motion.x, event.motion.y));
+            director->handleTouch(TouchPhase::Moved, kTouchId, pointAt(event.motion.x, event.motion.y));
         break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT && mouseDown_) {
             mouseDown_ = false;
-            director->handleTouch(TouchPhase::Ended, kTouchId, Vec2(event.button.x, event.button.y));
+            director->handleTouch(TouchPhase::Ended, kTouchId, pointAt(event.button.x, event.button.y));
         }
         break;
     case SDL_WINDOWEVENT:
@@ -142,7 +147,7 @@ void SdlWindow::handle(const SDL_Event& event) {
             mouseDown_ = false;
             int x = 0, y = 0;
             SDL_GetMouseState(&x, &y);
-            director->handleTouch(TouchPhase::Cancelled, kTouchId, Vec2(x, y));
+            director->handleTouch(TouchPhase::Cancelled, kTouchId, pointAt(x, y));
         } else if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
             director->end();
         } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {

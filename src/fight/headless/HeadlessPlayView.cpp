@@ -17,6 +17,7 @@ AB2BaseSprite* HeadlessPlayView::createSprite(BaseDef* def) {
 }
 
 std::size_t HeadlessPlayView::getSpriteCount() const {
-    return std::count_if(sprites_.begin(), sprites_.end(),
-                         [](const engine::RefPtr<HeadlessSprite>& s) { return !s->isRemoved(); });
+    return static_cast<std::size_t>(
+        std::count_if(sprites_.begin(), sprites_.end(),
+                      [](const engine::RefPtr<HeadlessSprite>& s) { return !s->isRemoved(); }));
 }

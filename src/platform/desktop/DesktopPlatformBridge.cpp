@@ -6,7 +6,12 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include <fstream>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
 
 namespace {
 std::string toJsonLine(const DesktopPlatformBridge::Event& event) {
@@ -33,20 +38,41 @@ std::string toJsonLine(const DesktopPlatformBridge::Event& event) {
     return std::string(buffer.GetString(), buffer.GetSize()) + "\n";
 }
 
-// Losing a line of a desktop session's record is harmless; the game goes on either way.
-void appendLine(const std::string& line) {
-    const auto& files = engine::FileUtils::getInstance();
-    const std::string& folder = files.getWritablePath();
-    if (!files.createDirectory(folder))
-        return;
-    std::ofstream out(folder + DesktopPlatformBridge::kEventsFile, std::ios::binary | std::ios::app);
-    out << line;
-}
 } // namespace
 
+// Losing a line of a desktop session's record is harmless; the game goes on either way.
+void DesktopPlatformBridge::append(const std::string& line) {
+    const auto& files = engine::FileUtils::getInstance();
+    const std::string& folder = files.getWritablePath();
+    const std::string path = folder + kEventsFile;
+    std::string failure;
+    if (!files.createDirectory(folder)) {
+        failure = "the folder cannot be made";
+    } else {
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(path, error);
+        if (!error && size > 0 && size + line.size() > maxFileBytes_)
+            std::filesystem::rename(path, folder + kPreviousEventsFile, error);
+        const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0 || ::write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
+            failure = std::strerror(errno);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    if (failure.empty()) {
+        writeFailure_.clear();
+    } else if (failure != writeFailure_) {
+        writeFailure_ = failure;
+        engine::log("analytics: could not write %s: %s; events go unrecorded", path.c_str(), failure.c_str());
+    }
+}
+
 void DesktopPlatformBridge::record(Event event) {
-    if (storage_ == Storage::MemoryAndFile)
-        appendLine(toJsonLine(event));
+    ++eventCount_;
+    if (storage_ != Storage::MemoryOnly)
+        append(toJsonLine(event));
+    if (storage_ == Storage::File && events_.size() == kRecentEvents)
+        events_.erase(events_.begin());
     events_.push_back(std::move(event));
 }
 
@@ -86,6 +112,7 @@ std::optional<std::string> DesktopPlatformBridge::showNativeAlert(const std::str
 
 void DesktopPlatformBridge::clear() {
     events_.clear();
+    eventCount_ = 0;
     interstitials_ = 0;
     alerts_.clear();
 }

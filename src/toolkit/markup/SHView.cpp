@@ -2,6 +2,8 @@
 
 #include "toolkit/markup/iTag.h"
 
+#include "engine/files/ByteOrderMark.h"
+
 #include <tinyxml2.h>
 
 SHView* SHView::create() {
@@ -12,8 +14,9 @@ SHView* SHView::create() {
 bool SHView::setHtml(const std::string& markup) {
     const engine::Vec2 anchor = getAnchorPoint();
     removeAllChildren();
+    const std::optional<std::string_view> text = engine::textAfterByteOrderMark(markup);
     tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
-    if (document.Parse(markup.c_str(), markup.size()) != tinyxml2::XML_SUCCESS ||
+    if (!text || document.Parse(text->data(), text->size()) != tinyxml2::XML_SUCCESS ||
         !document.FirstChildElement())
         return false;
     iTag root(this);

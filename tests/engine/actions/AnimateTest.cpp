@@ -38,7 +38,7 @@ protected:
     Animation* strip(int count, float delay = 1.0f / 30.0f, unsigned loops = 1) {
         Animation* animation = Animation::create();
         for (int i = 0; i < count; ++i)
-            animation->addSpriteFrameWithTexture(sheet.get(), Rect(10.0f * i, 0, 10, 10));
+            animation->addSpriteFrameWithTexture(sheet.get(), Rect(10.0f * static_cast<float>(i), 0, 10, 10));
         animation->setDelayPerUnit(delay);
         animation->setLoops(loops);
         return animation;

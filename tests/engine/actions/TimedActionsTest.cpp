@@ -113,7 +113,7 @@ TEST_P(TimedActionTest, ACloneDoesTheSameFromItsOwnStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions, TimedActionTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 using TimedActionRules = RunnerFixture;
 

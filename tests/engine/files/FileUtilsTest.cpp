@@ -109,4 +109,13 @@ TEST_F(FileUtilsTest, DefaultWritableFolderIsPerUser) {
     EXPECT_TRUE(files.getSearchPaths().empty());
 }
 
+TEST_F(FileUtilsTest, ARelativeOrEmptyDataHomeIsIgnoredForTheHomeFolder) {
+    const testkit::ScopedEnv home{"HOME", root.path() + "home"};
+    for (const char* dataHome : {"data", "./data", ""}) {
+        const testkit::ScopedEnv xdg{"XDG_DATA_HOME", dataHome};
+        files.purge();
+        EXPECT_EQ(files.getWritablePath(), root.path() + "home/.local/share/bounce-arena/") << dataHome;
+    }
+}
+
 } // namespace

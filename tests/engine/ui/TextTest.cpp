@@ -83,7 +83,7 @@ TEST_F(TextTest, ANegativeOutlineDrawsAsNone) {
     Image plain, negative;
     ASSERT_TRUE(TextRasterizer::render("Og", style, plain));
     style.outlineWidth = -4;
-    EXPECT_EQ(TextRasterizer::measure("Og", style), Size(plain.getWidth(), plain.getHeight()));
+    EXPECT_EQ(TextRasterizer::measure("Og", style), Size(static_cast<float>(plain.getWidth()), static_cast<float>(plain.getHeight())));
     ASSERT_TRUE(TextRasterizer::render("Og", style, negative));
     EXPECT_EQ(inkBounds(negative), inkBounds(plain));
 }
@@ -173,7 +173,7 @@ TEST_F(TextTest, ShortLinesAlignWithinTheBlock) {
                     maxX = std::max(maxX, x);
                 }
         ASSERT_GE(maxX, 0);
-        EXPECT_NEAR((minX + maxX) / 2.0f / image.getWidth(), c.inkCentre, 0.1f);
+        EXPECT_NEAR(static_cast<float>(minX + maxX) / 2.0f / static_cast<float>(image.getWidth()), c.inkCentre, 0.1f);
     }
 }
 
@@ -191,6 +191,17 @@ TEST_F(TextTest, RichTextReadsRunsAndRefusesBrokenXml) {
     EXPECT_GT(rich->getContentSize().width, 0.0f);
 
     EXPECT_FALSE(rich->initWithXML("<font>unclosed"));
+    EXPECT_TRUE(rich->getElements().empty());
+}
+
+// The byte-order-mark rule of every reader: a whole mark is skipped (it is no text of its
+// own), a partial one refuses the markup.
+TEST_F(TextTest, RichTextSkipsAWholeByteOrderMarkAndRefusesAPartialOne) {
+    RichText* rich = RichText::create();
+    ASSERT_TRUE(rich->initWithXML("\xEF\xBB\xBFGold"));
+    ASSERT_EQ(rich->getElements().size(), 1u);
+    EXPECT_EQ(rich->getElements()[0].text, "Gold");
+    EXPECT_FALSE(rich->initWithXML("\xEF\xBBGold"));
     EXPECT_TRUE(rich->getElements().empty());
 }
 

@@ -34,9 +34,9 @@ std::unique_ptr<BaseDef> creatureDef(CreatureType type, Level level, b2Vec2 at =
 
 class CreatureTest : public BodyTest {
 protected:
-    template <class Body> Body* shown(CreatureType type, Level level, b2Vec2 at = {1.5f, 2.0f}) {
+    template <class Body> Body* shown(CreatureType type, Level stats, b2Vec2 at = {1.5f, 2.0f}) {
         Body* body =
-            add<Body>(creatureDef(type, level, at), type == CreatureType::Blob ? kBlobArt : kCreatureArt);
+            add<Body>(creatureDef(type, stats, at), type == CreatureType::Blob ? kBlobArt : kCreatureArt);
         body->appear();
         frameFor(0.6f); // the grow-in takes 0.5 s
         EXPECT_EQ(body->getState(), GameState::Active);
@@ -89,8 +89,8 @@ TEST_F(CreatureTest, HeroHitTakesDamageMinusArmourAndLabelNeverNegative) {
         {"overkill shows 0", values({{"hit", {25, 1}}}), {}, 10, -15.0f, "0", GameState::Busy},
     };
     for (const HitCase& c : cases) {
-        Level level{0.0f, c.health, {}, c.armor};
-        auto* creature = shown<PhysicsSpriteCreature>(CreatureType::Creature, level);
+        Level stats{0.0f, c.health, {}, c.armor};
+        auto* creature = shown<PhysicsSpriteCreature>(CreatureType::Creature, stats);
         GameBodyPlayer* h = hero(c.damage);
         h->endContact(creature);
         EXPECT_FLOAT_EQ(creature->getHealthPoints(), c.left) << c.name;

@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {100, 10},
                    "<div><div left='70' top='5' width='25%'/><div/></div>",
                    {{0, 5, 25, 10}, {25, 0, 75, 10}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SHViewTest, FontChildIsCountedBesideDivChildren) {
     view->setContentSize({300, 60});
@@ -111,6 +111,16 @@ TEST_F(SHViewTest, FontChildIsCountedBesideDivChildren) {
     EXPECT_EQ(cell(1)->getName(), "text"); // the label sits in the div itself
     EXPECT_EQ(cell(2)->getContentSize(), Size(100, 60));
     EXPECT_EQ(cell(2)->getPosition(), Vec2(100, 0));
+}
+
+// The same byte-order-mark rule as every data file reader: a whole mark is skipped, a partial
+// one refuses the markup.
+TEST_F(SHViewTest, AWholeByteOrderMarkIsSkippedAndAPartialOneRefused) {
+    view->setContentSize({400, 400});
+    EXPECT_TRUE(view->setHtml("\xEF\xBB\xBF<div width='50%'/>"));
+    EXPECT_EQ(box()->getContentSize(), Size(50, 400));
+    EXPECT_FALSE(view->setHtml("\xEF\xBB<div width='50%'/>"));
+    EXPECT_EQ(view->getChildrenCount(), 0u);
 }
 
 TEST_F(SHViewTest, TopLevelPercentIsNotResolved) {

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class ImageView;
+}
+
+// A picture of the fight screen from a file on the search paths. A file that is missing or
+// no picture gives an image view that draws nothing, so the screen goes on without it; the
+// log says so once per file.
+engine::ImageView* createScreenPicture(const std::string& file);

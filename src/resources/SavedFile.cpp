@@ -1,0 +1,93 @@
+#include "resources/SavedFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace SavedFile {
+
+namespace {
+
+// Far more copies than a player ever makes; a bound in case every name looks taken.
+constexpr int kMaxCopies = 10000;
+
+const char* kindName(mode_t mode) {
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISFIFO(mode))
+        return "a FIFO";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    return "not a plain file";
+}
+
+Look unreadable(std::string reason) {
+    return {Kind::Unreadable, true, std::move(reason)};
+}
+
+bool taken(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 || errno != ENOENT;
+}
+
+} // namespace
+
+Look look(const std::string& fullPath) {
+    struct stat st {};
+    if (::stat(fullPath.c_str(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return {};
+        return unreadable(std::strerror(errno));
+    }
+    if (!S_ISREG(st.st_mode))
+        return unreadable(kindName(st.st_mode));
+    // Non-blocking, in case a FIFO took the file's place since the look above.
+    const int fd = ::open(fullPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return unreadable(std::strerror(errno));
+    const bool plain = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    ::close(fd);
+    if (!plain)
+        return unreadable(kindName(st.st_mode));
+    return {Kind::Readable, st.st_size == 0, {}};
+}
+
+bool keepAside(const std::string& fullPath, std::string& aside, std::string& reason) {
+    aside.clear();
+    if (!taken(fullPath))
+        return true;
+    std::string name = fullPath + ".corrupt";
+    for (int n = 1; taken(name); ++n) {
+        if (n > kMaxCopies) {
+            reason = "no free name beside it";
+            return false;
+        }
+        name = fullPath + ".corrupt." + std::to_string(n);
+    }
+    if (std::rename(fullPath.c_str(), name.c_str()) != 0) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    aside = std::move(name);
+    return true;
+}
+
+bool canWriteIn(const std::string& folder, std::string& reason) {
+    std::string probe = folder + ".write-test-XXXXXX";
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
+
+} // namespace SavedFile

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+// What stands at the place of a saved file, seen without opening anything that could block or
+// have side effects: only a plain file is ever opened for reading, never a FIFO, a device or a
+// folder. And moving such a place aside, so that a file the game could not read in whole is
+// never replaced by a save.
+namespace SavedFile {
+
+enum class Kind {
+    Missing,    // nothing there (or a symbolic link to nothing)
+    Readable,   // a plain file that opens for reading
+    Unreadable, // something that exists but cannot be read as a file
+};
+
+struct Look {
+    Kind kind = Kind::Missing;
+    bool empty = true;  // a readable file without a byte
+    std::string reason; // why an unreadable one is, for a log line
+};
+
+// Follows symbolic links, as a read does.
+Look look(const std::string& fullPath);
+
+// Renames whatever is at `fullPath` (a symbolic link itself, not its target) to
+// "<fullPath>.corrupt", or ".corrupt.1", ".corrupt.2", … when that name is taken, so that no
+// earlier copy is replaced. True when it is aside (`aside` then names it) or when there was
+// nothing to move (`aside` empty); false with `reason` when the rename was refused.
+bool keepAside(const std::string& fullPath, std::string& aside, std::string& reason);
+
+// True when a file can be made in `folder` (it ends with a separator): a test file is made
+// there and removed again. False with `reason` otherwise.
+bool canWriteIn(const std::string& folder, std::string& reason);
+
+} // namespace SavedFile

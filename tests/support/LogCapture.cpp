@@ -1,0 +1,45 @@
+#include "support/LogCapture.h"
+
+#include "engine/base/Log.h"
+
+#include <algorithm>
+
+namespace testkit {
+
+LogCapture::LogCapture() {
+    engine::setLogSink([this](engine::LogLevel, const std::string& line) {
+        std::lock_guard lock(mutex_);
+        lines_.push_back(line);
+    });
+}
+
+LogCapture::~LogCapture() {
+    engine::setLogSink({});
+}
+
+std::vector<std::string> LogCapture::lines() const {
+    std::lock_guard lock(mutex_);
+    return lines_;
+}
+
+int LogCapture::count(const std::string& text) const {
+    std::lock_guard lock(mutex_);
+    return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const std::string& line) {
+        return line.find(text) != std::string::npos;
+    }));
+}
+
+std::string LogCapture::text() const {
+    std::lock_guard lock(mutex_);
+    std::string all;
+    for (const auto& line : lines_)
+        all += line + "\n";
+    return all;
+}
+
+void LogCapture::clear() {
+    std::lock_guard lock(mutex_);
+    lines_.clear();
+}
+
+} // namespace testkit
