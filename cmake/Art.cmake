@@ -1,10 +1,11 @@
 # Pictures are drawn as SVG in design units (3200 across the screen) and rasterised into every
 # display profile folder of the built content pack at that profile's scale, keeping their
 # folders: <source dir>/ui/a.svg becomes content/pngs/<profile>/ui/a.png.
-#   bounce_rasterise_art(TARGET name SOURCE_DIR dir [FRAMES spec.toml])
-# With FRAMES, the looks of the spec (scripts/art_frames.py) are generated into the build folder
-# and rasterised the same way; the drawings they are made from (the spec's `sources` folder)
-# are not pictures of their own. Every SVG is one command per profile, so ninja rasterises in
+#   bounce_rasterise_art(TARGET name SOURCE_DIR dir [FRAMES spec.toml...])
+# With FRAMES, the looks of each spec (scripts/art_frames.py) are generated into the build folder
+# and rasterised the same way; the drawings they are made from (each spec's `sources` folder)
+# are not pictures of their own. Specs may share a look's folder as long as they make different
+# files in it. Every SVG is one command per profile, so ninja rasterises in
 # parallel and again only what changed.
 find_program(RSVG_CONVERT rsvg-convert)
 # Debian's interpreter first (scripts/setup installs it): the generator needs only its library.
@@ -33,8 +34,52 @@ function(_bounce_rasterise_svg svg rel out_var)
   set(${out_var} ${outputs} PARENT_SCOPE)
 endfunction()
 
+# Generates the looks of one frame spec into gen_dir: appends their PNGs to `out_var` and
+# drops the spec's drawings from the list `sources_var`.
+function(_bounce_art_frames spec gen_dir sources_var out_var)
+  set(sources ${${sources_var}})
+  set(outputs ${${out_var}})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${spec} ${BOUNCE_ART_FRAMES_SCRIPT})
+  execute_process(COMMAND ${BOUNCE_PYTHON3} ${BOUNCE_ART_FRAMES_SCRIPT} ${spec} --list
+    OUTPUT_VARIABLE looks ERROR_VARIABLE error RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "art frames: ${error}")
+  endif()
+  # The spec's drawings are material for the generator, not pictures.
+  file(READ ${spec} spec_text)
+  string(REGEX MATCH "\nsources = \"([^\"]*)\"" _ "\n${spec_text}")
+  get_filename_component(spec_dir ${spec} DIRECTORY)
+  get_filename_component(drawings_dir ${spec_dir}/${CMAKE_MATCH_1} ABSOLUTE)
+  list(FILTER sources EXCLUDE REGEX "^${drawings_dir}/")
+
+  string(REPLACE "\n" ";" looks "${looks}")
+  foreach(line ${looks})
+    if(line STREQUAL "")
+      continue()
+    endif()
+    string(REPLACE "|" ";" halves "${line}")
+    list(GET halves 0 head)
+    list(GET halves 1 files)
+    string(REPLACE "," ";" head "${head}")
+    string(REPLACE "," ";" files "${files}")
+    list(POP_FRONT head look)
+    list(TRANSFORM files PREPEND ${gen_dir}/ OUTPUT_VARIABLE look_svgs)
+    add_custom_command(OUTPUT ${look_svgs}
+      COMMAND ${BOUNCE_PYTHON3} ${BOUNCE_ART_FRAMES_SCRIPT} ${spec} --look ${look} --dest ${gen_dir}
+      DEPENDS ${head} ${spec} ${BOUNCE_ART_FRAMES_SCRIPT}
+      COMMENT "art frames ${look}")
+    foreach(svg ${look_svgs})
+      file(RELATIVE_PATH rel ${gen_dir} ${svg})
+      string(REGEX REPLACE "\\.svg$" "" rel ${rel})
+      _bounce_rasterise_svg(${svg} ${rel} outputs)
+    endforeach()
+  endforeach()
+  set(${sources_var} ${sources} PARENT_SCOPE)
+  set(${out_var} ${outputs} PARENT_SCOPE)
+endfunction()
+
 function(bounce_rasterise_art)
-  cmake_parse_arguments(ARG "" "TARGET;SOURCE_DIR;FRAMES" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "TARGET;SOURCE_DIR" "FRAMES" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_SOURCE_DIR}/*.svg)
   set(outputs)
   if(sources AND NOT RSVG_CONVERT)
@@ -49,40 +94,8 @@ function(bounce_rasterise_art)
       message(FATAL_ERROR "python3 is missing (run scripts/setup): the art frames cannot be made")
     endif()
     set(gen_dir ${CMAKE_BINARY_DIR}/art_frames)
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ARG_FRAMES} ${BOUNCE_ART_FRAMES_SCRIPT})
-    execute_process(COMMAND ${BOUNCE_PYTHON3} ${BOUNCE_ART_FRAMES_SCRIPT} ${ARG_FRAMES} --list
-      OUTPUT_VARIABLE looks ERROR_VARIABLE error RESULT_VARIABLE status)
-    if(NOT status EQUAL 0)
-      message(FATAL_ERROR "art frames: ${error}")
-    endif()
-    # The spec's drawings are material for the generator, not pictures.
-    file(READ ${ARG_FRAMES} spec_text)
-    string(REGEX MATCH "\nsources = \"([^\"]*)\"" _ "\n${spec_text}")
-    get_filename_component(spec_dir ${ARG_FRAMES} DIRECTORY)
-    get_filename_component(drawings_dir ${spec_dir}/${CMAKE_MATCH_1} ABSOLUTE)
-    list(FILTER sources EXCLUDE REGEX "^${drawings_dir}/")
-
-    string(REPLACE "\n" ";" looks "${looks}")
-    foreach(line ${looks})
-      if(line STREQUAL "")
-        continue()
-      endif()
-      string(REPLACE "|" ";" halves "${line}")
-      list(GET halves 0 head)
-      list(GET halves 1 files)
-      string(REPLACE "," ";" head "${head}")
-      string(REPLACE "," ";" files "${files}")
-      list(POP_FRONT head look)
-      list(TRANSFORM files PREPEND ${gen_dir}/ OUTPUT_VARIABLE look_svgs)
-      add_custom_command(OUTPUT ${look_svgs}
-        COMMAND ${BOUNCE_PYTHON3} ${BOUNCE_ART_FRAMES_SCRIPT} ${ARG_FRAMES} --look ${look} --dest ${gen_dir}
-        DEPENDS ${head} ${ARG_FRAMES} ${BOUNCE_ART_FRAMES_SCRIPT}
-        COMMENT "art frames ${look}")
-      foreach(svg ${look_svgs})
-        file(RELATIVE_PATH rel ${gen_dir} ${svg})
-        string(REGEX REPLACE "\\.svg$" "" rel ${rel})
-        _bounce_rasterise_svg(${svg} ${rel} outputs)
-      endforeach()
+    foreach(spec ${ARG_FRAMES})
+      _bounce_art_frames(${spec} ${gen_dir} sources outputs)
     endforeach()
   endif()
 

@@ -221,6 +221,36 @@ class Motion:
         return out
 
 
+# Names a motion's expressions see besides a look's own `vars`.
+FRAME_VARS = ("t", "u", "i", "n", "k", "m", "su")
+
+
+class AnimationRef:
+    """One animation of a look: a motion, optionally from another drawing, with the motion's
+    variant replaced and extra variables for its expressions (one motion serves a walk to the
+    left and, with `side = 1`, to the right)."""
+
+    KEYS = ("motion", "source", "variant", "vars")
+
+    def __init__(self, look, name, ref, motions):
+        table = {"motion": ref} if isinstance(ref, str) else ref
+        unknown = set(table) - set(self.KEYS)
+        if unknown:
+            raise SpecError(f"look {look}, animation {name}: unknown {sorted(unknown)}")
+        if table.get("motion") not in motions:
+            raise SpecError(f"look {look}: no motion '{table.get('motion')}'")
+        self.motion = motions[table["motion"]]
+        self.source = table.get("source")
+        self.variant = table.get("variant")
+        self.vars = {}
+        for var, value in table.get("vars", {}).items():
+            if var in FRAME_VARS or var in FUNCTIONS or var in CONSTANTS:
+                raise SpecError(f"look {look}, animation {name}: '{var}' is a built-in name")
+            if not isinstance(value, (int, float)):
+                raise SpecError(f"look {look}, animation {name}: '{var}' must be a number")
+            self.vars[var] = float(value)
+
+
 class Look:
     def __init__(self, table, motions, art_dir):
         self.out = table["out"]
@@ -230,10 +260,7 @@ class Look:
         self.pictures = table.get("pictures", {"main": ""})
         self.animations = {}
         for name, ref in table.get("animations", {}).items():
-            motion, source = (ref, None) if isinstance(ref, str) else (ref["motion"], ref.get("source"))
-            if motion not in motions:
-                raise SpecError(f"look {self.out}: no motion '{motion}'")
-            self.animations[name] = (motions[motion], source)
+            self.animations[name] = AnimationRef(self.out, name, ref, motions)
 
     def source_path(self, rel):
         return os.path.join(self.art_dir, rel or self.source)
@@ -243,15 +270,15 @@ class Look:
         for value in self.pictures.values():
             if isinstance(value, dict) and value.get("source"):
                 rels.add(value["source"])
-        for motion, source in self.animations.values():
-            rels.add(source or self.source)
-            rels.update(s.source for s in motion.segments if s.source)
+        for ref in self.animations.values():
+            rels.add(ref.source or self.source)
+            rels.update(s.source for s in ref.motion.segments if s.source)
         return sorted(self.source_path(r) for r in rels)
 
     def outputs(self):
         files = [f"{self.out}/{name}.svg" for name in self.pictures]
-        for name, (motion, _) in self.animations.items():
-            files += [f"{self.out}/{name}_{k:04d}.svg" for k in range(1, motion.frames + 1)]
+        for name, ref in self.animations.items():
+            files += [f"{self.out}/{name}_{k:04d}.svg" for k in range(1, ref.motion.frames + 1)]
         return files
 
     def render(self):
@@ -267,10 +294,12 @@ class Look:
             value = value if isinstance(value, dict) else {"variant": value}
             d = drawing(self.source_path(value.get("source")))
             yield f"{self.out}/{name}.svg", d.render(self.size, {}, value.get("variant", ""))
-        for name, (motion, source) in self.animations.items():
-            for k, (seg, frame_vars) in enumerate(motion.frame_list(), start=1):
-                d = drawing(self.source_path(seg.source or source))
-                text = d.render(self.size, seg.evaluate(frame_vars), seg.variant)
+        for name, ref in self.animations.items():
+            for k, (seg, frame_vars) in enumerate(ref.motion.frame_list(), start=1):
+                d = drawing(self.source_path(seg.source or ref.source))
+                frame_vars.update(ref.vars)
+                variant = seg.variant if ref.variant is None else ref.variant
+                text = d.render(self.size, seg.evaluate(frame_vars), variant)
                 yield f"{self.out}/{name}_{k:04d}.svg", text
 
 

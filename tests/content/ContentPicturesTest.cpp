@@ -1,12 +1,15 @@
 // Every picture the game asks for by name — named in a shipped data file or by a screen's
 // constant — is in every display profile folder, rasterised at that profile's scale from its
-// drawing. A missing picture draws nothing in the game; a wrongly scaled one makes a body look
-// bigger or smaller than what it hits.
+// drawing: a profile without one shows a hole where a cell, a tree or a hero should be, and a
+// wrongly scaled one makes a body look bigger or smaller than what it hits. The map's objects
+// and the heroes' map pictures are also walked the way the map reads them.
 #include "ShippedContent.h"
 
 #include "support/PngFixture.h"
 
 #include "app/Resolution.h"
+#include "data/BaseSpriteDef.h"
+#include "data/SpriteType.h"
 #include "fight_view/B2BaseSprite.h"
 #include "fight_view/FightPopup2.h"
 #include "fight_view/LosePopup2.h"
@@ -14,6 +17,7 @@
 #include "fight_view/WinPopup2.h"
 #include "toolkit/InfoTopBarWidget.h"
 #include "toolkit/SingleResourceWidget.h"
+#include "resources/MapTemplatesResource.h"
 
 #include <rapidjson/document.h>
 
@@ -27,6 +31,7 @@
 #include <map>
 #include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -43,7 +48,12 @@ constexpr double kDesignedWidth = 3200.0;
 struct Size {
     int width = 0;
     int height = 0;
+    bool operator==(const Size& other) const { return width == other.width && height == other.height; }
 };
+
+std::ostream& operator<<(std::ostream& out, const Size& s) {
+    return out << s.width << " x " << s.height;
+}
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -66,6 +76,23 @@ void collectPictures(const rapidjson::Value& value, const std::string& file, std
             collectPictures(member.value, file, out);
     }
 }
+
+// The pictures an art pack names, and its animations' frame lists.
+struct Named {
+    std::set<std::string> pictures;
+    std::set<std::vector<std::string>> animations;
+
+    void add(const BaseSpriteDef::ArtPack& pack) {
+        for (const auto& [name, art] : pack) {
+            if (art.getType() == ArtObject::kImage)
+                pictures.insert(art.getImg());
+            std::vector<std::string> frames = art.getFrames();
+            pictures.insert(frames.begin(), frames.end());
+            if (!frames.empty())
+                animations.insert(frames);
+        }
+    }
+};
 
 // The pixel size in a PNG's header, or none for a file that is no PNG.
 std::optional<Size> pngSize(const fs::path& path) {
@@ -195,14 +222,80 @@ protected:
         }
         return out;
     }
+    // Every picture that some profile folder lacks, as "<folder>/<picture>".
+    static std::vector<std::string> missing(const std::set<std::string>& pictures) {
+        std::vector<std::string> out;
+        for (const Resolution& profile : Resolution::table())
+            for (const std::string& picture : pictures)
+                if (picture.empty() || !shipped("pngs/" + profile.folder + "/" + picture))
+                    out.push_back(profile.folder + "/" + picture);
+        return out;
+    }
+    static void expectInEveryProfile(const std::set<std::string>& pictures) {
+        std::vector<std::string> lost = missing(pictures);
+        std::string shown;
+        for (size_t i = 0; i < lost.size() && i < 12; ++i)
+            shown += "\n  " + lost[i];
+        EXPECT_TRUE(lost.empty()) << lost.size() << " pictures missing:" << shown;
+    }
+    // An animation shows every frame in the first frame's rectangle, so a frame of another
+    // size would be cut or stretched.
+    static void expectFramesOfOneSize(const std::set<std::vector<std::string>>& animations) {
+        for (const Resolution& profile : Resolution::table())
+            for (const std::vector<std::string>& frames : animations) {
+                const std::string folder = kContent + "pngs/" + profile.folder + "/";
+                const std::optional<Size> first = pngSize(folder + frames.front());
+                for (const std::string& frame : frames)
+                    EXPECT_EQ(pngSize(folder + frame), first) << profile.folder << "/" << frame;
+            }
+    }
+    static void expectDrawn(const Named& named) {
+        expectInEveryProfile(named.pictures);
+        expectFramesOfOneSize(named.animations);
+    }
 };
 
-// The world map's cells and effects and the heroes' map and shop pictures are being drawn
-// apart from the fight's. Until they are, a picture of theirs that has neither a drawing nor a
-// file in any profile is counted as awaited; one that has either is checked in full.
-bool awaitedMapArt(const std::string& picture) {
-    static const std::regex kMapArt("^map/.*|^heroes/[^/]+/(map_|inventory_).*");
-    return std::regex_match(picture, kMapArt);
+TEST_F(ContentPictures, EveryMapObjectOfEveryLocationHasItsPicturesInEveryProfile) {
+    Named named;
+    for (const auto& [locationId, location] : locations()) {
+        SCOPED_TRACE(locationId);
+        MapResource& m = map(locationId);
+        ASSERT_NE(m.children, nullptr);
+        MapTemplatesResource objects;
+        objects.load(m.templates);
+        for (const CommonObject& placed : m.children->objects) {
+            std::unique_ptr<Unit> unit = objects.create(placed.id);
+            ASSERT_NE(unit, nullptr) << placed.id;
+            ASSERT_NE(unit->spriteDef, nullptr) << placed.id;
+            named.add(unit->spriteDef->getArtPack("map"));
+        }
+    }
+    // Grounds, objects, level markers and every frame of the effects.
+    EXPECT_GE(named.pictures.size(), 40u);
+    EXPECT_GE(named.animations.size(), 4u);
+    expectDrawn(named);
+}
+
+TEST_F(ContentPictures, EveryHeroHasItsMapPicturesInEveryProfile) {
+    Named named;
+    for (const std::string& name : templatesInUse()) {
+        const TemplatesResource& t = templates(name);
+        for (const std::string& uid : uids(t.getHeroTemplates())) {
+            std::unique_ptr<BaseDef> hero = t.create(SpriteType::Hero, uid);
+            ASSERT_NE(hero, nullptr) << uid;
+            ASSERT_NE(hero->spriteDef, nullptr) << uid;
+            named.add(hero->spriteDef->getArtPack("map"));
+        }
+    }
+    expectDrawn(named);
+}
+
+// The hero shop's pictures are being drawn apart from the fight's and the map's. Until they
+// are, one of theirs that has neither a drawing nor a file in any profile is counted as awaited;
+// one that has either is checked in full.
+bool awaitedShopArt(const std::string& picture) {
+    static const std::regex kShopArt("^heroes/[^/]+/inventory_.*");
+    return std::regex_match(picture, kShopArt);
 }
 
 TEST_F(ContentPictures, EveryPictureNamedByDataIsInEveryProfileAtItsScale) {
@@ -212,7 +305,7 @@ TEST_F(ContentPictures, EveryPictureNamedByDataIsInEveryProfileAtItsScale) {
     int awaited = 0;
     for (const auto& [picture, file] : pictures) {
         const std::vector<std::string> problems = shippedCheck.problemsOf(picture);
-        if (awaitedMapArt(picture) && problems.size() == Resolution::table().size() + 1) {
+        if (awaitedShopArt(picture) && problems.size() == Resolution::table().size() + 1) {
             ++awaited;
             continue;
         }
@@ -220,7 +313,7 @@ TEST_F(ContentPictures, EveryPictureNamedByDataIsInEveryProfileAtItsScale) {
             ADD_FAILURE() << picture << " (named by " << file << "): " << problem;
     }
     if (awaited > 0)
-        std::cout << "content: " << awaited << " pictures of the map and the hero shop have no art yet\n";
+        std::cout << "content: " << awaited << " pictures of the hero shop have no art yet\n";
 }
 
 TEST_F(ContentPictures, EveryPictureAScreenNamesIsInEveryProfileAtItsScale) {

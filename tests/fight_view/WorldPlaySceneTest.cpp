@@ -337,6 +337,7 @@ TEST_F(WorldPlaySceneTest, ACancelledTouchReachesThePresenterAsACancellation) {
 
 TEST_F(WorldPlaySceneTest, ALevelThatCannotBeLoadedShowsTheScreenWithAWorkingPauseButton) {
     open("arena.missing");
+    EXPECT_EQ(presenter().getLoadFailure(), "GameObjects/no_such_level.json: missing or empty");
     frames(60);
     EXPECT_TRUE(presenter().getCreatures().empty());
     tapOn(screen->getPauseButton());
