@@ -290,6 +290,24 @@ TEST_F(ContentPictures, EveryHeroHasItsMapPicturesInEveryProfile) {
     expectDrawn(named);
 }
 
+TEST_F(ContentPictures, EveryAnimationOfEveryTemplateHasFramesOfOneSize) {
+    Named named;
+    for (const std::string& name : templatesInUse()) {
+        const TemplatesResource& t = templates(name);
+        for (const auto& [type, uids] : uidsByKind(t))
+            for (const std::string& uid : uids) {
+                std::unique_ptr<BaseDef> def = t.create(type, uid);
+                ASSERT_NE(def, nullptr) << uid;
+                ASSERT_NE(def->spriteDef, nullptr) << uid;
+                for (const auto& [packName, pack] : def->spriteDef->getArtPacks())
+                    named.add(pack);
+            }
+    }
+    // Every hero, creature, pickup and skill plays some.
+    EXPECT_GE(named.animations.size(), 60u);
+    expectFramesOfOneSize(named.animations);
+}
+
 // The hero shop's pictures are being drawn apart from the fight's and the map's. Until they
 // are, one of theirs that has neither a drawing nor a file in any profile is counted as awaited;
 // one that has either is checked in full.
