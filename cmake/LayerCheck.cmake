@@ -44,7 +44,8 @@ bounce_layer("actions" actions/)
 bounce_layer("markup" toolkit/markup/)
 bounce_layer("toolkit" toolkit/)
 bounce_layer("fight contracts" fight/)
-bounce_layer("fight sprites" fight_view/BaseSprite fight_view/B2BaseSprite fight_view/SSAnimate)
+bounce_layer("fight sprites" fight_view/BaseSprite fight_view/B2BaseSprite fight_view/SSAnimate
+             fight_view/JellyDrop)
 # One layer: the body factory makes the skills, and the skills are built of the bodies' steps.
 bounce_layer("fight bodies" fight/bodies/ fight/skills/)
 bounce_layer("fight presenters" fight/WorldBasePresenter fight/WorldPlayPresenter)
