@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -110,6 +111,8 @@ class FightFramesTest : public RunnerFixture {
 protected:
     static constexpr const char* kLevel = "loc1.level03";
     static constexpr int kFramesInFlight = 24;
+    static constexpr int kColumns = 45;
+    static constexpr int kRows = 80;
 
     // Plays until the hero has flown for a while; false when it never launches.
     bool playIntoFlight(const Profile& profile) {
@@ -132,6 +135,8 @@ protected:
 TEST_F(FightFramesTest, AFightInFlightDrawsTheSameInsideTheArenaAtEveryProfile) {
     const Profile profiles[] = {{"res_m", {480, 854}}, {"res_xl", {720, 1280}}, {"res_6xl", {2000, 3556}}};
     std::vector<std::vector<float>> shrunk;
+    // Where the bodies with pictures are at the first profile, in shares of the screen.
+    std::vector<engine::Vec2> bodyCentres;
     for (const Profile& profile : profiles) {
         SCOPED_TRACE(profile.folder);
         ASSERT_TRUE(playIntoFlight(profile)) << err.str();
@@ -172,33 +177,51 @@ TEST_F(FightFramesTest, AFightInFlightDrawsTheSameInsideTheArenaAtEveryProfile) 
                     EXPECT_TRUE(arena.contains(windowBox(part), slack))
                         << sprite->getName() << ": picture " << windowBox(part) << " outside the arena " << arena;
                 }
+                if (!parts.empty() && &profile == &profiles[0])
+                    bodyCentres.push_back({(rect.left + rect.right) * 0.5f / profile.window.width,
+                                           (rect.bottom + rect.top) * 0.5f / profile.window.height});
             }
         EXPECT_GT(pictures, 5);
+        if (&profile == &profiles[0])
+            EXPECT_GT(bodyCentres.size(), 5u);
 
         std::vector<const engine::Node*> drawn;
         collectDrawn(fight, drawn);
-        for (const engine::Node* node : drawn)
-            EXPECT_TRUE(screen.contains(windowBox(node), 1.0f))
-                << node->getName() << " " << windowBox(node) << " outside the screen";
+        for (const engine::Node* node : drawn) {
+            // The background is made for the tallest screens and covers this one.
+            if (node == fight->getBackImage())
+                EXPECT_TRUE(windowBox(node).contains(screen, 0.0f)) << windowBox(node) << " leaves the screen bare";
+            else
+                EXPECT_TRUE(screen.contains(windowBox(node), 1.0f))
+                    << node->getName() << " " << windowBox(node) << " outside the screen";
+        }
 
         ASSERT_TRUE(runner->finish()) << err.str();
         engine::Image picture;
         ASSERT_TRUE(picture.initWithImageFile(frames.path() + profile.folder + ".png"));
         ASSERT_EQ(picture.getWidth(), static_cast<int>(profile.window.width));
-        shrunk.push_back(shrink(picture, 45, 80));
+        shrunk.push_back(shrink(picture, kColumns, kRows));
     }
 
-    // Shrunk to the same small size, the three frames differ only by the art's own detail.
+    // Shrunk to the same small size the three frames differ only by the art's own detail (the
+    // text outlines keep their width in pixels), and each body looks the same where it is.
+    const auto cellOf = [](engine::Vec2 share) {
+        const int column = std::clamp(static_cast<int>(share.x * kColumns), 0, kColumns - 1);
+        const int row = std::clamp(static_cast<int>((1.0f - share.y) * kRows), 0, kRows - 1);
+        return static_cast<std::size_t>(row * kColumns + column);
+    };
     for (std::size_t i = 1; i < shrunk.size(); ++i) {
-        float total = 0.0f, worst = 0.0f;
-        for (std::size_t c = 0; c < shrunk[0].size(); ++c) {
-            const float d = std::abs(shrunk[i][c] - shrunk[0][c]);
-            total += d;
-            worst = std::max(worst, d);
+        SCOPED_TRACE(std::string(profiles[i].folder) + " against " + profiles[0].folder);
+        float total = 0.0f;
+        for (std::size_t c = 0; c < shrunk[0].size(); ++c)
+            total += std::abs(shrunk[i][c] - shrunk[0][c]);
+        EXPECT_LT(total / static_cast<float>(shrunk[0].size()), 4.0f);
+        for (const engine::Vec2 centre : bodyCentres) {
+            const std::size_t cell = cellOf(centre);
+            for (std::size_t c = cell * 3; c < cell * 3 + 3; ++c)
+                EXPECT_LT(std::abs(shrunk[i][c] - shrunk[0][c]), 48.0f)
+                    << "the body at " << centre.x << ", " << centre.y << " of the screen";
         }
-        const float mean = total / static_cast<float>(shrunk[0].size());
-        EXPECT_LT(mean, 4.0f) << profiles[i].folder << " against " << profiles[0].folder;
-        EXPECT_LT(worst, 96.0f) << profiles[i].folder << " against " << profiles[0].folder;
     }
 }
 
