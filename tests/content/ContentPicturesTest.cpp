@@ -105,7 +105,7 @@ TEST_F(ContentPictures, EveryMapObjectOfEveryLocationHasItsPicturesInEveryProfil
     expectDrawn(named);
 }
 
-TEST_F(ContentPictures, EveryHeroHasItsMapPicturesInEveryProfile) {
+TEST_F(ContentPictures, EveryHeroHasItsMapAndShopPicturesInEveryProfile) {
     Named named;
     for (const std::string& name : templatesInUse()) {
         const TemplatesResource& t = templates(name);
@@ -114,9 +114,26 @@ TEST_F(ContentPictures, EveryHeroHasItsMapPicturesInEveryProfile) {
             ASSERT_NE(hero, nullptr) << uid;
             ASSERT_NE(hero->spriteDef, nullptr) << uid;
             named.add(hero->spriteDef->getArtPack("map"));
+            named.add(hero->spriteDef->getArtPack("inventory"));
         }
     }
     expectDrawn(named);
+}
+
+TEST_F(ContentPictures, TheMapTheHeroShopAndTheSplashFindTheirPictures) {
+    expectInEveryProfile({
+        "splash.png",                      // the first screen
+        "2_map_back.png",                  // behind the map
+        "test/heroes.png",                 // the map's heroes button
+        "test/green_main_btn.png",         // the hero shop's "USE" and "GET IT!"
+        "test/tag.png",                    // under a price button
+        "test/level_frame.png",            // around a hero's level
+        "ui/2_coin_small.png",             // in a price
+    });
+}
+
+TEST_F(ContentPictures, TheWindowIconIsOneSizeForTheDesktop) {
+    EXPECT_EQ(pngSize(kContent + "icon.png"), std::make_pair(256u, 256u));
 }
 
 } // namespace
