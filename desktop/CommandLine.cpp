@@ -73,7 +73,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
     CommandLine result;
     result.noOptions = args.empty();
     std::vector<std::string> seen;
-    bool png = false, headless = false;
+    bool png = false, headless = false, autoplay = false;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -88,7 +88,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
         const std::string name = arg.substr(0, equals);
         const bool takesValue = name == "--gallery" || name == "--png" || name == "--frames" ||
                                 name == "--size" || name == "--level";
-        if (!takesValue && name != "--headless")
+        if (!takesValue && name != "--headless" && name != "--autoplay")
             return failure("unknown option " + quoted(name));
         if (std::find(seen.begin(), seen.end(), name) != seen.end())
             return failure(name + " is given more than once");
@@ -97,7 +97,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
         if (!takesValue) {
             if (equals != std::string::npos)
                 return failure(name + " takes no value");
-            headless = true;
+            (name == "--headless" ? headless : autoplay) = true;
             continue;
         }
         std::string value;
@@ -141,21 +141,24 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
     if (png && headless)
         return failure("--png and --headless cannot be used together");
     result.mode = png ? Mode::Png : headless ? Mode::Headless : Mode::Window;
-    if (!result.level.empty() && result.mode != Mode::Headless)
-        return failure("--level plays a fight without a window and needs --headless (there is no fight "
-                       "screen in a window yet)");
     if (!result.level.empty() && !result.gallery.empty())
         return failure("--level and --gallery cannot be used together");
+    if (autoplay && result.mode == Mode::Headless)
+        return failure("--autoplay is for the window or --png; --headless plays the fight by itself already");
+    if (autoplay && !result.gallery.empty())
+        return failure("--autoplay plays a fight and cannot be used with --gallery");
+    result.autoplay = autoplay;
     return {result, {}};
 }
 
 std::string CommandLine::usage(const std::string& program, const std::vector<std::string>& galleryNames) {
     std::ostringstream out;
     out << "usage: " << program
-        << " [--gallery PAGE] [--size WxH] [--frames N] [--png FILE | --headless [--level ID]]\n"
+        << " [--gallery PAGE | --level ID [--autoplay]] [--size WxH] [--frames N] [--png FILE | --headless]\n"
         << "\n"
         << "Starts Bounce Arena in a window (" << static_cast<int>(kDefaultSize.width) << "x"
-        << static_cast<int>(kDefaultSize.height) << ", smaller when the desktop is).\n"
+        << static_cast<int>(kDefaultSize.height) << ", smaller when the desktop is) on a fight: the tutorial,\n"
+        << "or the level asked for.\n"
         << "\n"
         << "  --gallery PAGE  show a widget gallery page instead of the game: " << joined(galleryNames)
         << "\n"
@@ -167,7 +170,8 @@ std::string CommandLine::usage(const std::string& program, const std::vector<std
         << "  --png FILE      draw offscreen, no display needed, and write the last frame to FILE\n"
         << "  --headless      no window and no drawing: play the tutorial fight turn by turn and print\n"
         << "                  what happened (with --gallery: run the page's frames and report them)\n"
-        << "  --level ID      with --headless: play this level of the content instead of the tutorial\n"
+        << "  --level ID      fight this level of the content instead of the tutorial\n"
+        << "  --autoplay      the fight in the window (or --png) plays itself, aiming at the lowest enemy\n"
         << "  -h, --help      show this text\n";
     return out.str();
 }

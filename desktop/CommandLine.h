@@ -23,7 +23,8 @@ struct CommandLine {
 
     Mode mode = Mode::Window;
     std::string gallery; // empty: the game's own first screen
-    std::string level;   // the level the headless fight plays; empty: the tutorial
+    std::string level;   // the level the fight plays; empty: the tutorial
+    bool autoplay = false; // the fight in the window or picture plays itself
     std::string pngFile;
     int frames = 0; // 0: not given
     engine::Size size = kDefaultSize;
@@ -34,6 +35,8 @@ struct CommandLine {
     // Headless with no gallery page: a fight of the content is played instead of frames of a
     // screen.
     bool playsFight() const { return mode == Mode::Headless && gallery.empty(); }
+    // A window or a picture with no gallery page: the game's screens, a fight among them.
+    bool showsGame() const { return mode != Mode::Headless && gallery.empty(); }
     // Frames to run: as given, else the mode's default; 0 in a window means until it closes.
     int framesToRun() const;
 

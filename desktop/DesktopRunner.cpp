@@ -1,9 +1,12 @@
 #include "DesktopRunner.h"
 
+#include "AutoPlayer.h"
+#include "FightLevel.h"
 #include "Gallery.h"
 
 #include "app/GameApplication.h"
 #include "app/UniResourcesHelper.h"
+#include "fight_view/WorldPlayScene.h"
 #include "platform/PlatformBridge.h"
 #include "platform/desktop/DesktopPlatformBridge.h"
 #include "resources/SavedFile.h"
@@ -62,7 +65,7 @@ DesktopRunner::~DesktopRunner() {
 int DesktopRunner::run() {
     if (!start()) {
         tearDown();
-        return kExitFailure;
+        return startStatus_;
     }
     runFrames(commandLine_.framesToRun());
     return finish() ? kExitOk : kExitFailure;
@@ -71,6 +74,7 @@ int DesktopRunner::run() {
 bool DesktopRunner::start() {
     tearDown();
     framesRun_ = 0;
+    startStatus_ = kExitFailure;
     auto& files = engine::FileUtils::getInstance();
     files.purge();
     if (!files.isDirectoryExist(contentFolder_)) {
@@ -104,26 +108,51 @@ bool DesktopRunner::start() {
         err_ << "bounce-arena: " << surfaceError_ << "\n";
         return false;
     }
-    std::string gallery = commandLine_.gallery;
-    if (commandLine_.noOptions && commandLine_.mode == CommandLine::Mode::Window &&
-        isPlaceholder(engine::Director::getInstance()->getNextScene())) {
-        // A window with nothing in it looks broken: show the widgets that do exist.
-        gallery = Gallery::pages().front().name;
-        out_ << "bounce-arena: the game screens are not built yet, so the widget gallery opens; flags: "
-                "--gallery PAGE, --headless [--level ID], --size WxH, --frames N, --png FILE (--help "
-                "explains)\n";
-    }
-    if (!gallery.empty()) {
+    if (commandLine_.showsGame())
+        return openFight();
+    if (!commandLine_.gallery.empty()) {
         // The launch has asked for its first scene; the page takes its place before the
         // first frame, so the game's own screen is never shown.
-        engine::Scene* page = Gallery::createScene(gallery);
+        engine::Scene* page = Gallery::createScene(commandLine_.gallery);
         if (!page) {
-            err_ << "bounce-arena: no gallery page \"" << gallery << "\"\n";
+            err_ << "bounce-arena: no gallery page \"" << commandLine_.gallery << "\"\n";
             return false;
         }
         engine::Director::getInstance()->replaceScene(page);
     }
     return true;
+}
+
+bool DesktopRunner::openFight() {
+    // Once the game has a first screen of its own it leads to the fights; until then a
+    // window with nothing in it would look broken.
+    if (commandLine_.level.empty() && !isPlaceholder(engine::Director::getInstance()->getNextScene()))
+        return true;
+    const FightLevel::Choice choice = FightLevel::choose(commandLine_.level);
+    if (!choice.level) {
+        err_ << "bounce-arena: " << choice.error << "\n";
+        startStatus_ = choice.status;
+        return false;
+    }
+    const FightLevel& level = *choice.level;
+    engine::Director::getInstance()->replaceScene(
+        WorldPlayScene::scene(level.locationId, level.levelId, mapSceneFactory(level.locationId, level.levelId)));
+    if (commandLine_.autoplay)
+        autoPlayer_ = std::make_unique<AutoPlayer>();
+    return true;
+}
+
+MapSceneFactory DesktopRunner::mapSceneFactory(const std::string& locationId, const std::string& levelId) {
+    if (mapSceneFactory_)
+        return mapSceneFactory_;
+    return [this, locationId, levelId](const std::map<std::string, std::string>& arguments) {
+        std::string said;
+        for (const auto& [key, value] : arguments)
+            said += (said.empty() ? "" : ", ") + key + "=" + value;
+        out_ << "map: the world map is not built yet, so " << levelId << " starts again ("
+             << (said.empty() ? "left from the pause" : said) << ")\n";
+        return WorldPlayScene::scene(locationId, levelId, mapSceneFactory(locationId, levelId));
+    };
 }
 
 void DesktopRunner::makeSurface(const std::string& title) {
@@ -238,6 +267,7 @@ void DesktopRunner::report() {
 void DesktopRunner::tearDown() {
     if (!started_)
         return;
+    autoPlayer_.reset();
     // The window's renderer goes before the director, which then frees the scenes and textures.
     window_.reset();
     offscreen_ = nullptr;

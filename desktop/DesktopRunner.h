@@ -2,10 +2,13 @@
 
 #include "CommandLine.h"
 
+#include "fight/MapSceneFactory.h"
+
 #include <iosfwd>
 #include <memory>
 #include <string>
 
+class AutoPlayer;
 class DesktopPlatformBridge;
 class GameApplication;
 
@@ -18,9 +21,10 @@ class SdlWindow;
 // Runs the game on a desktop as the command line asks: sets up the file utilities (the built
 // content folder, a per-user writable folder) and the recording platform bridge, launches
 // `GameApplication` through the real launch path with a surface of the mode (a window, an
-// offscreen picture, or none), shows a gallery page when asked (or, in a window opened with no
-// options while the game's first scene is still an empty placeholder, the first page, and says
-// so), and runs the frames. `--headless` without a page is `HeadlessDemo`'s, not this.
+// offscreen picture, or none), shows a gallery page when asked, or else a fight: the level
+// asked for, or the tutorial while the game's first scene is still an empty placeholder (it
+// may play itself, `--autoplay`), and runs the frames. `--headless` without a page is
+// `HeadlessDemo`'s, not this.
 //
 //     DesktopRunner runner(commandLine, std::cout, std::cerr);
 //     return runner.run();                   // start, frames, finish
@@ -30,6 +34,8 @@ class DesktopRunner {
 public:
     static constexpr int kExitOk = 0;
     static constexpr int kExitFailure = 1;
+    // An unknown --level, as for any other bad argument.
+    static constexpr int kExitUsage = 2;
 
     DesktopRunner(CommandLine commandLine, std::ostream& out, std::ostream& err);
     ~DesktopRunner();
@@ -39,6 +45,10 @@ public:
     // The content folder the game reads; the build's unless set before `start`.
     void setContentFolder(std::string folder) { contentFolder_ = std::move(folder); }
     const std::string& getContentFolder() const { return contentFolder_; }
+
+    // How a fight leaves for the world map, set before `start`. Until the map screen exists the
+    // runner's own says so on the output and starts the fight's level again.
+    void setMapSceneFactory(MapSceneFactory factory) { mapSceneFactory_ = std::move(factory); }
 
     // All of it: start, the frames the command line asks for, finish. The exit status.
     int run();
@@ -55,9 +65,15 @@ public:
 
     int getFramesRun() const { return framesRun_; }
     const DesktopPlatformBridge* getBridge() const { return bridge_; }
+    // The player of `--autoplay`, or none.
+    const AutoPlayer* getAutoPlayer() const { return autoPlayer_.get(); }
 
 private:
     void makeSurface(const std::string& title);
+    // The fight the command line asks for, in place of the game's first scene. False (with the
+    // reason written) when the level is not in the content.
+    bool openFight();
+    MapSceneFactory mapSceneFactory(const std::string& locationId, const std::string& levelId);
     void countSceneChange();
     void report();
     void tearDown();
@@ -69,11 +85,14 @@ private:
 
     std::unique_ptr<GameApplication> app_;
     std::unique_ptr<engine::SdlWindow> window_;
+    std::unique_ptr<AutoPlayer> autoPlayer_;
+    MapSceneFactory mapSceneFactory_;
     engine::SdlRenderer* offscreen_ = nullptr; // owned by the director
     DesktopPlatformBridge* bridge_ = nullptr;  // owned by the platform bridge holder
     const void* lastScene_ = nullptr;          // for counting scene changes only
     int sceneChanges_ = 0;
     int framesRun_ = 0;
+    int startStatus_ = kExitFailure;
     bool started_ = false;
     std::string surfaceError_;
 };

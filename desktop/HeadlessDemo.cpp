@@ -1,13 +1,13 @@
 #include "HeadlessDemo.h"
 
+#include "FightLevel.h"
+
 #include "fight/WorldPlayPresenter.h"
 #include "fight/headless/FightDriver.h"
 #include "fight/headless/LowestEnemyAim.h"
 #include "platform/PlatformBridge.h"
 #include "platform/desktop/DesktopPlatformBridge.h"
 #include "resources/FileSystem.h"
-#include "resources/GameConfResource.h"
-#include "resources/LocationsResource.h"
 #include "resources/PlayerProgressResource.h"
 #include "resources/ResourcesPool.h"
 
@@ -43,21 +43,12 @@ const char* outcomeText(FightDriver::Outcome outcome) {
         return "won";
     case FightDriver::Outcome::Lost:
         return "lost";
+    case FightDriver::Outcome::NotPlayed:
+        return "not played";
     case FightDriver::Outcome::Unfinished:
         break;
     }
     return "unfinished";
-}
-
-// The levels of a location as a player meets them: the tutorial first, then by id.
-std::string levelList(const LocationObject& location) {
-    std::vector<std::string> ids;
-    if (location.levels.count(HeadlessDemo::kTutorial))
-        ids.push_back(HeadlessDemo::kTutorial);
-    for (const auto& [id, file] : location.levels)
-        if (id != HeadlessDemo::kTutorial)
-            ids.push_back(id);
-    return CommandLine::joined(ids);
 }
 
 ResourcesPool& pool() {
@@ -117,26 +108,23 @@ int HeadlessDemo::run() {
 }
 
 int HeadlessDemo::play() {
-    const std::string location =
-        pool().getResource<GameConfResource>(ResourcesPool::kGameConf, "").startLocation;
-    auto& locations = pool().getResource<LocationsResource>(ResourcesPool::kLocations, "");
-    const auto found = locations.find(location);
-    if (found == locations.end()) {
-        err_ << "bounce-arena: the content has no start location " << CommandLine::quoted(location) << "\n";
-        return kExitFailure;
+    const FightLevel::Choice choice = FightLevel::choose(commandLine_.level);
+    if (!choice.level) {
+        err_ << "bounce-arena: " << choice.error << "\n";
+        return choice.status;
     }
-    const bool asked = !commandLine_.level.empty();
-    const std::string level = asked ? commandLine_.level : kTutorial;
-    if (!found->second.levels.count(level)) {
-        err_ << "bounce-arena: " << (asked ? "no level " : "no tutorial ") << CommandLine::quoted(level)
-             << " in location " << location << " (levels: " << levelList(found->second) << ")\n";
-        return asked ? kExitUsage : kExitFailure;
-    }
+    const std::string& location = choice.level->locationId;
+    const std::string& level = choice.level->levelId;
 
     engine::Random::seed(kSeed);
     FightDriver driver;
     driver.start(location, level);
     WorldPlayPresenter& presenter = driver.presenter();
+    if (!presenter.getLoadFailure().empty()) {
+        err_ << "bounce-arena: cannot play " << level << " of " << location << ": "
+             << presenter.getLoadFailure() << "\n";
+        return kExitFailure;
+    }
     out_ << "fight: " << level << " of " << location << ", hero " << presenter.getHeroId()
          << ", as a new player\n"
          << "fight: progress and analytics go to the throwaway folder " << saveFolder_

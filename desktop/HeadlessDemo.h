@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandLine.h"
+#include "FightLevel.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -11,7 +12,9 @@
 // fight's presenter, printed turn by turn, and its result read back from the player progress
 // the fight saved. It plays as a new player in a throwaway folder of its own under the
 // temporary folder (TMPDIR, else /tmp), so a real player's progress is never touched; the
-// folder is kept for a look afterwards and named in the output.
+// folder is kept for a look afterwards and named in the output. A level that cannot be played
+// (its file unreadable, say) is not played: the reason, naming the file, goes to the error
+// stream and the run fails.
 //
 //     HeadlessDemo demo(commandLine, std::cout, std::cerr);
 //     return demo.run();
@@ -20,8 +23,8 @@ public:
     static constexpr int kExitOk = 0;
     static constexpr int kExitFailure = 1;
     // An unknown --level, as for any other bad argument.
-    static constexpr int kExitUsage = 2;
-    static constexpr const char* kTutorial = "loc1.tutorial";
+    static constexpr int kExitUsage = FightLevel::kExitUsage;
+    static constexpr const char* kTutorial = FightLevel::kTutorial;
     // The random idle and drop delays come from the engine's generator: the same seed every
     // run plays the same fight.
     static constexpr std::uint32_t kSeed = 5489u;

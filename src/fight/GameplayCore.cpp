@@ -3,12 +3,12 @@
 #include "fight/AGameBodyPlayer.h"
 #include "fight/AWorld.h"
 #include "fight/GameBody.h"
-#include "fight/bodies/BodyActs.h"
 
 #include "actions/ActionWrapper.h"
 #include "actions/InfinitySequence.h"
 #include "actions/InfinitySpawn.h"
 #include "actions/LambdaAction.h"
+#include "actions/StepActs.h"
 #include "data/CreatureType.h"
 
 #include <cmath>
@@ -33,8 +33,8 @@ bool isCreatureKind(const GameBody* body, CreatureType type) {
 
 } // namespace
 
-using BodyActs::forever;
-using BodyActs::once;
+using StepActs::forever;
+using StepActs::once;
 
 void GameplayCore::start() {
     lives_ = 1;

@@ -9,6 +9,7 @@
 
 #include "app/ScaledValue.h"
 #include "data/BaseDef.h"
+#include "engine/base/Log.h"
 #include "engine/events/Touch.h"
 #include "engine/scene/Director.h"
 #include "platform/AnalyticWrapper.h"
@@ -17,6 +18,7 @@
 #include "resources/ResourcesPool.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -52,6 +54,11 @@ WorldPlayPresenter::~WorldPlayPresenter() = default;
 void WorldPlayPresenter::startLevel(std::string locationId, std::string levelId) {
     loadLevel(locationId, levelId);
     startGameplay();
+    if (!loadFailure_.empty()) {
+        engine::logAt(engine::LogLevel::Error, "level: cannot play %s of %s: %s", levelId_.c_str(),
+                      locationId_.c_str(), loadFailure_.c_str());
+        return;
+    }
     if (levelId_ == kTutorialLevel) {
         AnalyticWrapper::logScreen("screen_tutorial");
         core_->startTutorial();
@@ -64,20 +71,49 @@ void WorldPlayPresenter::startLevel(std::string locationId, std::string levelId)
 void WorldPlayPresenter::loadLevel(const std::string& locationId, const std::string& levelId) {
     locationId_ = locationId;
     levelId_ = levelId;
+    loadFailure_.clear();
     heroId_ = progress().currentHeroUid.empty() ? kDefaultHero : progress().currentHeroUid;
     ResourcesPool& pool = ResourcesPool::getInstance();
-    const std::string* file =
-        pool.getResource<LocationsResource>(ResourcesPool::kLocations, "").getLevelFile(locationId, levelId);
-    if (!file)
+    const auto& locations = pool.getResource<LocationsResource>(ResourcesPool::kLocations, "");
+    const std::string* file = locations.getLevelFile(locationId, levelId);
+    if (!file) {
+        loadFailure_ = locations.path + ": no level " + levelId + " in location " + locationId;
         return;
+    }
     level_ = pool.getResource<LevelResource>(ResourcesPool::kLevel, *file);
     templates_ = pool.getResource<TemplatesResource>(ResourcesPool::kTemplates, level_.templates);
+    loadFailure_ = checkLevel();
+}
+
+std::string WorldPlayPresenter::checkLevel() const {
+    if (!level_.getLoadFailure().empty())
+        return level_.getLoadFailure();
+    // The hero never reaches a creature outside the walls, so the level could never be won;
+    // leaving the creature out instead would turn a level of one creature into a win.
+    int index = 0;
+    for (const LevelObject& object : level_) {
+        if (object.spriteType == SpriteType::Creature && !kFrame.containsPoint({object.x, object.y})) {
+            char where[96];
+            std::snprintf(where, sizeof where, " at (%g, %g) stands outside the arena",
+                          static_cast<double>(object.x), static_cast<double>(object.y));
+            return level_.path + ": element " + std::to_string(index) + " (creature " + object.templateUid +
+                   ")" + where;
+        }
+        ++index;
+    }
+    return {};
 }
 
 void WorldPlayPresenter::startGameplay() {
     createFrame(kFrame);
+    if (!loadFailure_.empty())
+        return;
     spawnCreatures();
     createPlayer();
+    // Without a hero no turn could ever be launched.
+    if (!hero())
+        loadFailure_ = templates_.getPath() + ": no hero " + heroId_ + " can be made (the templates of " +
+                       level_.path + ")";
 }
 
 void WorldPlayPresenter::spawnCreatures() {
@@ -169,7 +205,8 @@ void WorldPlayPresenter::restartLevel() {
     cleanLevel();
     cleanContainer(SpriteType::Pure);
     startGameplay();
-    core_->start();
+    if (loadFailure_.empty())
+        core_->start();
 }
 
 void WorldPlayPresenter::onBackClicked() {

@@ -24,6 +24,11 @@ class APlayView;
 // Lifecycle: made by the fight screen with itself as the view, `startLevel` once, then
 // frames and touches until a win or a failure; `restartLevel` rebuilds the arena and starts
 // a new fight on the same turn machine. Destroying it deletes every body and the world.
+//
+// A level that cannot be played (its file could not be read, a creature stands outside the
+// arena, no hero can be made) is never played nor recorded: `startLevel` logs why, builds the
+// bare arena and leaves the turn machine stopped, and `getLoadFailure` tells the screen, whose
+// pause popup still leads back to the map.
 class WorldPlayPresenter : public WorldBasePresenter, public APlayPresenter {
 public:
     // The arena in physics units: x from -8 to 8, y from -13.5 to 13.5.
@@ -41,7 +46,10 @@ public:
     // How the fight reaches the world map; without one, leaving the fight changes no screen.
     void setMapSceneFactory(MapSceneFactory factory) { mapSceneFactory_ = std::move(factory); }
 
+    // Finds and copies the level and its templates; sets the load failure when the level
+    // cannot be played.
     void loadLevel(const std::string& locationId, const std::string& levelId);
+    // The arena, then (unless the level cannot be played) its bodies and the hero.
     void startGameplay();
     void spawnCreatures();
     void createPlayer();
@@ -97,12 +105,16 @@ public:
     GameplayCore& getGameplayCore() { return *core_; }
     const std::string& getHeroId() const { return heroId_; }
     const std::string& getLevelId() const { return levelId_; }
+    // Why this level cannot be played, naming the file at fault; empty when it can be.
+    const std::string& getLoadFailure() const { return loadFailure_; }
     int getResultCoins() const { return resultCoins_; }
     engine::Vec2 getAimVector() const { return aim_; }
 
 private:
     // The first body of the player set, or none.
     GameBody* hero();
+    // Why the copied level cannot be played in the arena; empty when it can.
+    std::string checkLevel() const;
     // A start position minus the current one: pulling the finger down aims up.
     static engine::Vec2 getTouchVec(engine::Touch* touch);
     engine::Vec2 screenPosition(b2Vec2 physics) const;
@@ -123,4 +135,5 @@ private:
     int originY_;
     MapSceneFactory mapSceneFactory_;
     bool aiming_ = false;
+    std::string loadFailure_;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/files/ByteOrderMark.h"
 
+#include <rapidjson/error/en.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -13,11 +14,25 @@
 namespace JsonText {
 
 bool parseObject(const std::string& text, rapidjson::Document& document) {
+    std::string ignored;
+    return parseObject(text, document, ignored);
+}
+
+bool parseObject(const std::string& text, rapidjson::Document& document, std::string& why) {
     const std::optional<std::string_view> json = engine::textAfterByteOrderMark(text);
-    if (json && !json->empty()) {
+    if (!json) {
+        why = "not JSON (a byte-order mark cut short)";
+    } else if (json->empty()) {
+        why = "empty";
+    } else {
         // Iterative: the nesting depth of outside text cannot exhaust the stack.
         document.Parse<rapidjson::kParseIterativeFlag>(json->data(), json->size());
-        if (!document.HasParseError() && document.IsObject())
+        if (document.HasParseError())
+            why = std::string("not JSON (") + rapidjson::GetParseError_En(document.GetParseError()) +
+                  " at byte " + std::to_string(document.GetErrorOffset()) + ")";
+        else if (!document.IsObject())
+            why = "not a JSON object";
+        else
             return true;
     }
     document.SetObject();

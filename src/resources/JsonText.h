@@ -13,6 +13,10 @@ namespace JsonText {
 // text that begins with a partial byte-order mark, or another top level (the document then
 // holds an empty object). A whole byte-order mark before the text is skipped.
 bool parseObject(const std::string& text, rapidjson::Document& document);
+// The same, and on failure why the text was refused, for a message about its file: "empty",
+// "not JSON (<reason> at byte <offset>)", "not JSON (a byte-order mark cut short)" or "not a
+// JSON object".
+bool parseObject(const std::string& text, rapidjson::Document& document, std::string& why);
 
 // Compact JSON text of a value (no whitespace).
 std::string toCompact(const rapidjson::Value& value);

@@ -6,12 +6,16 @@
 #include "resources/jsonParser/JsonRead.h"
 
 void LevelResource::load(const std::string& name) {
-    if (!isSafeContentName(name))
+    if (!isSafeContentName(name)) {
+        loadFailure_ = "'" + name + "': not a file name inside the content folders";
         return;
+    }
     path = contentPath(name, "GameObjects/BaseLevels.json");
 
     rapidjson::Document json;
-    JsonText::parseObject(FileSystem::getInstance().getDefaultContent(path), json);
+    const std::string text = FileSystem::getInstance().getDefaultContent(path);
+    if (std::string why; !JsonText::parseObject(text, json, why))
+        loadFailure_ = path + ": " + (text.empty() ? "missing or empty" : why);
     jsonParser::readString(json, "location", location);
     jsonParser::readContentName(json, "templates", templates);
     jsonParser::readString(json, "level", level);
@@ -22,6 +26,8 @@ void LevelResource::load(const std::string& name) {
             if (element.IsObject())
                 emplace_back(element);
         }
+    } else if (elements) {
+        loadFailure_ = path + ": \"elements\" is not an array";
     }
     rememberLoaded();
 }

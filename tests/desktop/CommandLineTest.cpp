@@ -15,6 +15,7 @@ struct Good {
     int framesToRun; // with the mode's default
     engine::Size size;
     std::string level = "";
+    bool autoplay = false;
 };
 
 TEST(CommandLineTest, GoodArgumentsAreRead) {
@@ -69,6 +70,18 @@ TEST(CommandLineTest, GoodArgumentsAreRead) {
          2,
          2,
          {360, 640}},
+        // A fight in the window, or in a picture, playing itself or not.
+        {{"--level", "loc1.level01"}, M::Window, "", "", 0, 0, standard, "loc1.level01"},
+        {{"--level", "loc1.level02", "--autoplay"}, M::Window, "", "", 0, 0, standard, "loc1.level02", true},
+        {{"--autoplay", "--png", "f.png", "--level=loc1.level03", "--frames", "900"},
+         M::Png,
+         "",
+         "f.png",
+         900,
+         900,
+         standard,
+         "loc1.level03",
+         true},
         // A file name may begin with a single dash.
         {{"--png", "-shot.png"}, M::Png, "", "-shot.png", 0, CommandLine::kDefaultPngFrames, standard},
     };
@@ -87,6 +100,8 @@ TEST(CommandLineTest, GoodArgumentsAreRead) {
         EXPECT_EQ(line.framesToRun(), c.framesToRun);
         EXPECT_EQ(line.size, c.size);
         EXPECT_EQ(line.level, c.level);
+        EXPECT_EQ(line.autoplay, c.autoplay);
+        EXPECT_EQ(line.showsGame(), c.mode != M::Headless && c.gallery.empty());
         EXPECT_EQ(line.playsFight(), c.mode == M::Headless && c.gallery.empty());
         EXPECT_EQ(line.noOptions, c.args.empty());
         EXPECT_FALSE(line.help);
@@ -131,8 +146,11 @@ TEST(CommandLineTest, BadArgumentsAreRefusedWithAReason) {
         {{"--headless", "--headless"}, "--headless is given more than once"},
         {{"--png", "a.png", "--png=b.png"}, "--png is given more than once"},
         {{"--png", "a.png", "--headless"}, "--png and --headless cannot be used together"},
-        {{"--level", "loc1.level01"}, "--level plays a fight without a window and needs --headless"},
-        {{"--level", "loc1.level01", "--png", "a.png"}, "needs --headless"},
+        {{"--gallery", "popup", "--level", "a"}, "--level and --gallery cannot be used together"},
+        {{"--headless", "--autoplay"}, "--headless plays the fight by itself already"},
+        {{"--gallery", "popup", "--autoplay"}, "cannot be used with --gallery"},
+        {{"--autoplay=yes"}, "--autoplay takes no value"},
+        {{"--autoplay", "--autoplay"}, "--autoplay is given more than once"},
         {{"--headless", "--level"}, "--level needs a value"},
         {{"--headless", "--level="}, "--level needs a level id"},
         {{"--headless", "--level", "a", "--level", "b"}, "--level is given more than once"},

@@ -1,48 +1,24 @@
-#include "RunnerFixture.h"
+#include "WindowFixture.h"
 
+#include "AutoPlayer.h"
 #include "Gallery.h"
 #include "gallery/ButtonRowPage.h"
+#include "fight_view/WorldPlayScene.h"
 #include "platform/desktop/DesktopPlatformBridge.h"
 
 #include "engine/render/sdl/SdlWindow.h"
 
-#include <SDL.h>
-
 #include <algorithm>
-#include <cstdlib>
 
 using Mode = CommandLine::Mode;
 
 namespace {
 
-// The gallery in a real SDL window. Needs a display: scripts/test runs the tests under a
-// virtual X server when there is none; without one they are skipped.
-class GalleryWindowTest : public RunnerFixture {
+// The gallery in a real SDL window.
+class GalleryWindowTest : public WindowFixture {
 protected:
-    void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        const char* wayland = std::getenv("WAYLAND_DISPLAY");
-        if ((!display || !*display) && (!wayland || !*wayland))
-            GTEST_SKIP() << "no display (run under xvfb-run, as scripts/test does)";
-        RunnerFixture::SetUp();
-    }
-
     void open(const std::string& page) {
         ASSERT_TRUE(makeRunner(commandLine(Mode::Window, page)).start()) << err.str();
-    }
-
-    // A left click at a point of the scene (y up), as the window system would send it.
-    static void click(engine::Vec2 at) {
-        const float height = engine::Director::getInstance()->getWinSize().height;
-        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event event{};
-            event.type = type;
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            event.button.x = static_cast<Sint32>(at.x);
-            event.button.y = static_cast<Sint32>(height - at.y);
-            ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
-        }
     }
 };
 
@@ -62,25 +38,17 @@ TEST_F(GalleryWindowTest, EveryPageRunsInTheWindow) {
     }
 }
 
-TEST_F(GalleryWindowTest, WithNoOptionsTheFirstPageOpensInsteadOfTheEmptyFirstScene) {
+TEST_F(GalleryWindowTest, WithNoOptionsTheTutorialFightOpensInPlaceOfTheEmptyFirstScene) {
     CommandLine bare = commandLine(Mode::Window);
     bare.noOptions = true;
     ASSERT_TRUE(makeRunner(bare).start()) << err.str();
     runner->runFrames(2);
-    ASSERT_NE(galleryScene(), nullptr);
-    EXPECT_EQ(galleryScene()->getIndex(), 0);
-    const std::string said = out.str();
-    EXPECT_NE(said.find("the game screens are not built yet"), std::string::npos) << said;
-    EXPECT_NE(said.find("--headless [--level ID]"), std::string::npos) << said;
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-    EXPECT_TRUE(runner->finish());
-
-    // Any option given keeps the game's own first scene, as asked.
-    out.str("");
-    ASSERT_TRUE(makeRunner(commandLine(Mode::Window)).start()) << err.str();
-    runner->runFrames(2);
     EXPECT_EQ(galleryScene(), nullptr);
+    const auto* fight = AutoPlayer::runningFight();
+    ASSERT_NE(fight, nullptr);
+    EXPECT_EQ(fight->getLevelId(), "loc1.tutorial");
     EXPECT_EQ(out.str(), "");
+    EXPECT_TRUE(runner->finish());
 }
 
 TEST_F(GalleryWindowTest, AMouseClickIsATapOnTheButtonUnderIt) {

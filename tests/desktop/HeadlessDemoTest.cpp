@@ -1,5 +1,7 @@
 #include "HeadlessDemo.h"
 
+#include "support/BrokenLevel.h"
+#include "support/LogCapture.h"
 #include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
 
@@ -24,6 +26,8 @@ protected:
         out.str("");
         err.str("");
         demo = std::make_unique<HeadlessDemo>(line, out, err);
+        if (!contentFolder.empty())
+            demo->setContentFolder(contentFolder);
         return demo->run();
     }
 
@@ -34,6 +38,8 @@ protected:
     std::ostringstream out;
     std::ostringstream err;
     std::unique_ptr<HeadlessDemo> demo;
+    // The content the demo reads; empty: the build's.
+    std::string contentFolder;
 
 private:
     testkit::ScopedEnv tempEnv_{"TMPDIR", temp.path()};
@@ -101,6 +107,33 @@ TEST_F(HeadlessDemoTest, AnUnknownLevelIsAUsageErrorThatListsTheLevels) {
     // Nothing is left behind for a fight that was never played.
     EXPECT_EQ(demo->getSaveFolder(), "");
     EXPECT_TRUE(std::filesystem::is_empty(temp.path()));
+}
+
+TEST_F(HeadlessDemoTest, ALevelThatCannotBeReadFailsNamingItsFile) {
+    using testkit::LevelDamage;
+    const char* const file = "GameObjects/Levels/loc1.level01.json";
+    for (LevelDamage damage :
+         {LevelDamage::Missing, LevelDamage::Empty, LevelDamage::Truncated, LevelDamage::NotJson,
+          LevelDamage::ElementsNotArray, LevelDamage::CreatureFarOutside}) {
+        SCOPED_TRACE(static_cast<int>(damage));
+        testkit::BrokenLevel content(BOUNCE_CONTENT_DIR, file, damage);
+        contentFolder = content.path();
+        testkit::LogCapture log;
+        EXPECT_EQ(play("loc1.level01"), HeadlessDemo::kExitFailure);
+        EXPECT_EQ(out.str(), "") << "no fight is told";
+        EXPECT_EQ(err.str().rfind(std::string("bounce-arena: cannot play loc1.level01 of "
+                                              "game.quorvantile.location1: ") +
+                                      file + ": ",
+                                  0),
+                  0u)
+            << err.str();
+        EXPECT_EQ(log.count(file), 1);
+        // The throwaway folder made for the fight goes again; only the broken copy stays.
+        EXPECT_EQ(demo->getSaveFolder(), "");
+        for (const auto& entry : std::filesystem::directory_iterator(temp.path()))
+            EXPECT_EQ(entry.path().filename().string().rfind("bounce-arena-demo-", 0), std::string::npos)
+                << entry.path();
+    }
 }
 
 TEST_F(HeadlessDemoTest, WithoutContentItFailsAndSaysSo) {

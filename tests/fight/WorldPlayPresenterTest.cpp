@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "resources/PlayerProgressResource.h"
 #include "support/HeadlessDirector.h"
+#include "support/LogCapture.h"
 
 #include <cmath>
 #include <functional>
@@ -244,8 +245,11 @@ TEST_F(WorldPlayPresenterTest, MissingLevelStillBuildsTheArena) {
     presenter.startLevel("arena", "arena.missing");
     EXPECT_EQ(presenter.getStatics().size(), 6u);
     EXPECT_TRUE(presenter.getCreatures().empty());
+    EXPECT_EQ(presenter.getLoadFailure(), "GameObjects/no_such_level.json: missing or empty");
     presenter.startLevel("nowhere", "arena.win");
     EXPECT_TRUE(presenter.getCreatures().empty());
+    EXPECT_EQ(presenter.getLoadFailure(),
+              "GameObjects/Locations.json: no level arena.win in location nowhere");
 }
 
 TEST_F(WorldPlayPresenterTest, HealthRewardChangesNothingCoinsAreCountedAndShown) {
@@ -412,6 +416,38 @@ TEST_F(MapExitTest, EachWayOutLeavesOneMapScreenWithItsArguments) {
         EXPECT_EQ(headless.director().getSceneCount(), 1u) << c.name;
         EXPECT_EQ(headless.director().getRunningScene(), made[0].get()) << c.name;
     }
+}
+
+// A fight that cannot start is not left waiting for a launch that cannot come: it is reported
+// once, nothing runs or is recorded, and the pause popup still works and leads to the map.
+TEST_F(MapExitTest, AFightWithoutAHeroIsReportedAndCanStillBeLeft) {
+    testkit::LogCapture log;
+    progress().currentHeroUid = "hero9";
+    presenter.startLevel("arena", "arena.win");
+    EXPECT_EQ(presenter.getLoadFailure(), "GameObjects/fight_templates.json: no hero hero9 can be made (the "
+                                          "templates of GameObjects/fight_win.json)");
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"level: cannot play arena.win of arena: " +
+                                                  presenter.getLoadFailure()});
+    EXPECT_EQ(presenter.getStatics().size(), 6u);
+    runFrames(presenter, 600);
+    EXPECT_FALSE(presenter.isAiming());
+
+    presenter.onBackClicked();
+    EXPECT_EQ(view.pauses, 1);
+    presenter.continueLevel();
+    presenter.restartLevel();
+    runFrames(presenter, 600);
+    EXPECT_FALSE(presenter.isAiming()) << "a restart cannot start it either";
+    EXPECT_TRUE(view.wins.empty());
+    EXPECT_TRUE(view.fails.empty());
+    EXPECT_EQ(progress().getLevelProgress("arena.win").attempts, 0);
+    EXPECT_EQ(log.lines().size(), 1u) << "reported once";
+
+    fightAboveAMap();
+    presenter.onToMap();
+    headless.stepFrames(1);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(headless.director().getRunningScene(), made[0].get());
 }
 
 TEST_F(MapExitTest, LeavingTwiceInOneFrameStillLeavesOneMapScreen) {

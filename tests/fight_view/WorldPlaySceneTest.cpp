@@ -56,6 +56,7 @@ protected:
         PlatformBridge::install(std::move(recorder));
     }
     void TearDown() override {
+        keepScreen.reset();
         headless->shutDown();
         PlatformBridge::install(nullptr);
         FightFolders::TearDown();
@@ -68,6 +69,7 @@ protected:
                 return engine::Scene::create();
             });
         screen = dynamic_cast<WorldPlayScene*>(scene->getChildren().at(0));
+        keepScreen.reset(screen);
         headless->runScene(scene);
         return *screen;
     }
@@ -102,7 +104,9 @@ protected:
     testkit::TempFolder pictures;
     std::unique_ptr<testkit::HeadlessDirector> headless;
     DesktopPlatformBridge* bridge = nullptr; // owned by PlatformBridge
-    WorldPlayScene* screen = nullptr;        // owned by the running scene
+    WorldPlayScene* screen = nullptr;        // owned by the running scene, and by keepScreen
+    // Tests that leave for the map still look at the fight screen the map replaced.
+    engine::RefPtr<WorldPlayScene> keepScreen;
     std::vector<std::map<std::string, std::string>> mapArguments;
 };
 
@@ -337,6 +341,7 @@ TEST_F(WorldPlaySceneTest, ACancelledTouchReachesThePresenterAsACancellation) {
 
 TEST_F(WorldPlaySceneTest, ALevelThatCannotBeLoadedShowsTheScreenWithAWorkingPauseButton) {
     open("arena.missing");
+    EXPECT_EQ(presenter().getLoadFailure(), "GameObjects/no_such_level.json: missing or empty");
     frames(60);
     EXPECT_TRUE(presenter().getCreatures().empty());
     tapOn(screen->getPauseButton());

@@ -117,17 +117,31 @@ TEST_F(LevelResourceTest, PathFollowsTheName) {
 }
 
 TEST_F(LevelResourceTest, BadInputKeepsDefaults) {
+    // A file that could not be read says why; members and elements of the wrong type are
+    // skipped quietly, and a level without "elements" lists nothing.
     struct Case {
         const char* text;
         size_t elements;
+        const char* failure;
     };
-    for (const Case& c :
-         {Case{"", 0}, Case{"not json at all", 0}, Case{"[1,2]", 0}, Case{R"({"elements":{}})", 0},
-          Case{R"({"location":5,"templates":[],"uid":null,"elements":[3,"x",{}]})", 1},
-          Case{R"({"elements":[{"template":1,"type":2,"x":"1","y":{},"level":1.5}]})", 1}}) {
+    for (const Case& c : {
+             Case{"", 0, "GameObjects/bad.json: missing or empty"},
+             Case{"not json at all", 0, "GameObjects/bad.json: not JSON (Invalid value. at byte 1)"},
+             Case{R"({"elements":[{"x":1})", 0,
+                  "GameObjects/bad.json: not JSON (Missing a comma or ']' after an array element. at byte "
+                  "20)"},
+             Case{"\xEF\xBB{}", 0, "GameObjects/bad.json: not JSON (a byte-order mark cut short)"},
+             Case{"[1,2]", 0, "GameObjects/bad.json: not a JSON object"},
+             Case{R"({"elements":{}})", 0, "GameObjects/bad.json: \"elements\" is not an array"},
+             Case{R"({"elements":null})", 0, "GameObjects/bad.json: \"elements\" is not an array"},
+             Case{R"({"uid":7})", 0, ""},
+             Case{R"({"location":5,"templates":[],"uid":null,"elements":[3,"x",{}]})", 1, ""},
+             Case{R"({"elements":[{"template":1,"type":2,"x":"1","y":{},"level":1.5}]})", 1, ""},
+         }) {
         shipped.write("GameObjects/bad.json", c.text);
         LevelResource level;
         level.load("bad.json");
+        EXPECT_EQ(level.getLoadFailure(), c.failure) << c.text;
         EXPECT_EQ(level.location, "") << c.text;
         EXPECT_EQ(level.templates, "") << c.text;
         EXPECT_EQ(level.uid, "") << c.text;
@@ -146,6 +160,7 @@ TEST_F(LevelResourceTest, MissingFileGivesAnEmptyLevelWithEveryMemberWritten) {
     LevelResource level;
     level.load("none.json");
     EXPECT_TRUE(level.empty());
+    EXPECT_EQ(level.getLoadFailure(), "GameObjects/none.json: missing or empty");
     EXPECT_EQ(level.toJson(),
               R"({"location":"","templates":"","level":"","uid":"","background_image":"","elements":[]})");
 }
@@ -180,6 +195,7 @@ TEST_F(LevelResourceTest, NamesLeavingTheContentFoldersAreRefused) {
     outside.load("../secret.json");
     EXPECT_EQ(outside.path, "");
     EXPECT_TRUE(outside.empty());
+    EXPECT_EQ(outside.getLoadFailure(), "'../secret.json': not a file name inside the content folders");
     outside.uid = "changed";
     outside.save();
 

@@ -6,27 +6,8 @@
 
 #include "actions/ActionWrapper.h"
 #include "actions/InfinitySequence.h"
-#include "actions/LambdaAction.h"
 
 namespace BodyActs {
-
-BaseAction* once(std::function<void()> work) {
-    return LambdaAction::create([work = std::move(work)](float) {
-        work();
-        return true;
-    });
-}
-
-BaseAction* forever() {
-    return LambdaAction::create([](float) { return false; });
-}
-
-BaseAction* everyStep(std::function<void(float)> work) {
-    return LambdaAction::create([work = std::move(work)](float dt) {
-        work(dt);
-        return false;
-    });
-}
 
 BaseAction* playOnce(ABaseSprite* sprite, const std::string& part) {
     SSAnimate* animation = sprite->getSSAnimation(part);

@@ -3,8 +3,8 @@
 #include "fight/HudType.h"
 
 #include "actions/BaseAction.h"
+#include "actions/StepActs.h"
 
-#include <functional>
 #include <string>
 
 class ABaseSprite;
@@ -14,12 +14,10 @@ class GameBody;
 // autoreleased action for a combinator to adopt.
 namespace BodyActs {
 
-// Runs `work` and is finished at once.
-BaseAction* once(std::function<void()> work);
-// Never finishes: it holds a sequence at its end.
-BaseAction* forever();
-// Runs `work` with the frame's time step at every step and never finishes.
-BaseAction* everyStep(std::function<void(float)> work);
+// The plain steps, so that a body's sequence reads in one vocabulary.
+using StepActs::everyStep;
+using StepActs::forever;
+using StepActs::once;
 // Plays a part's frame animation through once. A part without an animation is passed over at
 // once, so the sequence goes on.
 BaseAction* playOnce(ABaseSprite* sprite, const std::string& part);

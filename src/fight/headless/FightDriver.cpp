@@ -95,7 +95,12 @@ FightDriver::Result FightDriver::play(const AimPolicy& aim, int frameLimit) {
     const std::size_t wins = view_->wins.size();
     const std::size_t fails = view_->fails.size();
     const int firstFrame = frames_;
-    while (frames_ - firstFrame < frameLimit && view_->wins.size() == wins && view_->fails.size() == fails) {
+    result.notPlayedReason = presenter_->getLoadFailure();
+    const bool playable = result.notPlayedReason.empty();
+    if (!playable)
+        result.outcome = Outcome::NotPlayed;
+    while (playable && frames_ - firstFrame < frameLimit && view_->wins.size() == wins &&
+           view_->fails.size() == fails) {
         GameBodySet& players = presenter_->getPlayers();
         bool heroReady = !players.empty() && (*players.begin())->getState() == GameState::Idle;
         if (presenter_->isAiming() && heroReady) {

@@ -12,7 +12,8 @@
 // Plays a fight without a screen: loads a level from the content on the search paths, and
 // for each turn sends a real touch gesture (down, a drag, up) through the presenter's touch
 // handlers for the aim angle a policy gives, stepping frames of a fixed time in between,
-// until the level is won or lost or a frame limit is reached.
+// until the level is won or lost or a frame limit is reached. A level that cannot be played
+// is not played at all: its result says why, naming the file at fault.
 //
 //     FightDriver::useContent("tests/fixtures/fight/", tempFolder);
 //     FightDriver driver;
@@ -26,9 +27,12 @@ public:
     static constexpr int kWindowWidth = 1080;
     static constexpr int kWindowHeight = 1920;
 
-    enum class Outcome { Won, Lost, Unfinished };
+    // NotPlayed: the level could not be played (see `notPlayedReason`); no frame was run.
+    enum class Outcome { Won, Lost, Unfinished, NotPlayed };
     struct Result {
         Outcome outcome = Outcome::Unfinished;
+        // Why the level could not be played, naming the file at fault; empty otherwise.
+        std::string notPlayedReason;
         // Launches made in this call.
         int turns = 0;
         int coins = 0;

@@ -159,20 +159,22 @@ TEST_F(FightDriverTest, BrokenContentLosesOnlyTheBodiesItCannotMake) {
     EXPECT_EQ(result.recordedState, LevelState::Success);
 }
 
-// The hero's template comes with the level, so a level that cannot be found leaves a bare
-// arena without a hero: the fight waits for a launch that cannot come, and the player can
-// still leave it from the pause popup.
-TEST_F(FightDriverTest, MissingLevelLeavesABareArenaThatRunsOn) {
+// The hero's template comes with the level, so a level that cannot be found would leave a
+// bare arena without a hero waiting for a launch that cannot come: it is not played at all,
+// and the result names the file.
+TEST_F(FightDriverTest, MissingLevelIsNotPlayedAndSaysWhichFile) {
     FightDriver driver;
     driver.start("arena", "arena.missing");
     EXPECT_EQ(driver.presenter().getStatics().size(), 6u);
     EXPECT_TRUE(driver.presenter().getCreatures().empty());
     EXPECT_TRUE(driver.presenter().getPlayers().empty());
     FightDriver::Result result = driver.play(straightUp(), 600);
-    EXPECT_EQ(result.outcome, FightDriver::Outcome::Unfinished);
+    EXPECT_EQ(result.outcome, FightDriver::Outcome::NotPlayed);
+    EXPECT_EQ(result.notPlayedReason, "GameObjects/no_such_level.json: missing or empty");
+    EXPECT_EQ(result.frames, 0);
     EXPECT_EQ(result.turns, 0);
     EXPECT_EQ(result.attempts, 0);
-    EXPECT_TRUE(driver.presenter().isAiming());
+    EXPECT_FALSE(driver.presenter().isAiming());
 }
 
 TEST_F(FightDriverTest, RestartPlaysAFreshFightAndLeaksNothing) {

@@ -1,0 +1,40 @@
+#include "FightLevel.h"
+
+#include "CommandLine.h"
+
+#include "resources/GameConfResource.h"
+#include "resources/LocationsResource.h"
+#include "resources/ResourcesPool.h"
+
+#include <vector>
+
+namespace {
+
+// The levels of a location as a player meets them: the tutorial first, then by id.
+std::string levelList(const LocationObject& location) {
+    std::vector<std::string> ids;
+    if (location.levels.count(FightLevel::kTutorial))
+        ids.push_back(FightLevel::kTutorial);
+    for (const auto& [id, file] : location.levels)
+        if (id != FightLevel::kTutorial)
+            ids.push_back(id);
+    return CommandLine::joined(ids);
+}
+
+} // namespace
+
+FightLevel::Choice FightLevel::choose(const std::string& asked) {
+    ResourcesPool& pool = ResourcesPool::getInstance();
+    const std::string location = pool.getResource<GameConfResource>(ResourcesPool::kGameConf, "").startLocation;
+    auto& locations = pool.getResource<LocationsResource>(ResourcesPool::kLocations, "");
+    const auto found = locations.find(location);
+    if (found == locations.end())
+        return {std::nullopt, "the content has no start location " + CommandLine::quoted(location), kExitFailure};
+    const std::string level = asked.empty() ? kTutorial : asked;
+    if (!found->second.levels.count(level))
+        return {std::nullopt,
+                (asked.empty() ? "no tutorial " : "no level ") + CommandLine::quoted(level) + " in location " +
+                    location + " (levels: " + levelList(found->second) + ")",
+                asked.empty() ? kExitFailure : kExitUsage};
+    return {FightLevel{location, level}, "", 0};
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+// The level a desktop fight plays: one of the content's start location, the tutorial unless
+// another was asked for. Shared by the fight in the window and the headless demo.
+struct FightLevel {
+    static constexpr const char* kTutorial = "loc1.tutorial";
+    static constexpr int kExitFailure = 1;
+    // An unknown --level, as for any other bad argument.
+    static constexpr int kExitUsage = 2;
+
+    std::string locationId;
+    std::string levelId;
+
+    struct Choice;
+    // Looks the level up in the content on the search paths (through the resource pool).
+    // `asked` empty: the tutorial. When it is missing the choice carries the reason, naming
+    // the levels there are, and the exit status.
+    static Choice choose(const std::string& asked);
+};
+
+struct FightLevel::Choice {
+    std::optional<FightLevel> level;
+    std::string error;
+    int status = 0;
+};

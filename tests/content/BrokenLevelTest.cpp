@@ -1,0 +1,124 @@
+// Broken copies of a shipped level: a level that cannot be read is never played, never
+// recorded and never costs the player anything; a whole level that lists nothing is still a
+// level won at once.
+#include "fight/headless/FightDriver.h"
+#include "fight/headless/LowestEnemyAim.h"
+
+#include "engine/files/FileUtils.h"
+#include "resources/FileSystem.h"
+#include "resources/PlayerProgressResource.h"
+#include "resources/ResourcesPool.h"
+#include "support/BrokenLevel.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using testkit::LevelDamage;
+
+const char* const kLocation = "game.quorvantile.location1";
+const char* const kLevel = "loc1.level01";
+const char* const kLevelFile = "GameObjects/Levels/loc1.level01.json";
+constexpr int kFrameLimit = 60 * 60 * 10;
+
+ResourcesPool& pool() {
+    return ResourcesPool::getInstance();
+}
+
+PlayerProgressResource& progress() {
+    return pool().getResource<PlayerProgressResource>(ResourcesPool::kPlayerProgress, "");
+}
+
+class BrokenLevelTest : public testing::Test {
+protected:
+    void TearDown() override {
+        pool().clear();
+        engine::FileUtils::getInstance().purge();
+        FileSystem::resetInstance();
+    }
+
+    // A player who owns the starter hero, has coins and has won the tutorial, saved.
+    std::string saveAPlayer() {
+        EXPECT_TRUE(progress().buyHero("hero1"));
+        progress().setCurrentHero("hero1");
+        progress().addCoins(77.0f);
+        progress().addAttemptResult(
+            "loc1.tutorial", AttemptResultObject("<undef>", 100, ResDef(3.0f, 0.0f), LevelState::Success));
+        return saved.read(PlayerProgressResource::kPath);
+    }
+
+    testkit::TempFolder saved;
+};
+
+TEST_F(BrokenLevelTest, AnUnreadableLevelIsNeitherPlayedNorRecorded) {
+    struct Case {
+        const char* name;
+        LevelDamage damage;
+        const char* reason; // after the file's name
+    } cases[] = {
+        {"missing", LevelDamage::Missing, ": missing or empty"},
+        {"empty", LevelDamage::Empty, ": missing or empty"},
+        {"truncated", LevelDamage::Truncated, ": not JSON ("},
+        {"not JSON", LevelDamage::NotJson, ": not JSON (Invalid value. at byte 0)"},
+        {"elements not an array", LevelDamage::ElementsNotArray, ": \"elements\" is not an array"},
+        {"a creature far outside the arena", LevelDamage::CreatureFarOutside,
+         ": element 0 (creature blob_1x1) at (1008, 8) stands outside the arena"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testkit::BrokenLevel content(BOUNCE_CONTENT_DIR, kLevelFile, c.damage);
+        const std::string brokenBytes = content.levelBytes();
+        FightDriver::useContent(content.path(), saved.path());
+        const std::string before = saveAPlayer();
+        ASSERT_FALSE(before.empty());
+
+        testkit::LogCapture log;
+        FightDriver::Result result;
+        {
+            FightDriver driver;
+            driver.start(kLocation, kLevel);
+            result = driver.play(LowestEnemyAim(driver.presenter()), kFrameLimit);
+            EXPECT_TRUE(driver.view().wins.empty());
+            EXPECT_TRUE(driver.view().fails.empty());
+            EXPECT_TRUE(driver.presenter().getPlayers().empty()) << "no hero waits for a launch";
+        }
+        EXPECT_EQ(result.outcome, FightDriver::Outcome::NotPlayed);
+        EXPECT_EQ(result.frames, 0);
+        EXPECT_EQ(result.notPlayedReason.rfind(std::string(kLevelFile) + c.reason, 0), 0u)
+            << result.notPlayedReason;
+        EXPECT_EQ(result.recordedState, LevelState::Undef);
+        EXPECT_EQ(result.attempts, 0);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines()[0], std::string("level: cannot play ") + kLevel + " of " + kLocation + ": " +
+                                    result.notPlayedReason);
+
+        // As at exit: everything held is saved. The progress keeps its bytes, and the broken
+        // level is neither repaired nor shadowed by a copy in the writable folder.
+        pool().clear();
+        EXPECT_EQ(saved.read(PlayerProgressResource::kPath), before);
+        EXPECT_EQ(content.levelBytes(), brokenBytes);
+        EXPECT_FALSE(std::filesystem::exists(saved.path() + kLevelFile));
+        std::filesystem::remove_all(saved.path() + "GameObjects");
+    }
+}
+
+TEST_F(BrokenLevelTest, AWholeLevelThatListsNothingIsWonAtOnce) {
+    testkit::BrokenLevel content(BOUNCE_CONTENT_DIR, kLevelFile, LevelDamage::NoElements);
+    FightDriver::useContent(content.path(), saved.path());
+    testkit::LogCapture log;
+    FightDriver driver;
+    driver.start(kLocation, kLevel);
+    EXPECT_EQ(driver.presenter().getLoadFailure(), "");
+    FightDriver::Result result = driver.play(LowestEnemyAim(driver.presenter()), kFrameLimit);
+    EXPECT_EQ(result.outcome, FightDriver::Outcome::Won);
+    EXPECT_EQ(result.turns, 1) << "the first turn ends with nothing left standing";
+    EXPECT_EQ(result.recordedState, LevelState::Success);
+    EXPECT_EQ(log.count("level: "), 0);
+}
+
+} // namespace

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "support/TempFolder.h"
+
+#include <string>
+
+namespace testkit {
+
+// Ways a copy of a level file is damaged, and one way it stays whole but empty.
+enum class LevelDamage {
+    Missing,            // the file is gone
+    Empty,              // no byte is left
+    Truncated,          // only the first half of its bytes is left
+    NotJson,            // text that is no JSON at all
+    ElementsNotArray,   // "elements" holds an object instead of the list
+    CreatureFarOutside, // the first creature stands 1000 units right of the arena
+    NoElements,         // whole JSON whose "elements" is an empty list
+};
+
+// The data files (the GameObjects folder) of a content folder copied into a fresh temporary
+// folder, with one level file damaged.
+//
+//     testkit::BrokenLevel content(BOUNCE_CONTENT_DIR, "GameObjects/Levels/loc1.level01.json",
+//                                  testkit::LevelDamage::Truncated);
+//     FightDriver::useContent(content.path(), saved.path());
+class BrokenLevel {
+public:
+    BrokenLevel(const std::string& contentFolder, const std::string& levelFile, LevelDamage damage);
+
+    // The copied content folder, ending with '/'.
+    const std::string& path() const { return folder_.path(); }
+    // The level file's bytes as left by the damage; empty when it is missing.
+    std::string levelBytes() const { return folder_.read(levelFile_); }
+
+private:
+    TempFolder folder_;
+    std::string levelFile_;
+};
+
+} // namespace testkit
