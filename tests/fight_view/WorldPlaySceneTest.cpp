@@ -57,7 +57,7 @@ protected:
         PlatformBridge::install(std::move(recorder));
     }
     void TearDown() override {
-        fight.reset();
+        keepScreen.reset();
         headless->shutDown();
         PlatformBridge::install(nullptr);
         FightFolders::TearDown();
@@ -70,7 +70,7 @@ protected:
                 return engine::Scene::create();
             });
         screen = dynamic_cast<WorldPlayScene*>(scene->getChildren().at(0));
-        fight.reset(scene);
+        keepScreen.reset(screen);
         headless->runScene(scene);
         return *screen;
     }
@@ -105,9 +105,9 @@ protected:
     testkit::TempFolder pictures;
     std::unique_ptr<testkit::HeadlessDirector> headless;
     DesktopPlatformBridge* bridge = nullptr; // owned by PlatformBridge
-    // Kept until the test ends, so the screen can still be read after the map replaced it.
-    engine::RefPtr<engine::Scene> fight;
-    WorldPlayScene* screen = nullptr; // owned by `fight`
+    WorldPlayScene* screen = nullptr;        // owned by the running scene, and by keepScreen
+    // Tests that leave for the map still look at the fight screen the map replaced.
+    engine::RefPtr<WorldPlayScene> keepScreen;
     std::vector<std::map<std::string, std::string>> mapArguments;
 };
 
