@@ -15,8 +15,11 @@
 #include "fight_view/LosePopup2.h"
 #include "fight_view/PausePopup2.h"
 #include "fight_view/WinPopup2.h"
+#include "fight_view/WorldPlayScene.h"
+#include "map/UnitView.h"
 #include "toolkit/InfoTopBarWidget.h"
 #include "toolkit/SingleResourceWidget.h"
+#include "map/UnitView.h"
 #include "resources/MapTemplatesResource.h"
 
 #include <rapidjson/document.h>
@@ -139,18 +142,29 @@ std::vector<std::string> picturesNamedByScreens() {
         InfoTopBarWidget::kCoinIcon,
         InfoTopBarWidget::kGemIcon,
         SingleResourceWidget::kPlusImage,
-        // The fight screen: its background and floor strip, the aiming arrow's link, the
-        // pause button, the aiming hint's ghost barrel and finger, the popups' picture, the
-        // flying coin, and the creatures' finish zone the level lays out.
-        "2_fight_back.png",
-        "2_fight_bottom.png",
-        "ui/2_fight_arrow.png",
-        "test/pause.png",
-        "heroes/character_barrel/battle/battleBarrel0023.png",
-        "test/tutorial_finger.png",
-        "test/fight_arrow_head.png",
-        "creatures/coin/coin_0001.png",
+        WorldPlayScene::kFightArrowPng,
+        WorldPlayScene::kPauseButtonImageName,
+        WorldPlayScene::kBackImage,
+        WorldPlayScene::kBottomImage,
+        WorldPlayScene::kBarrelShadowImage,
+        WorldPlayScene::kTutorialFingerImage,
+        WorldPlayScene::kPopupImage,
+        WorldPlayScene::kCoinImage,
+        UnitView::kParticleImage,
+        // The coin icon of the win popup's markup, and the creatures' finish zone the level
+        // lays out.
+        "ui/2_coin_icon.png",
         "ui/2_fight_back_finish.png",
+        // The first screen; the map's sea, its heroes button and its won level's drops; the
+        // hero shop's green button, price tag, level badge and the coin of a price.
+        "splash.png",
+        "2_map_back.png",
+        "test/heroes.png",
+        UnitView::kParticleImage,
+        "test/green_main_btn.png",
+        "test/tag.png",
+        "test/level_frame.png",
+        "ui/2_coin_small.png",
     };
 }
 
@@ -276,7 +290,7 @@ TEST_F(ContentPictures, EveryMapObjectOfEveryLocationHasItsPicturesInEveryProfil
     expectDrawn(named);
 }
 
-TEST_F(ContentPictures, EveryHeroHasItsMapPicturesInEveryProfile) {
+TEST_F(ContentPictures, EveryHeroHasItsMapAndShopPicturesInEveryProfile) {
     Named named;
     for (const std::string& name : templatesInUse()) {
         const TemplatesResource& t = templates(name);
@@ -285,6 +299,7 @@ TEST_F(ContentPictures, EveryHeroHasItsMapPicturesInEveryProfile) {
             ASSERT_NE(hero, nullptr) << uid;
             ASSERT_NE(hero->spriteDef, nullptr) << uid;
             named.add(hero->spriteDef->getArtPack("map"));
+            named.add(hero->spriteDef->getArtPack("inventory"));
         }
     }
     expectDrawn(named);
@@ -308,30 +323,13 @@ TEST_F(ContentPictures, EveryAnimationOfEveryTemplateHasFramesOfOneSize) {
     expectFramesOfOneSize(named.animations);
 }
 
-// The hero shop's pictures are being drawn apart from the fight's and the map's. Until they
-// are, one of theirs that has neither a drawing nor a file in any profile is counted as awaited;
-// one that has either is checked in full.
-bool awaitedShopArt(const std::string& picture) {
-    static const std::regex kShopArt("^heroes/[^/]+/inventory_.*");
-    return std::regex_match(picture, kShopArt);
-}
-
 TEST_F(ContentPictures, EveryPictureNamedByDataIsInEveryProfileAtItsScale) {
     const std::map<std::string, std::string> pictures = picturesNamedByData();
     // The templates alone name some six hundred pictures; far fewer means the walk missed them.
     ASSERT_GT(pictures.size(), 500u);
-    int awaited = 0;
-    for (const auto& [picture, file] : pictures) {
-        const std::vector<std::string> problems = shippedCheck.problemsOf(picture);
-        if (awaitedShopArt(picture) && problems.size() == Resolution::table().size() + 1) {
-            ++awaited;
-            continue;
-        }
-        for (const std::string& problem : problems)
+    for (const auto& [picture, file] : pictures)
+        for (const std::string& problem : shippedCheck.problemsOf(picture))
             ADD_FAILURE() << picture << " (named by " << file << "): " << problem;
-    }
-    if (awaited > 0)
-        std::cout << "content: " << awaited << " pictures of the hero shop have no art yet\n";
 }
 
 TEST_F(ContentPictures, EveryPictureAScreenNamesIsInEveryProfileAtItsScale) {
@@ -368,6 +366,10 @@ TEST_F(ContentPictures, TheCheckReportsAWrongScaleAMissingProfileABrokenFileAndN
     ASSERT_EQ(broken.size(), profiles.size() + 1) << testing::PrintToString(broken);
     EXPECT_NE(broken.front().find("no drawing"), std::string::npos);
     EXPECT_EQ(broken[1], "pngs/" + profiles.front().folder + "/ui/broken.png is no PNG");
+}
+
+TEST_F(ContentPictures, TheWindowIconIsOneSizeForTheDesktop) {
+    EXPECT_EQ(pngSize(kContent + "icon.png"), (Size{256, 256}));
 }
 
 } // namespace
