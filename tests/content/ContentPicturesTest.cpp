@@ -7,16 +7,11 @@
 
 #include "support/PngFixture.h"
 
+#include "content/NamedPictures.h"
+
 #include "app/Resolution.h"
 #include "data/BaseSpriteDef.h"
 #include "data/SpriteType.h"
-#include "fight_view/B2BaseSprite.h"
-#include "fight_view/FightPopup2.h"
-#include "fight_view/LosePopup2.h"
-#include "fight_view/PausePopup2.h"
-#include "fight_view/WinPopup2.h"
-#include "toolkit/InfoTopBarWidget.h"
-#include "toolkit/SingleResourceWidget.h"
 #include "resources/MapTemplatesResource.h"
 
 #include <rapidjson/document.h>
@@ -60,21 +55,6 @@ std::string readFile(const fs::path& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-// Every string value ending in ".png" anywhere in a JSON value.
-void collectPictures(const rapidjson::Value& value, const std::string& file, std::map<std::string, std::string>& out) {
-    if (value.IsString()) {
-        const std::string text(value.GetString(), value.GetStringLength());
-        if (text.size() > 4 && text.compare(text.size() - 4, 4, ".png") == 0)
-            out.emplace(text, file);
-    } else if (value.IsArray()) {
-        for (const auto& element : value.GetArray())
-            collectPictures(element, file, out);
-    } else if (value.IsObject()) {
-        for (const auto& member : value.GetObject())
-            collectPictures(member.value, file, out);
-    }
 }
 
 // The pictures an art pack names, and its animations' frame lists.
@@ -121,37 +101,6 @@ std::optional<Size> svgSize(const fs::path& path) {
     if (!std::regex_search(root, w, kWidth) || !std::regex_search(root, h, kHeight))
         return std::nullopt;
     return Size{static_cast<int>(std::lround(std::stod(w[1]))), static_cast<int>(std::lround(std::stod(h[1])))};
-}
-
-// The pictures the screens and popups show by constant.
-std::vector<std::string> picturesNamedByScreens() {
-    return {
-        B2BaseSprite::kDropImage,
-        FightPopup2::kCancelImage,
-        FightPopup2::kFightImage,
-        LosePopup2::kMapImage,
-        LosePopup2::kRetryImage,
-        PausePopup2::kMapImage,
-        PausePopup2::kContinueImage,
-        WinPopup2::kContinueImage,
-        WinPopup2::kCoinsFrameImage,
-        InfoTopBarWidget::kPlusIcon,
-        InfoTopBarWidget::kCoinIcon,
-        InfoTopBarWidget::kGemIcon,
-        SingleResourceWidget::kPlusImage,
-        // The fight screen: its background and floor strip, the aiming arrow's link, the
-        // pause button, the aiming hint's ghost barrel and finger, the popups' picture, the
-        // flying coin, and the creatures' finish zone the level lays out.
-        "2_fight_back.png",
-        "2_fight_bottom.png",
-        "ui/2_fight_arrow.png",
-        "test/pause.png",
-        "heroes/character_barrel/battle/battleBarrel0023.png",
-        "test/tutorial_finger.png",
-        "test/fight_arrow_head.png",
-        "creatures/coin/coin_0001.png",
-        "ui/2_fight_back_finish.png",
-    };
 }
 
 // Looks for each picture in the profile folders of a content pack and for its drawing in a
@@ -218,17 +167,17 @@ protected:
             rapidjson::Document doc;
             doc.Parse(readFile(path).c_str());
             EXPECT_FALSE(doc.HasParseError()) << path;
-            collectPictures(doc, fs::relative(path, kContent).string(), out);
+            for (const content::NamedPicture& named : content::picturesNamedBy(doc))
+                out.emplace(named.picture, fs::relative(path, kContent).string());
         }
         return out;
     }
     // Every picture that some profile folder lacks, as "<folder>/<picture>".
     static std::vector<std::string> missing(const std::set<std::string>& pictures) {
         std::vector<std::string> out;
-        for (const Resolution& profile : Resolution::table())
-            for (const std::string& picture : pictures)
-                if (picture.empty() || !shipped("pngs/" + profile.folder + "/" + picture))
-                    out.push_back(profile.folder + "/" + picture);
+        for (const std::string& picture : pictures)
+            for (const std::string& folder : content::profilesMissing(kContent, picture))
+                out.push_back(folder + "/" + picture);
         return out;
     }
     static void expectInEveryProfile(const std::set<std::string>& pictures) {
@@ -308,14 +257,6 @@ TEST_F(ContentPictures, EveryAnimationOfEveryTemplateHasFramesOfOneSize) {
     expectFramesOfOneSize(named.animations);
 }
 
-// The hero shop's pictures are being drawn apart from the fight's and the map's. Until they
-// are, one of theirs that has neither a drawing nor a file in any profile is counted as awaited;
-// one that has either is checked in full.
-bool awaitedShopArt(const std::string& picture) {
-    static const std::regex kShopArt("^heroes/[^/]+/inventory_.*");
-    return std::regex_match(picture, kShopArt);
-}
-
 TEST_F(ContentPictures, EveryPictureNamedByDataIsInEveryProfileAtItsScale) {
     const std::map<std::string, std::string> pictures = picturesNamedByData();
     // The templates alone name some six hundred pictures; far fewer means the walk missed them.
@@ -323,7 +264,7 @@ TEST_F(ContentPictures, EveryPictureNamedByDataIsInEveryProfileAtItsScale) {
     int awaited = 0;
     for (const auto& [picture, file] : pictures) {
         const std::vector<std::string> problems = shippedCheck.problemsOf(picture);
-        if (awaitedShopArt(picture) && problems.size() == Resolution::table().size() + 1) {
+        if (content::awaitedShopArt(picture) && problems.size() == Resolution::table().size() + 1) {
             ++awaited;
             continue;
         }
@@ -335,7 +276,7 @@ TEST_F(ContentPictures, EveryPictureNamedByDataIsInEveryProfileAtItsScale) {
 }
 
 TEST_F(ContentPictures, EveryPictureAScreenNamesIsInEveryProfileAtItsScale) {
-    for (const std::string& picture : picturesNamedByScreens()) {
+    for (const std::string& picture : content::picturesNamedByScreens()) {
         for (const std::string& problem : shippedCheck.problemsOf(picture))
             ADD_FAILURE() << picture << ": " << problem;
     }
