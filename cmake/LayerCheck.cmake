@@ -16,7 +16,9 @@
 # The layers of src/, lowest first (the README's "Where to read on" shows the same order). An
 # entry is a folder ("fight/bodies/": every file under it) or one class's header and source by
 # their path without the extension ("app/GameApplication"). A file is in the layer of its most
-# particular entry: a class before a folder, a folder before the folder around it.
+# particular entry: a class before a folder, a folder before the folder around it. So a new
+# file goes to its folder's layer; one that an earlier layer needs is named in that layer, and
+# a new folder gets a place of its own here.
 set(BOUNCE_LAYERS)
 set(BOUNCE_LAYER_FOLDERS)
 macro(bounce_layer name)

@@ -62,9 +62,10 @@ void ActionManager::update(float dt) {
     for (std::size_t i = 0; i < count; ++i) {
         if (entries_[i].removed || !entries_[i].target->isRunning())
             continue;
-        // The step may remove this action or destroy its node; keep the action alive
-        // until it returns.
+        // The step may remove this action or take its node out of the scene; both stay
+        // alive until it returns.
         RefPtr<Action> action = entries_[i].action;
+        const RefPtr<Node> target(entries_[i].target);
         action->step(dt);
         if (!entries_[i].removed && action->isDone()) {
             entries_[i].removed = true;

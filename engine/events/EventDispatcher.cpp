@@ -22,6 +22,13 @@ void numberInDrawOrder(const Node* node, std::unordered_map<const Node*, int>& o
 }
 } // namespace
 
+bool EventDispatcher::isStillServed(const EventListener& listener) {
+    if (!listener.registered_)
+        return false;
+    const Node* node = listener.node_;
+    return !node || node->isRunning();
+}
+
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
     if (!listener || !node || listener->registered_)
         return;
@@ -120,8 +127,9 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, int id, Vec2 location) {
     bool swallowed = false;
     for (auto& ref : listenersInOrder(EventListener::Kind::TouchOneByOne)) {
         auto* listener = static_cast<EventListenerTouchOneByOne*>(ref.get());
-        if (!listener->registered_)
+        if (!isStillServed(*listener))
             continue;
+        const RefPtr<Node> serving(listener->node_);
         auto& claimed = listener->claimed_;
         const bool claims = std::find(claimed.begin(), claimed.end(), id) != claimed.end();
         switch (phase) {
@@ -169,8 +177,9 @@ void EventDispatcher::dispatchToAllAtOnce(TouchPhase phase, Touch* touch, Event&
     const std::vector<Touch*> touches{touch};
     for (auto& ref : listenersInOrder(EventListener::Kind::TouchAllAtOnce)) {
         auto* listener = static_cast<EventListenerTouchAllAtOnce*>(ref.get());
-        if (!listener->registered_)
+        if (!isStillServed(*listener))
             continue;
+        const RefPtr<Node> serving(listener->node_);
         const EventListenerTouchAllAtOnce::Handler* handler = nullptr;
         switch (phase) {
         case TouchPhase::Began:
@@ -197,8 +206,9 @@ void EventDispatcher::dispatchKey(KeyCode code, bool pressed) {
     Event event(Event::Type::Keyboard);
     for (auto& ref : listenersInOrder(EventListener::Kind::Keyboard)) {
         auto* listener = static_cast<EventListenerKeyboard*>(ref.get());
-        if (!listener->registered_)
+        if (!isStillServed(*listener))
             continue;
+        const RefPtr<Node> serving(listener->node_);
         auto& handler = pressed ? listener->onKeyPressed : listener->onKeyReleased;
         if (handler)
             handler(code, &event);
@@ -212,8 +222,9 @@ void EventDispatcher::dispatchFrameDisplayed(Node* target, const ValueMap& userI
     Event event(Event::Type::FrameDisplayed);
     for (auto& ref : listenersInOrder(EventListener::Kind::FrameDisplayed)) {
         auto* listener = static_cast<EventListenerFrameDisplayed*>(ref.get());
-        if (!listener->registered_)
+        if (!isStillServed(*listener))
             continue;
+        const RefPtr<Node> serving(listener->node_);
         if (listener->onFrameDisplayed)
             listener->onFrameDisplayed(target, userInfo, &event);
         if (event.isStopped())

@@ -39,9 +39,13 @@ public:
 
 private:
     // The enabled listeners of a kind in serving order, each held for the whole dispatch: a
-    // handler may remove any of them. Handlers check `registered_` before serving one.
+    // handler may remove any of them. Each is checked with `isStillServed` before serving.
     std::vector<RefPtr<EventListener>> listenersInOrder(EventListener::Kind kind) const;
     void dispatchToAllAtOnce(TouchPhase phase, Touch* touch, Event& event);
+    // Whether a listener picked for a dispatch still takes it when its turn comes: an earlier
+    // handler may have removed it, or taken its node out of the running scene. The node of the
+    // listener served is held while its handler runs, which may take the node out and go on.
+    static bool isStillServed(const EventListener& listener);
 
     std::vector<RefPtr<EventListener>> listeners_;
     std::map<int, RefPtr<Touch>> touches_;

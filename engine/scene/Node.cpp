@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include "engine/actions/ActionManager.h"
+#include "engine/base/RefPtr.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
@@ -20,6 +21,12 @@ float radians(float degrees) {
 
 std::uint8_t multiply(std::uint8_t a, std::uint8_t b) {
     return static_cast<std::uint8_t>((static_cast<unsigned>(a) * b + 127) / 255);
+}
+
+// The children as they stand, each kept alive for a walk whose handlers may remove any of
+// them; the walk serves only those still attached to the node when their turn comes.
+std::vector<RefPtr<Node>> heldChildren(const std::vector<Node*>& children) {
+    return {children.begin(), children.end()};
 }
 } // namespace
 
@@ -205,8 +212,9 @@ void Node::addChild(Node* child, int localZOrder, const std::string& name) {
 }
 
 void Node::insertChild(Node* child, int localZOrder) {
-    // A node has one parent; adding it twice or to itself is refused.
-    if (!child || child->parent_ || child == this)
+    // A node has one parent; adding it twice or to itself is refused, and so is adding it
+    // while its exit handlers run (it would be left in a running tree as not running).
+    if (!child || child->parent_ || child == this || child->leaving_ > 0)
         return;
     child->retain();
     child->parent_ = this;
@@ -215,8 +223,11 @@ void Node::insertChild(Node* child, int localZOrder) {
     children_.push_back(child);
     childrenDirty_ = true;
     if (running_) {
+        // Its handlers may detach it again, and with it drop this node's reference.
+        const RefPtr<Node> entering(child);
         child->onEnter();
-        child->onEnterTransitionDidFinish();
+        if (child->running_)
+            child->onEnterTransitionDidFinish();
     }
 }
 
@@ -263,8 +274,10 @@ void Node::setLocalZOrder(int z) {
 }
 
 void Node::removeFromParentAndCleanup(bool cleanup) {
-    if (parent_)
-        parent_->removeChild(this, cleanup);
+    // The caller holds this node, not its parent, which this node's exit handlers may take
+    // out of the tree while they still see it as the parent.
+    if (const RefPtr<Node> parent{parent_})
+        parent->removeChild(this, cleanup);
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
@@ -292,7 +305,7 @@ void Node::detachChild(std::vector<Node*>::iterator it, bool cleanup) {
     Node* child = *it;
     children_.erase(it);
     if (child->running_)
-        child->onExit();
+        exitChild(*child);
     if (cleanup)
         child->cleanup();
     child->parent_ = nullptr;
@@ -303,26 +316,40 @@ void Node::detachChild(std::vector<Node*>::iterator it, bool cleanup) {
 
 void Node::onEnter() {
     running_ = true;
-    // A child may be removed by its own onEnter; walk a snapshot.
-    std::vector<Node*> snapshot = getChildren();
-    for (Node* child : snapshot)
+    // A handler may remove any child, or take this node out of the running scene, which
+    // ends the walk: what has left the scene does not enter.
+    for (const RefPtr<Node>& child : heldChildren(getChildren())) {
+        if (!running_)
+            break;
         if (child->parent_ == this && !child->running_)
             child->onEnter();
+    }
 }
 
 void Node::onEnterTransitionDidFinish() {
-    std::vector<Node*> snapshot = getChildren();
-    for (Node* child : snapshot)
-        if (child->parent_ == this)
+    for (const RefPtr<Node>& child : heldChildren(getChildren())) {
+        if (!running_)
+            break;
+        if (child->parent_ == this && child->running_)
             child->onEnterTransitionDidFinish();
+    }
 }
 
 void Node::onExit() {
     running_ = false;
-    std::vector<Node*> snapshot = getChildren();
-    for (Node* child : snapshot)
+    // A handler that puts this node back into the running scene has entered it anew.
+    for (const RefPtr<Node>& child : heldChildren(getChildren())) {
+        if (running_)
+            break;
         if (child->parent_ == this && child->running_)
-            child->onExit();
+            exitChild(*child);
+    }
+}
+
+void Node::exitChild(Node& child) {
+    ++child.leaving_;
+    child.onExit();
+    --child.leaving_;
 }
 
 void Node::cleanup() {
@@ -331,8 +358,9 @@ void Node::cleanup() {
     // Timers a node owns call into it; they go with it.
     if (Director* director = Director::getInstanceIfAlive())
         director->getScheduler().unscheduleAllForOwner(this);
-    for (Node* child : children_)
-        child->cleanup();
+    for (const RefPtr<Node>& child : heldChildren(children_))
+        if (child->parent_ == this)
+            child->cleanup();
 }
 
 // --- update and actions ----------------------------------------------------------------

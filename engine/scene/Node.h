@@ -124,7 +124,7 @@ public:
     int getLocalZOrder() const { return localZOrder_; }
 
     // Removal with cleanup stops the node's actions, updates and the timers it owns, and
-    // those of its subtree.
+    // those of its subtree. A node cannot be added anywhere while its exit handlers run.
     void removeFromParent() { removeFromParentAndCleanup(true); }
     void removeFromParentAndCleanup(bool cleanup);
     virtual void removeChild(Node* child, bool cleanup = true);
@@ -134,6 +134,9 @@ public:
     void removeAllChildrenWithCleanup(bool cleanup);
 
     // --- life in the running scene ---------------------------------------------------
+    // Handlers may add and remove nodes anywhere while these walk the tree: each walk holds
+    // the children it visits and serves those still attached when their turn comes, and stops
+    // once its own node has entered or left the scene again meanwhile.
     virtual void onEnter();
     virtual void onEnterTransitionDidFinish();
     virtual void onExit();
@@ -172,6 +175,8 @@ private:
     void sortChildren() const;
     void detachChild(std::vector<Node*>::iterator it, bool cleanup);
     void insertChild(Node* child, int localZOrder);
+    // Calls the child's `onExit`, during which the child cannot be added anywhere.
+    static void exitChild(Node& child);
 
     Vec2 position_;
     float positionZ_ = 0.0f;
@@ -200,6 +205,8 @@ private:
     mutable bool childrenDirty_ = false;
 
     bool running_ = false;
+    // How many exits of this node are under way (a handler may start another).
+    unsigned leaving_ = 0;
     bool updateScheduled_ = false;
 };
 

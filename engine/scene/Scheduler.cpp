@@ -1,5 +1,6 @@
 #include "engine/scene/Scheduler.h"
 
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 
 #include <algorithm>
@@ -70,7 +71,9 @@ void Scheduler::update(float dt) {
     for (std::size_t i = 0, n = updates_.size(); i < n; ++i) {
         if (updates_[i].removed || !updates_[i].node->isRunning())
             continue;
-        updates_[i].node->update(dt);
+        // An update may take its own node out of the scene and go on using it.
+        const RefPtr<Node> updating(updates_[i].node);
+        updating->update(dt);
     }
     for (std::size_t i = 0, n = timers_.size(); i < n; ++i) {
         if (timers_[i].removed)

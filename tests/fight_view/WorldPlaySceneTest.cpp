@@ -11,6 +11,7 @@
 #include "fight_view/WorldPlayScene.h"
 
 #include "app/UniResourcesHelper.h"
+#include "engine/base/RefPtr.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Button.h"
@@ -56,6 +57,7 @@ protected:
         PlatformBridge::install(std::move(recorder));
     }
     void TearDown() override {
+        keepScreen.reset();
         headless->shutDown();
         PlatformBridge::install(nullptr);
         FightFolders::TearDown();
@@ -68,6 +70,7 @@ protected:
                 return engine::Scene::create();
             });
         screen = dynamic_cast<WorldPlayScene*>(scene->getChildren().at(0));
+        keepScreen.reset(screen);
         headless->runScene(scene);
         return *screen;
     }
@@ -102,7 +105,9 @@ protected:
     testkit::TempFolder pictures;
     std::unique_ptr<testkit::HeadlessDirector> headless;
     DesktopPlatformBridge* bridge = nullptr; // owned by PlatformBridge
-    WorldPlayScene* screen = nullptr;        // owned by the running scene
+    WorldPlayScene* screen = nullptr;        // owned by the running scene, and by keepScreen
+    // Tests that leave for the map still look at the fight screen the map replaced.
+    engine::RefPtr<WorldPlayScene> keepScreen;
     std::vector<std::map<std::string, std::string>> mapArguments;
 };
 

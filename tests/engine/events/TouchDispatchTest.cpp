@@ -1,4 +1,5 @@
 #include "engine/events/EventDispatcher.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/events/EventListener.h"
 #include "engine/events/Touch.h"
 #include "engine/scene/Node.h"
@@ -230,6 +231,37 @@ TEST_F(TouchDispatchTest, AHandlerMayRemoveListenersAndNodes) {
     testkit::touchDown({1, 1});
     testkit::touchUp({1, 1});
     EXPECT_EQ(log, (Log{"front began"}));
+}
+
+TEST_F(TouchDispatchTest, ANodeTakenOutOfTheSceneByAHandlerHearsNoMoreOfTheTouch) {
+    // A popup closed by the front button's touch is kept by its screen for the next showing;
+    // the buttons behind it must not take the same touch.
+    oneByOne("back", 0, true, false);
+    auto* popup = oneByOne("popup", 1, true, false);
+    RefPtr<Node> popupNode(popup->getAssociatedNode());
+    auto* front = oneByOne("front", 2, true, false);
+    front->onTouchBegan = [&](Touch*, Event*) {
+        log.push_back("front began");
+        popupNode->removeFromParent();
+        return true;
+    };
+    testkit::touchDown({1, 1});
+    testkit::touchUp({1, 1});
+    EXPECT_EQ(log, (Log{"front began", "back began", "front ended", "back ended"}));
+}
+
+TEST_F(TouchDispatchTest, AHandlerMayTakeItsOwnNodeOutOfTheSceneAndGoOn) {
+    auto* listener = oneByOne("self", 0, true, false);
+    Node* node = listener->getAssociatedNode();
+    listener->onTouchBegan = [&](Touch*, Event*) {
+        node->removeFromParent();
+        node->setName("gone"); // still the handler of that node
+        log.push_back("self began");
+        return true;
+    };
+    AutoreleasePool::getInstance().clear(); // the scene is the node's one owner
+    testkit::touchDown({1, 1});
+    EXPECT_EQ(log, (Log{"self began"}));
 }
 
 TEST_F(TouchDispatchTest, FixedPrioritiesSurroundTheSceneGraph) {

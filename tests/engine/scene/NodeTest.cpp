@@ -1,12 +1,16 @@
 #include "engine/scene/Node.h"
 #include "CountingForever.h"
+#include "HookNode.h"
 #include "engine/actions/Action.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Scheduler.h"
 #include "support/HeadlessDirector.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -339,3 +343,151 @@ TEST_F(NodeTest, NegativeZChildrenDrawBeforeTheirParent) {
 }
 
 } // namespace
+
+// --- handlers that change the tree while a walk is under way ------------------------------
+
+class NodeWalkTest : public NodeTest {
+protected:
+    // A detached parent with children "a", "b" and "c", which live by the parent alone (their
+    // pending automatic releases are gone): a child removed is a child destroyed.
+    void SetUp() override {
+        NodeTest::SetUp();
+        makeFamily();
+    }
+    void makeFamily() {
+        parent.reset(HookNode::create());
+        for (const char* name : {"a", "b", "c"})
+            parent->addChild(HookNode::create(), 0, name);
+        AutoreleasePool::getInstance().clear();
+    }
+    HookNode* child(const char* name) { return static_cast<HookNode*>(parent->getChildByName(name)); }
+    static void removeSibling(HookNode& node, const char* name) {
+        node.getParent()->removeChildByName(name);
+    }
+
+    RefPtr<HookNode> parent;
+};
+
+TEST_F(NodeWalkTest, AChildRemovedByAnEarlierSiblingsHandlerIsSkippedByTheWalk) {
+    // Each life walk of the parent, with "a"'s handler of that walk removing "c".
+    struct Case {
+        const char* walk;
+        HookNode::Hook HookNode::*hook;
+        bool enterFirst;
+        void (Node::*run)();
+    };
+    const Case cases[] = {
+        {"enter", &HookNode::enterHook, false, &Node::onEnter},
+        {"transition", &HookNode::transitionHook, true, &Node::onEnterTransitionDidFinish},
+        {"exit", &HookNode::exitHook, true, &Node::onExit},
+        {"cleanup", &HookNode::cleanupHook, false, &Node::cleanup},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.walk);
+        makeFamily();
+        if (c.enterFirst)
+            parent->onEnter();
+        child("a")->*c.hook = [](HookNode& a) { removeSibling(a, "c"); };
+        (parent.get()->*c.run)();
+        EXPECT_EQ(names(parent.get()), (std::vector<std::string>{"a", "b"}));
+        const bool running = c.run == &Node::onEnter || c.run == &Node::onEnterTransitionDidFinish;
+        EXPECT_EQ(child("b")->isRunning(), running);
+        parent->onExit();
+        parent->removeAllChildren();
+    }
+}
+
+TEST_F(NodeWalkTest, AChildThatTakesItsParentOutOfTheSceneStopsTheParentsEntry) {
+    // "a" takes the parent away as soon as it has entered: "b" and "c" are not in the scene
+    // and must not be running.
+    child("a")->enterHook = [this](HookNode&) { parent->removeFromParent(); };
+    scene->addChild(parent.get());
+    EXPECT_EQ(parent->getParent(), nullptr);
+    for (const Node* node : {static_cast<Node*>(parent.get()), static_cast<Node*>(child("a")),
+                             static_cast<Node*>(child("b")), static_cast<Node*>(child("c"))})
+        EXPECT_FALSE(node->isRunning()) << node->getName();
+}
+
+TEST_F(NodeWalkTest, AParentDestroyedByItsChildsEntryIsNotTouchedAgain) {
+    // The parent lives by its holder alone; when "a" takes it out, it goes.
+    RefPtr<Node> holder(Node::create());
+    holder->addChild(parent.get());
+    child("a")->enterHook = [](HookNode& a) { a.getParent()->removeFromParent(); };
+    parent.reset();
+    scene->addChild(holder.get());
+    EXPECT_EQ(holder->getChildrenCount(), 0u);
+    EXPECT_TRUE(holder->isRunning());
+}
+
+TEST_F(NodeWalkTest, ANodeDroppedByItsOwnerWhileItEntersIsNotTouchedAgain) {
+    // A screen keeps its popup in a RefPtr; a handler inside the popup closes and drops it as
+    // soon as it enters. Its entry must not go on to finish.
+    scene->addChild(parent.get());
+    RefPtr<HookNode> popup(HookNode::create());
+    auto* button = HookNode::create();
+    popup->addChild(button);
+    int transitions = 0;
+    popup->transitionHook = [&transitions](HookNode&) { ++transitions; };
+    button->enterHook = [&popup](HookNode&) {
+        popup->removeFromParent();
+        popup.reset();
+    };
+    AutoreleasePool::getInstance().clear();
+    parent->addChild(popup.get());
+    EXPECT_FALSE(popup);
+    EXPECT_EQ(parent->getChildrenCount(), 3u);
+    EXPECT_EQ(transitions, 0);
+}
+
+TEST_F(NodeWalkTest, AnUpdateMayTakeItsOwnNodeOutOfTheSceneAndGoOn) {
+    scene->addChild(parent.get());
+    HookNode* a = child("a");
+    a->updateHook = [](HookNode& node) {
+        node.removeFromParent();
+        node.setName("gone"); // the update is still running on the node
+    };
+    a->scheduleUpdate();
+    parent.reset(); // the scene holds the parent, the parent holds "a"
+    stepFrames(2);
+    EXPECT_EQ(scene->getChildren().front()->getChildrenCount(), 2u);
+}
+
+TEST_F(NodeWalkTest, AChildsExitMayTakeItsParentAwayWhileItStillSeesIt) {
+    // "b" leaves; while it does, its exit handler takes the parent out of the scene (the
+    // scene was its one owner). Its cleanup still sees the parent it is leaving.
+    scene->addChild(parent.get());
+    RefPtr<HookNode> b(child("b"));
+    parent.reset();
+    std::string parentSeen;
+    b->exitHook = [](HookNode& node) { RefPtr<Node>(node.getParent())->removeFromParent(); };
+    b->cleanupHook = [&parentSeen](HookNode& node) {
+        if (node.getParent())
+            parentSeen = node.getParent()->getName();
+    };
+    scene->getChildren().front()->setName("parent");
+    b->removeFromParent();
+    EXPECT_EQ(parentSeen, "parent");
+    EXPECT_EQ(b->getParent(), nullptr);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
+TEST_F(NodeWalkTest, ANodeCannotBeAddedAgainWhileItIsLeaving) {
+    // "a" leaves with its parent; its exit handler tries to move it into the scene before it
+    // has left. It would sit in the running scene without running.
+    scene->addChild(parent.get());
+    HookNode* a = child("a");
+    bool moved = false;
+    a->exitHook = [this, &moved](HookNode& node) {
+        if (std::exchange(moved, true))
+            return;
+        const RefPtr<Node> keep(&node);
+        node.removeFromParent();
+        scene->addChild(&node);
+    };
+    const RefPtr<Node> keepA(a);
+    parent->removeFromParent();
+    EXPECT_TRUE(moved);
+    EXPECT_EQ(a->getParent(), nullptr);
+    EXPECT_FALSE(a->isRunning());
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
