@@ -225,7 +225,7 @@ TEST_F(ContentPictures, EveryMapObjectOfEveryLocationHasItsPicturesInEveryProfil
     expectDrawn(named);
 }
 
-TEST_F(ContentPictures, EveryHeroHasItsMapPicturesInEveryProfile) {
+TEST_F(ContentPictures, EveryHeroHasItsMapAndShopPicturesInEveryProfile) {
     Named named;
     for (const std::string& name : templatesInUse()) {
         const TemplatesResource& t = templates(name);
@@ -234,6 +234,7 @@ TEST_F(ContentPictures, EveryHeroHasItsMapPicturesInEveryProfile) {
             ASSERT_NE(hero, nullptr) << uid;
             ASSERT_NE(hero->spriteDef, nullptr) << uid;
             named.add(hero->spriteDef->getArtPack("map"));
+            named.add(hero->spriteDef->getArtPack("inventory"));
         }
     }
     expectDrawn(named);
@@ -261,18 +262,9 @@ TEST_F(ContentPictures, EveryPictureNamedByDataIsInEveryProfileAtItsScale) {
     const std::map<std::string, std::string> pictures = picturesNamedByData();
     // The templates alone name some six hundred pictures; far fewer means the walk missed them.
     ASSERT_GT(pictures.size(), 500u);
-    int awaited = 0;
-    for (const auto& [picture, file] : pictures) {
-        const std::vector<std::string> problems = shippedCheck.problemsOf(picture);
-        if (content::awaitedShopArt(picture) && problems.size() == Resolution::table().size() + 1) {
-            ++awaited;
-            continue;
-        }
-        for (const std::string& problem : problems)
+    for (const auto& [picture, file] : pictures)
+        for (const std::string& problem : shippedCheck.problemsOf(picture))
             ADD_FAILURE() << picture << " (named by " << file << "): " << problem;
-    }
-    if (awaited > 0)
-        std::cout << "content: " << awaited << " pictures of the hero shop have no art yet\n";
 }
 
 TEST_F(ContentPictures, EveryPictureAScreenNamesIsInEveryProfileAtItsScale) {
@@ -309,6 +301,10 @@ TEST_F(ContentPictures, TheCheckReportsAWrongScaleAMissingProfileABrokenFileAndN
     ASSERT_EQ(broken.size(), profiles.size() + 1) << testing::PrintToString(broken);
     EXPECT_NE(broken.front().find("no drawing"), std::string::npos);
     EXPECT_EQ(broken[1], "pngs/" + profiles.front().folder + "/ui/broken.png is no PNG");
+}
+
+TEST_F(ContentPictures, TheWindowIconIsOneSizeForTheDesktop) {
+    EXPECT_EQ(pngSize(kContent + "icon.png"), (Size{256, 256}));
 }
 
 } // namespace

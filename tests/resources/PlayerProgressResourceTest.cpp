@@ -410,6 +410,23 @@ TEST_F(PlayerProgressResourceTest, AttemptsStopAtTheirLargestValue) {
     EXPECT_FALSE(savedExists(std::string(kPath) + ".corrupt"));
 }
 
+// A float that would become infinite has no JSON form and would be saved as 0: the currencies
+// and the experience stop at the largest float instead.
+TEST_F(PlayerProgressResourceTest, CurrenciesStopAtTheLargestFloatInsteadOfBeingLost) {
+    constexpr float kLargest = std::numeric_limits<float>::max();
+    PlayerProgressResource& progress = pooled();
+    progress.coins = kLargest;
+    progress.jewels = kLargest;
+    progress.exp = -kLargest;
+    progress.addCoins(kLargest);
+    progress.addJewels(kLargest);
+    progress.addExp(-kLargest);
+    PlayerProgressResource back = loaded();
+    EXPECT_EQ(back.coins, kLargest);
+    EXPECT_EQ(back.jewels, kLargest);
+    EXPECT_EQ(back.exp, -kLargest);
+}
+
 // A save can never make the game unplayable: a current hero no template knows gives way to the
 // default hero, a hero level outside the table to the nearest level of it, with a log line;
 // nothing else changes, and the file as it was is kept aside.
@@ -565,15 +582,17 @@ TEST_F(PlayerProgressResourceTest, AFailedWriteIsSaidOnceAndTheNextSaveWritesAga
 
 // Whatever stands at the progress path that is not a plain file is never opened for reading
 // (a FIFO would wait for a writer for ever); it is kept aside like an unreadable file.
-TEST_F(PlayerProgressResourceTest, AFifoOrAFolderAtTheProgressPathIsNotOpened) {
-    for (const std::string kind : {"a FIFO", "a folder"}) {
+TEST_F(PlayerProgressResourceTest, AFifoAFolderOrADeviceAtTheProgressPathIsNotOpened) {
+    for (const std::string kind : {"a FIFO", "a folder", "a device"}) {
         std::filesystem::remove_all(saved.path() + "GameObjects");
         std::filesystem::create_directories(saved.path() + "GameObjects");
         const std::string full = saved.path() + kPath;
         if (kind == "a FIFO")
             ASSERT_EQ(::mkfifo(full.c_str(), 0644), 0);
-        else
+        else if (kind == "a folder")
             std::filesystem::create_directory(full);
+        else
+            std::filesystem::create_symlink("/dev/null", full); // the link itself is kept aside
         testkit::LogCapture log;
         PlayerProgressResource progress = loaded();
         EXPECT_EQ(log.count("progress: cannot read " + full + " (" + kind + ")"), 1) << log.text();
@@ -581,6 +600,7 @@ TEST_F(PlayerProgressResourceTest, AFifoOrAFolderAtTheProgressPathIsNotOpened) {
         EXPECT_TRUE(std::filesystem::is_regular_file(full)) << kind;
         EXPECT_FALSE(std::filesystem::is_regular_file(full + ".corrupt")) << kind;
         EXPECT_TRUE(std::filesystem::exists(full + ".corrupt")) << kind;
+        EXPECT_TRUE(std::filesystem::exists("/dev/null"));
         EXPECT_EQ(loaded().coins, 2.0f);
     }
 }

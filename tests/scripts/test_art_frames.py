@@ -36,12 +36,23 @@ frames = 2
 variant = "blink"
 parts.shadow = { opacity = "0.5", sx = "1 + k" }
 
+[motions.lean]
+frames = 2
+parts.body = { rotate = "10*side" }
+
 [[looks]]
 out = "heroes/ball"
 source = "ball.svg"
 size = [200, 100]
 pictures = { main = "", closed = "blink" }
 animations = { turn = "turn", blink = "blinking" }
+
+[[looks]]
+out = "heroes/leaning"
+source = "ball.svg"
+size = [200, 100]
+pictures = { main = "", big = { variant = "blink", size = [400, 200] } }
+animations = { lean_left = { motion = "lean", variant = "blink", vars = { side = -1 } }, lean_right = { motion = "lean", vars = { side = 1 } } }
 """
 
 
@@ -69,6 +80,11 @@ class ArtFrames(unittest.TestCase):
     def frame(self, rel):
         return ET.parse(os.path.join(self.dest, rel)).getroot()
 
+    def assert_fails_with_one_line(self, done):
+        self.assertEqual(done.returncode, 1, done.stdout)
+        self.assertTrue(done.stderr.startswith("art_frames: "), done.stderr)
+        self.assertEqual(len(done.stderr.strip().splitlines()), 1, done.stderr)
+
     @staticmethod
     def by_id(root, part):
         return next(el for el in root.iter() if el.get("id") == part)
@@ -76,7 +92,7 @@ class ArtFrames(unittest.TestCase):
     def test_list_names_every_output_and_every_drawing(self):
         done = self.run_script("--list")
         self.assertEqual(done.returncode, 0, done.stderr)
-        head, outputs = done.stdout.strip().split("|")
+        head, outputs = done.stdout.strip().splitlines()[0].split("|")
         self.assertEqual(head.split(","), ["heroes/ball", os.path.join(self.dir, "drawings", "ball.svg")])
         self.assertEqual(outputs.split(","), [
             "heroes/ball/main.svg", "heroes/ball/closed.svg",
@@ -113,6 +129,31 @@ class ArtFrames(unittest.TestCase):
         self.assertEqual(shadow.get("opacity"), "0.5")
         self.assertIn("scale(2 1)", shadow.get("transform"))
 
+    def test_an_animation_gives_its_motion_a_variant_and_numbers_and_a_picture_its_own_size(self):
+        self.assertEqual(self.run_script("--dest", self.dest).returncode, 0)
+        for rel, angle, eyes in (("lean_left_0001", "rotate(-10)", "none"), ("lean_right_0002", "rotate(10)", None)):
+            root = self.frame(f"heroes/leaning/{rel}.svg")
+            self.assertIn(angle, self.by_id(root, "body").get("transform"), rel)
+            self.assertEqual(self.by_id(root, "eyes").get("display"), eyes, rel)
+        big = self.frame("heroes/leaning/big.svg")
+        self.assertEqual((big.get("width"), big.get("height"), big.get("viewBox")), ("400", "200", "0 0 100 50"))
+        self.assertEqual(self.by_id(big, "eyes").get("display"), "none")
+        self.assertEqual(self.frame("heroes/leaning/main.svg").get("width"), "200")
+
+    def test_bad_looks_fail_with_one_clear_line(self):
+        cases = {
+            "a variable that hides a frame variable": 'lean_right = { motion = "lean", vars = { t = 1 } }',
+            "a variable that is no number": 'lean_right = { motion = "lean", vars = { side = "left" } }',
+            "an unknown animation key": 'lean_right = { motion = "lean", mirror = true }',
+            "no such motion": 'lean_right = { motion = "walk" }',
+        }
+        for case, ref in cases.items():
+            with self.subTest(case):
+                self.spec = self.write("spec.toml", SPEC.replace('lean_right = { motion = "lean", vars = { side = 1 } }', ref))
+                self.assert_fails_with_one_line(self.run_script("--list"))
+        self.spec = self.write("spec.toml", SPEC.replace('size = [400, 200] }', 'scale = 2 }'))
+        self.assertIn("picture big: unknown ['scale']", self.run_script("--list").stderr)
+
     def test_a_second_run_rewrites_nothing(self):
         self.assertEqual(self.run_script("--dest", self.dest).returncode, 0)
         path = os.path.join(self.dest, "heroes/ball/turn_0002.svg")
@@ -132,10 +173,7 @@ class ArtFrames(unittest.TestCase):
             with self.subTest(case):
                 self.spec = self.write("spec.toml", SPEC.replace('parts.body = { rotate = "90*i", pivot = [0.5, 1.0] }', line))
                 dest = os.path.join(self.dir, "bad")
-                done = self.run_script("--dest", dest)
-                self.assertEqual(done.returncode, 1, done.stdout)
-                self.assertTrue(done.stderr.startswith("art_frames: "), done.stderr)
-                self.assertEqual(len(done.stderr.strip().splitlines()), 1, done.stderr)
+                self.assert_fails_with_one_line(self.run_script("--dest", dest))
                 self.assertFalse(os.path.exists(os.path.join(dest, "heroes/ball/turn_0002.svg")))
 
 

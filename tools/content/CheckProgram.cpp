@@ -50,8 +50,6 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         err << "bounce-check: " << report.error << "\n";
         return kExitBadInput;
     }
-    if (report.awaitedPictures > 0)
-        err << "bounce-check: " << report.awaitedPictures << " pictures of the hero shop have no art yet\n";
     for (const Finding& finding : report.findings)
         out << finding.line() << "\n";
     if (report.findings.empty())

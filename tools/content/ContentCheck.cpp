@@ -5,7 +5,6 @@
 #include "content/NamedPictures.h"
 #include "content/ScratchFolder.h"
 
-#include "app/Resolution.h"
 #include "data/SpriteType.h"
 #include "fight/bodies/GameBodyBoss.h"
 #include "fight/bodies/PhysicsSpriteBlob.h"
@@ -143,7 +142,6 @@ ContentCheck::Report ContentCheck::run() {
     templatesLeftovers_.clear();
     locations_.clear();
     mapUnits_.clear();
-    awaitedPictures_ = 0;
     Report report;
     if (!fs::is_directory(folder_)) {
         report.error = folder_ + ": no such content folder";
@@ -169,7 +167,6 @@ ContentCheck::Report ContentCheck::run() {
     report.findings = std::move(findings_);
     report.error = error_;
     report.files = walked_.size();
-    report.awaitedPictures = awaitedPictures_;
     return report;
 }
 
@@ -446,10 +443,6 @@ void ContentCheck::checkPictures() {
             const std::vector<std::string> missing = content::profilesMissing(folder_, named.picture);
             if (missing.empty())
                 continue;
-            if (content::awaitedShopArt(named.picture) && missing.size() == Resolution::table().size()) {
-                ++awaitedPictures_;
-                continue;
-            }
             std::string profiles;
             for (const std::string& profile : missing)
                 profiles += (profiles.empty() ? "" : ", ") + profile;

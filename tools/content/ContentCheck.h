@@ -34,8 +34,6 @@ public:
         std::string error;
         // The data files read, each against its reader's shape.
         std::size_t files = 0;
-        // Pictures of the hero shop named but drawn nowhere yet (see `awaitedShopArt`).
-        int awaitedPictures = 0;
     };
 
     // `contentFolder` ends with '/' or gets one.
@@ -84,5 +82,4 @@ private:
     std::map<std::string, bool> templatesLeftovers_;
     std::set<std::string> locations_;
     std::set<std::string> mapUnits_;
-    int awaitedPictures_ = 0;
 };
