@@ -1,5 +1,6 @@
 #include "engine/files/Image.h"
 
+#include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 
 #include <stb_image.h>
@@ -9,11 +10,28 @@
 
 namespace engine {
 
+namespace {
+// Why the decoder refused the last picture it was given.
+const char* decodeFailure() {
+    const char* reason = stbi_failure_reason();
+    return reason ? reason : "not a picture it can read";
+}
+} // namespace
+
 bool Image::initWithImageFile(const std::string& filename) {
-    const std::string bytes = FileUtils::getInstance().getStringFromFile(filename);
-    if (bytes.empty())
+    FileUtils& files = FileUtils::getInstance();
+    const std::string bytes = files.getStringFromFile(filename);
+    if (bytes.empty()) {
+        // A file not found or unreadable is reported by the file utilities.
+        if (files.isFileExist(filename))
+            logOnce(LogLevel::Warning, "images: could not decode %s: the file is empty", filename.c_str());
         return false;
-    return initWithImageData(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    }
+    if (!initWithImageData(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())) {
+        logOnce(LogLevel::Warning, "images: could not decode %s: %s", filename.c_str(), decodeFailure());
+        return false;
+    }
+    return true;
 }
 
 bool Image::initWithImageData(const std::uint8_t* data, std::size_t length) {
@@ -48,8 +66,11 @@ bool Image::probeSize(const std::string& filename, int& width, int& height) {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX))
         return false;
     int channels = 0;
-    return stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
-                                 static_cast<int>(bytes.size()), &width, &height, &channels) == 1;
+    if (stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
+                              &width, &height, &channels) == 1)
+        return true;
+    logOnce(LogLevel::Warning, "images: could not read the size of %s: %s", filename.c_str(), decodeFailure());
+    return false;
 }
 
 } // namespace engine
