@@ -106,3 +106,22 @@ function(bounce_rasterise_art)
   endforeach()
   add_custom_target(${ARG_TARGET} ALL DEPENDS ${outputs})
 endfunction()
+
+# A picture for the platform rather than the screens (the window's icon): rasterised once, at
+# the pixel size the SVG gives, to `PNG`.
+#   bounce_rasterise_picture(TARGET name SVG file.svg PNG out.png)
+function(bounce_rasterise_picture)
+  cmake_parse_arguments(ARG "" "TARGET;SVG;PNG" "" ${ARGN})
+  if(NOT RSVG_CONVERT)
+    message(WARNING "rsvg-convert is missing (run scripts/setup): no ${ARG_PNG}")
+    add_custom_target(${ARG_TARGET} ALL)
+    return()
+  endif()
+  get_filename_component(png_dir ${ARG_PNG} DIRECTORY)
+  add_custom_command(OUTPUT ${ARG_PNG}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${png_dir}
+    COMMAND ${RSVG_CONVERT} --format=png --output=${ARG_PNG} ${ARG_SVG}
+    DEPENDS ${ARG_SVG}
+    COMMENT "picture ${ARG_PNG}")
+  add_custom_target(${ARG_TARGET} ALL DEPENDS ${ARG_PNG})
+endfunction()

@@ -16,7 +16,9 @@
 # The layers of src/, lowest first (the README's "Where to read on" shows the same order). An
 # entry is a folder ("fight/bodies/": every file under it) or one class's header and source by
 # their path without the extension ("app/GameApplication"). A file is in the layer of its most
-# particular entry: a class before a folder, a folder before the folder around it.
+# particular entry: a class before a folder, a folder before the folder around it. So a new
+# file goes to its folder's layer; one that an earlier layer needs is named in that layer, and
+# a new folder gets a place of its own here.
 set(BOUNCE_LAYERS)
 set(BOUNCE_LAYER_FOLDERS)
 macro(bounce_layer name)
@@ -42,7 +44,8 @@ bounce_layer("actions" actions/)
 bounce_layer("markup" toolkit/markup/)
 bounce_layer("toolkit" toolkit/)
 bounce_layer("fight contracts" fight/)
-bounce_layer("fight sprites" fight_view/BaseSprite fight_view/B2BaseSprite fight_view/SSAnimate)
+bounce_layer("fight sprites" fight_view/BaseSprite fight_view/B2BaseSprite fight_view/SSAnimate
+             fight_view/JellyDrop)
 # One layer: the body factory makes the skills, and the skills are built of the bodies' steps.
 bounce_layer("fight bodies" fight/bodies/ fight/skills/)
 bounce_layer("fight presenters" fight/WorldBasePresenter fight/WorldPlayPresenter)

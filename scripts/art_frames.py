@@ -221,6 +221,9 @@ class Motion:
         return out
 
 
+# What a look's picture may say besides its name: another drawing, a variant, another size.
+PICTURE_KEYS = ("source", "variant", "size")
+
 # Names a motion's expressions see besides a look's own `vars`.
 FRAME_VARS = ("t", "u", "i", "n", "k", "m", "su")
 
@@ -257,7 +260,13 @@ class Look:
         self.source = table["source"]
         self.size = table["size"]
         self.art_dir = art_dir
-        self.pictures = table.get("pictures", {"main": ""})
+        self.pictures = {}
+        for name, value in table.get("pictures", {"main": ""}).items():
+            value = value if isinstance(value, dict) else {"variant": value}
+            unknown = set(value) - set(PICTURE_KEYS)
+            if unknown:
+                raise SpecError(f"look {self.out}, picture {name}: unknown {sorted(unknown)}")
+            self.pictures[name] = value
         self.animations = {}
         for name, ref in table.get("animations", {}).items():
             self.animations[name] = AnimationRef(self.out, name, ref, motions)
@@ -268,7 +277,7 @@ class Look:
     def sources(self):
         rels = {self.source}
         for value in self.pictures.values():
-            if isinstance(value, dict) and value.get("source"):
+            if value.get("source"):
                 rels.add(value["source"])
         for ref in self.animations.values():
             rels.add(ref.source or self.source)
@@ -291,9 +300,9 @@ class Look:
             return drawings[path]
 
         for name, value in self.pictures.items():
-            value = value if isinstance(value, dict) else {"variant": value}
             d = drawing(self.source_path(value.get("source")))
-            yield f"{self.out}/{name}.svg", d.render(self.size, {}, value.get("variant", ""))
+            size = value.get("size", self.size)
+            yield f"{self.out}/{name}.svg", d.render(size, {}, value.get("variant", ""))
         for name, ref in self.animations.items():
             for k, (seg, frame_vars) in enumerate(ref.motion.frame_list(), start=1):
                 d = drawing(self.source_path(seg.source or ref.source))

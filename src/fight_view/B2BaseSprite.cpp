@@ -1,5 +1,7 @@
 #include "fight_view/B2BaseSprite.h"
 
+#include "fight_view/JellyDrop.h"
+
 #include "fight/CoorsUtils.h"
 
 #include "actions/ActionWrapper.h"
@@ -110,69 +112,17 @@ BaseAction* B2BaseSprite::showPoints(int points) {
 }
 
 BaseAction* B2BaseSprite::jellyDrop(int count, float spread) {
-    constexpr float kFlightTime = 0.75f;
-    constexpr float kFadeTime = 0.25f;
-    // Each drop's start delay, side, bounds of its horizontal distance and its height, the
-    // last three in spreads.
-    struct Path {
-        float delay;
-        float side;
-        float nearest;
-        float farthest;
-        float rise;
-    };
-    constexpr Path kPaths[] = {
+    // The nearer pair flies 0.75 to 1 spread out, the farther pair 0.5 to 0.75.
+    static constexpr JellyDrop::Paths kPaths = {{
         {0.0f, 1.0f, 0.75f, 1.0f, 0.125f},
         {0.05f, -1.0f, 0.75f, 1.0f, 0.25f},
         {0.1f, 1.0f, 0.5f, 0.75f, 0.5f},
         {0.15f, -1.0f, 0.5f, 0.75f, 0.625f},
-    };
-    const float s = spread;
-    const std::size_t used = count == 2 ? 2 : drops_.size();
-
-    std::vector<BaseAction*> drops;
-    for (std::size_t i = 0; i < used; ++i) {
-        const Path& path = kPaths[i];
-        // Drawn scale first, then distance, drop by drop; the bounds are truncated to whole
-        // numbers.
-        const float scale = static_cast<float>(engine::random(0.15f, 0.5f));
-        const int low = static_cast<int>(path.nearest * s);
-        const int high = static_cast<int>(path.farthest * s);
-        const float dx = path.side * static_cast<float>(engine::random(low, high));
-        drops.push_back(
-            jellyDropInternal(drops_[i], path.delay, scale, dx, path.rise * s, kFlightTime, kFadeTime));
-    }
-    return InfinitySpawnAnd::create(drops);
+    }};
+    return JellyDrop::burst(drops_, kPaths, count, spread);
 }
 
 BaseAction* B2BaseSprite::jellyDropInternal(engine::ImageView* drop, float delay, float scale, float dx,
                                             float dy, float flightTime, float fadeTime) {
-    drop->setVisible(false);
-    drop->setPosition(0.0f, 0.0f);
-    drop->setScale(0.5f);
-    // Each action starts from the state set just before it.
-    drop->setOpacity(0);
-    BaseAction* fadeIn = startOn(drop, engine::FadeIn::create(fadeTime));
-    drop->setScale(0.1f);
-    BaseAction* grow = startOn(drop, engine::ScaleTo::create(fadeTime, scale));
-    drop->setOpacity(255);
-    BaseAction* fadeOut = startOn(drop, engine::FadeOut::create(fadeTime));
-    drop->setScale(scale);
-    BaseAction* shrink = startOn(drop, engine::ScaleTo::create(fadeTime, 0.1f));
-    drop->setRotation(0.0f);
-    BaseAction* spin = startOn(drop, engine::RotateTo::create(flightTime, -720.0f));
-    BaseAction* hop = startOn(drop, ParabolicMove::create(flightTime, engine::Vec2{dx, dy}));
-    return InfinitySequence::create({
-        getDelay(delay),
-        StepActs::once([drop] { drop->setVisible(true); }),
-        InfinitySpawnOr::create({
-            hop,
-            spin,
-            InfinitySequence::create({
-                InfinitySpawnAnd::create({fadeIn, grow}),
-                getDelay(0.25f),
-                InfinitySpawnAnd::create({fadeOut, shrink}),
-            }),
-        }),
-    });
+    return JellyDrop::drop(drop, delay, scale, dx, dy, flightTime, fadeTime);
 }

@@ -109,14 +109,20 @@ engine::Sprite* BaseSprite::partSprite(const std::string& name) const {
     return it == parts_.end() ? nullptr : it->second.sprite;
 }
 
+engine::Node* BaseSprite::namedNode(const std::string& name) const {
+    if (engine::Sprite* sprite = partSprite(name))
+        return sprite;
+    return getWidget(name);
+}
+
 void BaseSprite::visible(const std::string& part, bool visible) {
-    if (engine::Sprite* sprite = partSprite(part))
-        sprite->setVisible(visible);
+    if (engine::Node* node = namedNode(part))
+        node->setVisible(visible);
 }
 
 void BaseSprite::opacity(const std::string& part, float opacity) {
-    if (engine::Sprite* sprite = partSprite(part))
-        sprite->setOpacity(static_cast<std::uint8_t>(std::clamp(opacity, 0.0f, 255.0f)));
+    if (engine::Node* node = namedNode(part))
+        node->setOpacity(static_cast<std::uint8_t>(std::clamp(opacity, 0.0f, 255.0f)));
 }
 
 ActionWrapper* BaseSprite::startOn(engine::Node* node, engine::FiniteTimeAction* action) {
@@ -124,44 +130,44 @@ ActionWrapper* BaseSprite::startOn(engine::Node* node, engine::FiniteTimeAction*
 }
 
 ActionWrapper* BaseSprite::fadeIn(const std::string& part, float duration) {
-    engine::Sprite* sprite = partSprite(part);
-    if (!sprite)
+    engine::Node* node = namedNode(part);
+    if (!node)
         return getDelay(duration);
-    sprite->setOpacity(0);
-    return startOn(sprite, engine::FadeIn::create(duration));
+    node->setOpacity(0);
+    return startOn(node, engine::FadeIn::create(duration));
 }
 
 ActionWrapper* BaseSprite::fadeOut(const std::string& part, float duration) {
-    engine::Sprite* sprite = partSprite(part);
-    if (!sprite)
+    engine::Node* node = namedNode(part);
+    if (!node)
         return getDelay(duration);
-    return startOn(sprite, engine::FadeOut::create(duration));
+    return startOn(node, engine::FadeOut::create(duration));
 }
 
 ActionWrapper* BaseSprite::scaleFromTo(const std::string& part, float duration, float from, float to,
                                        Easing easing) {
-    engine::Sprite* sprite = partSprite(part);
-    if (!sprite)
+    engine::Node* node = namedNode(part);
+    if (!node)
         return getDelay(duration);
-    sprite->setScale(from);
-    return startOn(sprite, eased(engine::ScaleTo::create(duration, to), easing));
+    node->setScale(from);
+    return startOn(node, eased(engine::ScaleTo::create(duration, to), easing));
 }
 
 ActionWrapper* BaseSprite::skewTo(const std::string& part, float duration, float x, float y, Easing easing) {
-    engine::Sprite* sprite = partSprite(part);
-    if (!sprite)
+    engine::Node* node = namedNode(part);
+    if (!node)
         return getDelay(duration);
-    sprite->setSkewX(0.0f);
-    sprite->setSkewY(0.0f);
-    return startOn(sprite, eased(engine::SkewBy::create(duration, x, y), easing));
+    node->setSkewX(0.0f);
+    node->setSkewY(0.0f);
+    return startOn(node, eased(engine::SkewBy::create(duration, x, y), easing));
 }
 
 ActionWrapper* BaseSprite::translateTo(const std::string& part, float duration, float x, float y,
                                        Easing easing) {
-    engine::Sprite* sprite = partSprite(part);
-    if (!sprite)
+    engine::Node* node = namedNode(part);
+    if (!node)
         return getDelay(duration);
-    return startOn(sprite, eased(engine::MoveBy::create(duration, engine::Vec2{x, y}), easing));
+    return startOn(node, eased(engine::MoveBy::create(duration, engine::Vec2{x, y}), easing));
 }
 
 void BaseSprite::remove() {

@@ -81,10 +81,14 @@ protected:
     };
 
     engine::Sprite* partSprite(const std::string& name) const;
+    // The part's sprite, else the widget registered under the name: what the named
+    // operations (show, fade, scale, skew, move) act on. None for neither.
+    engine::Node* namedNode(const std::string& name) const;
     // Starts the engine action on the node at once and wraps it, not repeating, for the
     // caller's sequences; none without an action.
     static ActionWrapper* startOn(engine::Node* node, engine::FiniteTimeAction* action);
-    // Keeps a reference on the widget under the name.
+    // Keeps a reference on the widget under the name; the named operations then act on it
+    // when no part has that name.
     void addWidget(const std::string& name, engine::Widget* widget);
     engine::Widget* getWidget(const std::string& name) const;
 

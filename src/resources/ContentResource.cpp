@@ -2,12 +2,26 @@
 
 #include "resources/FileSystem.h"
 
+#include "engine/base/Log.h"
+
+#include <cerrno>
+#include <cstring>
+
 void ContentResource::save() {
     if (path.empty())
         return;
     std::string text = toJson();
     if (text == savedJson_)
         return;
-    if (FileSystem::getInstance().writeContent(path, text))
+    if (FileSystem::getInstance().writeContent(path, text)) {
         savedJson_ = std::move(text);
+        writeFailure_.clear();
+        return;
+    }
+    const std::string reason = std::strerror(errno);
+    if (reason != writeFailure_) {
+        writeFailure_ = reason;
+        engine::log("content: could not write %s%s: %s", FileSystem::getInstance().getResourcePath().c_str(),
+                    path.c_str(), reason.c_str());
+    }
 }

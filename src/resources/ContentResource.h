@@ -9,7 +9,8 @@
 // newer or repaired shipped file.
 class ContentResource : public BaseResource {
 public:
-    // Writes `toJson()` to the path when it changed since loading or the last write.
+    // Writes `toJson()` to the path when it changed since loading or the last write; a write
+    // that fails is logged once per reason and tried again at the next save.
     void save() override;
 
     // The compact JSON text of the resource, members in file order.
@@ -23,4 +24,6 @@ protected:
 
 private:
     std::string savedJson_;
+    // The reason last logged for a failed write, so that it is said once.
+    std::string writeFailure_;
 };

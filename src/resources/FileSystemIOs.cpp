@@ -2,13 +2,15 @@
 
 #include "engine/files/FileUtils.h"
 #include "resources/AtomicFile.h"
+#include "resources/SavedFile.h"
 
 #include <fstream>
 #include <sstream>
 
 namespace {
 std::string readWhole(const std::string& fullPath) {
-    if (fullPath.empty())
+    // Never a FIFO, a device or a folder: opening one could wait for ever.
+    if (fullPath.empty() || SavedFile::look(fullPath).kind != SavedFile::Kind::Readable)
         return {};
     std::ifstream in(fullPath, std::ios::binary);
     if (!in)

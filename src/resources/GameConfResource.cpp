@@ -8,7 +8,8 @@
 
 void GameConfResource::load(const std::string&) {
     rapidjson::Document json;
-    if (!JsonText::parseObject(FileSystem::getInstance().getDefaultContent(kPath), json))
+    if (!JsonText::parseDataFile(FileSystem::getInstance().getDefaultContent(kPath), json, "configuration", kPath,
+                                 "no start location, no coins"))
         return;
     jsonParser::readFloat(json, "coins", coins);
     jsonParser::readFloat(json, "pink", pink);

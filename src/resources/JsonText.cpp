@@ -2,6 +2,7 @@
 
 #include "resources/jsonParser/JsonRead.h"
 
+#include "engine/base/Log.h"
 #include "engine/files/ByteOrderMark.h"
 
 #include <rapidjson/error/en.h>
@@ -21,15 +22,14 @@ bool parseObject(const std::string& text, rapidjson::Document& document) {
 bool parseObject(const std::string& text, rapidjson::Document& document, std::string& why) {
     const std::optional<std::string_view> json = engine::textAfterByteOrderMark(text);
     if (!json) {
-        why = "not JSON (a byte-order mark cut short)";
+        why = kPartialMark;
     } else if (json->empty()) {
         why = "empty";
     } else {
         // Iterative: the nesting depth of outside text cannot exhaust the stack.
         document.Parse<rapidjson::kParseIterativeFlag>(json->data(), json->size());
         if (document.HasParseError())
-            why = std::string("not JSON (") + rapidjson::GetParseError_En(document.GetParseError()) +
-                  " at byte " + std::to_string(document.GetErrorOffset()) + ")";
+            why = parseErrorText(document);
         else if (!document.IsObject())
             why = "not a JSON object";
         else
@@ -37,6 +37,26 @@ bool parseObject(const std::string& text, rapidjson::Document& document, std::st
     }
     document.SetObject();
     return false;
+}
+
+std::string parseErrorText(const rapidjson::Document& document) {
+    return std::string("not JSON (") + rapidjson::GetParseError_En(document.GetParseError()) + " at byte " +
+           std::to_string(document.GetErrorOffset()) + ")";
+}
+
+bool parseDataFile(const std::string& text, rapidjson::Document& document, const char* module,
+                   const std::string& path, const char* fallback) {
+    std::string why;
+    if (parseObject(text, document, why))
+        return true;
+    engine::log("%s: could not read %s: %s; %s", module, path.c_str(),
+                text.empty() ? "missing or empty" : why.c_str(), fallback);
+    return false;
+}
+
+void logRefusedName(const char* module, const std::string& name, const char* fallback) {
+    engine::log("%s: refused the file name \"%s\": it leaves the content folders; %s", module, name.c_str(),
+                fallback);
 }
 
 std::string toCompact(const rapidjson::Value& value) {

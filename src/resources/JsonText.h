@@ -18,6 +18,19 @@ bool parseObject(const std::string& text, rapidjson::Document& document);
 // JSON object".
 bool parseObject(const std::string& text, rapidjson::Document& document, std::string& why);
 
+// Why a text was refused: it begins with a partial byte-order mark; it is not JSON (for a
+// document whose parse failed: "not JSON (<reason> at byte <offset>)").
+inline constexpr const char* kPartialMark = "not JSON (a byte-order mark cut short)";
+std::string parseErrorText(const rapidjson::Document& document);
+
+// Parses the text of a data file as `parseObject` does; a file that is missing, empty or
+// refused logs one line, "<module>: could not read <path>: <why>; <fallback>", where the
+// fallback says what the resource does instead ("no templates").
+bool parseDataFile(const std::string& text, rapidjson::Document& document, const char* module,
+                   const std::string& path, const char* fallback);
+// The line for a file name a data file gave that would leave the content folders.
+void logRefusedName(const char* module, const std::string& name, const char* fallback);
+
 // Compact JSON text of a value (no whitespace).
 std::string toCompact(const rapidjson::Value& value);
 

@@ -6,6 +6,7 @@
 #include "resources/JsonText.h"
 #include "resources/jsonParser/JsonRead.h"
 
+#include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 
 #include <rapidjson/document.h>
@@ -86,18 +87,31 @@ Localization::Localization(const std::string& code) {
         text = files.getContent(path);
         if (text.empty())
             text = files.getDefaultContent(path);
+        if (text.empty())
+            engine::log("translation: could not read %s: missing or empty; the default translation is used",
+                        path.c_str());
+    } else if (!code.empty()) {
+        JsonText::logRefusedName("translation", code, "the default translation is used");
     }
+    std::string path = kDefaultFile;
     if (text.empty())
         text = files.getDefaultContent(kDefaultFile);
-    loadFromString(text, files.getResourcePath() + "Languages/" + code + "/");
+    else
+        path = "Languages/" + code + "/translation.json";
+    rapidjson::Document doc;
+    JsonText::parseDataFile(text, doc, "translation", path, "texts stay as they are");
+    load(doc, files.getResourcePath() + "Languages/" + code + "/");
 }
 
 void Localization::loadFromString(const std::string& text, const std::string& imageFolder) {
+    rapidjson::Document doc;
+    JsonText::parseObject(text, doc);
+    load(doc, imageFolder);
+}
+
+void Localization::load(const rapidjson::Document& doc, const std::string& imageFolder) {
     screens.clear();
     templates.clear();
-    rapidjson::Document doc;
-    if (!JsonText::parseObject(text, doc))
-        return;
     const JsonValue& top = doc;
 
     if (const JsonValue* list = jsonParser::findMember(top, "Screens"); list != nullptr && list->IsObject()) {

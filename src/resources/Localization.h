@@ -3,6 +3,8 @@
 #include "resources/ScreneTranslation.h"
 #include "resources/TemplatesTranslation.h"
 
+#include <rapidjson/document.h>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -42,6 +44,9 @@ public:
     const std::map<std::string, TemplatesTranslation>& getTemplates() const { return templates; }
 
 private:
+    // Replaces everything by the translations of a parsed file (an empty object for none).
+    void load(const rapidjson::Document& doc, const std::string& imageFolder);
+
     std::map<std::string, std::vector<ScreneTranslation>> screens;
     std::map<std::string, TemplatesTranslation> templates;
 };

@@ -6,12 +6,14 @@
 #include "resources/jsonParser/JsonRead.h"
 
 void LocationsResource::load(const std::string& name) {
-    if (!isSafeContentName(name))
+    if (!isSafeContentName(name)) {
+        JsonText::logRefusedName("locations", name, "no locations");
         return;
+    }
     path = name.empty() ? "GameObjects/Locations.json" : "GameObjects/" + name;
     std::string text = FileSystem::getInstance().getDefaultContent(path);
     rapidjson::Document json;
-    if (JsonText::parseObject(text, json)) {
+    if (JsonText::parseDataFile(text, json, "locations", path, "no locations")) {
         const auto* locations = jsonParser::findMember(json, "locations");
         if (locations && locations->IsObject()) {
             for (const auto& member : locations->GetObject()) {

@@ -6,15 +6,16 @@
 #include "resources/jsonParser/JsonRead.h"
 
 void MapResource::load(const std::string& name) {
-    if (!isSafeContentName(name))
+    if (!isSafeContentName(name)) {
+        JsonText::logRefusedName("map", name, "an empty map");
         return;
+    }
     path = contentPath(name, "GameObjects/map.json");
 
     std::string text = FileSystem::getInstance().getDefaultContent(path);
-    if (text.empty())
-        return;
     rapidjson::Document json;
-    JsonText::parseObject(text, json);
+    if (!JsonText::parseDataFile(text, json, "map", path, "an empty map"))
+        return;
     if (const auto* color = jsonParser::findMember(json, "background_color"))
         backgroundColor = std::make_unique<BackgroundColorObject>(*color);
     if (const auto* start = jsonParser::findMember(json, "start_position"))

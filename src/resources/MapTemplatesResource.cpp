@@ -5,11 +5,14 @@
 #include "resources/JsonText.h"
 
 void MapTemplatesResource::load(const std::string& name) {
-    if (!isSafeContentName(name))
+    if (!isSafeContentName(name)) {
+        JsonText::logRefusedName("map", name, "no map objects");
         return;
+    }
     path = name.empty() ? "GameObjects/Templates.json" : "GameObjects/" + name;
     rapidjson::Document json;
-    if (!JsonText::parseObject(FileSystem::getInstance().getDefaultContent(path), json))
+    if (!JsonText::parseDataFile(FileSystem::getInstance().getDefaultContent(path), json, "map", path,
+                                 "no map objects"))
         return;
     const auto* childs = jsonParser::findMember(json, "childs");
     const auto* ids = childs ? jsonParser::findMember(*childs, "ids") : nullptr;

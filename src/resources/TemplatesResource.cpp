@@ -2,7 +2,9 @@
 
 #include "resources/ContentName.h"
 #include "resources/FileSystem.h"
+#include "resources/JsonText.h"
 
+#include "engine/base/Log.h"
 #include "engine/files/ByteOrderMark.h"
 
 namespace {
@@ -33,34 +35,47 @@ const Record* find(const std::map<std::string, Record>& records, const std::stri
 } // namespace
 
 void TemplatesResource::load(const std::string& name) {
-    if (!isSafeContentName(name))
+    if (!isSafeContentName(name)) {
+        JsonText::logRefusedName("templates", name, "no templates");
         return;
+    }
     path = name.empty() ? std::string(kDefaultFile) : "GameObjects/" + name;
-    loadFromString(FileSystem::getInstance().getDefaultContent(path));
+    const std::string text = FileSystem::getInstance().getDefaultContent(path);
+    if (const std::string why = parse(text); !why.empty())
+        engine::log("templates: could not read %s: %s; no templates", path.c_str(), why.c_str());
 }
 
 void TemplatesResource::loadFromString(const std::string& text) {
+    parse(text);
+}
+
+std::string TemplatesResource::parse(const std::string& text) {
     heroes.clear();
     loots.clear();
     skills.clear();
     creatures.clear();
     statics.clear();
+    if (text.empty())
+        return "missing or empty";
+    const std::optional<std::string_view> json = engine::textAfterByteOrderMark(text);
+    if (!json)
+        return JsonText::kPartialMark;
     rapidjson::Document doc;
     // Iterative parsing: nesting depth in a data file must not be able to exhaust the stack.
     // In place, in a copy of the text: the document's strings are then the decoded bytes of
     // the copy, not copied a second time into the document.
-    const std::optional<std::string_view> json = engine::textAfterByteOrderMark(text);
-    if (!json)
-        return;
     std::string buffer(*json);
     doc.ParseInsitu<rapidjson::kParseIterativeFlag>(buffer.data());
-    if (doc.HasParseError() || !doc.IsObject())
-        return;
+    if (doc.HasParseError())
+        return JsonText::parseErrorText(doc);
+    if (!doc.IsObject())
+        return "not a JSON object";
     parseArray(doc, "heroes", heroes);
     parseArray(doc, "loots", loots);
     parseArray(doc, "skills", skills);
     parseArray(doc, "creatures", creatures);
     parseArray(doc, "statics", statics);
+    return {};
 }
 
 std::unique_ptr<BaseDef> TemplatesResource::create(SpriteType type, const std::string& uid) const {

@@ -44,6 +44,9 @@ public:
     const std::map<std::string, jsonParser::StaticObject>& getStaticTemplates() const { return statics; }
 
 private:
+    // Replaces the templates by those of the text; why it was refused, or empty.
+    std::string parse(const std::string& text);
+
     std::string path;
     std::map<std::string, jsonParser::HeroObject> heroes;
     std::map<std::string, jsonParser::LootObject> loots;

@@ -11,6 +11,7 @@
 #include "fight_view/WorldPlayScene.h"
 
 #include "app/UniResourcesHelper.h"
+#include "engine/base/RefPtr.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Button.h"

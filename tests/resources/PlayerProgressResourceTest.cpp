@@ -565,15 +565,17 @@ TEST_F(PlayerProgressResourceTest, AFailedWriteIsSaidOnceAndTheNextSaveWritesAga
 
 // Whatever stands at the progress path that is not a plain file is never opened for reading
 // (a FIFO would wait for a writer for ever); it is kept aside like an unreadable file.
-TEST_F(PlayerProgressResourceTest, AFifoOrAFolderAtTheProgressPathIsNotOpened) {
-    for (const std::string kind : {"a FIFO", "a folder"}) {
+TEST_F(PlayerProgressResourceTest, AFifoAFolderOrADeviceAtTheProgressPathIsNotOpened) {
+    for (const std::string kind : {"a FIFO", "a folder", "a device"}) {
         std::filesystem::remove_all(saved.path() + "GameObjects");
         std::filesystem::create_directories(saved.path() + "GameObjects");
         const std::string full = saved.path() + kPath;
         if (kind == "a FIFO")
             ASSERT_EQ(::mkfifo(full.c_str(), 0644), 0);
-        else
+        else if (kind == "a folder")
             std::filesystem::create_directory(full);
+        else
+            std::filesystem::create_symlink("/dev/null", full); // the link itself is kept aside
         testkit::LogCapture log;
         PlayerProgressResource progress = loaded();
         EXPECT_EQ(log.count("progress: cannot read " + full + " (" + kind + ")"), 1) << log.text();
@@ -581,6 +583,7 @@ TEST_F(PlayerProgressResourceTest, AFifoOrAFolderAtTheProgressPathIsNotOpened) {
         EXPECT_TRUE(std::filesystem::is_regular_file(full)) << kind;
         EXPECT_FALSE(std::filesystem::is_regular_file(full + ".corrupt")) << kind;
         EXPECT_TRUE(std::filesystem::exists(full + ".corrupt")) << kind;
+        EXPECT_TRUE(std::filesystem::exists("/dev/null"));
         EXPECT_EQ(loaded().coins, 2.0f);
     }
 }

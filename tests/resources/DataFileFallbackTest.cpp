@@ -1,0 +1,99 @@
+// Every data file that is missing or refused says so in one line of the log, with its module and
+// its path, and the resource falls back to its defaults as before.
+#include "ResourceFolders.h"
+
+#include "resources/GameConfResource.h"
+#include "resources/LocationsResource.h"
+#include "resources/Localization.h"
+#include "resources/MapResource.h"
+#include "resources/MapTemplatesResource.h"
+#include "resources/TemplatesResource.h"
+#include "support/LogCapture.h"
+
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+class DataFileFallbackTest : public ResourceFolders {};
+
+TEST_F(DataFileFallbackTest, AMissingOrRefusedFileIsSaidOnceWithItsPath) {
+    struct Reader {
+        const char* module;
+        const char* path;
+        std::function<void()> load;
+    } readers[] = {
+        {"templates", "GameObjects/Templates.json", [] { TemplatesResource().load(""); }},
+        {"locations", "GameObjects/Locations.json", [] { LocationsResource().load(""); }},
+        {"configuration", "GameObjects/GameConf.json", [] { GameConfResource().load(""); }},
+        {"map", "GameObjects/loc.json", [] { MapResource().load("loc.json"); }},
+        {"map", "GameObjects/location_template.json", [] { MapTemplatesResource().load("location_template.json"); }},
+        {"translation", "Languages/default/translation.json", [] { Localization(""); }},
+    };
+    struct Case {
+        const char* name;
+        const char* text; // null: no file
+        const char* why;
+    } cases[] = {
+        {"missing", nullptr, "missing or empty"},
+        {"empty", "", "missing or empty"},
+        {"not JSON", "{\"a\":", "not JSON (Invalid value. at byte 5)"},
+        {"a partial byte-order mark", "\xEF\xBB{}", "not JSON (a byte-order mark cut short)"},
+        {"not an object", "[1]", "not a JSON object"},
+    };
+    for (const Reader& reader : readers) {
+        for (const Case& c : cases) {
+            std::filesystem::remove_all(shipped.path() + "GameObjects");
+            std::filesystem::remove_all(shipped.path() + "Languages");
+            if (c.text)
+                shipped.write(reader.path, c.text);
+            testkit::LogCapture log;
+            reader.load();
+            const std::string line = std::string(reader.module) + ": could not read " + reader.path + ": " + c.why;
+            EXPECT_EQ(log.count(line), 1) << c.name << "\n" << log.text();
+            EXPECT_EQ(log.lines().size(), 1u) << c.name << "\n" << log.text();
+        }
+        shipped.write(reader.path, "{}");
+        testkit::LogCapture log;
+        reader.load();
+        EXPECT_EQ(log.lines().size(), 0u) << reader.path << ": a file read is not reported\n" << log.text();
+    }
+}
+
+TEST_F(DataFileFallbackTest, ANameThatLeavesTheContentFoldersIsSaid) {
+    testkit::LogCapture log;
+    TemplatesResource().load("../secret.json");
+    LocationsResource().load("/etc/passwd");
+    EXPECT_EQ(log.count("templates: refused the file name \"../secret.json\": it leaves the content folders"), 1)
+        << log.text();
+    EXPECT_EQ(log.count("locations: refused the file name \"/etc/passwd\""), 1) << log.text();
+}
+
+TEST_F(DataFileFallbackTest, AMissingLanguageFallsBackToTheDefaultAndSaysSo) {
+    shipped.write("Languages/default/translation.json", R"({"Screens":{}})");
+    testkit::LogCapture log;
+    Localization translations("xx");
+    EXPECT_EQ(log.count("translation: could not read Languages/xx/translation.json: missing or empty; the default "
+                        "translation is used"),
+              1)
+        << log.text();
+    EXPECT_EQ(log.lines().size(), 1u) << log.text();
+}
+
+TEST_F(DataFileFallbackTest, AContentFileThatCannotBeWrittenBackIsSaidOnce) {
+    shipped.write("GameObjects/Locations.json", R"({"locations":{"a":{"levels":{}}}})");
+    LocationsResource locations;
+    locations.load("");
+    locations.begin()->second.levels["x"] = "x.json"; // changed in memory: written at the next save
+    saved.write("GameObjects", "a file where the folder goes");
+    testkit::LogCapture log;
+    locations.save();
+    locations.save();
+    EXPECT_EQ(log.count("content: could not write " + saved.path() + "GameObjects/Locations.json: "), 1)
+        << log.text();
+    std::filesystem::remove(saved.path() + "GameObjects");
+    locations.save();
+    EXPECT_TRUE(savedExists("GameObjects/Locations.json"));
+}
+
+} // namespace
