@@ -94,11 +94,11 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
 
 std::string FileUtils::getStringFromFile(const std::string& filename) const {
     std::string path = fullPathForFilename(filename);
-    if (path.empty()) {
-        if (!filename.empty())
-            logOnce(LogLevel::Warning, "files: could not read %s: not found", filename.c_str());
+    // A name found nowhere is for the caller to report: it knows what the file was for, and
+    // whether going without it is a fallback at all. A file found but refused is said here,
+    // where the system's reason is known.
+    if (path.empty())
         return {};
-    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         const std::string reason = std::generic_category().message(errno);

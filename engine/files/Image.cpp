@@ -7,6 +7,8 @@
 #include <stb_image_write.h>
 
 #include <climits>
+#include <filesystem>
+#include <system_error>
 
 namespace engine {
 
@@ -16,17 +18,28 @@ const char* decodeFailure() {
     const char* reason = stbi_failure_reason();
     return reason ? reason : "not a picture it can read";
 }
+
+// The whole file; when there are no bytes, says why (`doing` is what could then not be done).
+std::string readPicture(const std::string& filename, const char* doing) {
+    FileUtils& files = FileUtils::getInstance();
+    std::string bytes = files.getStringFromFile(filename);
+    if (!bytes.empty())
+        return bytes;
+    const std::string path = files.fullPathForFilename(filename);
+    std::error_code ec;
+    if (path.empty())
+        logOnce(LogLevel::Warning, "images: could not %s %s: not found", doing, filename.c_str());
+    else if (std::filesystem::file_size(path, ec) == 0 && !ec)
+        logOnce(LogLevel::Warning, "images: could not %s %s: the file is empty", doing, filename.c_str());
+    // Otherwise the system refused the file, and the file utilities said why.
+    return bytes;
+}
 } // namespace
 
 bool Image::initWithImageFile(const std::string& filename) {
-    FileUtils& files = FileUtils::getInstance();
-    const std::string bytes = files.getStringFromFile(filename);
-    if (bytes.empty()) {
-        // A file not found or unreadable is reported by the file utilities.
-        if (files.isFileExist(filename))
-            logOnce(LogLevel::Warning, "images: could not decode %s: the file is empty", filename.c_str());
+    const std::string bytes = readPicture(filename, "decode");
+    if (bytes.empty())
         return false;
-    }
     if (!initWithImageData(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())) {
         logOnce(LogLevel::Warning, "images: could not decode %s: %s", filename.c_str(), decodeFailure());
         return false;
@@ -62,7 +75,7 @@ bool Image::saveToFile(const std::string& path) const {
 }
 
 bool Image::probeSize(const std::string& filename, int& width, int& height) {
-    const std::string bytes = FileUtils::getInstance().getStringFromFile(filename);
+    const std::string bytes = readPicture(filename, "read the size of");
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX))
         return false;
     int channels = 0;

@@ -93,17 +93,9 @@ TEST_F(BrokenLevelTest, AnUnreadableLevelIsNeitherPlayedNorRecorded) {
             << result.notPlayedReason;
         EXPECT_EQ(result.recordedState, LevelState::Undef);
         EXPECT_EQ(result.attempts, 0);
-        // One line says why the level is not played; a missing file is also named by the file
-        // utilities, and nothing else is said.
-        const bool missing = c.damage == LevelDamage::Missing;
-        ASSERT_EQ(log.lines().size(), missing ? 2u : 1u) << log.text();
-        EXPECT_EQ(log.count(std::string("level: cannot play ") + kLevel + " of " + kLocation + ": " +
-                            result.notPlayedReason),
-                  1)
-            << log.text();
-        if (missing)
-            EXPECT_EQ(log.count(std::string("files: could not read ") + kLevelFile + ": not found"), 1)
-                << log.text();
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines()[0], std::string("level: cannot play ") + kLevel + " of " + kLocation + ": " +
+                                    result.notPlayedReason);
 
         // As at exit: everything held is saved. The progress keeps its bytes, and the broken
         // level is neither repaired nor shadowed by a copy in the writable folder.

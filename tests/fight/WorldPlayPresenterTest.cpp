@@ -426,10 +426,8 @@ TEST_F(MapExitTest, AFightWithoutAHeroIsReportedAndCanStillBeLeft) {
     presenter.startLevel("arena", "arena.win");
     EXPECT_EQ(presenter.getLoadFailure(), "GameObjects/fight_templates.json: no hero hero9 can be made (the "
                                           "templates of GameObjects/fight_win.json)");
-    // The fixture's new player has no progress file, which the file utilities say too.
-    EXPECT_EQ(log.count("level: "), 1) << log.text();
-    EXPECT_EQ(log.count("level: cannot play arena.win of arena: " + presenter.getLoadFailure()), 1);
-    const std::size_t linesAtStart = log.lines().size();
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"level: cannot play arena.win of arena: " +
+                                                  presenter.getLoadFailure()});
     EXPECT_EQ(presenter.getStatics().size(), 6u);
     runFrames(presenter, 600);
     EXPECT_FALSE(presenter.isAiming());
@@ -443,7 +441,7 @@ TEST_F(MapExitTest, AFightWithoutAHeroIsReportedAndCanStillBeLeft) {
     EXPECT_TRUE(view.wins.empty());
     EXPECT_TRUE(view.fails.empty());
     EXPECT_EQ(progress().getLevelProgress("arena.win").attempts, 0);
-    EXPECT_EQ(log.lines().size(), linesAtStart) << "reported once";
+    EXPECT_EQ(log.lines().size(), 1u) << "reported once";
 
     fightAboveAMap();
     presenter.onToMap();

@@ -120,7 +120,7 @@ TEST_F(FileUtilsTest, ARelativeOrEmptyDataHomeIsIgnoredForTheHomeFolder) {
     }
 }
 
-TEST_F(FileUtilsTest, AFileNotFoundOrRefusedReadsAsEmptyAndIsReportedOnce) {
+TEST_F(FileUtilsTest, AFileRefusedReadsAsEmptyAndIsReportedOnceWithTheReason) {
     root.write("locked.json", "secret");
     ASSERT_EQ(::chmod((root.path() + "locked.json").c_str(), 0), 0);
     testkit::PlainUser plain;
@@ -133,8 +133,8 @@ TEST_F(FileUtilsTest, AFileNotFoundOrRefusedReadsAsEmptyAndIsReportedOnce) {
         EXPECT_EQ(files.getStringFromFile(""), ""); // no file asked for
         EXPECT_EQ(files.getStringFromFile("top.json"), "at the root");
     }
+    // A name found nowhere is left to the caller, which says what the file was for.
     EXPECT_EQ(log.lines(), (std::vector<std::string>{
-                               "files: could not read GameObjects/missing.json: not found",
                                "files: could not read " + root.path() + "locked.json: Permission denied",
                            }));
 }

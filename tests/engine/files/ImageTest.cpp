@@ -133,8 +133,10 @@ TEST_F(ImageTest, APictureThatCannotBeLoadedIsReportedOnceWithItsCause) {
     EXPECT_TRUE(log.lines().empty()) << log.text();
     int width = 0, height = 0;
     EXPECT_FALSE(Image::probeSize("broken.png", width, height));
-    ASSERT_EQ(log.lines().size(), 1u) << log.text();
+    EXPECT_FALSE(Image::probeSize("ui/missing.png", width, height));
+    ASSERT_EQ(log.lines().size(), 2u) << log.text();
     EXPECT_EQ(log.lines()[0].rfind("images: could not read the size of broken.png: ", 0), 0u) << log.text();
+    EXPECT_EQ(log.lines()[1], "images: could not read the size of ui/missing.png: not found");
 }
 
 } // namespace
