@@ -15,6 +15,8 @@
 #include "fight_view/LosePopup2.h"
 #include "fight_view/PausePopup2.h"
 #include "fight_view/WinPopup2.h"
+#include "fight_view/WorldPlayScene.h"
+#include "map/UnitView.h"
 #include "toolkit/InfoTopBarWidget.h"
 #include "toolkit/SingleResourceWidget.h"
 #include "map/UnitView.h"
@@ -140,17 +142,18 @@ std::vector<std::string> picturesNamedByScreens() {
         InfoTopBarWidget::kCoinIcon,
         InfoTopBarWidget::kGemIcon,
         SingleResourceWidget::kPlusImage,
-        // The fight screen: its background and floor strip, the aiming arrow's link, the
-        // pause button, the aiming hint's ghost barrel and finger, the popups' picture, the
-        // flying coin, and the creatures' finish zone the level lays out.
-        "2_fight_back.png",
-        "2_fight_bottom.png",
-        "ui/2_fight_arrow.png",
-        "test/pause.png",
-        "heroes/character_barrel/battle/battleBarrel0023.png",
-        "test/tutorial_finger.png",
-        "test/fight_arrow_head.png",
-        "creatures/coin/coin_0001.png",
+        WorldPlayScene::kFightArrowPng,
+        WorldPlayScene::kPauseButtonImageName,
+        WorldPlayScene::kBackImage,
+        WorldPlayScene::kBottomImage,
+        WorldPlayScene::kBarrelShadowImage,
+        WorldPlayScene::kTutorialFingerImage,
+        WorldPlayScene::kPopupImage,
+        WorldPlayScene::kCoinImage,
+        UnitView::kParticleImage,
+        // The coin icon of the win popup's markup, and the creatures' finish zone the level
+        // lays out.
+        "ui/2_coin_icon.png",
         "ui/2_fight_back_finish.png",
         // The first screen; the map's sea, its heroes button and its won level's drops; the
         // hero shop's green button, price tag, level badge and the coin of a price.

@@ -136,4 +136,26 @@ TEST_F(SdlRendererTest, FrameIsWrittenAsPng) {
     EXPECT_TRUE(near(pixelAt(back, 10, 10), {10, 200, 30, 255}));
 }
 
+// A picture larger than the screen (a fight's background) keeps its texture in place across the
+// whole quad: the software renderer once drew half of it shifted along the diagonal.
+class SdlRendererLargeTest : public OffscreenFixture {
+protected:
+    SdlRendererLargeTest() : OffscreenFixture({720, 1280}) {}
+};
+
+TEST_F(SdlRendererLargeTest, APictureLargerThanTheScreenIsDrawnInPlace) {
+    // Left half red, right half blue, taller than the window and centred on it.
+    testkit::writePng(pictures, "back.png", 720, 1584, [](int x, int) {
+        return x < 360 ? Color4B{255, 0, 0, 255} : Color4B{0, 0, 255, 255};
+    });
+    auto* image = ImageView::create("back.png");
+    image->setPosition(360, 640);
+    scene->addChild(image);
+    const Image f = frame();
+    const auto red = [](Color4B c) { return near(c, {255, 0, 0, 255}); };
+    const auto blue = [](Color4B c) { return near(c, {0, 0, 255, 255}); };
+    EXPECT_EQ(countPixels(f, {0, 0, 356, 1280}, red), 356 * 1280);
+    EXPECT_EQ(countPixels(f, {364, 0, 356, 1280}, blue), 356 * 1280);
+}
+
 } // namespace

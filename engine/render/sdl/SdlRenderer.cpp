@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -77,14 +78,43 @@ void SdlRenderer::drawTexturedQuad(const Texture2D& texture, const Rect& source,
     const float u0 = source.getMinX() / tw, u1 = source.getMaxX() / tw;
     const float v0 = source.getMinY() / th, v1 = source.getMaxY() / th; // v0 is the top row
     const SDL_FPoint uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};  // bl, br, tr, tl
-    SDL_Vertex vertices[4];
-    for (int i = 0; i < 4; ++i) {
-        toOutput(quad.corners[i], vertices[i].position.x, vertices[i].position.y);
-        vertices[i].color = SDL_Color{tint.r, tint.g, tint.b, tint.a};
-        vertices[i].tex_coord = uv[i];
+    SDL_FPoint corner[4];
+    for (int i = 0; i < 4; ++i)
+        toOutput(quad.corners[i], corner[i].x, corner[i].y);
+
+    // SDL's software renderer maps the texture wrongly across a triangle of more than about a
+    // quarter million pixels (a whole-screen background), so a large quad is drawn as a grid
+    // of cells no longer than kMaxCell pixels a side. The quad is a parallelogram, so the
+    // cells' corners are exact interpolations of its corners.
+    constexpr float kMaxCell = 256.0f;
+    auto length = [](SDL_FPoint a, SDL_FPoint b) { return std::hypot(b.x - a.x, b.y - a.y); };
+    const float longest = std::max(length(corner[0], corner[1]), length(corner[0], corner[3]));
+    const int cells = std::clamp(static_cast<int>(std::ceil(longest / kMaxCell)), 1, 64);
+    const int side = cells + 1;
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(static_cast<std::size_t>(side * side));
+    for (int row = 0; row < side; ++row) {
+        const float fy = static_cast<float>(row) / static_cast<float>(cells);
+        for (int col = 0; col < side; ++col) {
+            const float fx = static_cast<float>(col) / static_cast<float>(cells);
+            auto mix = [fx, fy](SDL_FPoint bl, SDL_FPoint br, SDL_FPoint tl) {
+                return SDL_FPoint{bl.x + (br.x - bl.x) * fx + (tl.x - bl.x) * fy,
+                                  bl.y + (br.y - bl.y) * fx + (tl.y - bl.y) * fy};
+            };
+            vertices.push_back(SDL_Vertex{mix(corner[0], corner[1], corner[3]),
+                                           SDL_Color{tint.r, tint.g, tint.b, tint.a},
+                                           mix(uv[0], uv[1], uv[3])});
+        }
     }
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_.get(), sdlTexture, vertices, 4, indices, 6);
+    std::vector<int> indices;
+    indices.reserve(static_cast<std::size_t>(6 * cells * cells));
+    for (int row = 0; row < cells; ++row)
+        for (int col = 0; col < cells; ++col) {
+            const int bl = row * side + col, br = bl + 1, tl = bl + side, tr = tl + 1;
+            indices.insert(indices.end(), {bl, br, tr, bl, tr, tl});
+        }
+    SDL_RenderGeometry(renderer_.get(), sdlTexture, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
 }
 
 void SdlRenderer::drawSolidQuad(const Quad& quad, const Color4B& color) {
