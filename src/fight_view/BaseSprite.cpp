@@ -183,9 +183,14 @@ void BaseSprite::remove() {
 void BaseSprite::runSSAnimation(const std::string& name, bool loop) {
     for (auto& [partName, part] : parts_)
         part.sprite->setVisible(false);
+    for (auto& [widgetName, widget] : widgets_)
+        widget->setVisible(false);
     const auto it = parts_.find(name);
-    if (it == parts_.end())
+    if (it == parts_.end()) {
+        if (engine::Widget* widget = getWidget(name))
+            widget->setVisible(true);
         return;
+    }
     Part& part = it->second;
     part.sprite->setVisible(true);
     if (!part.animation)

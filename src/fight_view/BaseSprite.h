@@ -56,8 +56,8 @@ public:
     void remove() override;
     void loadSSAnimations(const std::map<std::string, ArtObject>& pack) override;
     void loadSSImages(const std::map<std::string, ArtObject>& pack) override;
-    // For the engine's runner: hides every part, shows this one and plays its animation
-    // (for ever with `loop`).
+    // For the engine's runner: hides every part and registered widget, shows this one and
+    // plays its animation (for ever with `loop`); a widget of that name is only shown.
     void runSSAnimation(const std::string& name, bool loop) override;
     // A new animation action started on the part (its other actions stopped), for the
     // caller to step or to set by fraction; none for a still picture or a missing part.
