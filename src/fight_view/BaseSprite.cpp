@@ -125,6 +125,11 @@ void BaseSprite::opacity(const std::string& part, float opacity) {
         node->setOpacity(static_cast<std::uint8_t>(std::clamp(opacity, 0.0f, 255.0f)));
 }
 
+void BaseSprite::placeParts(engine::Vec2 at) {
+    for (auto& [name, part] : parts_)
+        part.container->setPosition(at);
+}
+
 ActionWrapper* BaseSprite::startOn(engine::Node* node, engine::FiniteTimeAction* action) {
     return startedOn(node, action);
 }

@@ -84,6 +84,8 @@ protected:
     // The part's sprite, else the widget registered under the name: what the named
     // operations (show, fade, scale, skew, move) act on. None for neither.
     engine::Node* namedNode(const std::string& name) const;
+    // Moves every part's container to a point of the widget (the widget's origin at first).
+    void placeParts(engine::Vec2 at);
     // Starts the engine action on the node at once and wraps it, not repeating, for the
     // caller's sequences; none without an action.
     static ActionWrapper* startOn(engine::Node* node, engine::FiniteTimeAction* action);
