@@ -73,8 +73,16 @@ def main(argv):
     sheet_svg = args.out + ".svg"
     with open(sheet_svg, "w", encoding="utf-8") as f:
         f.write("\n".join(parts))
-    subprocess.run(["rsvg-convert", "--format=png", "--output", args.out, sheet_svg], check=True)
-    os.remove(sheet_svg)
+    try:
+        done = subprocess.run(["rsvg-convert", "--format=png", "--output", args.out, sheet_svg],
+                              capture_output=True, text=True)
+    finally:
+        os.remove(sheet_svg)
+    if done.returncode != 0:
+        reason = done.stderr.strip().splitlines()[0] if done.stderr.strip() else "failed"
+        print(f"art_sheet: rsvg-convert could not draw a {width:.0f} x {height:.0f} sheet: {reason} "
+              "(fewer pictures with --only, or a smaller --zoom)", file=sys.stderr)
+        return 1
     print(f"art_sheet: {len(files)} pictures -> {args.out}")
     return 0
 

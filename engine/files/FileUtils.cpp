@@ -1,5 +1,8 @@
 #include "engine/files/FileUtils.h"
 
+#include "engine/base/Log.h"
+
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -91,14 +94,24 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
 
 std::string FileUtils::getStringFromFile(const std::string& filename) const {
     std::string path = fullPathForFilename(filename);
+    // A name found nowhere is for the caller to report: it knows what the file was for, and
+    // whether going without it is a fallback at all. A file found but refused is said here,
+    // where the system's reason is known.
     if (path.empty())
         return {};
     std::ifstream in(path, std::ios::binary);
-    if (!in)
+    if (!in) {
+        const std::string reason = std::generic_category().message(errno);
+        logOnce(LogLevel::Warning, "files: could not read %s: %s", path.c_str(), reason.c_str());
         return {};
+    }
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    return in.bad() ? std::string{} : bytes.str();
+    if (in.bad()) {
+        logOnce(LogLevel::Warning, "files: could not read %s: read error", path.c_str());
+        return {};
+    }
+    return bytes.str();
 }
 
 bool FileUtils::isFileExist(const std::string& filename) const {

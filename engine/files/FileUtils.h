@@ -32,7 +32,8 @@ public:
     std::string fullPathForFilename(const std::string& filename) const;
 
     // The whole file as bytes; a relative name goes through `fullPathForFilename`.
-    // A file that cannot be read reads as empty.
+    // A file that cannot be read reads as empty; one found but refused by the system (no
+    // permission, a read error) is reported once with the system's reason.
     std::string getStringFromFile(const std::string& filename) const;
 
     bool isFileExist(const std::string& filename) const;

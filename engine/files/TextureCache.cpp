@@ -1,5 +1,6 @@
 #include "engine/files/TextureCache.h"
 
+#include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 
 namespace engine {
@@ -11,12 +12,16 @@ TextureCache& TextureCache::getInstance() {
 
 Texture2D* TextureCache::addImage(const std::string& filename) {
     const std::string path = FileUtils::getInstance().fullPathForFilename(filename);
-    if (path.empty())
+    if (path.empty()) {
+        // No name is no picture asked for; a name not found is a picture missing.
+        if (!filename.empty())
+            logOnce(LogLevel::Warning, "textures: could not load %s: not found", filename.c_str());
         return nullptr;
+    }
     if (auto it = textures_.find(path); it != textures_.end())
         return it->second.get();
     Image image;
-    if (!image.initWithImageFile(path))
+    if (!image.initWithImageFile(path)) // the image says why
         return nullptr;
     Texture2D* texture = Texture2D::createWithImage(image);
     textures_.emplace(path, texture);

@@ -1,5 +1,6 @@
 #include "engine/ui/FontCache.h"
 
+#include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 
 #include <SDL_ttf.h>
@@ -25,19 +26,26 @@ TTF_Font* FontCache::getFont(const std::string& file, int pixelSize, int outline
     if (file.empty() || pixelSize <= 0 || outline < 0)
         return nullptr;
     const std::string path = FileUtils::getInstance().fullPathForFilename(file);
-    if (path.empty())
+    if (path.empty()) {
+        logOnce(LogLevel::Warning, "fonts: could not open %s: not found", file.c_str());
         return nullptr;
+    }
     const Key key{path, pixelSize, outline};
     if (auto it = fonts_.find(key); it != fonts_.end())
         return it->second.get();
     if (!initialised_) {
-        if (TTF_Init() != 0)
+        if (TTF_Init() != 0) {
+            logOnce(LogLevel::Warning, "fonts: could not start the font library: %s", TTF_GetError());
             return nullptr;
+        }
         initialised_ = true;
     }
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
-    if (!font)
-        return nullptr; // a failed open is retried next time; it is rare and cheap
+    if (!font) {
+        // Retried next time: it is rare and cheap.
+        logOnce(LogLevel::Warning, "fonts: could not open %s: %s", file.c_str(), TTF_GetError());
+        return nullptr;
+    }
     TTF_SetFontOutline(font, outline);
     fonts_.emplace(key, std::unique_ptr<TTF_Font, FontCloser>(font));
     return font;

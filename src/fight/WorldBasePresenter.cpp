@@ -11,6 +11,7 @@
 #include "data/FinishCreatureDef.h"
 #include "data/FinishDef.h"
 #include "data/StaticDef.h"
+#include "engine/base/Log.h"
 #include "engine/events/Touch.h"
 
 #include <box2d/b2_body.h>
@@ -117,6 +118,8 @@ GameBody* WorldBasePresenter::getGameBodyPresenter(BaseDef* def, AB2BaseSprite* 
     case SpriteType::Skill:
         return createConcreteGameBody(def, sprite);
     default:
+        engine::logOnce(engine::LogLevel::Warning, "bodies: \"%s\" is of no kind the arena knows; it is left out",
+                        def->uid.c_str());
         return nullptr;
     }
 }

@@ -52,6 +52,9 @@ B2BaseSprite::B2BaseSprite(BaseDef* def)
         size =
             CoorsUtils::getScreenSizeFromBox2D(def->box2dDef->getBox2dSize(), static_cast<float>(PTM_RATIO));
     setContentSize(size);
+    // The sprite's rectangle is centred on the body (its anchor is its middle), and so are the
+    // pictures, which are drawn about their own anchor at their container's place.
+    placeParts({size.width * 0.5f, size.height * 0.5f});
 
     pointsLabel_ = makeLabel(scaledValue(180.0f));
     addChild(pointsLabel_);
@@ -68,9 +71,12 @@ B2BaseSprite::B2BaseSprite(BaseDef* def)
 }
 
 void B2BaseSprite::setPosition(const b2Vec2& position, float angle) {
+    // The sprite's anchor, its middle, goes onto the body: the anchor is added back after
+    // the conversion takes it off, so the rectangle (and the pictures centred in it) covers
+    // the body rather than lying a body's width down and to the left of it.
     const engine::Vec2 screen = CoorsUtils::getScreenCoorsFromBox2D(
         position, angle, static_cast<float>(PTM_RATIO), static_cast<float>(X_OFFSET),
-        static_cast<float>(Y_OFFSET), getAnchorPointInPoints(), isIgnoreAnchorPointForPosition());
+        static_cast<float>(Y_OFFSET), getAnchorPointInPoints(), true);
     engine::Node::setPosition(screen);
     setLocalZOrder(static_cast<int>(400.0f + position.y * -4.0f));
 }

@@ -125,6 +125,11 @@ void BaseSprite::opacity(const std::string& part, float opacity) {
         node->setOpacity(static_cast<std::uint8_t>(std::clamp(opacity, 0.0f, 255.0f)));
 }
 
+void BaseSprite::placeParts(engine::Vec2 at) {
+    for (auto& [name, part] : parts_)
+        part.container->setPosition(at);
+}
+
 ActionWrapper* BaseSprite::startOn(engine::Node* node, engine::FiniteTimeAction* action) {
     return startedOn(node, action);
 }
@@ -178,9 +183,14 @@ void BaseSprite::remove() {
 void BaseSprite::runSSAnimation(const std::string& name, bool loop) {
     for (auto& [partName, part] : parts_)
         part.sprite->setVisible(false);
+    for (auto& [widgetName, widget] : widgets_)
+        widget->setVisible(false);
     const auto it = parts_.find(name);
-    if (it == parts_.end())
+    if (it == parts_.end()) {
+        if (engine::Widget* widget = getWidget(name))
+            widget->setVisible(true);
         return;
+    }
     Part& part = it->second;
     part.sprite->setVisible(true);
     if (!part.animation)

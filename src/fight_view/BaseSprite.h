@@ -56,8 +56,8 @@ public:
     void remove() override;
     void loadSSAnimations(const std::map<std::string, ArtObject>& pack) override;
     void loadSSImages(const std::map<std::string, ArtObject>& pack) override;
-    // For the engine's runner: hides every part, shows this one and plays its animation
-    // (for ever with `loop`).
+    // For the engine's runner: hides every part and registered widget, shows this one and
+    // plays its animation (for ever with `loop`); a widget of that name is only shown.
     void runSSAnimation(const std::string& name, bool loop) override;
     // A new animation action started on the part (its other actions stopped), for the
     // caller to step or to set by fraction; none for a still picture or a missing part.
@@ -84,6 +84,8 @@ protected:
     // The part's sprite, else the widget registered under the name: what the named
     // operations (show, fade, scale, skew, move) act on. None for neither.
     engine::Node* namedNode(const std::string& name) const;
+    // Moves every part's container to a point of the widget (the widget's origin at first).
+    void placeParts(engine::Vec2 at);
     // Starts the engine action on the node at once and wraps it, not repeating, for the
     // caller's sequences; none without an action.
     static ActionWrapper* startOn(engine::Node* node, engine::FiniteTimeAction* action);

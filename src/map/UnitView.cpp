@@ -65,6 +65,13 @@ void UnitView::runAct(engine::Action* action) {
         action->startWithTarget(this);
 }
 
+void UnitView::runSSAnimation(const std::string& name, bool loop) {
+    if (getAniamtedSprite(name).sprite)
+        for (auto& [art, button] : buttons_)
+            button->setVisible(false);
+    BaseSprite::runSSAnimation(name, loop);
+}
+
 void UnitView::setClickable(bool clickable) {
     for (auto& [name, button] : buttons_)
         button->setTouchEnabled(clickable);

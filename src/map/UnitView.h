@@ -36,6 +36,10 @@ public:
     // sees it.
     void runAct(engine::Action* action) override;
     void setClickable(bool clickable) override;
+    // Plays an animation in place of everything the unit showed, its pictures' buttons too, so
+    // a walking hero no longer shows its standing picture over its walk. A name without an
+    // animation leaves the pictures as they are.
+    void runSSAnimation(const std::string& name, bool loop) override;
     // Two (count 2) or four particles, `height` screen units high and wide.
     BaseAction* jellyDrop(int count, float height) override;
     // Only takes the view off the map: the map node owns it.

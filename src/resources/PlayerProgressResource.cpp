@@ -28,6 +28,13 @@ int64_t wholeCoins(float price) {
     return static_cast<int64_t>(std::trunc(std::clamp(price, -2.0e9f, 2.0e9f)));
 }
 
+// A currency or experience after a change: it stops at the largest float instead of becoming
+// infinite, which has no JSON form and would be saved as 0.
+float changed(float value, float amount) {
+    constexpr float kLargest = std::numeric_limits<float>::max();
+    return std::clamp(value + amount, -kLargest, kLargest);
+}
+
 // A fresh definition of a hero template of the main templates file, or null.
 std::unique_ptr<BaseDef> heroDefinition(const std::string& uid) {
     auto& templates =
@@ -217,7 +224,7 @@ void PlayerProgressResource::save() {
 
 void PlayerProgressResource::earn(float amount) {
     AnalyticWrapper::logHeroEarn(currentHeroUid, "coins", StdHelper::to_string(amount));
-    coins += amount;
+    coins = changed(coins, amount);
 }
 
 void PlayerProgressResource::addCoins(float amount) {
@@ -226,12 +233,12 @@ void PlayerProgressResource::addCoins(float amount) {
 }
 
 void PlayerProgressResource::addJewels(float amount) {
-    jewels += amount;
+    jewels = changed(jewels, amount);
     save();
 }
 
 void PlayerProgressResource::addExp(float amount) {
-    exp += amount;
+    exp = changed(exp, amount);
     save();
 }
 
@@ -361,7 +368,7 @@ void PlayerProgressResource::sellLoot(const std::string& uid) {
     if (!def || !def->updatableDef)
         return;
     Props props = def->updatableDef->getProps();
-    coins += props.price.coins;
-    jewels += props.price.jewels;
+    coins = changed(coins, props.price.coins);
+    jewels = changed(jewels, props.price.jewels);
     loots.erase(found);
 }

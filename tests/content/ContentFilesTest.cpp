@@ -1,7 +1,10 @@
 // The game's data files as the game reads them: every file under the content folder has the
 // shape its reader takes (no member skipped), and every name a file gives resolves.
-#include "ContentFormats.h"
 #include "ShippedContent.h"
+
+#include "content/ContentCheck.h"
+#include "content/ContentFormats.h"
+#include "content/MapCells.h"
 
 #include "data/BaseUpdatableDef.h"
 #include "data/SpriteType.h"
@@ -11,13 +14,9 @@
 #include "resources/UnitsFactory.h"
 
 #include <gtest/gtest.h>
-#include <rapidjson/error/en.h>
 
-#include <deque>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 namespace {
 
@@ -25,71 +24,38 @@ namespace fs = std::filesystem;
 
 using ContentFiles = ShippedContent;
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-TEST_F(ContentFiles, EveryFileHasTheShapeItsReaderTakes) {
-    // Which reader reads which file, from the names the files themselves give.
-    std::map<std::string, content::ShapePtr> shapes{
-        {"GameObjects/Locations.json", content::locationsFile()},
-        {"GameObjects/GameConf.json", content::gameConfFile()},
-        {"GameObjects/location_template.json", content::mapTemplatesFile()},
-    };
-    for (const std::string& name : templatesInUse())
-        shapes[templates(name).getPath()] = content::templatesFile();
-    for (const auto& [id, level] : allLevels())
-        shapes[level->path] = content::levelFile();
-    for (const auto& [id, location] : locations())
-        shapes[map(id).path] = content::mapFile();
-    shapes[map(gameConf().startLocation).path] = content::mapFile();
-
-    int files = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(kContent)) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".json")
-            continue;
-        std::string relative = fs::relative(entry.path(), kContent).generic_string();
-        SCOPED_TRACE(relative);
-        ++files;
-        content::ShapePtr shape = shapes.count(relative) ? shapes[relative] : nullptr;
-        if (!shape && relative.rfind("Languages/", 0) == 0 && entry.path().filename() == "translation.json")
-            shape = content::translationFile();
-        ASSERT_NE(shape, nullptr) << "no reader of the game reads this file";
-
-        rapidjson::Document json;
-        json.Parse(readFile(entry.path().string()).c_str());
-        ASSERT_FALSE(json.HasParseError())
-            << rapidjson::GetParseError_En(json.GetParseError()) << " at " << json.GetErrorOffset();
-        for (const std::string& problem : content::check(*shape, json, relative))
-            ADD_FAILURE() << problem;
-    }
-    EXPECT_GE(files, 17);
+TEST_F(ContentFiles, EveryFileHasTheShapeItsReaderTakesAndEveryNameResolves) {
+    // The content checker's walk: which reader reads which file, from the names the files
+    // themselves give, each file against its reader's shape.
+    ContentCheck check(kContent);
+    const ContentCheck::Report report = check.run();
+    EXPECT_EQ(report.error, "");
+    for (const Finding& finding : report.findings)
+        ADD_FAILURE() << finding.line();
+    EXPECT_GE(report.files, 17u);
 }
 
 TEST_F(ContentFiles, TheShapeCheckCatchesWhatAReaderWouldSkip) {
-    const std::pair<const char*, const char*> cases[] = {
-        {R"({"location": 5})", "level.location: not a string"},
-        {R"({"elements": [{"template": "a", "type": "creature", "lvl": 1}]})",
-         "level.elements[0].lvl: not read"},
+    const std::pair<const char*, content::Problem> cases[] = {
+        {R"({"location": 5})", {"/location", "not a string"}},
+        {R"({"elements": [{"template": "a", "type": "creature", "lvl": 1}]})", {"/elements/0/lvl", "not read"}},
         {R"({"elements": [{"template": "a", "type": "creature", "level": 1.0}]})",
-         "level.elements[0].level: not an integer"},
-        {R"({"elements": [{"type": "creature"}]})", "level.elements[0].template: missing"},
-        {R"({"uid": "a", "uid": "b"})", "level.uid: written twice (only one is read)"},
-        {R"({"elements": {}})", "level.elements: not an array"},
+         {"/elements/0/level", "not an integer"}},
+        {R"({"elements": [{"type": "creature"}]})", {"/elements/0/template", "missing"}},
+        {R"({"uid": "a", "uid": "b"})", {"/uid", "written twice (only one is read)"}},
+        {R"({"elements": {}})", {"/elements", "not an array"}},
     };
     for (const auto& [text, problem] : cases) {
         rapidjson::Document json;
         json.Parse(text);
-        content::Problems found = content::check(*content::levelFile(), json, "level");
+        content::Problems found = content::check(*content::levelFile(), json);
         ASSERT_EQ(found.size(), 1u) << text;
-        EXPECT_EQ(found.front(), problem);
+        EXPECT_EQ(found.front().pointer, problem.pointer);
+        EXPECT_EQ(found.front().message, problem.message);
     }
     rapidjson::Document value;
     value.Parse(R"({"heroes": [{"uid": "h", "levelProps": [{"damage": {"hit": 5, "fire": {"mul": 2}}}]}]})");
-    EXPECT_TRUE(content::check(*content::templatesFile(), value, "t").empty());
+    EXPECT_TRUE(content::check(*content::templatesFile(), value).empty());
 }
 
 TEST_F(ContentFiles, GameStartsInALocationWithAMapAndWithTheStarterHero) {
@@ -185,33 +151,7 @@ TEST_F(ContentFiles, EverySkillAndLeftoverTheFightAsksForResolves) {
     }
 }
 
-// The units of a location's map and which one a cell shows: the last one made on it (the map
-// activates each unit's kind on its cells in creation order); effects never become active.
-struct MapCells {
-    std::vector<std::unique_ptr<Unit>> units;
-    std::map<std::pair<int, int>, std::map<UnitType, const Unit*>> cells;
-    std::map<std::pair<int, int>, UnitType> active;
-
-    explicit MapCells(const MapResource& map) : units(UnitsFactory::create(map.children.get())) {
-        for (const auto& unit : units) {
-            for (int i = 0; i < static_cast<int>(unit->size.width); ++i) {
-                for (int j = 0; j < static_cast<int>(unit->size.height); ++j) {
-                    std::pair<int, int> cell{static_cast<int>(unit->x) + i, static_cast<int>(unit->y) + j};
-                    cells[cell].try_emplace(unit->type, unit.get());
-                    if (unit->type != eLoot && unit->type != eUndef)
-                        active[cell] = unit->type;
-                }
-            }
-        }
-    }
-    std::vector<std::pair<int, int>> cellsOf(const Unit& unit) const {
-        std::vector<std::pair<int, int>> out;
-        for (int i = 0; i < static_cast<int>(unit.size.width); ++i)
-            for (int j = 0; j < static_cast<int>(unit.size.height); ++j)
-                out.push_back({static_cast<int>(unit.x) + i, static_cast<int>(unit.y) + j});
-        return out;
-    }
-};
+using content::MapCells;
 
 TEST_F(ContentFiles, EveryMapObjectResolvesAndEveryLevelHasOneMarkerOnWalkableGround) {
     for (const auto& [locationId, location] : locations()) {
@@ -248,44 +188,10 @@ TEST_F(ContentFiles, EveryMapObjectResolvesAndEveryLevelHasOneMarkerOnWalkableGr
 TEST_F(ContentFiles, WinningTheLevelsInOrderOpensTheWayToEachNext) {
     for (const auto& [locationId, location] : locations()) {
         SCOPED_TRACE(locationId);
-        const MapResource& m = map(locationId);
-        MapCells grid(m);
         const std::vector<std::string> order = levelOrder(locationId);
-        std::set<std::string> won;
-        auto walkable = [&](std::pair<int, int> cell) {
-            auto active = grid.active.find(cell);
-            if (active == grid.active.end())
-                return false;
-            if (active->second == eProperty)
-                return true;
-            // A won level turns its cells into their property.
-            const auto& units = grid.cells[cell];
-            return active->second == eLevel && won.count(units.at(eLevel)->levelId) && units.count(eProperty);
-        };
-        const std::pair<int, int> start{static_cast<int>(m.startPosition->x),
-                                        static_cast<int>(m.startPosition->y)};
-        for (const std::string& levelId : order) {
-            SCOPED_TRACE(levelId);
-            // The hero walks over walkable cells and stops in front of the level.
-            std::set<std::pair<int, int>> reached{start};
-            std::deque<std::pair<int, int>> open{start};
-            bool inFront = false;
-            while (!open.empty() && !inFront) {
-                auto [x, y] = open.front();
-                open.pop_front();
-                for (auto next :
-                     {std::pair{x - 1, y}, std::pair{x, y - 1}, std::pair{x + 1, y}, std::pair{x, y + 1}}) {
-                    auto units = grid.cells.find(next);
-                    if (units != grid.cells.end() && grid.active[next] == eLevel &&
-                        units->second.count(eLevel) && units->second.at(eLevel)->levelId == levelId)
-                        inFront = true;
-                    if (walkable(next) && reached.insert(next).second)
-                        open.push_back(next);
-                }
-            }
-            EXPECT_TRUE(inFront) << "cannot be reached once the levels before it are won";
-            won.insert(levelId);
-        }
+        ASSERT_FALSE(order.empty());
+        for (const std::string& levelId : content::unreachableLevels(map(locationId), order))
+            ADD_FAILURE() << levelId << " cannot be reached once the levels before it are won";
     }
 }
 

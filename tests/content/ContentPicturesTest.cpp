@@ -7,17 +7,11 @@
 
 #include "support/PngFixture.h"
 
+#include "content/NamedPictures.h"
+
 #include "app/Resolution.h"
 #include "data/BaseSpriteDef.h"
 #include "data/SpriteType.h"
-#include "fight_view/B2BaseSprite.h"
-#include "fight_view/FightPopup2.h"
-#include "fight_view/LosePopup2.h"
-#include "fight_view/PausePopup2.h"
-#include "fight_view/WinPopup2.h"
-#include "toolkit/InfoTopBarWidget.h"
-#include "toolkit/SingleResourceWidget.h"
-#include "map/UnitView.h"
 #include "resources/MapTemplatesResource.h"
 
 #include <rapidjson/document.h>
@@ -61,21 +55,6 @@ std::string readFile(const fs::path& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-// Every string value ending in ".png" anywhere in a JSON value.
-void collectPictures(const rapidjson::Value& value, const std::string& file, std::map<std::string, std::string>& out) {
-    if (value.IsString()) {
-        const std::string text(value.GetString(), value.GetStringLength());
-        if (text.size() > 4 && text.compare(text.size() - 4, 4, ".png") == 0)
-            out.emplace(text, file);
-    } else if (value.IsArray()) {
-        for (const auto& element : value.GetArray())
-            collectPictures(element, file, out);
-    } else if (value.IsObject()) {
-        for (const auto& member : value.GetObject())
-            collectPictures(member.value, file, out);
-    }
 }
 
 // The pictures an art pack names, and its animations' frame lists.
@@ -122,47 +101,6 @@ std::optional<Size> svgSize(const fs::path& path) {
     if (!std::regex_search(root, w, kWidth) || !std::regex_search(root, h, kHeight))
         return std::nullopt;
     return Size{static_cast<int>(std::lround(std::stod(w[1]))), static_cast<int>(std::lround(std::stod(h[1])))};
-}
-
-// The pictures the screens and popups show by constant.
-std::vector<std::string> picturesNamedByScreens() {
-    return {
-        B2BaseSprite::kDropImage,
-        FightPopup2::kCancelImage,
-        FightPopup2::kFightImage,
-        LosePopup2::kMapImage,
-        LosePopup2::kRetryImage,
-        PausePopup2::kMapImage,
-        PausePopup2::kContinueImage,
-        WinPopup2::kContinueImage,
-        WinPopup2::kCoinsFrameImage,
-        InfoTopBarWidget::kPlusIcon,
-        InfoTopBarWidget::kCoinIcon,
-        InfoTopBarWidget::kGemIcon,
-        SingleResourceWidget::kPlusImage,
-        // The fight screen: its background and floor strip, the aiming arrow's link, the
-        // pause button, the aiming hint's ghost barrel and finger, the popups' picture, the
-        // flying coin, and the creatures' finish zone the level lays out.
-        "2_fight_back.png",
-        "2_fight_bottom.png",
-        "ui/2_fight_arrow.png",
-        "test/pause.png",
-        "heroes/character_barrel/battle/battleBarrel0023.png",
-        "test/tutorial_finger.png",
-        "test/fight_arrow_head.png",
-        "creatures/coin/coin_0001.png",
-        "ui/2_fight_back_finish.png",
-        // The first screen; the map's sea, its heroes button and its won level's drops; the
-        // hero shop's green button, price tag, level badge and the coin of a price.
-        "splash.png",
-        "2_map_back.png",
-        "test/heroes.png",
-        UnitView::kParticleImage,
-        "test/green_main_btn.png",
-        "test/tag.png",
-        "test/level_frame.png",
-        "ui/2_coin_small.png",
-    };
 }
 
 // Looks for each picture in the profile folders of a content pack and for its drawing in a
@@ -229,17 +167,17 @@ protected:
             rapidjson::Document doc;
             doc.Parse(readFile(path).c_str());
             EXPECT_FALSE(doc.HasParseError()) << path;
-            collectPictures(doc, fs::relative(path, kContent).string(), out);
+            for (const content::NamedPicture& named : content::picturesNamedBy(doc))
+                out.emplace(named.picture, fs::relative(path, kContent).string());
         }
         return out;
     }
     // Every picture that some profile folder lacks, as "<folder>/<picture>".
     static std::vector<std::string> missing(const std::set<std::string>& pictures) {
         std::vector<std::string> out;
-        for (const Resolution& profile : Resolution::table())
-            for (const std::string& picture : pictures)
-                if (picture.empty() || !shipped("pngs/" + profile.folder + "/" + picture))
-                    out.push_back(profile.folder + "/" + picture);
+        for (const std::string& picture : pictures)
+            for (const std::string& folder : content::profilesMissing(kContent, picture))
+                out.push_back(folder + "/" + picture);
         return out;
     }
     static void expectInEveryProfile(const std::set<std::string>& pictures) {
@@ -330,7 +268,7 @@ TEST_F(ContentPictures, EveryPictureNamedByDataIsInEveryProfileAtItsScale) {
 }
 
 TEST_F(ContentPictures, EveryPictureAScreenNamesIsInEveryProfileAtItsScale) {
-    for (const std::string& picture : picturesNamedByScreens()) {
+    for (const std::string& picture : content::picturesNamedByScreens()) {
         for (const std::string& problem : shippedCheck.problemsOf(picture))
             ADD_FAILURE() << picture << ": " << problem;
     }

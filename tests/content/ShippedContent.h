@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/ContentCheck.h"
 #include "engine/files/FileUtils.h"
 #include "resources/FileSystem.h"
 #include "resources/GameConfResource.h"
@@ -79,16 +80,10 @@ protected:
     }
     // The levels of a location in the order a player meets them: the tutorial, then by id.
     static std::vector<std::string> levelOrder(const std::string& locationId) {
-        std::vector<std::string> out;
         auto location = locations().find(locationId);
         if (location == locations().end())
-            return out;
-        if (location->second.levels.count(kTutorial))
-            out.push_back(kTutorial);
-        for (const auto& [id, file] : location->second.levels)
-            if (id != kTutorial)
-                out.push_back(id);
-        return out;
+            return {};
+        return ContentCheck::levelOrder(location->second.levels);
     }
     // The uids of a set of templates, in uid order.
     template <class Records> static std::vector<std::string> uids(const Records& records) {

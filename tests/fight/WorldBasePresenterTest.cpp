@@ -1,5 +1,6 @@
 #include "FakeView.h"
 #include "TestWorld.h"
+#include "support/LogCapture.h"
 
 #include "fight/GameBody.h"
 #include "fight/PhysicsSpritePure.h"
@@ -163,6 +164,7 @@ TEST(WorldBasePresenterTest, FactoryPicksTheBodyClassByKindAndFilesItInItsKindsS
         {"boss", std::make_unique<CreatureDef>(1.0f, 1.0f, CreatureType::Boss), isA<GameBodyBoss>});
     cases.push_back({"unknown creature", std::make_unique<CreatureDef>(0.5f, 0.5f, CreatureType::Undef), {}});
     cases.push_back({"wall", std::make_unique<StaticDef>(1.0f, 1.0f), isA<PhysicsSpriteStatic>});
+    cases.push_back({"no kind", std::make_unique<BaseDef>(), {}});
     cases.push_back({"hp loot", std::make_unique<LootDef>(0.5f, LootType::Hp), isA<GameBodyHp>});
     cases.push_back({"helmet loot", std::make_unique<LootDef>(0.5f, LootType::Helmet), {}});
     cases.push_back({"const", std::make_unique<SkillDef>("const"), isA<ConstantSkill>});
@@ -178,13 +180,18 @@ TEST(WorldBasePresenterTest, FactoryPicksTheBodyClassByKindAndFilesItInItsKindsS
     for (const Case& c : cases) {
         const SpriteType type = c.def->spriteType;
         const size_t before = world.getConainer(type).size();
+        testkit::LogCapture log;
         GameBody* body = world.createGameBody(c.def.get());
         if (!c.isExpectedClass) {
             EXPECT_EQ(body, nullptr) << c.name;
             EXPECT_EQ(view.sprites.back()->removeCalls, 1) << c.name;
             EXPECT_EQ(world.getConainer(type).size(), before) << c.name;
+            ASSERT_EQ(log.lines().size(), 1u) << c.name;
+            EXPECT_EQ(log.lines()[0].rfind("bodies: ", 0), 0u) << log.text();
+            EXPECT_NE(log.lines()[0].find("; it is left out"), std::string::npos) << log.text();
             continue;
         }
+        EXPECT_TRUE(log.lines().empty()) << log.text();
         ASSERT_NE(body, nullptr) << c.name;
         EXPECT_TRUE(c.isExpectedClass(body)) << c.name;
         EXPECT_EQ(world.getConainer(type).count(body), 1u) << c.name << " is filed in its kind's set";

@@ -5,6 +5,7 @@
 #include "data/CreatureDef.h"
 #include "data/PureDef.h"
 #include "engine/base/Random.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
@@ -53,6 +54,24 @@ TEST_F(B2BaseSpriteTest, ShowsMainAndSizesItselfFromTheShape) {
     EXPECT_FALSE(s->getPointsLabel()->isVisible());
     for (engine::ImageView* drop : s->getDrops())
         EXPECT_FALSE(drop->isVisible());
+}
+
+// The pictures sit on the body: a picture of the shape's size covers the body's rectangle
+// around its physics position, not a rectangle half a body aside.
+TEST_F(B2BaseSpriteTest, PicturesAreCentredOnThePhysicsPosition) {
+    B2BaseSprite* s = sprite({{"main"}, {"idle", 4}});
+    s->setPosition(b2Vec2(1.5f, -2.0f), 0.0f);
+    const engine::Vec2 body(BaseSprite::X_OFFSET + 1.5f * BaseSprite::PTM_RATIO,
+                            BaseSprite::Y_OFFSET - 2.0f * BaseSprite::PTM_RATIO);
+    EXPECT_EQ(s->convertToWorldSpaceAR({0, 0}), body);
+    EXPECT_EQ(s->getPosition(), body);
+    for (const char* part : {"main", "idle"}) {
+        engine::Sprite* picture = s->getAniamtedSprite(part).sprite;
+        ASSERT_NE(picture, nullptr) << part;
+        EXPECT_EQ(picture->convertToWorldSpaceAR({0, 0}), body) << part;
+    }
+    // The health label stands a little above the body's middle.
+    EXPECT_EQ(s->getHpLabel()->convertToWorldSpaceAR({0, 0}), body + engine::Vec2(0.0f, 65.0f));
 }
 
 // A definition without art or shape still gives a sprite with its labels and drops.

@@ -197,6 +197,21 @@ TEST_F(UnitViewTest, ACellShowsItsBaseHangingFromItsTopCentre) {
     EXPECT_EQ(view->getPosition(), grid.presenter.coorFromPos({0, 0, 0}));
 }
 
+// The hero's standing picture is a button drawn over the animations: left shown, it would
+// hide every step of the walk.
+TEST_F(UnitViewTest, AWalkingHeroShowsItsWalkInPlaceOfItsStandingPicture) {
+    def.addArtObject("map", "walk_lb", ArtObject({}, {}, std::vector<std::string>{"map/marker.png", "map/marker.png"}));
+    Grid grid(field(3, 3));
+    HeroUnit hero(eHero);
+    hero.setSuperPresenter(&grid.presenter);
+    UnitView* view = attach(hero);
+    ASSERT_TRUE(view->getButton("main")->isVisible());
+    hero.setPosition({1, 1, 0});
+    hero.setNextPosition({0, 1, 0});
+    EXPECT_FALSE(view->getButton("main")->isVisible());
+    EXPECT_TRUE(view->getAniamtedSprite("walk_lb").sprite->isVisible());
+}
+
 TEST_F(UnitViewTest, MissingPicturesDrawNothingAndDoNotCrash) {
     BaseSpriteDef bare;
     bare.addArtObject("map", "main", ArtObject({0.5f, 0.5f}, {}, std::string("map/none.png")));

@@ -5,6 +5,9 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 
+#include <tuple>
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -40,6 +43,34 @@ TEST_F(SdlRendererTest, SourceRowsAreNotFlipped) {
     const Image f = frame();
     EXPECT_TRUE(near(pixelAt(f, 5, 8), {0, 255, 0, 255}));
     EXPECT_TRUE(near(pixelAt(f, 5, 1), {0, 0, 255, 255}));
+}
+
+// A picture larger than the frame, reaching out of it (a background made for taller screens),
+// shows the part of it that lies inside, each pixel where it belongs, however large it is.
+class LargePictureTest : public OffscreenFixture {
+protected:
+    LargePictureTest() : OffscreenFixture({720, 1280}) {}
+};
+
+TEST_F(LargePictureTest, APictureReachingOutOfTheFrameShowsItsInsideInPlace) {
+    // Four quarters of 720 × 1584, each its own colour.
+    const Color4B quarters[4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}};
+    testkit::writePng(pictures, "big.png", 720, 1584, [&](int x, int y) {
+        return quarters[(y < 792 ? 0 : 2) + (x < 360 ? 0 : 1)];
+    });
+    for (const float scale : {1.0f, 2.5f}) {
+        SCOPED_TRACE(scale);
+        scene->removeAllChildren();
+        auto* image = ImageView::create("big.png");
+        image->setPosition(360, 640); // centred, reaching out above and below
+        image->setScale(scale);
+        scene->addChild(image);
+        const Image f = frame();
+        for (const auto& [x, y, want] : std::vector<std::tuple<int, int, Color4B>>{
+                 {5, 1275, quarters[0]}, {350, 650, quarters[0]}, {370, 650, quarters[1]}, {715, 1275, quarters[1]},
+                 {5, 5, quarters[2]}, {350, 630, quarters[2]}, {370, 630, quarters[3]}, {715, 5, quarters[3]}})
+            EXPECT_TRUE(near(pixelAt(f, x, y), want)) << x << ", " << y;
+    }
 }
 
 TEST_F(SdlRendererTest, RotationScaleAndSkewAreDrawn) {
@@ -134,6 +165,28 @@ TEST_F(SdlRendererTest, FrameIsWrittenAsPng) {
     EXPECT_EQ(back.getWidth(), 400);
     EXPECT_EQ(back.getHeight(), 300);
     EXPECT_TRUE(near(pixelAt(back, 10, 10), {10, 200, 30, 255}));
+}
+
+// A picture larger than the screen (a fight's background) keeps its texture in place across the
+// whole quad: the software renderer once drew half of it shifted along the diagonal.
+class SdlRendererLargeTest : public OffscreenFixture {
+protected:
+    SdlRendererLargeTest() : OffscreenFixture({720, 1280}) {}
+};
+
+TEST_F(SdlRendererLargeTest, APictureLargerThanTheScreenIsDrawnInPlace) {
+    // Left half red, right half blue, taller than the window and centred on it.
+    testkit::writePng(pictures, "back.png", 720, 1584, [](int x, int) {
+        return x < 360 ? Color4B{255, 0, 0, 255} : Color4B{0, 0, 255, 255};
+    });
+    auto* image = ImageView::create("back.png");
+    image->setPosition(360, 640);
+    scene->addChild(image);
+    const Image f = frame();
+    const auto red = [](Color4B c) { return near(c, {255, 0, 0, 255}); };
+    const auto blue = [](Color4B c) { return near(c, {0, 0, 255, 255}); };
+    EXPECT_EQ(countPixels(f, {0, 0, 356, 1280}, red), 356 * 1280);
+    EXPECT_EQ(countPixels(f, {364, 0, 356, 1280}, blue), 356 * 1280);
 }
 
 } // namespace

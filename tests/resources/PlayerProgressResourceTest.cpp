@@ -410,6 +410,23 @@ TEST_F(PlayerProgressResourceTest, AttemptsStopAtTheirLargestValue) {
     EXPECT_FALSE(savedExists(std::string(kPath) + ".corrupt"));
 }
 
+// A float that would become infinite has no JSON form and would be saved as 0: the currencies
+// and the experience stop at the largest float instead.
+TEST_F(PlayerProgressResourceTest, CurrenciesStopAtTheLargestFloatInsteadOfBeingLost) {
+    constexpr float kLargest = std::numeric_limits<float>::max();
+    PlayerProgressResource& progress = pooled();
+    progress.coins = kLargest;
+    progress.jewels = kLargest;
+    progress.exp = -kLargest;
+    progress.addCoins(kLargest);
+    progress.addJewels(kLargest);
+    progress.addExp(-kLargest);
+    PlayerProgressResource back = loaded();
+    EXPECT_EQ(back.coins, kLargest);
+    EXPECT_EQ(back.jewels, kLargest);
+    EXPECT_EQ(back.exp, -kLargest);
+}
+
 // A save can never make the game unplayable: a current hero no template knows gives way to the
 // default hero, a hero level outside the table to the nearest level of it, with a log line;
 // nothing else changes, and the file as it was is kept aside.

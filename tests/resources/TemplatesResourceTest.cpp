@@ -11,6 +11,7 @@
 
 #include "ResourceFolders.h"
 #include "engine/files/FileUtils.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -229,6 +230,20 @@ TEST(TemplatesResource, WhatGivesNoDefinition) {
     EXPECT_EQ(t.create(SpriteType::Creature, "hero1"), nullptr); // the kind is the array's
     EXPECT_EQ(t.create(SpriteType::Hero, "missing"), nullptr);
     EXPECT_EQ(t.getHeroTemplates().size(), 2u); // the string, the uid-less and the numeric uid are skipped
+}
+
+TEST(TemplatesResource, ATemplateOfAnUnknownKindIsReportedOnceAndGivesNoDefinition) {
+    TemplatesResource t = loaded();
+    testkit::LogCapture log;
+    for (int restart = 0; restart < 3; ++restart) {
+        EXPECT_EQ(t.create(SpriteType::Creature, "ghost"), nullptr);
+        EXPECT_EQ(t.create(SpriteType::Static, "rock"), nullptr);
+        EXPECT_NE(t.create(SpriteType::Creature, "blob_1x1"), nullptr);
+    }
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{
+                  "templates: creature \"ghost\" is of the unknown kind \"ghost\"; no creature is made of it",
+                  "templates: static \"rock\" is of the unknown kind \"rock\"; no static is made of it"}));
 }
 
 TEST(TemplatesResource, HeroesInUidOrder) {

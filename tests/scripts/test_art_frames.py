@@ -80,6 +80,11 @@ class ArtFrames(unittest.TestCase):
     def frame(self, rel):
         return ET.parse(os.path.join(self.dest, rel)).getroot()
 
+    def assert_fails_with_one_line(self, done):
+        self.assertEqual(done.returncode, 1, done.stdout)
+        self.assertTrue(done.stderr.startswith("art_frames: "), done.stderr)
+        self.assertEqual(len(done.stderr.strip().splitlines()), 1, done.stderr)
+
     @staticmethod
     def by_id(root, part):
         return next(el for el in root.iter() if el.get("id") == part)
@@ -145,10 +150,7 @@ class ArtFrames(unittest.TestCase):
         for case, ref in cases.items():
             with self.subTest(case):
                 self.spec = self.write("spec.toml", SPEC.replace('lean_right = { motion = "lean", vars = { side = 1 } }', ref))
-                done = self.run_script("--list")
-                self.assertEqual(done.returncode, 1, done.stdout)
-                self.assertTrue(done.stderr.startswith("art_frames: "), done.stderr)
-                self.assertEqual(len(done.stderr.strip().splitlines()), 1, done.stderr)
+                self.assert_fails_with_one_line(self.run_script("--list"))
         self.spec = self.write("spec.toml", SPEC.replace('size = [400, 200] }', 'scale = 2 }'))
         self.assertIn("picture big: unknown ['scale']", self.run_script("--list").stderr)
 
@@ -171,10 +173,7 @@ class ArtFrames(unittest.TestCase):
             with self.subTest(case):
                 self.spec = self.write("spec.toml", SPEC.replace('parts.body = { rotate = "90*i", pivot = [0.5, 1.0] }', line))
                 dest = os.path.join(self.dir, "bad")
-                done = self.run_script("--dest", dest)
-                self.assertEqual(done.returncode, 1, done.stdout)
-                self.assertTrue(done.stderr.startswith("art_frames: "), done.stderr)
-                self.assertEqual(len(done.stderr.strip().splitlines()), 1, done.stderr)
+                self.assert_fails_with_one_line(self.run_script("--dest", dest))
                 self.assertFalse(os.path.exists(os.path.join(dest, "heroes/ball/turn_0002.svg")))
 
 

@@ -7,6 +7,8 @@
 namespace testkit {
 
 LogCapture::LogCapture() {
+    // Lines logged once in an earlier test are said again in this one.
+    engine::forgetLoggedOnce();
     engine::setLogSink([this](engine::LogLevel, const std::string& line) {
         std::lock_guard lock(mutex_);
         lines_.push_back(line);
@@ -15,6 +17,7 @@ LogCapture::LogCapture() {
 
 LogCapture::~LogCapture() {
     engine::setLogSink({});
+    engine::forgetLoggedOnce();
 }
 
 std::vector<std::string> LogCapture::lines() const {

@@ -1,7 +1,8 @@
 #pragma once
 
 // The engine's log lines, caught for as long as the object lives instead of going to standard
-// error, so a test can read what the game said. Only one capture at a time.
+// error, so a test can read what the game said. Only one capture at a time. It starts with a
+// fresh memory of the lines logged once, so a test sees every fallback it causes reported.
 //
 //     testkit::LogCapture log;
 //     progress.save();

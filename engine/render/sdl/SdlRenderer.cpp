@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -67,6 +68,106 @@ SDL_Texture* SdlRenderer::textureFor(const Texture2D& texture) {
     return textures_.emplace(texture.getId(), std::move(uploaded)).first->second.get();
 }
 
+namespace {
+
+// Turned quads longer than this on a side go as a grid of smaller ones (the same picture, for a
+// parallelogram), clear of the software renderer's limit on a triangle's area.
+constexpr float kMaxQuadSide = 512.0f;
+
+SDL_Vertex between(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+    return {{a.position.x + (b.position.x - a.position.x) * t, a.position.y + (b.position.y - a.position.y) * t},
+            a.color,
+            {a.tex_coord.x + (b.tex_coord.x - a.tex_coord.x) * t, a.tex_coord.y + (b.tex_coord.y - a.tex_coord.y) * t}};
+}
+
+float sideLength(const SDL_Vertex& a, const SDL_Vertex& b) {
+    return std::hypot(b.position.x - a.position.x, b.position.y - a.position.y);
+}
+
+// The point at fractions (s across, t up) of a quad, corners in the order bottom left,
+// bottom right, top right, top left.
+SDL_Vertex at(const SDL_Vertex (&corners)[4], float s, float t) {
+    return between(between(corners[0], corners[3], t), between(corners[1], corners[2], t), s);
+}
+
+// The part [lo, hi] of the fractions 0 … 1 of an edge from `from` to `to` that lies in [0, limit].
+bool clipEdge(float from, float to, float limit, float& lo, float& hi) {
+    lo = 0.0f;
+    hi = 1.0f;
+    if (from == to)
+        return from >= 0.0f && from <= limit;
+    const float a = (0.0f - from) / (to - from), b = (limit - from) / (to - from);
+    lo = std::max(lo, std::min(a, b));
+    hi = std::min(hi, std::max(a, b));
+    return lo < hi;
+}
+
+// Whether a quad in output pixels (y down) is an upright rectangle, neither turned, skewed nor
+// mirrored, its texture the right way round too.
+bool isUpright(const SDL_Vertex (&c)[4]) {
+    return c[0].position.y == c[1].position.y && c[3].position.y == c[2].position.y &&
+           c[0].position.x == c[3].position.x && c[1].position.x == c[2].position.x &&
+           c[1].position.x > c[0].position.x && c[3].position.y < c[0].position.y &&
+           c[1].tex_coord.x >= c[0].tex_coord.x && c[3].tex_coord.y <= c[0].tex_coord.y;
+}
+
+// An upright quad as a copy of its texture's rectangle (or a filled rectangle), cut to the
+// output first. SDL's software renderer misdraws a triangle pair of a large area (its fixed
+// point edge functions run out past about a million pixels) and can fault on a textured one
+// reaching out of its target, so backgrounds and shades go this way.
+void drawUpright(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex (&quad)[4], float width,
+                 float height) {
+    float s0 = 0.0f, s1 = 1.0f, t0 = 0.0f, t1 = 1.0f;
+    if (!clipEdge(quad[0].position.x, quad[1].position.x, width, s0, s1) ||
+        !clipEdge(quad[0].position.y, quad[3].position.y, height, t0, t1))
+        return;
+    const SDL_Vertex bl = at(quad, s0, t0), tr = at(quad, s1, t1);
+    const SDL_FRect target{bl.position.x, tr.position.y, tr.position.x - bl.position.x,
+                           bl.position.y - tr.position.y};
+    const SDL_Color color = quad[0].color;
+    if (!texture) {
+        SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(renderer, &target);
+        return;
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const int x0 = static_cast<int>(std::lround(bl.tex_coord.x * static_cast<float>(tw)));
+    const int x1 = static_cast<int>(std::lround(tr.tex_coord.x * static_cast<float>(tw)));
+    const int y0 = static_cast<int>(std::lround(tr.tex_coord.y * static_cast<float>(th)));
+    const int y1 = static_cast<int>(std::lround(bl.tex_coord.y * static_cast<float>(th)));
+    const SDL_Rect source{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_RenderCopyF(renderer, texture, &source, &target);
+}
+
+// Corners in the order bottom left, bottom right, top right, top left. A turned or skewed quad
+// goes as triangles, in pieces when it is large.
+void drawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex (&corners)[4], float width,
+              float height) {
+    if (isUpright(corners)) {
+        drawUpright(renderer, texture, corners, width, height);
+        return;
+    }
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    const int across = std::max(1, static_cast<int>(std::ceil(sideLength(corners[0], corners[1]) / kMaxQuadSide)));
+    const int up = std::max(1, static_cast<int>(std::ceil(sideLength(corners[0], corners[3]) / kMaxQuadSide)));
+    for (int j = 0; j < up; ++j) {
+        const float t0 = static_cast<float>(j) / static_cast<float>(up);
+        const float t1 = static_cast<float>(j + 1) / static_cast<float>(up);
+        for (int i = 0; i < across; ++i) {
+            const float s0 = static_cast<float>(i) / static_cast<float>(across);
+            const float s1 = static_cast<float>(i + 1) / static_cast<float>(across);
+            const SDL_Vertex piece[4] = {at(corners, s0, t0), at(corners, s1, t0), at(corners, s1, t1),
+                                         at(corners, s0, t1)};
+            SDL_RenderGeometry(renderer, texture, piece, 4, kIndices, 6);
+        }
+    }
+}
+
+} // namespace
+
 void SdlRenderer::drawTexturedQuad(const Texture2D& texture, const Rect& source, const Quad& quad,
                                    const Color4B& tint) {
     SDL_Texture* sdlTexture = textureFor(texture);
@@ -83,8 +184,7 @@ void SdlRenderer::drawTexturedQuad(const Texture2D& texture, const Rect& source,
         vertices[i].color = SDL_Color{tint.r, tint.g, tint.b, tint.a};
         vertices[i].tex_coord = uv[i];
     }
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_.get(), sdlTexture, vertices, 4, indices, 6);
+    drawQuad(renderer_.get(), sdlTexture, vertices, windowSize_.width * scaleX_, static_cast<float>(outputHeight_));
 }
 
 void SdlRenderer::drawSolidQuad(const Quad& quad, const Color4B& color) {
@@ -96,8 +196,7 @@ void SdlRenderer::drawSolidQuad(const Quad& quad, const Color4B& color) {
         vertices[i].color = SDL_Color{color.r, color.g, color.b, color.a};
         vertices[i].tex_coord = SDL_FPoint{0, 0};
     }
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_.get(), nullptr, vertices, 4, indices, 6);
+    drawQuad(renderer_.get(), nullptr, vertices, windowSize_.width * scaleX_, static_cast<float>(outputHeight_));
 }
 
 void SdlRenderer::pushClipRect(const Rect& windowRect) {

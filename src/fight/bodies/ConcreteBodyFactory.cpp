@@ -19,8 +19,16 @@
 #include "data/CreatureType.h"
 #include "data/LootType.h"
 #include "data/SkillType.h"
+#include "engine/base/Log.h"
 
 namespace {
+
+// A definition of a kind the factory has no body for: it stays out of the arena.
+GameBody* noBody(const BaseDef& def, const char* what) {
+    engine::logOnce(engine::LogLevel::Warning, "bodies: %s \"%s\" is of kind %d, which has no body; it is left out",
+                    what, def.uid.c_str(), static_cast<int>(def.subtype));
+    return nullptr;
+}
 
 GameBody* createCreature(BaseDef* def, AB2BaseSprite* sprite) {
     switch (static_cast<CreatureType>(def->subtype)) {
@@ -35,7 +43,7 @@ GameBody* createCreature(BaseDef* def, AB2BaseSprite* sprite) {
     case CreatureType::Boss:
         return new GameBodyBoss(def, sprite);
     default:
-        return nullptr;
+        return noBody(*def, "creature");
     }
 }
 
@@ -58,7 +66,7 @@ GameBody* createSkill(BaseDef* def, AB2BaseSprite* sprite) {
     case SkillType::OndestroyHpSpawn:
         return new OnDestroyHpSkill(def, sprite);
     default:
-        return nullptr;
+        return noBody(*def, "skill");
     }
 }
 
@@ -74,7 +82,9 @@ GameBody* createConcreteGameBody(BaseDef* def, AB2BaseSprite* sprite) {
     case SpriteType::Creature:
         return createCreature(def, sprite);
     case SpriteType::Loot:
-        return static_cast<LootType>(def->subtype) == LootType::Hp ? new GameBodyHp(def, sprite) : nullptr;
+        if (static_cast<LootType>(def->subtype) == LootType::Hp)
+            return new GameBodyHp(def, sprite);
+        return noBody(*def, "loot");
     case SpriteType::Skill:
         return createSkill(def, sprite);
     default:

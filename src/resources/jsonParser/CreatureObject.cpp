@@ -4,6 +4,7 @@
 #include "data/CoinDef.h"
 #include "data/CreatureDef.h"
 #include "data/SplinterDef.h"
+#include "engine/base/Log.h"
 
 namespace jsonParser {
 
@@ -40,6 +41,9 @@ std::unique_ptr<BaseDef> CreatureObject::create() const {
         def = std::make_unique<CreatureDef>(width, height, kind);
         break;
     case CreatureType::Undef:
+        engine::logOnce(engine::LogLevel::Warning,
+                        "templates: creature \"%s\" is of the unknown kind \"%s\"; no creature is made of it",
+                        uid.c_str(), subtype.c_str());
         return nullptr;
     }
     def->description = description;

@@ -4,6 +4,7 @@
 #include "data/FinishDef.h"
 #include "data/StaticDef.h"
 #include "data/StaticType.h"
+#include "engine/base/Log.h"
 
 namespace jsonParser {
 
@@ -20,6 +21,9 @@ std::unique_ptr<BaseDef> StaticObject::create() const {
         def = std::make_unique<FinishCreatureDef>(width, height);
         break;
     case StaticType::Other:
+        engine::logOnce(engine::LogLevel::Warning,
+                        "templates: static \"%s\" is of the unknown kind \"%s\"; no static is made of it",
+                        uid.c_str(), subtype.c_str());
         return nullptr;
     }
     fillIdentity(*def);

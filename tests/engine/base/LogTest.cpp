@@ -38,4 +38,26 @@ TEST_F(LogTest, AnEmptySinkGoesBackToStandardError) {
     EXPECT_TRUE(lines.empty());
 }
 
+TEST_F(LogTest, ALineLoggedOnceIsWrittenOnceUntilForgotten) {
+    forgetLoggedOnce();
+    for (int frame = 0; frame < 3; ++frame) {
+        logOnce(LogLevel::Warning, "textures: could not load %s: not found", "ui/a.png");
+        logOnce(LogLevel::Warning, "textures: could not load %s: not found", "ui/b.png");
+    }
+    log("plain"); // the plain log is not remembered
+    log("plain");
+    const std::vector<std::pair<LogLevel, std::string>> expected{
+        {LogLevel::Warning, "textures: could not load ui/a.png: not found"},
+        {LogLevel::Warning, "textures: could not load ui/b.png: not found"},
+        {LogLevel::Info, "plain"},
+        {LogLevel::Info, "plain"},
+    };
+    EXPECT_EQ(lines, expected);
+
+    forgetLoggedOnce();
+    logOnce(LogLevel::Warning, "textures: could not load %s: not found", "ui/a.png");
+    EXPECT_EQ(lines.size(), 5u);
+    forgetLoggedOnce();
+}
+
 } // namespace

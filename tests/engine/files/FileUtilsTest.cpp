@@ -1,4 +1,6 @@
 #include "engine/files/FileUtils.h"
+#include "support/LogCapture.h"
+#include "support/PlainUser.h"
 #include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
 
@@ -116,6 +118,25 @@ TEST_F(FileUtilsTest, ARelativeOrEmptyDataHomeIsIgnoredForTheHomeFolder) {
         files.purge();
         EXPECT_EQ(files.getWritablePath(), root.path() + "home/.local/share/bounce-arena/") << dataHome;
     }
+}
+
+TEST_F(FileUtilsTest, AFileRefusedReadsAsEmptyAndIsReportedOnceWithTheReason) {
+    root.write("locked.json", "secret");
+    ASSERT_EQ(::chmod((root.path() + "locked.json").c_str(), 0), 0);
+    testkit::PlainUser plain;
+    if (!plain.ok())
+        GTEST_SKIP() << plain.why();
+    testkit::LogCapture log;
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(files.getStringFromFile("GameObjects/missing.json"), "");
+        EXPECT_EQ(files.getStringFromFile("locked.json"), "");
+        EXPECT_EQ(files.getStringFromFile(""), ""); // no file asked for
+        EXPECT_EQ(files.getStringFromFile("top.json"), "at the root");
+    }
+    // A name found nowhere is left to the caller, which says what the file was for.
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                               "files: could not read " + root.path() + "locked.json: Permission denied",
+                           }));
 }
 
 } // namespace

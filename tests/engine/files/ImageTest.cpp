@@ -1,7 +1,10 @@
 #include "engine/files/Image.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/TextureCache.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
 #include "support/HeadlessDirector.h"
+#include "support/LogCapture.h"
 #include "support/PngFixture.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +92,51 @@ TEST_F(ImageTest, TexturesTellTheirBackendWhenTheyGo) {
     stepFrames(1); // the texture's pending automatic release
     Texture2D::setDestroyListener({});
     EXPECT_EQ(gone, (std::vector<std::uint64_t>{id}));
+}
+
+TEST_F(ImageTest, APictureThatCannotBeLoadedIsReportedOnceWithItsCause) {
+    // Asked for again in every frame, as a sprite that keeps failing would be. A picture that
+    // does not decode is named by its full path, followed by the decoder's reason.
+    struct Case {
+        const char* file;
+        std::string line; // the whole line, or its start where the decoder gives the reason
+        bool decoderReason;
+    };
+    const Case cases[] = {
+        {"ui/missing.png", "textures: could not load ui/missing.png: not found", false},
+        {"broken.png", "images: could not decode " + folder.path() + "a/broken.png: ", true},
+        {"truncated.png", "images: could not decode " + folder.path() + "a/truncated.png: ", true},
+        {"empty.png", "images: could not decode " + folder.path() + "a/empty.png: the file is empty", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        testkit::LogCapture log;
+        for (int frame = 0; frame < 3; ++frame) {
+            EXPECT_EQ(TextureCache::getInstance().addImage(c.file), nullptr);
+            EXPECT_EQ(SpriteFrame::create(c.file), nullptr);
+            EXPECT_EQ(Sprite::create(c.file), nullptr);
+            stepFrames(1);
+        }
+        ASSERT_EQ(log.lines().size(), 1u) << log.text();
+        const std::string line = log.lines()[0];
+        if (c.decoderReason) {
+            EXPECT_EQ(line.rfind(c.line, 0), 0u) << line;
+            EXPECT_GT(line.size(), c.line.size()) << "no reason given";
+        } else {
+            EXPECT_EQ(line, c.line);
+        }
+    }
+
+    testkit::LogCapture log;
+    EXPECT_NE(TextureCache::getInstance().addImage("pic.png"), nullptr);
+    EXPECT_EQ(TextureCache::getInstance().addImage(""), nullptr); // no picture asked for
+    EXPECT_TRUE(log.lines().empty()) << log.text();
+    int width = 0, height = 0;
+    EXPECT_FALSE(Image::probeSize("broken.png", width, height));
+    EXPECT_FALSE(Image::probeSize("ui/missing.png", width, height));
+    ASSERT_EQ(log.lines().size(), 2u) << log.text();
+    EXPECT_EQ(log.lines()[0].rfind("images: could not read the size of broken.png: ", 0), 0u) << log.text();
+    EXPECT_EQ(log.lines()[1], "images: could not read the size of ui/missing.png: not found");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "support/LogCapture.h"
 #include "support/UiFixture.h"
 
 #include <algorithm>
@@ -108,6 +109,21 @@ TEST_F(TextTest, MissingFaceOrEmptyTextDrawsNothing) {
     scene->addChild(empty);
     scene->addChild(fine);
     EXPECT_EQ(drawn().commands().size(), 1u);
+}
+
+TEST_F(TextTest, AFaceThatCannotBeOpenedIsReportedOnce) {
+    picture("fake.ttf", 4, 4, {0, 0, 0, 255}); // a picture under a font's name
+    testkit::LogCapture log;
+    for (int i = 0; i < 3; ++i) {
+        scene->addChild(Text::create("HELLO", "no_such_face.ttf", 30));
+        scene->addChild(Text::create("HELLO", "fake.ttf", 30));
+        scene->addChild(Text::create("HELLO", kFace, 30));
+        frame();
+    }
+    ASSERT_EQ(log.lines().size(), 2u) << log.text();
+    EXPECT_EQ(log.lines()[0], "fonts: could not open no_such_face.ttf: not found");
+    EXPECT_EQ(log.lines()[1].rfind("fonts: could not open fake.ttf: ", 0), 0u) << log.text();
+    EXPECT_GT(log.lines()[1].size(), std::string("fonts: could not open fake.ttf: ").size()) << "no reason given";
 }
 
 TEST_F(TextTest, TextAreaAlignsTheGlyphs) {

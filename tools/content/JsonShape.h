@@ -2,7 +2,6 @@
 
 #include <rapidjson/document.h>
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -11,17 +10,29 @@
 
 // What a reader of the game takes at one place of a JSON file, as a small strict description:
 // a walk of a document against it lists every member the reader would skip (an unknown name,
-// a value of the wrong JSON type, a missing required member) by its path in the file.
+// a value of the wrong JSON type, a missing required member) by its JSON pointer in the file.
 namespace content {
 
 class Shape;
 using ShapePtr = std::shared_ptr<const Shape>;
-using Problems = std::vector<std::string>;
+
+// One member a reader would skip: where it is (a JSON pointer, "" for the whole document) and
+// why.
+struct Problem {
+    std::string pointer;
+    std::string message;
+    bool operator==(const Problem&) const = default;
+};
+using Problems = std::vector<Problem>;
+
+// The pointer to a member `name` of the value at `pointer`, with '~' and '/' escaped.
+std::string memberPointer(const std::string& pointer, const std::string& name);
+std::string elementPointer(const std::string& pointer, std::size_t index);
 
 class Shape {
 public:
     virtual ~Shape() = default;
-    virtual void check(const rapidjson::Value& value, const std::string& path, Problems& out) const = 0;
+    virtual void check(const rapidjson::Value& value, const std::string& pointer, Problems& out) const = 0;
 };
 
 ShapePtr string();
@@ -38,7 +49,7 @@ ShapePtr arrayOf(ShapePtr element);
 // The first shape that fits; a value that fits none is reported against the last.
 ShapePtr either(ShapePtr first, ShapePtr second);
 
-// Every problem of `value` against `shape`, paths starting at `path`.
-Problems check(const Shape& shape, const rapidjson::Value& value, const std::string& path);
+// Every problem of a document against `shape`.
+Problems check(const Shape& shape, const rapidjson::Value& document);
 
 } // namespace content

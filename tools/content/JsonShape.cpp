@@ -1,9 +1,27 @@
 #include "JsonShape.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace content {
+
+std::string memberPointer(const std::string& pointer, const std::string& name) {
+    std::string out = pointer + "/";
+    for (char c : name) {
+        if (c == '~')
+            out += "~0";
+        else if (c == '/')
+            out += "~1";
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::string elementPointer(const std::string& pointer, std::size_t index) {
+    return pointer + "/" + std::to_string(index);
+}
 
 namespace {
 
@@ -13,7 +31,7 @@ public:
     Leaf(std::string name, Test test) : name_(std::move(name)), test_(std::move(test)) {}
     void check(const rapidjson::Value& value, const std::string& path, Problems& out) const override {
         if (!test_(value))
-            out.push_back(path + ": not " + name_);
+            out.push_back({path, "not " + name_});
     }
 
 private:
@@ -29,14 +47,14 @@ std::set<std::string> forEachMember(const rapidjson::Value& value, const std::st
                                     Each each) {
     std::set<std::string> seen;
     if (!value.IsObject()) {
-        out.push_back(path + ": not an object");
+        out.push_back({path, "not an object"});
         return seen;
     }
     for (const auto& member : value.GetObject()) {
         std::string name(member.name.GetString(), member.name.GetStringLength());
-        std::string at = path + "." + name;
+        std::string at = memberPointer(path, name);
         if (!seen.insert(name).second)
-            out.push_back(at + ": written twice (only one is read)");
+            out.push_back({at, "written twice (only one is read)"});
         each(name, member.value, at);
     }
     return seen;
@@ -48,20 +66,20 @@ public:
         : members_(std::move(members)), required_(std::move(required)) {}
     void check(const rapidjson::Value& value, const std::string& path, Problems& out) const override {
         if (!value.IsObject()) {
-            out.push_back(path + ": not an object");
+            out.push_back({path, "not an object"});
             return;
         }
         std::set<std::string> seen = forEachMember(
             value, path, out, [&](const std::string& name, const rapidjson::Value& v, const std::string& at) {
                 auto shape = members_.find(name);
                 if (shape == members_.end())
-                    out.push_back(at + ": not read");
+                    out.push_back({at, "not read"});
                 else
                     shape->second->check(v, at, out);
             });
         for (const std::string& name : required_)
             if (!seen.count(name))
-                out.push_back(path + "." + name + ": missing");
+                out.push_back({memberPointer(path, name), "missing"});
     }
 
 private:
@@ -88,11 +106,11 @@ public:
     explicit ArrayShape(ShapePtr element) : element_(std::move(element)) {}
     void check(const rapidjson::Value& value, const std::string& path, Problems& out) const override {
         if (!value.IsArray()) {
-            out.push_back(path + ": not an array");
+            out.push_back({path, "not an array"});
             return;
         }
         for (rapidjson::SizeType i = 0; i < value.Size(); ++i)
-            element_->check(value[i], path + "[" + std::to_string(i) + "]", out);
+            element_->check(value[i], elementPointer(path, i), out);
     }
 
 private:
@@ -150,9 +168,9 @@ ShapePtr either(ShapePtr first, ShapePtr second) {
     return std::make_shared<EitherShape>(std::move(first), std::move(second));
 }
 
-Problems check(const Shape& shape, const rapidjson::Value& value, const std::string& path) {
+Problems check(const Shape& shape, const rapidjson::Value& document) {
     Problems out;
-    shape.check(value, path, out);
+    shape.check(document, "", out);
     return out;
 }
 

@@ -1,0 +1,182 @@
+// The content checker on copies of the shipped content broken in one way each: every fault is
+// reported once, with its file and member; the shipped content itself is clean.
+#include "content/CheckProgram.h"
+#include "content/ContentCheck.h"
+
+#include "app/Resolution.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kShipped = std::string(BOUNCE_CONTENT_DIR) + "/";
+const std::string kLevel01 = "GameObjects/Levels/loc1.level01.json";
+const std::string kTemplates = "GameObjects/Templates.json";
+const std::string kMap = "GameObjects/game.quorvantile.location1.json";
+
+// A copy of the shipped data files (the pictures linked, not copied, unless asked for) that a
+// case breaks.
+class ContentCopy {
+public:
+    explicit ContentCopy(bool copyPictures = false) {
+        for (const char* folder : {"GameObjects", "Languages"})
+            fs::copy(kShipped + folder, folder_.path() + folder, fs::copy_options::recursive);
+        if (copyPictures)
+            fs::copy(kShipped + "pngs", folder_.path() + "pngs", fs::copy_options::recursive);
+        else
+            fs::create_directory_symlink(kShipped + "pngs", folder_.path() + "pngs");
+    }
+    const std::string& path() const { return folder_.path(); }
+    std::string read(const std::string& relative) const { return folder_.read(relative); }
+    void write(const std::string& relative, const std::string& text) const { folder_.write(relative, text); }
+    // Replaces the first `from` in the file by `to`.
+    void edit(const std::string& relative, const std::string& from, const std::string& to) const {
+        std::string text = read(relative);
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from << " in " << relative;
+        write(relative, text.replace(at, from.size(), to));
+    }
+
+private:
+    testkit::TempFolder folder_;
+};
+
+std::vector<std::string> lines(const ContentCheck::Report& report) {
+    std::vector<std::string> out;
+    for (const Finding& finding : report.findings)
+        out.push_back(finding.line());
+    return out;
+}
+
+TEST(ContentCheck, TheShippedContentIsClean) {
+    const ContentCheck::Report report = ContentCheck(kShipped).run();
+    EXPECT_EQ(report.error, "");
+    EXPECT_EQ(lines(report), std::vector<std::string>{});
+    EXPECT_GE(report.files, 17u);
+}
+
+struct Breakage {
+    const char* name;
+    std::function<void(const ContentCopy&)> breakIt;
+    Finding expected;
+};
+
+TEST(ContentCheck, EachFaultIsReportedOnceWithItsFileAndMember) {
+    const std::string objects = "/childs/objects/";
+    const Breakage cases[] = {
+        {"does not parse", [](const ContentCopy& c) { c.write(kLevel01, "{\"elements\": [}"); },
+         {kLevel01, "", "not JSON (Invalid value. at byte 14)"}},
+        {"unknown member",
+         [](const ContentCopy& c) { c.edit(kLevel01, "\"x\": -4.5,", "\"x\": -4.5, \"colour\": 1,"); },
+         {kLevel01, "/elements/0/colour", "not read"}},
+        {"wrong type", [](const ContentCopy& c) { c.edit(kLevel01, "\"x\": -4.5,", "\"x\": \"-4.5\","); },
+         {kLevel01, "/elements/0/x", "not a number"}},
+        {"template", [](const ContentCopy& c) { c.edit(kLevel01, "\"blob_1x1\"", "\"blob_9x9\""); },
+         {kLevel01, "/elements/0/template", "no creature template 'blob_9x9' in " + kTemplates}},
+        {"level",
+         [](const ContentCopy& c) {
+             fs::rename(c.path() + "GameObjects/Levels/loc1.level03.json", c.path() + "loc1.level03.json.old");
+         },
+         {"GameObjects/Locations.json", "/locations/game.quorvantile.location1/levels/loc1.level03",
+          "no level file GameObjects/Levels/loc1.level03.json"}},
+        {"location",
+         [](const ContentCopy& c) {
+             c.edit("GameObjects/GameConf.json", "\"game.quorvantile.location1\"", "\"nowhere\"");
+         },
+         {"GameObjects/GameConf.json", "/startLocation", "no location 'nowhere' in GameObjects/Locations.json"}},
+        {"map template", [](const ContentCopy& c) { c.edit(kMap, "\"id\":\"tree\"", "\"id\":\"oak\""); },
+         {kMap, objects + "0/id", "no map template 'oak' in GameObjects/location_template.json"}},
+        {"skill",
+         [](const ContentCopy& c) { c.edit(kTemplates, "\"uid\": \"skill_lucky_strike\"", "\"uid\": \"skill_luck\""); },
+         {kTemplates, "/heroes/2/levelProps/0/skills/0/uid", "no skill template 'skill_luck'"}},
+        {"leftover",
+         [](const ContentCopy& c) {
+             // A level of its own templates, where the jelly drop a blob splits into is missing.
+             c.write("GameObjects/Small.json", c.read(kTemplates));
+             c.edit("GameObjects/Small.json", "\"uid\": \"blob_05x05\"", "\"uid\": \"drop\"");
+             c.edit(kLevel01, "\"templates\": \"Templates.json\"", "\"templates\": \"Small.json\"");
+         },
+         {"GameObjects/Small.json", "/creatures",
+          "no template 'blob_05x05', which the fight leaves behind by that name"}},
+        {"translation",
+         [](const ContentCopy& c) { c.edit("Languages/en/translation.json", "\"hero1\"", "\"hero9\""); },
+         {"Languages/en/translation.json", "/Templates/hero9", "translates 'hero9', which is no template"}},
+        {"language without translation",
+         [](const ContentCopy& c) { fs::create_directory(c.path() + "Languages/fr"); },
+         {"Languages/fr", "", "a language folder with no translation.json"}},
+        {"file nothing reads", [](const ContentCopy& c) { c.write("GameObjects/Old.json", "{}"); },
+         {"GameObjects/Old.json", "", "no reader of the game reads this file"}},
+        {"unreachable level",
+         [](const ContentCopy& c) {
+             // The keep moves into the far corner, behind trees and rocks.
+             c.edit(kMap, "{\"x\":11,\"y\":13,\"z\":0,\"id\":\"level_castle\"",
+                    "{\"x\":14,\"y\":15,\"z\":0,\"id\":\"level_castle\"");
+         },
+         {kMap, objects + "246", "level 'loc1.level12' cannot be reached once the levels before it are won"}},
+    };
+    for (const Breakage& c : cases) {
+        SCOPED_TRACE(c.name);
+        ContentCopy copy;
+        c.breakIt(copy);
+        if (testing::Test::HasFatalFailure())
+            return;
+        const ContentCheck::Report report = ContentCheck(copy.path()).run();
+        EXPECT_EQ(report.error, "");
+        EXPECT_EQ(lines(report), std::vector<std::string>{c.expected.line()});
+    }
+}
+
+TEST(ContentCheck, APictureMissingFromOneProfileIsReportedOnceWhereItIsNamed) {
+    ContentCopy copy(true);
+    const std::string smallest = Resolution::table().back().folder;
+    fs::remove(copy.path() + "pngs/" + smallest + "/creatures/boss_king/idle_0001.png");
+    fs::remove(copy.path() + "pngs/" + smallest + "/ui/2_fight_arrow.png");
+    const ContentCheck::Report report = ContentCheck(copy.path()).run();
+    ASSERT_EQ(report.findings.size(), 2u) << testing::PrintToString(lines(report));
+    EXPECT_EQ(report.findings[0].file, kTemplates);
+    EXPECT_NE(report.findings[0].message.find("'creatures/boss_king/idle_0001.png' is missing from pngs/ " + smallest),
+              std::string::npos)
+        << report.findings[0].line();
+    EXPECT_EQ(report.findings[1].line(), "pngs/" + smallest + "/ui/2_fight_arrow.png: (file): missing; the screens show it");
+}
+
+std::string runCheck(const std::vector<std::string>& args, int expectedStatus) {
+    std::ostringstream out, err;
+    EXPECT_EQ(CheckProgram::run(args, out, err), expectedStatus) << out.str() << err.str();
+    return out.str() + err.str();
+}
+
+TEST(CheckProgram, PrintsSortedFindingsAndFailsWithStatusOne) {
+    ContentCopy copy;
+    copy.edit(kLevel01, "\"blob_1x1\"", "\"blob_9x9\"");
+    copy.write("GameObjects/Old.json", "{}");
+    std::ostringstream out, err;
+    ASSERT_EQ(CheckProgram::run({"--content", copy.path(), "--no-pictures"}, out, err), CheckProgram::kExitFindings);
+    EXPECT_EQ(out.str(), "GameObjects/Levels/loc1.level01.json: /elements/0/template: no creature template "
+                         "'blob_9x9' in GameObjects/Templates.json\n"
+                         "GameObjects/Old.json: (file): no reader of the game reads this file\n");
+    EXPECT_NE(err.str().find("2 findings"), std::string::npos) << err.str();
+}
+
+TEST(CheckProgram, AFolderThatCannotBeCheckedIsStatusTwoNamingIt) {
+    EXPECT_NE(runCheck({"--content", "/nonexistent/content"}, CheckProgram::kExitBadInput).find("/nonexistent/content"),
+              std::string::npos);
+    ContentCopy copy;
+    // A file that is there but cannot be read as one.
+    fs::remove(copy.path() + kLevel01);
+    fs::create_directory(copy.path() + kLevel01);
+    const std::string said = runCheck({"--content", copy.path()}, CheckProgram::kExitBadInput);
+    EXPECT_NE(said.find(kLevel01 + ": cannot be read"), std::string::npos) << said;
+    EXPECT_NE(runCheck({"--colour"}, CheckProgram::kExitBadInput).find("'--colour'"), std::string::npos);
+    EXPECT_NE(runCheck({"--content"}, CheckProgram::kExitBadInput).find("usage"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,62 @@
+#include "content/CheckProgram.h"
+
+#include "content/ContentCheck.h"
+
+#include "CommandLine.h"
+
+#include <ostream>
+
+#ifndef BOUNCE_CONTENT_DIR
+#error "BOUNCE_CONTENT_DIR names the built content folder"
+#endif
+
+namespace CheckProgram {
+
+namespace {
+
+const char* const kUsage =
+    "usage: bounce-check [--content DIR] [--no-pictures] [--no-fights]\n"
+    "  Reads a content folder the way the game does, strictly, and prints every fault the\n"
+    "  game would tolerate: one line \"file: member: message\" each (the member as a JSON\n"
+    "  pointer), sorted. Exit status 0: clean; 1: findings; 2: the folder cannot be checked.\n"
+    "  --content DIR   the content folder (default: the built content pack)\n"
+    "  --no-pictures   leave out the check that every picture is in every profile folder\n"
+    "  --no-fights     leave out the campaign played headless by the lowest-enemy policy\n";
+
+} // namespace
+
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::string folder = BOUNCE_CONTENT_DIR;
+    bool pictures = true;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "-h" || arg == "--help") {
+            out << kUsage;
+            return kExitClean;
+        } else if (arg == "--content" && i + 1 < args.size()) {
+            folder = args[++i];
+        } else if (arg == "--no-pictures") {
+            pictures = false;
+        } else if (arg == "--no-fights") {
+        } else {
+            err << "bounce-check: unknown argument " << CommandLine::quoted(arg) << "\n\n" << kUsage;
+            return kExitBadInput;
+        }
+    }
+    ContentCheck check(folder);
+    check.setPicturesChecked(pictures);
+    const ContentCheck::Report report = check.run();
+    if (!report.error.empty()) {
+        err << "bounce-check: " << report.error << "\n";
+        return kExitBadInput;
+    }
+    for (const Finding& finding : report.findings)
+        out << finding.line() << "\n";
+    if (report.findings.empty())
+        return kExitClean;
+    err << "bounce-check: " << report.findings.size() << " finding" << (report.findings.size() == 1 ? "" : "s")
+        << " in " << folder << "\n";
+    return kExitFindings;
+}
+
+} // namespace CheckProgram

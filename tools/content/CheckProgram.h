@@ -1,0 +1,20 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// `bounce-check [--content DIR] [--no-pictures] [--no-fights]`: checks a content folder (the
+// built content pack unless told otherwise) and prints each finding as one line
+// "file: member: message", sorted. The exit status: 0 when the folder is clean, 1 with
+// findings, 2 when it cannot be checked (a bad argument, no such folder, an unreadable file).
+namespace CheckProgram {
+
+constexpr int kExitClean = 0;
+constexpr int kExitFindings = 1;
+constexpr int kExitBadInput = 2;
+
+// `args` without the program name.
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+} // namespace CheckProgram

@@ -1,0 +1,496 @@
+#include "content/ContentCheck.h"
+
+#include "content/ContentFormats.h"
+#include "content/MapCells.h"
+#include "content/NamedPictures.h"
+#include "content/ScratchFolder.h"
+
+#include "data/SpriteType.h"
+#include "fight/bodies/GameBodyBoss.h"
+#include "fight/bodies/PhysicsSpriteBlob.h"
+#include "fight/bodies/PhysicsSpriteCreature.h"
+#include "fight/skills/HpSkill.h"
+#include "resources/ContentName.h"
+#include "resources/JsonText.h"
+#include "resources/MapResource.h"
+#include "resources/ResourcesPool.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+using content::memberPointer;
+using content::elementPointer;
+
+namespace {
+
+constexpr const char* kLocationsFile = "GameObjects/Locations.json";
+constexpr const char* kGameConfFile = "GameObjects/GameConf.json";
+constexpr const char* kDefaultTemplates = "GameObjects/Templates.json";
+
+std::string quoted(const std::string& name) {
+    return "'" + name + "'";
+}
+
+std::string stringOf(const rapidjson::Value& value, const char* member) {
+    if (!value.IsObject())
+        return {};
+    auto it = value.FindMember(member);
+    if (it == value.MemberEnd() || !it->value.IsString())
+        return {};
+    return {it->value.GetString(), it->value.GetStringLength()};
+}
+
+const rapidjson::Value* memberOf(const rapidjson::Value& value, const char* member) {
+    if (!value.IsObject())
+        return nullptr;
+    auto it = value.FindMember(member);
+    return it == value.MemberEnd() ? nullptr : &it->value;
+}
+
+// The array of templates of a kind in a templates file, as the game's `create` takes it.
+const char* kindArray(SpriteType type) {
+    switch (type) {
+    case SpriteType::Hero:
+        return "heroes";
+    case SpriteType::Creature:
+        return "creatures";
+    case SpriteType::Loot:
+        return "loots";
+    case SpriteType::Skill:
+        return "skills";
+    case SpriteType::Static:
+        return "statics";
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+ContentCheck::ContentCheck(std::string contentFolder) : folder_(std::move(contentFolder)) {
+    if (!folder_.empty() && folder_.back() != '/')
+        folder_ += '/';
+}
+
+ContentCheck::~ContentCheck() = default;
+
+std::vector<std::string> ContentCheck::levelOrder(const std::map<std::string, std::string>& levels) {
+    std::vector<std::string> out;
+    auto isTutorial = [](const std::string& id) {
+        const std::string suffix = kTutorialSuffix;
+        return id.size() >= suffix.size() && id.compare(id.size() - suffix.size(), suffix.size(), suffix) == 0;
+    };
+    for (const auto& [id, file] : levels)
+        if (isTutorial(id))
+            out.push_back(id);
+    for (const auto& [id, file] : levels)
+        if (!isTutorial(id))
+            out.push_back(id);
+    return out;
+}
+
+void ContentCheck::add(const std::string& file, const std::string& pointer, const std::string& message) {
+    findings_.push_back({file, pointer, message});
+}
+
+const rapidjson::Value* ContentCheck::read(const std::string& relative) {
+    auto found = files_.find(relative);
+    if (found != files_.end())
+        return found->second->parsed ? &found->second->json : nullptr;
+    auto file = std::make_unique<File>();
+    File& f = *file;
+    files_[relative] = std::move(file);
+    const std::string path = folder_ + relative;
+    if (!fs::exists(path))
+        return nullptr;
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    if (in)
+        text << in.rdbuf();
+    if (!fs::is_regular_file(path) || !in || in.bad()) {
+        if (error_.empty())
+            error_ = path + ": cannot be read";
+        return nullptr;
+    }
+    std::string why;
+    if (!JsonText::parseObject(text.str(), f.json, why)) {
+        add(relative, "", why);
+        return nullptr;
+    }
+    f.parsed = true;
+    return &f.json;
+}
+
+void ContentCheck::walk(const std::string& relative, const content::ShapePtr& shape) {
+    if (!walked_.insert(relative).second)
+        return;
+    const rapidjson::Value* json = read(relative);
+    if (!json)
+        return;
+    for (const content::Problem& problem : content::check(*shape, *json))
+        add(relative, problem.pointer, problem.message);
+}
+
+ContentCheck::Report ContentCheck::run() {
+    findings_.clear();
+    error_.clear();
+    files_.clear();
+    walked_.clear();
+    templates_.clear();
+    templatesLeftovers_.clear();
+    locations_.clear();
+    mapUnits_.clear();
+    Report report;
+    if (!fs::is_directory(folder_)) {
+        report.error = folder_ + ": no such content folder";
+        return report;
+    }
+    if (!fs::is_regular_file(folder_ + kLocationsFile) && !fs::is_directory(folder_ + "GameObjects")) {
+        report.error = folder_ + ": no content folder (it has no GameObjects/ folder)";
+        return report;
+    }
+    checkLocations();
+    checkGameConf();
+    checkTemplates(kDefaultTemplates, false);
+    checkTranslations();
+    checkUnread();
+    if (pictures_)
+        checkPictures();
+    if (error_.empty()) {
+        checkReach();
+        for (const ExtraCheck& check : extra_)
+            check(folder_, findings_);
+    }
+    sortFindings(findings_);
+    report.findings = std::move(findings_);
+    report.error = error_;
+    report.files = walked_.size();
+    return report;
+}
+
+void ContentCheck::checkGameConf() {
+    walk(kGameConfFile, content::gameConfFile());
+    const rapidjson::Value* conf = read(kGameConfFile);
+    if (!conf) {
+        if (!fs::exists(folder_ + kGameConfFile))
+            add(kGameConfFile, "", "missing: the game starts with no location");
+        return;
+    }
+    const std::string start = stringOf(*conf, "startLocation");
+    if (!locations_.count(start))
+        add(kGameConfFile, "/startLocation", "no location " + quoted(start) + " in " + kLocationsFile);
+    checkTemplates(kDefaultTemplates, false);
+    if (const rapidjson::Value* loots = memberOf(*conf, "lootsAvailableInShop"); loots && loots->IsArray()) {
+        for (rapidjson::SizeType i = 0; i < loots->Size(); ++i) {
+            const std::string uid = stringOf((*loots)[i], "uid");
+            if (!templates_[kDefaultTemplates]["loots"].count(uid))
+                add(kGameConfFile, elementPointer("/lootsAvailableInShop", i) + "/uid",
+                    "no loot template " + quoted(uid) + " in " + kDefaultTemplates);
+        }
+    }
+}
+
+void ContentCheck::checkLocations() {
+    walk(kLocationsFile, content::locationsFile());
+    const rapidjson::Value* json = read(kLocationsFile);
+    if (!json) {
+        if (!fs::exists(folder_ + kLocationsFile))
+            add(kLocationsFile, "", "missing: the game has no locations");
+        return;
+    }
+    const rapidjson::Value* locations = memberOf(*json, "locations");
+    if (!locations || !locations->IsObject())
+        return;
+    for (const auto& location : locations->GetObject())
+        locations_.insert(std::string(location.name.GetString(), location.name.GetStringLength()));
+    for (const auto& location : locations->GetObject()) {
+        const std::string id(location.name.GetString(), location.name.GetStringLength());
+        const std::string at = memberPointer("/locations", id);
+        const rapidjson::Value* levels = memberOf(location.value, "levels");
+        if (levels && levels->IsObject()) {
+            for (const auto& level : levels->GetObject()) {
+                const std::string levelId(level.name.GetString(), level.name.GetStringLength());
+                if (!level.value.IsString())
+                    continue;
+                const std::string name(level.value.GetString(), level.value.GetStringLength());
+                const std::string levelAt = memberPointer(at + "/levels", levelId);
+                if (!isSafeContentName(name)) {
+                    add(kLocationsFile, levelAt, "the file name " + quoted(name) + " leaves the content folder");
+                    continue;
+                }
+                const std::string path = contentPath(name, "GameObjects/BaseLevels.json");
+                if (!fs::exists(folder_ + path)) {
+                    add(kLocationsFile, levelAt, "no level file " + path);
+                    continue;
+                }
+                checkLevel(id, levelId, path);
+            }
+        }
+        const std::string map = stringOf(location.value, "file");
+        if (map.empty() || !isSafeContentName(map)) {
+            add(kLocationsFile, at + "/file", "no map file named");
+            continue;
+        }
+        const std::string mapPath = contentPath(map, "GameObjects/map.json");
+        if (!fs::exists(folder_ + mapPath)) {
+            add(kLocationsFile, at + "/file", "no map file " + mapPath);
+            continue;
+        }
+        static const rapidjson::Value kNoLevels(rapidjson::kObjectType);
+        checkMap(id, mapPath, levels && levels->IsObject() ? *levels : kNoLevels);
+    }
+}
+
+void ContentCheck::checkMap(const std::string& locationId, const std::string& file, const rapidjson::Value& levels) {
+    walk(file, content::mapFile());
+    const rapidjson::Value* json = read(file);
+    if (!json)
+        return;
+    const std::string templatesName = stringOf(*json, "templates");
+    const std::string templatesPath = "GameObjects/" + templatesName;
+    std::set<std::string> units;
+    if (templatesName.empty() || !isSafeContentName(templatesName) || !fs::exists(folder_ + templatesPath)) {
+        add(file, "/templates", "no map templates file " + quoted(templatesName));
+    } else {
+        walk(templatesPath, content::mapTemplatesFile());
+        if (const rapidjson::Value* t = read(templatesPath))
+            if (const rapidjson::Value* childs = memberOf(*t, "childs"))
+                if (const rapidjson::Value* ids = memberOf(*childs, "ids"); ids && ids->IsArray())
+                    for (const auto& unit : ids->GetArray())
+                        units.insert(stringOf(unit, "uid"));
+        mapUnits_.insert(units.begin(), units.end());
+    }
+    const rapidjson::Value* childs = memberOf(*json, "childs");
+    const rapidjson::Value* objects = childs ? memberOf(*childs, "objects") : nullptr;
+    if (!objects || !objects->IsArray())
+        return;
+    for (rapidjson::SizeType i = 0; i < objects->Size(); ++i) {
+        const rapidjson::Value& object = (*objects)[i];
+        const std::string at = elementPointer("/childs/objects", i);
+        const std::string id = stringOf(object, "id");
+        if (!units.empty() && !units.count(id))
+            add(file, at + "/id", "no map template " + quoted(id) + " in " + templatesPath);
+        const std::string levelId = stringOf(object, "level_id");
+        if (!levelId.empty() && !levels.HasMember(levelId.c_str()))
+            add(file, at + "/level_id", "no level " + quoted(levelId) + " in location " + quoted(locationId));
+    }
+}
+
+void ContentCheck::checkLevel(const std::string& locationId, const std::string& levelId, const std::string& file) {
+    walk(file, content::levelFile());
+    const rapidjson::Value* json = read(file);
+    if (!json)
+        return;
+    const std::string location = stringOf(*json, "location");
+    if (json->HasMember("location") && !locations_.count(location))
+        add(file, "/location", "no location " + quoted(location) + " in " + kLocationsFile);
+    for (const char* member : {"level", "uid"}) {
+        const std::string named = stringOf(*json, member);
+        if (json->HasMember(member) && named != levelId)
+            add(file, std::string("/") + member,
+                quoted(named) + " is not the id " + quoted(levelId) + " that location " + quoted(locationId) +
+                    " gives it");
+    }
+    const std::string templatesName = stringOf(*json, "templates");
+    if (!isSafeContentName(templatesName)) {
+        add(file, "/templates", "the file name " + quoted(templatesName) + " leaves the content folder");
+        return;
+    }
+    const std::string templatesPath = templatesName.empty() ? kDefaultTemplates : "GameObjects/" + templatesName;
+    if (!fs::exists(folder_ + templatesPath)) {
+        add(file, "/templates", "no templates file " + templatesPath);
+        return;
+    }
+    checkTemplates(templatesPath, true);
+    const rapidjson::Value* elements = memberOf(*json, "elements");
+    if (!elements || !elements->IsArray())
+        return;
+    for (rapidjson::SizeType i = 0; i < elements->Size(); ++i) {
+        const rapidjson::Value& element = (*elements)[i];
+        const std::string at = elementPointer("/elements", i);
+        const std::string type = stringOf(element, "type");
+        const SpriteType kind = SpriteTypeCoverter::ToType(type);
+        if (kind != SpriteType::Creature && kind != SpriteType::Static && kind != SpriteType::Loot) {
+            add(file, at + "/type", quoted(type) + " is no kind a level places (creature, static, loot)");
+            continue;
+        }
+        const std::string uid = stringOf(element, "template");
+        if (!templates_[templatesPath][kindArray(kind)].count(uid))
+            add(file, at + "/template", "no " + type + " template " + quoted(uid) + " in " + templatesPath);
+    }
+}
+
+void ContentCheck::checkTemplates(const std::string& file, bool leftoversNeeded) {
+    if (walked_.count(file)) {
+        if (leftoversNeeded && !templatesLeftovers_[file]) {
+            templatesLeftovers_[file] = true;
+        } else {
+            return;
+        }
+    } else {
+        walk(file, content::templatesFile());
+        templatesLeftovers_[file] = leftoversNeeded;
+        const rapidjson::Value* json = read(file);
+        if (!json)
+            return;
+        auto& kinds = templates_[file];
+        for (const char* kind : {"heroes", "creatures", "loots", "skills", "statics"})
+            if (const rapidjson::Value* list = memberOf(*json, kind); list && list->IsArray())
+                for (const auto& t : list->GetArray())
+                    kinds[kind].insert(stringOf(t, "uid"));
+        // Every skill a template names: at a level of its properties, or in its own list.
+        const std::set<std::string>& skills = kinds["skills"];
+        auto needSkill = [&](const std::string& uid, const std::string& at) {
+            if (!skills.count(uid))
+                add(file, at, "no skill template " + quoted(uid));
+        };
+        for (const char* kind : {"heroes", "creatures", "loots", "skills", "statics"}) {
+            const rapidjson::Value* list = memberOf(*json, kind);
+            if (!list || !list->IsArray())
+                continue;
+            for (rapidjson::SizeType i = 0; i < list->Size(); ++i) {
+                const std::string at = elementPointer(std::string("/") + kind, i);
+                const rapidjson::Value& t = (*list)[i];
+                if (const rapidjson::Value* props = memberOf(t, "levelProps"); props && props->IsArray())
+                    for (rapidjson::SizeType l = 0; l < props->Size(); ++l)
+                        if (const rapidjson::Value* s = memberOf((*props)[l], "skills"); s && s->IsArray())
+                            for (rapidjson::SizeType k = 0; k < s->Size(); ++k)
+                                needSkill(stringOf((*s)[k], "uid"),
+                                          elementPointer(elementPointer(at + "/levelProps", l) + "/skills", k) +
+                                              "/uid");
+                const rapidjson::Value* own = memberOf(t, "skills");
+                if (own && own->IsArray()) {
+                    for (rapidjson::SizeType k = 0; k < own->Size(); ++k)
+                        if ((*own)[k].IsString())
+                            needSkill((*own)[k].GetString(), elementPointer(at + "/skills", k));
+                } else if (own && own->IsObject()) {
+                    for (const auto& skill : own->GetObject()) {
+                        const std::string uid(skill.name.GetString(), skill.name.GetStringLength());
+                        needSkill(uid, memberPointer(at + "/skills", uid));
+                    }
+                }
+            }
+        }
+        if (!leftoversNeeded)
+            return;
+    }
+    // What the fight leaves behind by name, at level 0, from a templates file a level uses.
+    const rapidjson::Value* json = read(file);
+    if (!json)
+        return;
+    auto& kinds = templates_[file];
+    const std::pair<const char*, const char*> leftovers[] = {
+        {PhysicsSpriteCreature::kLeftover, "creatures"}, {PhysicsSpriteBlob::kSplitLeftover, "creatures"},
+        {PhysicsSpriteBlob::kCoinLeftover, "creatures"}, {GameBodyBoss::kLeftover, "creatures"},
+        {HpSkill::kPickup, "loots"},
+    };
+    for (const auto& [uid, kind] : leftovers)
+        if (!kinds[kind].count(uid))
+            add(file, std::string("/") + kind,
+                "no template " + quoted(uid) + ", which the fight leaves behind by that name");
+}
+
+void ContentCheck::checkTranslations() {
+    // Templates of the fight and of the map alike carry a name and a description.
+    std::set<std::string> uids = mapUnits_;
+    for (const auto& [file, kinds] : templates_)
+        for (const auto& [kind, names] : kinds)
+            uids.insert(names.begin(), names.end());
+    const fs::path languages = folder_ + "Languages";
+    if (!fs::is_directory(languages))
+        return;
+    for (const auto& entry : fs::directory_iterator(languages)) {
+        if (!entry.is_directory())
+            continue;
+        const std::string file = "Languages/" + entry.path().filename().string() + "/translation.json";
+        if (!fs::exists(folder_ + file)) {
+            add("Languages/" + entry.path().filename().string(), "", "a language folder with no translation.json");
+            continue;
+        }
+        walk(file, content::translationFile());
+        const rapidjson::Value* json = read(file);
+        const rapidjson::Value* templates = json ? memberOf(*json, "Templates") : nullptr;
+        if (!templates || !templates->IsObject())
+            continue;
+        for (const auto& t : templates->GetObject()) {
+            const std::string uid(t.name.GetString(), t.name.GetStringLength());
+            if (!uids.count(uid))
+                add(file, memberPointer("/Templates", uid), "translates " + quoted(uid) + ", which is no template");
+        }
+    }
+}
+
+void ContentCheck::checkUnread() {
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(folder_, error); !error && it != fs::recursive_directory_iterator();
+         it.increment(error)) {
+        if (!it->is_regular_file() || it->path().extension() != ".json")
+            continue;
+        const std::string relative = fs::relative(it->path(), folder_).generic_string();
+        if (!walked_.count(relative))
+            add(relative, "", "no reader of the game reads this file");
+    }
+}
+
+void ContentCheck::checkPictures() {
+    for (const std::string& file : walked_) {
+        const rapidjson::Value* json = read(file);
+        if (!json)
+            continue;
+        for (const content::NamedPicture& named : content::picturesNamedBy(*json)) {
+            const std::vector<std::string> missing = content::profilesMissing(folder_, named.picture);
+            if (missing.empty())
+                continue;
+            std::string profiles;
+            for (const std::string& profile : missing)
+                profiles += (profiles.empty() ? "" : ", ") + profile;
+            add(file, named.pointer, "picture " + quoted(named.picture) + " is missing from pngs/ " + profiles);
+        }
+    }
+    for (const std::string& picture : content::picturesNamedByScreens()) {
+        for (const std::string& profile : content::profilesMissing(folder_, picture))
+            add("pngs/" + profile + "/" + picture, "", "missing; the screens show it");
+    }
+}
+
+void ContentCheck::checkReach() {
+    const rapidjson::Value* json = read(kLocationsFile);
+    const rapidjson::Value* locations = json ? memberOf(*json, "locations") : nullptr;
+    if (!locations || !locations->IsObject())
+        return;
+    ScratchFolder scratch;
+    ContentScope scope(folder_, scratch.path());
+    for (const auto& location : locations->GetObject()) {
+        const std::string mapName = stringOf(location.value, "file");
+        const std::string mapPath = contentPath(mapName, "GameObjects/map.json");
+        const rapidjson::Value* mapJson = isSafeContentName(mapName) ? read(mapPath) : nullptr;
+        const rapidjson::Value* levels = memberOf(location.value, "levels");
+        if (!mapJson || !levels || !levels->IsObject())
+            continue;
+        std::map<std::string, std::string> ids;
+        for (const auto& level : levels->GetObject())
+            ids[std::string(level.name.GetString(), level.name.GetStringLength())] = "";
+        auto& map = ResourcesPool::getInstance().getResource<MapResource>(ResourcesPool::kMap, mapName);
+        if (!map.startPosition) {
+            add(mapPath, "/start_position", "missing: the hero has no first cell");
+            continue;
+        }
+        const rapidjson::Value* childs = memberOf(*mapJson, "childs");
+        const rapidjson::Value* objects = childs ? memberOf(*childs, "objects") : nullptr;
+        for (const std::string& levelId : content::unreachableLevels(map, levelOrder(ids))) {
+            std::string at = "/childs/objects";
+            bool marked = false;
+            if (objects && objects->IsArray())
+                for (rapidjson::SizeType i = 0; i < objects->Size() && !marked; ++i)
+                    if (stringOf((*objects)[i], "level_id") == levelId) {
+                        at = elementPointer(at, i);
+                        marked = true;
+                    }
+            add(mapPath, at,
+                marked ? "level " + quoted(levelId) + " cannot be reached once the levels before it are won"
+                       : "no object marks level " + quoted(levelId) + ", so no path reaches it");
+        }
+    }
+}

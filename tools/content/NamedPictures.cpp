@@ -1,0 +1,96 @@
+#include "content/NamedPictures.h"
+
+#include "content/JsonShape.h"
+
+#include "app/Resolution.h"
+#include "fight_view/B2BaseSprite.h"
+#include "fight_view/FightPopup2.h"
+#include "fight_view/LosePopup2.h"
+#include "fight_view/PausePopup2.h"
+#include "fight_view/WinPopup2.h"
+#include "fight_view/WorldPlayScene.h"
+#include "map/UnitView.h"
+#include "toolkit/InfoTopBarWidget.h"
+#include "toolkit/SingleResourceWidget.h"
+
+#include <filesystem>
+
+namespace content {
+
+namespace {
+
+void collect(const rapidjson::Value& value, const std::string& pointer, std::vector<NamedPicture>& out) {
+    if (value.IsString()) {
+        const std::string text(value.GetString(), value.GetStringLength());
+        if (text.size() > 4 && text.compare(text.size() - 4, 4, ".png") == 0)
+            out.push_back({text, pointer});
+    } else if (value.IsArray()) {
+        for (rapidjson::SizeType i = 0; i < value.Size(); ++i)
+            collect(value[i], elementPointer(pointer, i), out);
+    } else if (value.IsObject()) {
+        for (const auto& member : value.GetObject())
+            collect(member.value,
+                    memberPointer(pointer, std::string(member.name.GetString(), member.name.GetStringLength())),
+                    out);
+    }
+}
+
+} // namespace
+
+std::vector<NamedPicture> picturesNamedBy(const rapidjson::Value& document) {
+    std::vector<NamedPicture> out;
+    collect(document, "", out);
+    return out;
+}
+
+const std::vector<std::string>& picturesNamedByScreens() {
+    static const std::vector<std::string> kPictures{
+        B2BaseSprite::kDropImage,
+        FightPopup2::kCancelImage,
+        FightPopup2::kFightImage,
+        LosePopup2::kMapImage,
+        LosePopup2::kRetryImage,
+        PausePopup2::kMapImage,
+        PausePopup2::kContinueImage,
+        WinPopup2::kContinueImage,
+        WinPopup2::kCoinsFrameImage,
+        InfoTopBarWidget::kPlusIcon,
+        InfoTopBarWidget::kCoinIcon,
+        InfoTopBarWidget::kGemIcon,
+        SingleResourceWidget::kPlusImage,
+        WorldPlayScene::kFightArrowPng,
+        WorldPlayScene::kPauseButtonImageName,
+        WorldPlayScene::kBackImage,
+        WorldPlayScene::kBottomImage,
+        WorldPlayScene::kBarrelShadowImage,
+        WorldPlayScene::kTutorialFingerImage,
+        WorldPlayScene::kPopupImage,
+        WorldPlayScene::kCoinImage,
+        UnitView::kParticleImage,
+        // The coin icon of the win popup's markup, and the creatures' finish zone the level
+        // lays out.
+        "ui/2_coin_icon.png",
+        "ui/2_fight_back_finish.png",
+        // The first screen; the map's sea, its heroes button; the hero shop's green button,
+        // price tag, level badge and the coin of a price.
+        "splash.png",
+        "2_map_back.png",
+        "test/heroes.png",
+        "test/green_main_btn.png",
+        "test/tag.png",
+        "test/level_frame.png",
+        "ui/2_coin_small.png",
+    };
+    return kPictures;
+}
+
+std::vector<std::string> profilesMissing(const std::string& contentFolder, const std::string& picture) {
+    std::vector<std::string> out;
+    for (const Resolution& profile : Resolution::table())
+        if (picture.empty() ||
+            !std::filesystem::is_regular_file(contentFolder + "pngs/" + profile.folder + "/" + picture))
+            out.push_back(profile.folder);
+    return out;
+}
+
+} // namespace content

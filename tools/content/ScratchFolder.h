@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+// A throwaway folder under the temporary folder (TMPDIR, else /tmp) for what the game writes
+// while a tool plays or reads content (the player progress of a simulated fight): removed with
+// everything in it when the object goes, so a tool leaves nothing behind.
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    // Ends with '/'; empty when no folder could be made.
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// Points the game's file utilities at a content folder and a writable folder, with the
+// resource pool empty, for as long as it lives; then leaves them pointing nowhere.
+class ContentScope {
+public:
+    ContentScope(const std::string& contentFolder, const std::string& writableFolder);
+    ~ContentScope();
+    ContentScope(const ContentScope&) = delete;
+    ContentScope& operator=(const ContentScope&) = delete;
+};
