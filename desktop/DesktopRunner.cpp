@@ -78,8 +78,10 @@ bool DesktopRunner::start() {
         return false;
     }
     files.setDefaultResourceRootPath(contentFolder_);
-    // The default writable folder is the user's own ($XDG_DATA_HOME/bounce-arena/); saves
-    // and the analytics record go there.
+    // The default writable folder is the user's own ($XDG_DATA_HOME/bounce-arena/), unless
+    // --data names another; saves and the analytics record go there.
+    if (!commandLine_.dataFolder.empty())
+        files.setWritablePath(commandLine_.dataFolder);
     // Either way the game runs, with its progress in memory only.
     std::string why;
     if (!files.createDirectory(files.getWritablePath()))
