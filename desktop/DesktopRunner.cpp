@@ -5,9 +5,9 @@
 #include "Gallery.h"
 
 #include "app/GameApplication.h"
-#include "app/SplashScene.h"
 #include "app/UniResourcesHelper.h"
 #include "fight_view/WorldPlayScene.h"
+#include "map/GameMapScene.h"
 #include "platform/PlatformBridge.h"
 #include "platform/desktop/DesktopPlatformBridge.h"
 #include "resources/SavedFile.h"
@@ -105,7 +105,7 @@ bool DesktopRunner::start() {
         err_ << "bounce-arena: " << surfaceError_ << "\n";
         return false;
     }
-    app_->setMapSceneFactory(mapSceneFactory(SplashScene::kLocationId, SplashScene::kTutorialLevel));
+    app_->setMapSceneFactory(mapSceneFactory());
     app_->launch();
     if (commandLine_.showsGame())
         return openFight();
@@ -134,23 +134,16 @@ bool DesktopRunner::openFight() {
     }
     const FightLevel& level = *choice.level;
     engine::Director::getInstance()->replaceScene(
-        WorldPlayScene::scene(level.locationId, level.levelId, mapSceneFactory(level.locationId, level.levelId)));
+        WorldPlayScene::scene(level.locationId, level.levelId, mapSceneFactory()));
     if (commandLine_.autoplay)
         autoPlayer_ = std::make_unique<AutoPlayer>();
     return true;
 }
 
-MapSceneFactory DesktopRunner::mapSceneFactory(const std::string& locationId, const std::string& levelId) {
+MapSceneFactory DesktopRunner::mapSceneFactory() const {
     if (mapSceneFactory_)
         return mapSceneFactory_;
-    return [this, locationId, levelId](const std::map<std::string, std::string>& arguments) {
-        std::string said;
-        for (const auto& [key, value] : arguments)
-            said += (said.empty() ? "" : ", ") + key + "=" + value;
-        out_ << "map: the world map is not built yet, so " << levelId << " starts again ("
-             << (said.empty() ? "left from the pause" : said) << ")\n";
-        return WorldPlayScene::scene(locationId, levelId, mapSceneFactory(locationId, levelId));
-    };
+    return &GameMapScene::scene;
 }
 
 void DesktopRunner::makeSurface() {

@@ -31,7 +31,8 @@ public:
     // The design size of the window's profile.
     int getDesignedSize(const engine::Size& winSize) const;
 
-    // How the screens open the world map; set before launch.
+    // How the screens open the world map, set before launch; `GameMapScene::scene` unless
+    // another is set.
     void setMapSceneFactory(MapSceneFactory factory) { mapSceneFactory_ = std::move(factory); }
 
     static constexpr float kFrameInterval = 1.0f / 60.0f;

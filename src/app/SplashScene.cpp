@@ -4,6 +4,7 @@
 #include "app/UniResourcesHelper.h"
 
 #include "fight_view/WorldPlayScene.h"
+#include "map/GameMapScene.h"
 
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -18,7 +19,8 @@ engine::Scene* SplashScene::scene(const std::map<std::string, std::string>& argu
     return scene;
 }
 
-SplashScene::SplashScene(MapSceneFactory toMap) : toMap_(std::move(toMap)) {
+SplashScene::SplashScene(MapSceneFactory toMap)
+    : toMap_(toMap ? std::move(toMap) : MapSceneFactory(&GameMapScene::scene)) {
     presenter_ = std::make_unique<SplashPresenter>(this);
 }
 
@@ -46,8 +48,8 @@ void SplashScene::gotoTutorial() {
 }
 
 void SplashScene::gotoMap() {
-    engine::Scene* map = toMap_ ? toMap_({{kLocationArg, kLocationId}}) : nullptr;
-    if (!map) {
+    engine::Scene* map = toMap_({{kLocationArg, kLocationId}});
+    if (!map || map->getChildren().empty()) {
         engine::logAt(engine::LogLevel::Warning, "splash: no world map screen to open; staying on the splash");
         return;
     }

@@ -31,8 +31,8 @@ public:
     static constexpr const char* kLocationArg = "location";
 
     // An engine scene holding a splash screen; the arguments are not used. `toMap` builds the
-    // world map, for the splash and for the fights it leads to; without one the map is never
-    // opened.
+    // world map, for the splash and for the fights it leads to; `GameMapScene::scene` unless
+    // another is given.
     static engine::Scene* scene(const std::map<std::string, std::string>& arguments,
                                 MapSceneFactory toMap = {});
     ~SplashScene() override;

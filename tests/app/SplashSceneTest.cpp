@@ -3,6 +3,7 @@
 #include "app/SplashScene.h"
 
 #include "fight_view/WorldPlayScene.h"
+#include "map/GameMapScene.h"
 #include "platform/PlatformBridge.h"
 #include "platform/desktop/DesktopPlatformBridge.h"
 #include "resources/FileSystem.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "support/Gestures.h"
 #include "support/HeadlessDirector.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -79,14 +81,16 @@ protected:
 
     // The real launch, then the first frame (whose updates the splash already gets), after
     // which the splash is running.
-    void launch(float firstFrame = testkit::kFrameTime) {
+    void launch(float firstFrame = testkit::kFrameTime, bool markedMap = true) {
         app = std::make_unique<GameApplication>();
-        app->setMapSceneFactory([this](const std::map<std::string, std::string>& arguments) {
-            mapArguments.push_back(arguments);
-            engine::Scene* map = engine::Scene::create();
-            map->setName("map");
-            return map;
-        });
+        if (markedMap)
+            app->setMapSceneFactory([this](const std::map<std::string, std::string>& arguments) {
+                mapArguments.push_back(arguments);
+                engine::Scene* map = engine::Scene::create();
+                map->setName("map");
+                map->addChild(engine::Node::create());
+                return map;
+            });
         ASSERT_TRUE(app->launch());
         headless->stepFrames(1, firstFrame);
         ASSERT_NE(splash(), nullptr);
@@ -217,14 +221,27 @@ TEST_F(SplashSceneTest, TheDirectorsFramesLeaveAfterTwoSecondsOfFrameTime) {
     EXPECT_TRUE(onMap());
 }
 
-TEST_F(SplashSceneTest, WithNoMapScreenTheSplashStaysAndSaysSo) {
+TEST_F(SplashSceneTest, WithNoOtherMapTheGamesOwnMapScreenOpens) {
     givenProgress(Tutorial::Won);
-    engine::Director::getInstance()->runWithScene(SplashScene::scene({}));
+    launch(testkit::kFrameTime, false);
+    tapSplash();
     headless->stepFrames(1);
-    ASSERT_NE(splash(), nullptr);
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    ASSERT_FALSE(running->getChildren().empty());
+    EXPECT_NE(dynamic_cast<GameMapScene*>(running->getChildren().front()), nullptr);
+    EXPECT_EQ(engine::Director::getInstance()->getSceneCount(), 1u);
+}
+
+TEST_F(SplashSceneTest, AMapThatCannotBeBuiltLeavesTheSplashAndSaysSo) {
+    givenProgress(Tutorial::Won);
+    engine::Director::getInstance()->runWithScene(
+        SplashScene::scene({}, [](const std::map<std::string, std::string>&) { return engine::Scene::create(); }));
+    headless->stepFrames(1);
+    testkit::LogCapture log;
     tapSplash();
     headless->stepFrames(1);
     EXPECT_NE(splash(), nullptr);
+    EXPECT_EQ(log.count("splash: no world map screen to open"), 1) << log.text();
 }
 
 } // namespace
