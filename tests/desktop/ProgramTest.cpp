@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -88,6 +90,26 @@ TEST(ProgramTest, PngWritesTheLastFrameOfTheGalleryPage) {
     }
     EXPECT_GT(colours.size(), 50u);
     EXPECT_LT(black, 360 * 640 / 100);
+}
+
+TEST(ProgramTest, PngOfAFightThatPlaysItselfIsWonAndSaved) {
+    testkit::TempFolder home;
+    const std::string png = home.path() + "fight.png";
+    const Finished run = runBounceArena(
+        home, {"--level", "loc1.level01", "--autoplay", "--size", "480x854", "--frames", "2400", "--png", png});
+    ASSERT_EQ(run.status, 0) << run.err;
+    engine::Image image;
+    ASSERT_TRUE(image.initWithImageFile(png));
+    EXPECT_EQ(image.getWidth(), 480);
+    // The fight was won and saved in the player's own progress.
+    std::ifstream saved(home.path() + "data/bounce-arena/GameObjects/PlayerProgress.json");
+    const std::string progress((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    EXPECT_NE(progress.find("\"loc1.level01\":{\"attempts\":1,"), std::string::npos) << progress;
+    EXPECT_NE(progress.find("},\"state\":\"SUCCESS\"}"), std::string::npos) << progress;
+
+    const Finished unknown = runBounceArena(home, {"--level", "loc1.level99", "--png", png});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("no level 'loc1.level99'"), std::string::npos) << unknown.err;
 }
 
 TEST(ProgramTest, PngIntoAFolderThatDoesNotExistFailsAndSaysSo) {
