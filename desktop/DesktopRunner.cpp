@@ -7,6 +7,7 @@
 #include "app/GameApplication.h"
 #include "app/UniResourcesHelper.h"
 #include "fight_view/WorldPlayScene.h"
+#include "map/GameMapScene.h"
 #include "platform/PlatformBridge.h"
 #include "platform/desktop/DesktopPlatformBridge.h"
 #include "resources/SavedFile.h"
@@ -108,6 +109,10 @@ bool DesktopRunner::start() {
         err_ << "bounce-arena: " << surfaceError_ << "\n";
         return false;
     }
+    if (commandLine_.map) {
+        engine::Director::getInstance()->replaceScene(GameMapScene::scene({}));
+        return true;
+    }
     if (commandLine_.showsGame())
         return openFight();
     if (!commandLine_.gallery.empty()) {
@@ -136,23 +141,16 @@ bool DesktopRunner::openFight() {
     }
     const FightLevel& level = *choice.level;
     engine::Director::getInstance()->replaceScene(
-        WorldPlayScene::scene(level.locationId, level.levelId, mapSceneFactory(level.locationId, level.levelId)));
+        WorldPlayScene::scene(level.locationId, level.levelId, mapSceneFactory()));
     if (commandLine_.autoplay)
         autoPlayer_ = std::make_unique<AutoPlayer>();
     return true;
 }
 
-MapSceneFactory DesktopRunner::mapSceneFactory(const std::string& locationId, const std::string& levelId) {
+MapSceneFactory DesktopRunner::mapSceneFactory() {
     if (mapSceneFactory_)
         return mapSceneFactory_;
-    return [this, locationId, levelId](const std::map<std::string, std::string>& arguments) {
-        std::string said;
-        for (const auto& [key, value] : arguments)
-            said += (said.empty() ? "" : ", ") + key + "=" + value;
-        out_ << "map: the world map is not built yet, so " << levelId << " starts again ("
-             << (said.empty() ? "left from the pause" : said) << ")\n";
-        return WorldPlayScene::scene(locationId, levelId, mapSceneFactory(locationId, levelId));
-    };
+    return [](const std::map<std::string, std::string>& arguments) { return GameMapScene::scene(arguments); };
 }
 
 void DesktopRunner::makeSurface(const std::string& title) {

@@ -46,8 +46,8 @@ public:
     void setContentFolder(std::string folder) { contentFolder_ = std::move(folder); }
     const std::string& getContentFolder() const { return contentFolder_; }
 
-    // How a fight leaves for the world map, set before `start`. Until the map screen exists the
-    // runner's own says so on the output and starts the fight's level again.
+    // How a fight leaves for the world map, set before `start`; the world map screen when none
+    // is set.
     void setMapSceneFactory(MapSceneFactory factory) { mapSceneFactory_ = std::move(factory); }
 
     // All of it: start, the frames the command line asks for, finish. The exit status.
@@ -73,7 +73,8 @@ private:
     // The fight the command line asks for, in place of the game's first scene. False (with the
     // reason written) when the level is not in the content.
     bool openFight();
-    MapSceneFactory mapSceneFactory(const std::string& locationId, const std::string& levelId);
+    // The world map the fight leaves for: the real one, unless a test set its own.
+    MapSceneFactory mapSceneFactory();
     void countSceneChange();
     void report();
     void tearDown();
