@@ -24,9 +24,12 @@ struct CommandLine {
     Mode mode = Mode::Window;
     std::string gallery; // empty: the game's own first screen
     std::string level;   // the level the fight plays; empty: the tutorial
-    bool map = false;    // the world map instead of a fight
+    bool map = false;    // the world map at once instead of the first screen
     bool autoplay = false; // the fight in the window or picture plays itself
     std::string pngFile;
+    // The folder of the progress and the analytics record; empty: the mode's own (the
+    // player's folder in a window or a picture, a fresh throwaway one headless).
+    std::string dataFolder;
     int frames = 0; // 0: not given
     engine::Size size = kDefaultSize;
     bool help = false;
