@@ -143,6 +143,47 @@ TEST(ProgramTest, HeadlessPlaysTheTutorialToAWinInAThrowawayFolder) {
         << "the player's own progress is not touched";
 }
 
+TEST(ProgramTest, DataNamesTheProgressFolderAndASecondRunGoesOnFromIt) {
+    testkit::TempFolder home;
+    const std::string data = home.path() + "my saves";
+    for (int run = 1; run <= 2; ++run) {
+        const Finished played = runBounceArena(home, {"--headless", "--data", data});
+        ASSERT_EQ(played.status, 0) << played.err;
+        EXPECT_NE(played.out.find("progress and analytics go to " + data + "/\n"), std::string::npos)
+            << played.out;
+        EXPECT_NE(played.out.find("progress: loc1.tutorial SUCCESS; attempts: " + std::to_string(run)),
+                  std::string::npos)
+            << played.out;
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(data + "/GameObjects/PlayerProgress.json"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(data + "/analytics.jsonl"));
+    EXPECT_FALSE(std::filesystem::exists(home.path() + "data/bounce-arena"));
+
+    // The game's own screens keep their record there too.
+    const Finished shot =
+        runBounceArena(home, {"--png", home.path() + "shot.png", "--frames", "2", "--data", data + "2"});
+    ASSERT_EQ(shot.status, 0) << shot.err;
+    EXPECT_TRUE(std::filesystem::is_regular_file(data + "2/analytics.jsonl"));
+    EXPECT_FALSE(std::filesystem::exists(home.path() + "data/bounce-arena"));
+}
+
+TEST(ProgramTest, PngAloneDrawsTheGamesFirstScreen) {
+    testkit::TempFolder home;
+    const std::string png = home.path() + "first.png";
+    const Finished run = runBounceArena(home, {"--png", png});
+    ASSERT_EQ(run.status, 0) << run.err;
+    engine::Image image;
+    ASSERT_TRUE(image.initWithImageFile(png));
+    EXPECT_EQ(image.getWidth(), 720);
+    EXPECT_EQ(image.getHeight(), 1280);
+    // The splash picture, not a blank or black frame.
+    std::set<std::uint32_t> colours;
+    const auto& data = image.getData();
+    for (std::size_t i = 0; i + 3 < data.size(); i += 4)
+        colours.insert(data[i] << 16 | data[i + 1] << 8 | data[i + 2]);
+    EXPECT_GT(colours.size(), 50u);
+}
+
 TEST(ProgramTest, AnUnknownLevelExitsWithTwoAndListsTheLevels) {
     testkit::TempFolder home;
     const Finished run = runBounceArena(home, {"--headless", "--level", "loc9.level01"});
