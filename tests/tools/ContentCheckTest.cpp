@@ -117,7 +117,7 @@ TEST(ContentCheck, APictureMissingFromOneProfileIsReportedOnceWhereItIsNamed) {
     const ContentCheck::Report report = ContentCheck(copy.path()).run();
     ASSERT_EQ(report.findings.size(), 2u) << testing::PrintToString(lines(report));
     EXPECT_EQ(report.findings[0].file, kTemplates);
-    EXPECT_NE(report.findings[0].message.find("'creatures/boss_king/idle_0001.png' is missing from pngs/ " + smallest),
+    EXPECT_NE(report.findings[0].message.find("'creatures/boss_king/idle_0001.png' is missing from pngs/" + smallest),
               std::string::npos)
         << report.findings[0].line();
     EXPECT_EQ(report.findings[1].line(), "pngs/" + smallest + "/ui/2_fight_arrow.png: (file): missing; the screens show it");

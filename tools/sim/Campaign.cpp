@@ -70,16 +70,18 @@ void check(const std::string& contentFolder, std::vector<Finding>& out) {
     for (const std::string& levelId : ContentCheck::levelOrder(levels)) {
         bool won = false;
         bool played = false;
-        for (int attempt = 0; attempt < kAttempts && !won; ++attempt) {
+        bool playable = true;
+        for (int attempt = 0; attempt < kAttempts && !won && playable; ++attempt) {
             for (const std::string& hero : heroes) {
-                if (won || !progress().isHeroGained(hero))
+                if (won || !playable || !progress().isHeroGained(hero))
                     continue;
                 progress().setCurrentHero(hero);
                 FightDriver driver;
                 driver.start(start, levelId);
                 // A level that cannot be played at all is the file checks' to report.
                 const FightDriver::Result r = driver.play(LowestEnemyAim(driver.presenter()), kFrameLimit);
-                played = played || r.outcome != FightDriver::Outcome::NotPlayed;
+                playable = r.outcome != FightDriver::Outcome::NotPlayed;
+                played = played || playable;
                 won = r.outcome == FightDriver::Outcome::Won;
                 spend(heroes);
             }
