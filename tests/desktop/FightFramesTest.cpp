@@ -146,9 +146,11 @@ TEST_F(FightFramesTest, AFightInFlightDrawsTheSameInsideTheArenaAtEveryProfile) 
 
         // The arena on the screen: the physics frame around the window's centre.
         const float scale = static_cast<float>(BaseSprite::PTM_RATIO);
+        const float x0 = static_cast<float>(BaseSprite::X_OFFSET);
+        const float y0 = static_cast<float>(BaseSprite::Y_OFFSET);
         const engine::Rect frame = WorldPlayPresenter::kFrame;
-        const Box arena{BaseSprite::X_OFFSET + frame.getMinX() * scale, BaseSprite::Y_OFFSET + frame.getMinY() * scale,
-                        BaseSprite::X_OFFSET + frame.getMaxX() * scale, BaseSprite::Y_OFFSET + frame.getMaxY() * scale};
+        const Box arena{x0 + frame.getMinX() * scale, y0 + frame.getMinY() * scale,
+                        x0 + frame.getMaxX() * scale, y0 + frame.getMaxY() * scale};
         const Box screen{0, 0, profile.window.width, profile.window.height};
         // One pixel of the smallest profile, for rounding in the art's sizes.
         const float slack = scale / 16.0f;
@@ -164,10 +166,8 @@ TEST_F(FightFramesTest, AFightInFlightDrawsTheSameInsideTheArenaAtEveryProfile) 
                 ASSERT_NE(body->getPhysicsBody(), nullptr);
                 const b2Vec2 at = body->getPhysicsBody()->GetPosition();
                 const b2Vec2 half = sprite->getContentSize();
-                const Box rect{BaseSprite::X_OFFSET + (at.x - half.x) * scale,
-                               BaseSprite::Y_OFFSET + (at.y - half.y) * scale,
-                               BaseSprite::X_OFFSET + (at.x + half.x) * scale,
-                               BaseSprite::Y_OFFSET + (at.y + half.y) * scale};
+                const Box rect{x0 + (at.x - half.x) * scale, y0 + (at.y - half.y) * scale,
+                               x0 + (at.x + half.x) * scale, y0 + (at.y + half.y) * scale};
                 std::vector<const engine::Node*> parts;
                 collectPictures(sprite, parts);
                 for (const engine::Node* part : parts) {
@@ -182,8 +182,9 @@ TEST_F(FightFramesTest, AFightInFlightDrawsTheSameInsideTheArenaAtEveryProfile) 
                                            (rect.bottom + rect.top) * 0.5f / profile.window.height});
             }
         EXPECT_GT(pictures, 5);
-        if (&profile == &profiles[0])
+        if (&profile == &profiles[0]) {
             EXPECT_GT(bodyCentres.size(), 5u);
+        }
 
         std::vector<const engine::Node*> drawn;
         collectDrawn(fight, drawn);

@@ -61,8 +61,9 @@ TEST_F(B2BaseSpriteTest, ShowsMainAndSizesItselfFromTheShape) {
 TEST_F(B2BaseSpriteTest, PicturesAreCentredOnThePhysicsPosition) {
     B2BaseSprite* s = sprite({{"main"}, {"idle", 4}});
     s->setPosition(b2Vec2(1.5f, -2.0f), 0.0f);
-    const engine::Vec2 body(BaseSprite::X_OFFSET + 1.5f * BaseSprite::PTM_RATIO,
-                            BaseSprite::Y_OFFSET - 2.0f * BaseSprite::PTM_RATIO);
+    const float ratio = static_cast<float>(BaseSprite::PTM_RATIO);
+    const engine::Vec2 body(static_cast<float>(BaseSprite::X_OFFSET) + 1.5f * ratio,
+                            static_cast<float>(BaseSprite::Y_OFFSET) - 2.0f * ratio);
     EXPECT_EQ(s->convertToWorldSpaceAR({0, 0}), body);
     EXPECT_EQ(s->getPosition(), body);
     for (const char* part : {"main", "idle"}) {

@@ -352,6 +352,12 @@ TEST_F(WorldPlaySceneTest, ALevelThatCannotBeLoadedShowsTheScreenWithAWorkingPau
     tapOn(screen->getPausePopup()->getContinueButton());
     EXPECT_FALSE(screen->isPaused());
     frames(60);
+    // And the pause leads back to the map.
+    tapOn(screen->getPauseButton());
+    frames(40);
+    tapOn(screen->getPausePopup()->getMapButton());
+    ASSERT_EQ(mapArguments.size(), 1u);
+    EXPECT_TRUE(mapArguments[0].empty());
 }
 
 TEST_F(WorldPlaySceneTest, MissingPicturesDrawNothingAndTheFightGoesOn) {

@@ -12,6 +12,7 @@ SHView* SHView::create() {
 }
 
 bool SHView::setHtml(const std::string& markup) {
+    html_ = markup;
     const engine::Vec2 anchor = getAnchorPoint();
     removeAllChildren();
     const std::optional<std::string_view> text = engine::textAfterByteOrderMark(markup);

@@ -13,7 +13,12 @@ public:
     // True when the markup is well-formed and has a root element. The previous content is
     // always removed; the view's anchor is kept.
     bool setHtml(const std::string& markup);
+    // The markup last given to `setHtml`, well-formed or not.
+    const std::string& getHtml() const { return html_; }
 
 protected:
     SHView() = default;
+
+private:
+    std::string html_;
 };

@@ -1,0 +1,388 @@
+#include "map/GameMapScene.h"
+
+#include "map/GameMapPresenter.h"
+#include "map/HeroDetailsPopup2.h"
+#include "map/HerosListPopup2.h"
+#include "map/PixelView.h"
+#include "map/UnitView.h"
+
+#include "fight/HudElement.h"
+#include "fight_view/FightPopup2.h"
+#include "fight_view/ScreenPicture.h"
+#include "fight_view/WorldPlayScene.h"
+
+#include "actions/ActionWrapper.h"
+#include "actions/InfinitySequence.h"
+#include "actions/InfinitySpawn.h"
+#include "actions/StepActs.h"
+#include "app/ScaledValue.h"
+#include "data/HeroDef.h"
+#include "engine/actions/FadeTo.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/base/Random.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListener.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ScrollView.h"
+#include "platform/AnalyticWrapper.h"
+#include "toolkit/InfoTopBarWidget.h"
+#include "toolkit/SingleResourceWidget.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+engine::Scene* GameMapScene::scene(const Parameters& parameters) {
+    engine::Scene* scene = engine::Scene::create();
+    if (GameMapScene* screen = create(parameters))
+        scene->addChild(screen);
+    return scene;
+}
+
+GameMapScene* GameMapScene::create(const Parameters& parameters) {
+    auto* screen = new GameMapScene();
+    return engine::autoreleasedIfInitialised(screen, screen->init(parameters));
+}
+
+GameMapScene::~GameMapScene() {
+    huds_.clear();
+    presenter_.reset();
+}
+
+bool GameMapScene::init(const Parameters& parameters) {
+    if (!InitColor())
+        return false;
+    const float w = size_.width, h = size_.height;
+    listenBackKey();
+    scheduleUpdate();
+
+    background_ = createScreenPicture(kBackgroundImage);
+    background_->setAnchorPoint({0.5f, 0.5f});
+    background_->setPosition(0.5f * w, 0.5f * h);
+    addChild(background_);
+
+    mapArea_ = engine::ScrollView::create();
+    mapArea_->setBackGroundColorType(engine::ScrollView::BackGroundColorType::SOLID);
+    mapArea_->setBackGroundColorOpacity(0);
+    mapArea_->setAnchorPoint({0.0f, 0.0f});
+    mapArea_->setPosition(0.0f, 0.0f);
+    mapArea_->setContentSize({w, h});
+    mapArea_->setDirection(engine::ScrollView::Direction::BOTH);
+    mapArea_->setScrollBarEnabled(false);
+    mapArea_->setTouchEnabled(false);
+    addChild(mapArea_);
+    mapNode_ = engine::Node::create();
+    mapNode_->setAnchorPoint({0.0f, 0.0f});
+    mapNode_->setPosition(0.0f, 0.0f);
+    mapArea_->addChild(mapNode_);
+
+    topBar_ = InfoTopBarWidget::create();
+    if (topBar_) {
+        topBar_->setLocalZOrder(kTopBarZ);
+        topBar_->setAnchorPoint({0.5f, 1.0f});
+        topBar_->setPosition(0.5f * w, h);
+        topBar_->setContentSize({w, scaledValue(500.0f)});
+        addChild(topBar_);
+    }
+
+    heroesButton_ = engine::Button::create(kHeroesButtonImageName, kHeroesButtonImageName, kHeroesButtonImageName);
+    heroesButton_->setAnchorPoint({1.0f, 0.0f});
+    heroesButton_->setPosition(w - scaledValue(100.0f), scaledValue(100.0f));
+    heroesButton_->addClickEventListener([this](engine::Ref*) {
+        if (presenter_)
+            presenter_->onHeroesBtnClicked();
+    });
+    addChild(heroesButton_);
+
+    createShade();
+    fightPopup_ = FightPopup2::create();
+    addPopup(fightPopup_);
+    detailsPopup_ = HeroDetailsPopup2::create();
+    addPopup(detailsPopup_);
+    listPopup_ = HerosListPopup2::create();
+    addPopup(listPopup_);
+
+    backAction_ = [this] { presenter_->onBackClicked(); };
+    presenter_ = std::make_unique<GameMapPresenter>(this, parameters);
+    return true;
+}
+
+void GameMapScene::listenBackKey() {
+    auto* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](engine::KeyCode code, engine::Event*) {
+        if (code != engine::KeyCode::KEY_BACK)
+            return;
+        // The action may put another in its place while it runs.
+        const std::function<void()> action = backAction_;
+        if (action)
+            action();
+    };
+    engine::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
+}
+
+void GameMapScene::createShade() {
+    shade_ = engine::LayerColor::create({0, 0, 0, kShadeOpacity}, size_.width, size_.height);
+    shade_->setLocalZOrder(kShadeZ);
+    shade_->setVisible(false);
+    // While a popup is up the map behind it takes no touch.
+    auto* swallow = engine::EventListenerTouchOneByOne::create();
+    swallow->setSwallowTouches(true);
+    swallow->onTouchBegan = [this](engine::Touch*, engine::Event*) { return shade_->isVisible(); };
+    engine::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(swallow, shade_);
+    addChild(shade_);
+}
+
+void GameMapScene::addPopup(engine::Node* popup) {
+    if (!popup)
+        return;
+    static_cast<SimplePopup*>(popup)->hide();
+    popup->setAnchorPoint({0.5f, 0.5f});
+    popup->setPosition(0.5f * size_.width, 0.5f * size_.height);
+    shade_->addChild(popup);
+}
+
+void GameMapScene::update(float dt) {
+    if (presenter_)
+        presenter_->update(dt);
+    // An animation may start another while it runs: step the ones there now.
+    const std::size_t running = huds_.size();
+    for (std::size_t i = 0; i < running; ++i)
+        huds_[i]->update(dt);
+    cleanHuds();
+}
+
+void GameMapScene::cleanHuds() {
+    std::vector<HudElement*> done;
+    for (const auto& hud : huds_)
+        if (hud->isDone())
+            done.push_back(hud.get());
+    for (HudElement* hud : done)
+        deleteHud(hud);
+}
+
+void GameMapScene::deleteHud(HudElement* element) {
+    const auto it = std::find_if(huds_.begin(), huds_.end(), [element](const auto& h) { return h.get() == element; });
+    if (it == huds_.end())
+        return;
+    if (engine::Node* node = element->getNode(); node && node->getParent())
+        node->removeFromParent();
+    huds_.erase(it);
+}
+
+void GameMapScene::setMapSize(float width, float height) {
+    mapArea_->setInnerContainerSize({width, height});
+}
+
+APixelView* GameMapScene::createSprite(BaseSpriteDef* def) {
+    PixelView* view = PixelView::create(def);
+    if (view)
+        mapNode_->addChild(view);
+    return view;
+}
+
+AUnitView* GameMapScene::createUnit(BaseSpriteDef* def) {
+    UnitView* view = UnitView::create(def);
+    if (view)
+        mapNode_->addChild(view);
+    return view;
+}
+
+void GameMapScene::setScrollPosition(engine::Vec2 p) {
+    const engine::Size view = mapArea_->getContentSize();
+    mapArea_->setInnerContainerPosition({0.5f * view.width - p.x, 0.5f * view.height - p.y});
+}
+
+engine::Vec2 GameMapScene::fromMap(engine::Vec2 point) const {
+    return convertToNodeSpace(mapNode_->convertToWorldSpace(point));
+}
+
+engine::Vec2 GameMapScene::coinsTarget() const {
+    if (!topBar_ || !topBar_->getCoinsCounter())
+        return {};
+    const SingleResourceWidget* counter = topBar_->getCoinsCounter();
+    return convertToNodeSpace(counter->convertToWorldSpace(counter->getResPoint()));
+}
+
+void GameMapScene::animateCoins(engine::Vec2 from, int total, int gained) {
+    if (!topBar_)
+        return;
+    animateWidget(total, gained, topBar_->getCoinsCounter());
+    animateRes(fromMap(from), coinsTarget(), gained, kCoinImage);
+}
+
+void GameMapScene::animateGems(engine::Vec2 from, int total, int gained) {
+    if (!topBar_)
+        return;
+    const SingleResourceWidget* gems = topBar_->getGemsCounter();
+    const engine::Vec2 to = convertToNodeSpace(gems->convertToWorldSpace(gems->getResPoint()));
+    animateWidget(total, gained, topBar_->getGemsCounter());
+    animateRes(fromMap(from), to, gained, kCoinImage);
+}
+
+void GameMapScene::animateShopCoins(int total, int change, int level) {
+    engine::Vec2 from;
+    if (engine::ImageView* image = detailsPopup_->getMainImageNode())
+        from = convertToNodeSpace(detailsPopup_->convertToWorldSpace(image->getPosition()));
+    if (topBar_)
+        animateWidget(total, change, topBar_->getCoinsCounter());
+    animateRes(from, coinsTarget(), std::abs(change), kCoinImage);
+    huds_.push_back(std::make_unique<HudElement>(nullptr, detailsPopup_->animateLevel(level)));
+}
+
+void GameMapScene::animateWidget(int total, int gained, SingleResourceWidget* counter) {
+    if (!counter)
+        return;
+    counter->setText(total - gained);
+    std::vector<BaseAction*> steps;
+    for (int i = 1; i <= 20; ++i) {
+        const int shown = total + (gained * i) / 20 - gained;
+        steps.push_back(InfinitySequence::create({getDelay(0.15f), StepActs::once([counter, shown] {
+                                                      counter->setText(shown);
+                                                  })}));
+    }
+    huds_.push_back(std::make_unique<HudElement>(nullptr, InfinitySequence::create(steps)));
+}
+
+void GameMapScene::animateRes(engine::Vec2 from, engine::Vec2 to, int gained, const std::string& picture) {
+    const int n = std::min(gained, 20);
+    const double turn = 2.0 * std::numbers::pi / static_cast<double>(gained > 0 ? gained : 1);
+    for (int i = 0; i < n; ++i) {
+        engine::ImageView* coin = createScreenPicture(picture);
+        coin->setLocalZOrder(kFlyingCoinZ);
+        coin->setVisible(false);
+        addChild(coin);
+        const int r1 = engine::random(0, 400), a1 = engine::random(0, i);
+        const int r2 = engine::random(0, 400), a2 = engine::random(0, i);
+        const engine::Vec2 q{
+            from.x + static_cast<float>(std::cos(a1 * turn)) * scaledValue(static_cast<float>(r1 + 400)),
+            from.y + static_cast<float>(std::sin(a2 * turn)) * scaledValue(static_cast<float>(r2 + 400))};
+        // Each action starts from the state set just before it.
+        coin->setPosition(from);
+        BaseAction* scatter = startedOn(coin, engine::MoveTo::create(0.1f, q));
+        coin->setPosition(q);
+        BaseAction* fly = startedOn(coin, engine::MoveTo::create(0.5f, to));
+        coin->setPosition(from);
+        coin->setOpacity(0);
+        BaseAction* fadeIn = startedOn(coin, engine::FadeIn::create(0.1f));
+        coin->setOpacity(255);
+        BaseAction* fadeOut = startedOn(coin, engine::FadeOut::create(0.2f));
+        coin->setVisible(false);
+        BaseAction* action = InfinitySequence::create({
+            getDelay(static_cast<float>(i) / static_cast<float>(gained)),
+            StepActs::once([coin] { coin->setVisible(true); }),
+            InfinitySpawnAnd::create({scatter, fadeIn}),
+            InfinitySpawnAnd::create({fly, InfinitySequence::create({getDelay(0.3f), fadeOut})}),
+        });
+        huds_.push_back(std::make_unique<HudElement>(coin, action));
+    }
+}
+
+void GameMapScene::showShadeAnimated(bool show) {
+    shade_->stopAllActions();
+    if (show) {
+        shade_->setVisible(true);
+        shade_->runAction(engine::FadeTo::create(0.25f, kShadeOpacity));
+        return;
+    }
+    engine::LayerColor* shade = shade_;
+    shade_->runAction(InfinitySequence::create({
+        startedOn(shade, engine::FadeOut::create(0.25f)),
+        StepActs::once([shade] { shade->setVisible(false); }),
+    }));
+}
+
+void GameMapScene::backToMap() {
+    AnalyticWrapper::logScreen("screen_map");
+    backAction_ = [this] { presenter_->onBackClicked(); };
+    showShadeAnimated(false);
+    presenter_->initWithIdleAction();
+}
+
+void GameMapScene::showFightPopup(const std::string& locationId, const std::string& levelId,
+                                  const std::string& description, const std::string&, const std::string& heroId) {
+    AnalyticWrapper::logLevelSelected(locationId, levelId, heroId);
+    fightPopup_->setFightAction([locationId, levelId, heroId] {
+        AnalyticWrapper::logLevelAcceptOnSelect(locationId, levelId, heroId);
+        AnalyticWrapper::logHeroStartLevel(locationId, levelId, heroId);
+        engine::Scene* fight = WorldPlayScene::scene(locationId, levelId, [](const Parameters& arguments) {
+            return GameMapScene::scene(arguments);
+        });
+        if (fight && !fight->getChildren().empty())
+            engine::Director::getInstance()->pushScene(fight);
+    });
+    const std::function<void()> back = [this, locationId, levelId, heroId] {
+        AnalyticWrapper::logLevelRefuseOnSelect(locationId, levelId, heroId);
+        fightPopup_->hide();
+        if (topBar_)
+            topBar_->setVisible(true);
+        backToMap();
+    };
+    backAction_ = back;
+    fightPopup_->setCancelAction(back);
+    fightPopup_->show(description, kFightPopupImage);
+    showShadeAnimated(true);
+    if (topBar_)
+        topBar_->setVisible(false);
+}
+
+void GameMapScene::showHerosListPopup(const std::vector<HeroDef*>& heroes) {
+    const std::function<void()> back = [this] {
+        listPopup_->hide();
+        backToMap();
+    };
+    backAction_ = back;
+    listPopup_->setBackAction(back);
+    listPopup_->setSelectAction([this](std::string heroId) {
+        listPopup_->hide();
+        backAction_ = [this] {
+            AnalyticWrapper::logScreen("screen_map");
+            presenter_->onBackClicked();
+        };
+        presenter_->heroSelected(heroId);
+        // A hero that cannot be shown leaves no popup over the shade: back to the map.
+        if (!detailsPopup_->isVisible())
+            backToMap();
+    });
+    listPopup_->show(heroes);
+    showShadeAnimated(true);
+}
+
+void GameMapScene::setUpHeroDetails(HeroDef* def, HeroPopupType type) {
+    const std::function<void()> back = [this] {
+        AnalyticWrapper::logScreen("screen_heroes_list");
+        detailsPopup_->hide();
+        backAction_ = [this] { presenter_->onBackClicked(); };
+        presenter_->onHeroesBtnClicked();
+    };
+    backAction_ = back;
+    detailsPopup_->setBackAction(back);
+    const std::string uid = def->uid;
+    if (type == eHeroBuy) {
+        detailsPopup_->setBuyAction([this, uid] { presenter_->onHeroBuyClicked(uid); });
+    } else if (type == eHeroUseAndUpgrade) {
+        detailsPopup_->setUseAction([this, uid] { presenter_->onHeroeUseClicked(uid); });
+        detailsPopup_->setUpAction([this, uid] { presenter_->onHeroeUpClicked(uid); });
+    } else if (type == eHeroUpgrade) {
+        detailsPopup_->setUpAction([this, uid] { presenter_->onHeroeUpClicked(uid); });
+    }
+}
+
+void GameMapScene::showHeroDetailsPopup(HeroDef* def, HeroPopupType type) {
+    if (!def)
+        return;
+    setUpHeroDetails(def, type);
+    detailsPopup_->show(*def, type);
+    showShadeAnimated(true);
+}
+
+void GameMapScene::updateHeroDetailsPopup(HeroDef* def, HeroPopupType type) {
+    if (!def)
+        return;
+    setUpHeroDetails(def, type);
+    detailsPopup_->update(*def, type);
+}

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "map/AMapView.h"
+#include "map/MapArguments.h"
+
+#include "toolkit/BaseWhiteLayer.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class FightPopup2;
+class GameMapPresenter;
+class HeroDetailsPopup2;
+class HerosListPopup2;
+class HudElement;
+class InfoTopBarWidget;
+class SingleResourceWidget;
+
+namespace engine {
+class Button;
+class ImageView;
+class LayerColor;
+class Node;
+class Scene;
+class ScrollView;
+} // namespace engine
+
+// The world map screen: the view half of the map. It builds the background, the map area
+// that the presenter scrolls (the player cannot drag it), the top bar with the coin and jewel
+// counters, the heroes button, and a shade holding the fight popup and the two hero popups;
+// it makes the presenter, steps it every frame, makes the views of cells and units on its
+// request, wires the popups' buttons to it, runs the device back key and plays the counters
+// and the flying coins. From the fight popup it pushes the fight screen of the chosen level,
+// which comes back by replacing everything with a new map screen.
+//
+// Lifecycle: `scene` makes it inside an engine scene; it owns its presenter (and through it
+// the cells, units and hero) and destroys it first when it goes. With no popup open the
+// back key ends the application; with one open it closes it (the details go back to the
+// list).
+class GameMapScene : public BaseWhiteLayer, public AMapView, public MapArguments {
+public:
+    using Parameters = std::map<std::string, std::string>;
+
+    static constexpr const char* kScreenName = "GameMapScene";
+    static constexpr const char* kHeroesButtonImageName = "test/heroes.png";
+    static constexpr const char* kBackgroundImage = "2_map_back.png";
+    static constexpr const char* kFightPopupImage = "test/fight_arrow_head.png";
+    static constexpr const char* kCoinImage = "creatures/coin/coin_0001.png";
+    static constexpr std::uint8_t kShadeOpacity = 216;
+    static constexpr int kShadeZ = 100;
+    static constexpr int kTopBarZ = 101;
+    static constexpr int kFlyingCoinZ = 102;
+
+    // An engine scene holding a map screen of the window's size opened with the arguments
+    // (the keys are this class's constants).
+    static engine::Scene* scene(const Parameters& parameters);
+    // The screen itself; none when it cannot be built.
+    static GameMapScene* create(const Parameters& parameters);
+    ~GameMapScene() override;
+
+    // Steps the presenter, then the running animations, then drops the finished ones.
+    void update(float dt) override;
+    void cleanHuds();
+    void deleteHud(HudElement* element);
+
+    // AMapView
+    void setMapSize(float width, float height) override;
+    APixelView* createSprite(BaseSpriteDef* def) override;
+    AUnitView* createUnit(BaseSpriteDef* def) override;
+    void animateCoins(engine::Vec2 from, int total, int gained) override;
+    void animateGems(engine::Vec2 from, int total, int gained) override;
+    void animateShopCoins(int total, int change, int level) override;
+    void setScrollPosition(engine::Vec2 position) override;
+    void showFightPopup(const std::string& locationId, const std::string& levelId, const std::string& description,
+                        const std::string& levelDescription, const std::string& heroId) override;
+    void showHeroDetailsPopup(HeroDef* def, HeroPopupType type) override;
+    void updateHeroDetailsPopup(HeroDef* def, HeroPopupType type) override;
+    void showHerosListPopup(const std::vector<HeroDef*>& heroes) override;
+
+    // The counter counts from total − gained to total in 20 steps of 0.15 s.
+    void animateWidget(int total, int gained, SingleResourceWidget* counter);
+    // Up to 20 pictures scatter from `from` and fly to `to`, one after another over a second.
+    void animateRes(engine::Vec2 from, engine::Vec2 to, int gained, const std::string& picture);
+    void showShadeAnimated(bool show);
+
+    GameMapPresenter* getPresenter() const { return presenter_.get(); }
+    engine::ScrollView* getMapArea() const { return mapArea_; }
+    engine::Node* getMapNode() const { return mapNode_; }
+    InfoTopBarWidget* getTopBar() const { return topBar_; }
+    engine::LayerColor* getShade() const { return shade_; }
+    FightPopup2* getFightPopup() const { return fightPopup_; }
+    HeroDetailsPopup2* getHeroDetailsPopup() const { return detailsPopup_; }
+    HerosListPopup2* getHerosListPopup() const { return listPopup_; }
+    engine::Button* getHeroesButton() const { return heroesButton_; }
+    engine::ImageView* getBackground() const { return background_; }
+    std::size_t getHudCount() const { return huds_.size(); }
+
+protected:
+    GameMapScene() = default;
+    bool init(const Parameters& parameters);
+
+private:
+    void listenBackKey();
+    void createShade();
+    void addPopup(engine::Node* popup);
+    // The map point of the map node as a point of this screen.
+    engine::Vec2 fromMap(engine::Vec2 point) const;
+    // Where coins land: the coins counter's icon, as a point of this screen.
+    engine::Vec2 coinsTarget() const;
+    void setUpHeroDetails(HeroDef* def, HeroPopupType type);
+    // Back to the map: the screen's back ends the game again, the shade goes, taps are taken.
+    void backToMap();
+
+    std::unique_ptr<GameMapPresenter> presenter_;
+    // Nodes of the screen's tree (owned by it), made once by `init`.
+    engine::ImageView* background_ = nullptr;
+    engine::ScrollView* mapArea_ = nullptr;
+    engine::Node* mapNode_ = nullptr;
+    InfoTopBarWidget* topBar_ = nullptr;
+    engine::LayerColor* shade_ = nullptr;
+    FightPopup2* fightPopup_ = nullptr;
+    HeroDetailsPopup2* detailsPopup_ = nullptr;
+    HerosListPopup2* listPopup_ = nullptr;
+    engine::Button* heroesButton_ = nullptr;
+    // The running animations, stepped in the order they were started.
+    std::vector<std::unique_ptr<HudElement>> huds_;
+    std::function<void()> backAction_;
+};

@@ -1,0 +1,182 @@
+#include "MapScreenFixture.h"
+
+#include "map/BasePixel.h"
+#include "map/HeroDetailsPopup2.h"
+#include "map/HeroUnit.h"
+#include "map/HerosListPopup2.h"
+#include "map/UnitKinds.h"
+#include "map/UnitView.h"
+
+#include "fight/WorldPlayPresenter.h"
+#include "fight_view/FightPopup2.h"
+#include "fight_view/WorldPlayScene.h"
+#include "engine/events/Event.h"
+#include "engine/scene/Layer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "toolkit/InfoTopBarWidget.h"
+#include "toolkit/SingleResourceWidget.h"
+#include "toolkit/markup/SHView.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class GameMapSceneTest : public MapScreenFixture {
+protected:
+    // The main picture of the unit of that kind on the cell, as a tap target.
+    engine::Button* marker(int x, int y, UnitType type) const {
+        return static_cast<UnitView*>(cell(x, y)->getUnit(type)->getView())->getButton("main");
+    }
+    engine::Vec3 heroAt() const { return presenter().getHero()->getPosition(); }
+    static void back() { testkit::pressKey(engine::KeyCode::KEY_BACK); }
+};
+
+} // namespace
+
+TEST_F(GameMapSceneTest, TappingALevelWalksTheFoundPathAndOpensItsFightPopup) {
+    GameMapScene& map = open();
+    frames(2);
+    // The start cell shows at the centre of the screen.
+    const engine::Vec2 centre = map.getMapNode()->convertToWorldSpace(presenter().coorFromPos({0, 0, 0}));
+    EXPECT_NEAR(centre.x, 360.0f, 0.5f);
+    EXPECT_NEAR(centre.y, 640.0f, 0.5f);
+
+    click(marker(2, 0, eLevel));
+    std::vector<engine::Vec3> cells{heroAt()};
+    for (int i = 0; i < 180; ++i) {
+        frames(1);
+        if (heroAt() != cells.back())
+            cells.push_back(heroAt());
+    }
+    EXPECT_EQ(cells, (std::vector<engine::Vec3>{{0, 0, 0}, {1, 0, 0}}));
+    EXPECT_TRUE(map.getFightPopup()->isVisible());
+    EXPECT_TRUE(map.getShade()->isVisible());
+    EXPECT_FALSE(map.getTopBar()->isVisible());
+
+    // Taps on the map are swallowed by the shade; the back key closes the popup.
+    click(marker(0, 1, eProperty));
+    seconds(1.0f);
+    EXPECT_EQ(heroAt(), (engine::Vec3{1, 0, 0}));
+    back();
+    seconds(0.5f);
+    EXPECT_FALSE(map.getFightPopup()->isVisible());
+    EXPECT_FALSE(map.getShade()->isVisible());
+    EXPECT_TRUE(map.getTopBar()->isVisible());
+    click(marker(0, 0, eProperty));
+    seconds(1.0f);
+    EXPECT_EQ(heroAt(), (engine::Vec3{0, 0, 0}));
+}
+
+TEST_F(GameMapSceneTest, TheFightComesBackToOneMapScreenThatPlaysTheWonLevel) {
+    open();
+    frames(2);
+    click(marker(2, 0, eLevel));
+    seconds(1.2f);
+    ASSERT_TRUE(screen().getFightPopup()->isVisible());
+    seconds(0.6f);
+    click(screen().getFightPopup()->getFightButton());
+    frames(2);
+    ASSERT_EQ(engine::Director::getInstance()->getSceneCount(), 2u);
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    auto* fight = dynamic_cast<WorldPlayScene*>(running->getChildren().front());
+    ASSERT_NE(fight, nullptr);
+    EXPECT_EQ(fight->getLevelId(), "t.near");
+
+    setState("t.near", LevelState::Success);
+    fight->getWorldPlayPresenter()->onWinToMap();
+    frames(2);
+    EXPECT_EQ(engine::Director::getInstance()->getSceneCount(), 1u);
+    GameMapScene& map = screen();
+    EXPECT_EQ(cell(2, 0)->getActiveType(), eLevel);
+    seconds(2.5f);
+    EXPECT_EQ(cell(2, 0)->getActiveType(), eProperty);
+    EXPECT_FALSE(map.getShade()->isVisible());
+    // The way past the won level is open.
+    click(marker(3, 0, eLevel));
+    seconds(3.0f);
+    EXPECT_EQ(heroAt(), (engine::Vec3{2, 0, 0}));
+}
+
+TEST_F(GameMapSceneTest, TheCoinsCounterCountsUpWhileTheCoinsFly) {
+    progress().coins = 37;
+    GameMapScene& map = open({{"lvl_coins", "12"}});
+    SingleResourceWidget* counter = map.getTopBar()->getCoinsCounter();
+    auto shown = [&] { return counter->getAmountView()->getHtml(); };
+    const std::string at25 = shown();
+    // Two counters and twelve coins.
+    EXPECT_EQ(map.getHudCount(), 14u);
+    std::vector<std::string> seen{at25};
+    for (int i = 0; i < 200; ++i) {
+        frames(1);
+        if (shown() != seen.back())
+            seen.push_back(shown());
+    }
+    EXPECT_NE(at25.find("25"), std::string::npos);
+    EXPECT_NE(seen.back().find("37"), std::string::npos);
+    EXPECT_EQ(seen.size(), 13u);  // 25, then each of 26 … 37 as the steps pass it
+    EXPECT_EQ(map.getHudCount(), 0u);
+}
+
+TEST_F(GameMapSceneTest, WithoutCoinsEarnedTheCounterRunsAndNoCoinFlies) {
+    progress().coins = 5;
+    GameMapScene& map = open();
+    EXPECT_EQ(map.getHudCount(), 2u);
+}
+
+TEST_F(GameMapSceneTest, TheBackKeyGoesFromDetailsToTheListToTheMapToTheEnd) {
+    GameMapScene& map = open();
+    frames(2);
+    click(map.getHeroesButton());
+    seconds(0.6f);
+    ASSERT_TRUE(map.getHerosListPopup()->isVisible());
+    click(map.getHerosListPopup()->getPlaces()[1]);
+    seconds(0.6f);
+    EXPECT_FALSE(map.getHerosListPopup()->isVisible());
+    ASSERT_TRUE(map.getHeroDetailsPopup()->isVisible());
+    back();
+    frames(1);
+    EXPECT_FALSE(map.getHeroDetailsPopup()->isVisible());
+    EXPECT_TRUE(map.getHerosListPopup()->isVisible());
+    back();
+    seconds(0.5f);
+    EXPECT_FALSE(map.getHerosListPopup()->isVisible());
+    EXPECT_FALSE(map.getShade()->isVisible());
+    EXPECT_FALSE(engine::Director::getInstance()->isEnded());
+    back();
+    frames(1);
+    EXPECT_TRUE(engine::Director::getInstance()->isEnded());
+}
+
+TEST_F(GameMapSceneTest, BuyingAndUsingAHeroThroughThePopupsIsSaved) {
+    progress().coins = 150;
+    progress().save();
+    GameMapScene& map = open();
+    frames(2);
+    click(map.getHeroesButton());
+    seconds(0.6f);
+    click(map.getHerosListPopup()->getPlaces()[1]);
+    seconds(0.6f);
+    HeroDetailsPopup2* details = map.getHeroDetailsPopup();
+    EXPECT_TRUE(details->getBuyPriceButton()->isVisible());
+    EXPECT_FALSE(details->getUseButton()->isVisible());
+    EXPECT_NE(details->getBuyPriceView()->getHtml().find(">100<"), std::string::npos);
+    click(details->getBuyButton());
+    frames(1);
+    EXPECT_FLOAT_EQ(savedProgress()->coins, 50.0f);
+    EXPECT_EQ(savedProgress()->currentHeroUid, "hero2");
+    EXPECT_EQ(presenter().getHero()->getHeroId(), "hero2");
+    EXPECT_FALSE(details->getBuyPriceButton()->isVisible());
+    EXPECT_TRUE(details->getUpPriceButton()->isVisible());
+    click(details->getUpButton());
+    seconds(1.0f);
+    EXPECT_FLOAT_EQ(savedProgress()->coins, 40.0f);
+    EXPECT_FLOAT_EQ(savedProgress()->getHeroProgress("hero2")->level, 1.0f);
+
+    // Back to hero1 through the list: owned? No, hero1 is not owned by a new player here.
+    back();
+    seconds(0.6f);
+    click(map.getHerosListPopup()->getPlaces()[0]);
+    seconds(0.6f);
+    EXPECT_TRUE(details->getBuyPriceButton()->isVisible());
+}
