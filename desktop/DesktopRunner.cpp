@@ -53,7 +53,8 @@ std::string eventText(const DesktopPlatformBridge::Event& event) {
 } // namespace
 
 DesktopRunner::DesktopRunner(CommandLine commandLine, std::ostream& out, std::ostream& err)
-    : commandLine_(std::move(commandLine)), out_(out), err_(err), contentFolder_(BOUNCE_CONTENT_DIR) {}
+    : commandLine_(std::move(commandLine)), out_(out), err_(err),
+      contentFolder_(commandLine_.contentFolder.empty() ? BOUNCE_CONTENT_DIR : commandLine_.contentFolder) {}
 
 DesktopRunner::~DesktopRunner() {
     tearDown();
@@ -74,6 +75,11 @@ bool DesktopRunner::start() {
     startStatus_ = kExitFailure;
     auto& files = engine::FileUtils::getInstance();
     files.purge();
+    if (!files.isDirectoryExist(contentFolder_) && !commandLine_.contentFolder.empty()) {
+        err_ << "bounce-arena: --content " << contentFolder_ << ": no such folder\n";
+        startStatus_ = kExitUsage;
+        return false;
+    }
     if (!files.isDirectoryExist(contentFolder_)) {
         err_ << "bounce-arena: the content folder " << contentFolder_
              << " is missing; build the project first (cmake --build build)\n";
