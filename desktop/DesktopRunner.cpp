@@ -10,6 +10,8 @@
 #include "map/GameMapScene.h"
 #include "platform/PlatformBridge.h"
 #include "platform/desktop/DesktopPlatformBridge.h"
+#include "resources/FileSystem.h"
+#include "resources/ResourcesPool.h"
 #include "resources/SavedFile.h"
 
 #include "engine/files/FileUtils.h"
@@ -88,6 +90,8 @@ bool DesktopRunner::start() {
     // --data names another; saves and the analytics record go there.
     if (!commandLine_.dataFolder.empty())
         files.setWritablePath(commandLine_.dataFolder);
+    // The game's file access takes this run's writable folder, not an earlier run's.
+    FileSystem::resetInstance();
     // Either way the game runs, with its progress in memory only.
     std::string why;
     if (!files.createDirectory(files.getWritablePath()))
@@ -279,7 +283,11 @@ void DesktopRunner::tearDown() {
     app_.reset();
     PlatformBridge::install(nullptr);
     bridge_ = nullptr;
+    // The data files go with the run, saved into its own folder as at the game's exit, so a
+    // later run in the same process reads its own folder instead of this run's progress.
+    ResourcesPool::getInstance().clear();
     engine::FileUtils::getInstance().purge();
+    FileSystem::resetInstance();
     started_ = false;
     lastScene_ = nullptr;
     sceneChanges_ = 0;
