@@ -87,7 +87,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
         const auto equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
         const bool takesValue = name == "--gallery" || name == "--png" || name == "--frames" ||
-                                name == "--size" || name == "--level";
+                                name == "--size" || name == "--level" || name == "--data";
         if (!takesValue && name != "--headless" && name != "--autoplay")
             return failure("unknown option " + quoted(name));
         if (std::find(seen.begin(), seen.end(), name) != seen.end())
@@ -118,6 +118,10 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
                 return failure("--png needs a file name");
             result.pngFile = value;
             png = true;
+        } else if (name == "--data") {
+            if (value.empty())
+                return failure("--data needs a folder");
+            result.dataFolder = value.back() == '/' ? value : value + "/";
         } else if (name == "--level") {
             if (value.empty())
                 return failure("--level needs a level id");
@@ -171,6 +175,8 @@ std::string CommandLine::usage(const std::string& program, const std::vector<std
         << "  --headless      no window and no drawing: play the tutorial fight turn by turn and print\n"
         << "                  what happened (with --gallery: run the page's frames and report them)\n"
         << "  --level ID      fight this level of the content instead of the tutorial\n"
+        << "  --data DIR      keep the progress and the analytics record in DIR (default: your own\n"
+        << "                  folder, $XDG_DATA_HOME/bounce-arena/; --headless: a fresh throwaway one)\n"
         << "  --autoplay      the fight in the window (or --png) plays itself, aiming at the lowest enemy\n"
         << "  -h, --help      show this text\n";
     return out.str();

@@ -26,6 +26,9 @@ struct CommandLine {
     std::string level;   // the level the fight plays; empty: the tutorial
     bool autoplay = false; // the fight in the window or picture plays itself
     std::string pngFile;
+    // The folder of the progress and the analytics record; empty: the mode's own (the
+    // player's folder in a window or a picture, a fresh throwaway one headless).
+    std::string dataFolder;
     int frames = 0; // 0: not given
     engine::Size size = kDefaultSize;
     bool help = false;

@@ -7,6 +7,7 @@
 #include "app/GameApplication.h"
 #include "app/UniResourcesHelper.h"
 #include "fight_view/WorldPlayScene.h"
+#include "map/GameMapScene.h"
 #include "platform/PlatformBridge.h"
 #include "platform/desktop/DesktopPlatformBridge.h"
 #include "resources/SavedFile.h"
@@ -20,7 +21,6 @@
 
 #include <cstdio>
 #include <ostream>
-#include <typeinfo>
 
 #ifndef BOUNCE_CONTENT_DIR
 #error "BOUNCE_CONTENT_DIR names the built content folder"
@@ -46,11 +46,6 @@ std::string eventText(const DesktopPlatformBridge::Event& event) {
     for (const auto& [key, value] : event.params)
         text += " " + key + "=\"" + value + "\"";
     return text;
-}
-
-// The first scene the game runs until its own screens exist: a bare scene with nothing on it.
-bool isPlaceholder(const engine::Scene* scene) {
-    return scene && typeid(*scene) == typeid(engine::Scene) && scene->getChildren().empty();
 }
 
 } // namespace
@@ -83,8 +78,10 @@ bool DesktopRunner::start() {
         return false;
     }
     files.setDefaultResourceRootPath(contentFolder_);
-    // The default writable folder is the user's own ($XDG_DATA_HOME/bounce-arena/); saves
-    // and the analytics record go there.
+    // The default writable folder is the user's own ($XDG_DATA_HOME/bounce-arena/), unless
+    // --data names another; saves and the analytics record go there.
+    if (!commandLine_.dataFolder.empty())
+        files.setWritablePath(commandLine_.dataFolder);
     // Either way the game runs, with its progress in memory only.
     std::string why;
     if (!files.createDirectory(files.getWritablePath()))
@@ -101,13 +98,15 @@ bool DesktopRunner::start() {
 
     engine::Director::destroyInstance();
     app_ = std::make_unique<GameApplication>();
-    app_->setSurfaceMaker(
-        [this](const std::string& title, const engine::GLContextAttrs&) { makeSurface(title); });
-    app_->launch();
+    // The runner makes the surface itself, as the host activity does on a phone, so the
+    // launch finds one and makes none of its own.
+    makeSurface();
     if (!surfaceError_.empty()) {
         err_ << "bounce-arena: " << surfaceError_ << "\n";
         return false;
     }
+    app_->setMapSceneFactory(mapSceneFactory());
+    app_->launch();
     if (commandLine_.showsGame())
         return openFight();
     if (!commandLine_.gallery.empty()) {
@@ -124,9 +123,8 @@ bool DesktopRunner::start() {
 }
 
 bool DesktopRunner::openFight() {
-    // Once the game has a first screen of its own it leads to the fights; until then a
-    // window with nothing in it would look broken.
-    if (commandLine_.level.empty() && !isPlaceholder(engine::Director::getInstance()->getNextScene()))
+    // With no level asked for, the game's own first screen leads to the fights.
+    if (commandLine_.level.empty())
         return true;
     const FightLevel::Choice choice = FightLevel::choose(commandLine_.level);
     if (!choice.level) {
@@ -136,33 +134,28 @@ bool DesktopRunner::openFight() {
     }
     const FightLevel& level = *choice.level;
     engine::Director::getInstance()->replaceScene(
-        WorldPlayScene::scene(level.locationId, level.levelId, mapSceneFactory(level.locationId, level.levelId)));
+        WorldPlayScene::scene(level.locationId, level.levelId, mapSceneFactory()));
     if (commandLine_.autoplay)
         autoPlayer_ = std::make_unique<AutoPlayer>();
     return true;
 }
 
-MapSceneFactory DesktopRunner::mapSceneFactory(const std::string& locationId, const std::string& levelId) {
+MapSceneFactory DesktopRunner::mapSceneFactory() const {
     if (mapSceneFactory_)
         return mapSceneFactory_;
-    return [this, locationId, levelId](const std::map<std::string, std::string>& arguments) {
-        std::string said;
-        for (const auto& [key, value] : arguments)
-            said += (said.empty() ? "" : ", ") + key + "=" + value;
-        out_ << "map: the world map is not built yet, so " << levelId << " starts again ("
-             << (said.empty() ? "left from the pause" : said) << ")\n";
-        return WorldPlayScene::scene(locationId, levelId, mapSceneFactory(locationId, levelId));
-    };
+    return &GameMapScene::scene;
 }
 
-void DesktopRunner::makeSurface(const std::string& title) {
+void DesktopRunner::makeSurface() {
     auto* director = engine::Director::getInstance();
     const engine::Size size = commandLine_.size;
     switch (commandLine_.mode) {
     case CommandLine::Mode::Window:
-        window_ = engine::SdlWindow::open(title, size);
+        window_ = engine::SdlWindow::open(kWindowTitle, size);
         if (!window_)
             surfaceError_ = "no display to open a window on; try --headless, or --png FILE for a picture";
+        else
+            window_->setIcon(contentFolder_ + "/" + kIconFile);
         break;
     case CommandLine::Mode::Png: {
         auto renderer = engine::SdlRenderer::createOffscreen(size);

@@ -19,12 +19,12 @@ class SdlWindow;
 } // namespace engine
 
 // Runs the game on a desktop as the command line asks: sets up the file utilities (the built
-// content folder, a per-user writable folder) and the recording platform bridge, launches
-// `GameApplication` through the real launch path with a surface of the mode (a window, an
-// offscreen picture, or none), shows a gallery page when asked, or else a fight: the level
-// asked for, or the tutorial while the game's first scene is still an empty placeholder (it
-// may play itself, `--autoplay`), and runs the frames. `--headless` without a page is
-// `HeadlessDemo`'s, not this.
+// content folder, a per-user writable folder) and the recording platform bridge, makes the
+// surface of the mode itself (a window titled "Bounce Arena" with the game's icon, an
+// offscreen picture, or none), launches `GameApplication` through the real launch path (which
+// then makes no window of its own, as on a phone), and runs the frames: the game from its
+// splash, a gallery page when asked, or the level asked for with `--level` (it may play
+// itself, `--autoplay`). `--headless` without a page is `HeadlessDemo`'s, not this.
 //
 //     DesktopRunner runner(commandLine, std::cout, std::cerr);
 //     return runner.run();                   // start, frames, finish
@@ -36,6 +36,9 @@ public:
     static constexpr int kExitFailure = 1;
     // An unknown --level, as for any other bad argument.
     static constexpr int kExitUsage = 2;
+    static constexpr const char* kWindowTitle = "Bounce Arena";
+    // The window's icon, in the content folder.
+    static constexpr const char* kIconFile = "icon.png";
 
     DesktopRunner(CommandLine commandLine, std::ostream& out, std::ostream& err);
     ~DesktopRunner();
@@ -46,8 +49,8 @@ public:
     void setContentFolder(std::string folder) { contentFolder_ = std::move(folder); }
     const std::string& getContentFolder() const { return contentFolder_; }
 
-    // How a fight leaves for the world map, set before `start`. Until the map screen exists the
-    // runner's own says so on the output and starts the fight's level again.
+    // How the screens open the world map, set before `start`; the game's own map screen
+    // unless set.
     void setMapSceneFactory(MapSceneFactory factory) { mapSceneFactory_ = std::move(factory); }
 
     // All of it: start, the frames the command line asks for, finish. The exit status.
@@ -65,15 +68,19 @@ public:
 
     int getFramesRun() const { return framesRun_; }
     const DesktopPlatformBridge* getBridge() const { return bridge_; }
+    // The window of the window mode, once started; none otherwise.
+    const engine::SdlWindow* getWindow() const { return window_.get(); }
     // The player of `--autoplay`, or none.
     const AutoPlayer* getAutoPlayer() const { return autoPlayer_.get(); }
 
 private:
-    void makeSurface(const std::string& title);
+    // The window, the offscreen picture or nothing, as the mode asks; sets the window size.
+    void makeSurface();
     // The fight the command line asks for, in place of the game's first scene. False (with the
     // reason written) when the level is not in the content.
     bool openFight();
-    MapSceneFactory mapSceneFactory(const std::string& locationId, const std::string& levelId);
+    // The factory set, else the game's own map screen.
+    MapSceneFactory mapSceneFactory() const;
     void countSceneChange();
     void report();
     void tearDown();

@@ -83,7 +83,16 @@ int HeadlessDemo::run() {
              << " is missing; build the project first (cmake --build build)\n";
         return kExitFailure;
     }
-    if (!makeSaveFolder()) {
+    if (!commandLine_.dataFolder.empty()) {
+        saveFolder_ = commandLine_.dataFolder;
+        std::error_code error;
+        std::filesystem::create_directories(saveFolder_, error);
+        if (!std::filesystem::is_directory(saveFolder_)) {
+            err_ << "bounce-arena: cannot make the data folder " << saveFolder_ << ": "
+                 << (error ? error.message() : std::string("not a folder")) << "\n";
+            return kExitFailure;
+        }
+    } else if (!makeSaveFolder()) {
         err_ << "bounce-arena: cannot make a throwaway folder for the fight's progress under the "
                 "temporary folder (TMPDIR, else /tmp)\n";
         return kExitFailure;
@@ -98,7 +107,7 @@ int HeadlessDemo::run() {
     PlatformBridge::install(nullptr);
     engine::FileUtils::getInstance().purge();
     FileSystem::resetInstance();
-    if (status != kExitOk) {
+    if (status != kExitOk && commandLine_.dataFolder.empty()) {
         // No fight was played: the folder made for it holds nothing worth a look.
         std::error_code ignored;
         std::filesystem::remove_all(saveFolder_, ignored);
@@ -126,9 +135,13 @@ int HeadlessDemo::play() {
         return kExitFailure;
     }
     out_ << "fight: " << level << " of " << location << ", hero " << presenter.getHeroId()
-         << ", as a new player\n"
-         << "fight: progress and analytics go to the throwaway folder " << saveFolder_
-         << " (your own progress is not touched)\n"
+         << (commandLine_.dataFolder.empty() ? ", as a new player" : "") << "\n";
+    if (commandLine_.dataFolder.empty())
+        out_ << "fight: progress and analytics go to the throwaway folder " << saveFolder_
+             << " (your own progress is not touched)\n";
+    else
+        out_ << "fight: progress and analytics go to " << saveFolder_ << "\n";
+    out_
          << "fight: creatures at the start: " << LowestEnemyAim::countStandingEnemies(presenter) << "\n";
 
     // A turn is told when the next one asks for its aim (or when the fight is over): only then

@@ -12,7 +12,8 @@
 // fight's presenter, printed turn by turn, and its result read back from the player progress
 // the fight saved. It plays as a new player in a throwaway folder of its own under the
 // temporary folder (TMPDIR, else /tmp), so a real player's progress is never touched; the
-// folder is kept for a look afterwards and named in the output. A level that cannot be played
+// folder is kept for a look afterwards and named in the output. `--data DIR` plays on the
+// progress kept in DIR instead. A level that cannot be played
 // (its file unreadable, say) is not played: the reason, naming the file, goes to the error
 // stream and the run fails.
 //
@@ -37,7 +38,8 @@ public:
     // Plays the fight and prints it; the exit status.
     int run();
 
-    // The throwaway folder of the last run, ending with '/'; empty when none was made.
+    // The progress folder of the last run (the throwaway one, or --data's), ending with '/';
+    // empty when none was made.
     const std::string& getSaveFolder() const { return saveFolder_; }
 
 private:

@@ -1,5 +1,6 @@
 #include "engine/app/Application.h"
 
+#include "engine/app/LanguageCode.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -33,6 +34,10 @@ void Application::setGLContextAttrs(const GLContextAttrs& attrs) {
 
 const GLContextAttrs& Application::getGLContextAttrs() {
     return gContextAttrs;
+}
+
+std::string Application::getCurrentLanguageCode() const {
+    return languageCode_.empty() ? languageFromEnvironment() : languageCode_;
 }
 
 bool Application::hasSurface() const {

@@ -3,6 +3,7 @@
 #include "engine/app/GLContextAttrs.h"
 
 #include <functional>
+#include <utility>
 #include <string>
 
 namespace engine {
@@ -38,6 +39,12 @@ public:
     static void setGLContextAttrs(const GLContextAttrs& attrs);
     static const GLContextAttrs& getGLContextAttrs();
 
+    // The device's language ("en", "de" ...): the one the platform set, else the one of the
+    // process's locale settings; empty when neither names one.
+    std::string getCurrentLanguageCode() const;
+    // Set by a platform that knows the device language itself (the Java side on Android).
+    void setCurrentLanguageCode(std::string code) { languageCode_ = std::move(code); }
+
     void setSurfaceMaker(SurfaceMaker maker) { surfaceMaker_ = std::move(maker); }
     // A drawing surface exists once the director knows a window size.
     bool hasSurface() const;
@@ -46,6 +53,7 @@ public:
 
 private:
     SurfaceMaker surfaceMaker_;
+    std::string languageCode_; // empty: not set by the platform
 };
 
 } // namespace engine

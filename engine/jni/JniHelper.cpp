@@ -129,6 +129,17 @@ bool JniHelper::getActivityMethodInfo(JniMethodInfo& info, const char* methodNam
                           MethodKind::Instance, methodName, signature);
 }
 
+std::optional<std::string> JniHelper::callActivityStringMethod(const char* methodName) {
+    JniMethodInfo info;
+    if (!getActivityMethodInfo(info, methodName, "()Ljava/lang/String;"))
+        return std::nullopt;
+    LocalRef<jstring> text(info.env,
+                           static_cast<jstring>(info.env->CallObjectMethod(gActivity, info.methodID)));
+    if (clearException(info.env) || !text)
+        return std::nullopt;
+    return toStdString(info.env, text.get());
+}
+
 bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const char* className, const char* methodName,
                                     const char* signature) {
     JNIEnv* env = getEnv();

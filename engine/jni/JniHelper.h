@@ -2,6 +2,7 @@
 
 #include "engine/jni/LocalRef.h"
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -37,6 +38,11 @@ public:
     // An instance method of a class named like "java/util/HashMap".
     static bool getMethodInfo(JniMethodInfo& info, const char* className, const char* methodName,
                               const char* signature);
+
+    // The string an instance method of the host activity without arguments returns
+    // (signature "()Ljava/lang/String;"); none when there is no such method, it throws,
+    // returns null or a string that is not valid text.
+    static std::optional<std::string> callActivityStringMethod(const char* methodName);
 
     // A class by name: first the VM's own look-up, then the host activity's class loader,
     // which is the one that knows the app's classes on threads the VM did not start.

@@ -1,6 +1,7 @@
 #include "app/GameApplication.h"
 
 #include "app/Resolution.h"
+#include "app/SplashScene.h"
 #include "app/UniResourcesHelper.h"
 #include "platform/AnalyticWrapper.h"
 
@@ -34,10 +35,8 @@ bool GameApplication::applicationDidFinishLaunching() {
     return true;
 }
 
-// The splash screen takes this place once it exists; until then the launch shows an empty
-// scene.
-engine::Scene* GameApplication::createFirstScene() {
-    return engine::Scene::create();
+engine::Scene* GameApplication::createFirstScene() const {
+    return SplashScene::scene({}, mapSceneFactory_);
 }
 
 void GameApplication::applicationDidEnterBackground() {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "fight/MapSceneFactory.h"
+
 #include "engine/app/Application.h"
 #include "engine/base/Size.h"
 
 #include <string>
+#include <utility>
 
 namespace engine {
 class Scene;
@@ -28,10 +31,16 @@ public:
     // The design size of the window's profile.
     int getDesignedSize(const engine::Size& winSize) const;
 
+    // How the screens open the world map, set before launch; `GameMapScene::scene` unless
+    // another is set.
+    void setMapSceneFactory(MapSceneFactory factory) { mapSceneFactory_ = std::move(factory); }
+
     static constexpr float kFrameInterval = 1.0f / 60.0f;
     static constexpr const char* kWindowTitle = "My Game";
 
 private:
-    // The first screen of a launch.
-    static engine::Scene* createFirstScene();
+    // The first screen of a launch: the splash.
+    engine::Scene* createFirstScene() const;
+
+    MapSceneFactory mapSceneFactory_;
 };

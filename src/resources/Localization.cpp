@@ -6,6 +6,7 @@
 #include "resources/JsonText.h"
 #include "resources/jsonParser/JsonRead.h"
 
+#include "engine/app/Application.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 
@@ -66,8 +67,15 @@ bool parseElement(const JsonValue& element, const std::string& imageFolder, Scre
 } // namespace
 
 Localization& Localization::getInstance() {
-    static Localization instance(languageCode());
+    static Localization instance(currentLanguageCode());
     return instance;
+}
+
+std::string Localization::currentLanguageCode() {
+    if (!languageCode().empty())
+        return languageCode();
+    const engine::Application* app = engine::Application::getInstance();
+    return app ? app->getCurrentLanguageCode() : std::string();
 }
 
 void Localization::setLanguageCode(const std::string& code) {

@@ -21,10 +21,13 @@ class Localization {
 public:
     // The singleton; the first call reads the file of the language code set at that moment.
     static Localization& getInstance();
-    // The device language ("en", "de" ...), set by the application at launch before the first
-    // `getInstance`; empty (the default) reads only the default file.
+    // A language code ("en", "de" ...) that overrides the device's for the first
+    // `getInstance`; empty (the default) leaves the choice to the device.
     static void setLanguageCode(const std::string& code);
     static const std::string& getLanguageCode();
+    // The code the first `getInstance` reads: the one set, else the engine's current language
+    // (the device's); empty when there is no application, which reads only the default file.
+    static std::string currentLanguageCode();
 
     Localization() = default;
     // Reads the translation of `languageCode` through the file system, with the fallbacks.

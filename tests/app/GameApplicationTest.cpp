@@ -39,8 +39,13 @@ protected:
 
     std::vector<std::string> methods() const {
         std::vector<std::string> names;
-        for (const auto& event : bridge->events())
-            names.push_back(event.method + " " + event.args.at(0) + " " + event.args.at(1));
+        for (const auto& event : bridge->events()) {
+            std::string name = event.method;
+            for (const auto& arg : event.args)
+                if (!arg.empty())
+                    name += " " + arg;
+            names.push_back(name);
+        }
         return names;
     }
 
@@ -101,12 +106,12 @@ TEST_F(GameApplicationTest, ScaleIsTheDesignedSizeOverTheArtWidth) {
     }
 }
 
-TEST_F(GameApplicationTest, LaunchReportsTheOpeningAndRunsAFirstSceneAtSixtyFramesASecond) {
+TEST_F(GameApplicationTest, LaunchReportsTheOpeningAndRunsTheSplashAtSixtyFramesASecond) {
     auto* director = engine::Director::getInstance();
     director->setWinSize({1080, 1920});
     ASSERT_TRUE(app.launch());
 
-    EXPECT_EQ(methods(), std::vector<std::string>{"sendEvent common app_open"});
+    EXPECT_EQ(methods(), (std::vector<std::string>{"sendEvent common app_open", "sendView screen_splash"}));
     EXPECT_EQ(director->getAnimationInterval(), static_cast<double>(1.0f / 60.0f));
     EXPECT_EQ(engine::Application::getGLContextAttrs(), (engine::GLContextAttrs{8, 8, 8, 8, 24, 8, 0}));
     EXPECT_EQ(UniResourcesHelper::getInstance()->getDesignedSize(), 720);

@@ -171,6 +171,31 @@ TEST(CommandLineTest, BadArgumentsAreRefusedWithAReason) {
     }
 }
 
+TEST(CommandLineTest, TheDataFolderIsReadAsAFolder) {
+    const std::pair<std::vector<std::string>, std::string> good[] = {
+        {{}, ""},
+        {{"--data", "/tmp/arena"}, "/tmp/arena/"},
+        {{"--data=saves/"}, "saves/"},
+        {{"--headless", "--data", "d"}, "d/"},
+        {{"--png", "a.png", "--data", "-odd name"}, "-odd name/"},
+    };
+    for (const auto& [args, folder] : good) {
+        const auto result = CommandLine::parse(args, kPages);
+        ASSERT_TRUE(result.commandLine.has_value()) << result.error;
+        EXPECT_EQ(result.commandLine->dataFolder, folder);
+    }
+    const Bad bad[] = {
+        {{"--data"}, "--data needs a value"},
+        {{"--data="}, "--data needs a folder"},
+        {{"--data", "a", "--data", "b"}, "--data is given more than once"},
+    };
+    for (const auto& c : bad) {
+        const auto result = CommandLine::parse(c.args, kPages);
+        EXPECT_FALSE(result.commandLine.has_value());
+        EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
+    }
+}
+
 TEST(CommandLineTest, HelpWinsOverWhateverFollows) {
     for (const auto& args :
          {std::vector<std::string>{"--help"}, {"-h", "--bogus"}, {"--headless", "--help"}}) {
@@ -183,7 +208,7 @@ TEST(CommandLineTest, HelpWinsOverWhateverFollows) {
 TEST(CommandLineTest, UsageNamesEveryOptionAndPage) {
     const std::string usage = CommandLine::usage("bounce-arena", kPages);
     for (const char* part :
-         {"usage: bounce-arena", "--gallery PAGE", "--png FILE", "--frames N", "--headless", "--level ID",
+         {"usage: bounce-arena", "--gallery PAGE", "--png FILE", "--frames N", "--headless", "--level ID", "--data DIR",
           "--size WxH", "buttons, scroll, markup, popup", "720x1280"})
         EXPECT_NE(usage.find(part), std::string::npos) << part;
 }

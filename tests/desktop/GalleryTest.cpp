@@ -216,8 +216,11 @@ TEST_F(GalleryTest, WithoutAGalleryTheGameLaunchesAsOnADevice) {
                                         content + "GameObjects/", content + "GameObjects/Editor/"}));
     EXPECT_FLOAT_EQ(static_cast<float>(director().getAnimationInterval()), 1.0f / 60.0f);
     ASSERT_NE(runner->getBridge(), nullptr);
-    ASSERT_EQ(runner->getBridge()->events().size(), 1u);
+    // The app opening, then the first screen: the splash.
+    ASSERT_EQ(runner->getBridge()->events().size(), 2u);
     EXPECT_EQ(runner->getBridge()->events()[0].args, (std::vector<std::string>{"common", "app_open", ""}));
+    EXPECT_EQ(runner->getBridge()->events()[1].method, "sendView");
+    EXPECT_EQ(runner->getBridge()->events()[1].args, (std::vector<std::string>{"screen_splash"}));
     // The session's record goes to the per-user folder.
     EXPECT_TRUE(std::filesystem::exists(dataHome.path() + "bounce-arena/analytics.jsonl"));
 }
@@ -228,7 +231,7 @@ TEST_F(GalleryTest, TheHeadlessRunReportsWhatHappened) {
     EXPECT_EQ(makeRunner(line).run(), DesktopRunner::kExitOk) << err.str();
     const std::string report = out.str();
     for (const char* part : {"no window; 360x640 pixels", "gallery page \"buttons\"", "ran 7 frames (0.12 s",
-                             "analytics events: 1", "sendEvent \"common\" \"app_open\"", "quads in the last frame: "})
+                             "analytics events: 2", "sendEvent \"common\" \"app_open\"", "quads in the last frame: "})
         EXPECT_NE(report.find(part), std::string::npos) << part << "\n" << report;
     EXPECT_EQ(err.str(), "");
 }

@@ -3,6 +3,7 @@
 #include "AutoPlayer.h"
 #include "Gallery.h"
 #include "gallery/ButtonRowPage.h"
+#include "app/SplashScene.h"
 #include "fight_view/WorldPlayScene.h"
 #include "platform/desktop/DesktopPlatformBridge.h"
 
@@ -38,15 +39,19 @@ TEST_F(GalleryWindowTest, EveryPageRunsInTheWindow) {
     }
 }
 
-TEST_F(GalleryWindowTest, WithNoOptionsTheTutorialFightOpensInPlaceOfTheEmptyFirstScene) {
+TEST_F(GalleryWindowTest, WithNoOptionsTheGameOpensOnTheSplashInAWindowOfItsOwn) {
     CommandLine bare = commandLine(Mode::Window);
     bare.noOptions = true;
     ASSERT_TRUE(makeRunner(bare).start()) << err.str();
     runner->runFrames(2);
     EXPECT_EQ(galleryScene(), nullptr);
-    const auto* fight = AutoPlayer::runningFight();
-    ASSERT_NE(fight, nullptr);
-    EXPECT_EQ(fight->getLevelId(), "loc1.tutorial");
+    const engine::Scene* running = director().getRunningScene();
+    ASSERT_NE(running, nullptr);
+    ASSERT_FALSE(running->getChildren().empty());
+    EXPECT_NE(dynamic_cast<const SplashScene*>(running->getChildren().front()), nullptr);
+    ASSERT_NE(runner->getWindow(), nullptr);
+    EXPECT_EQ(runner->getWindow()->getTitle(), "Bounce Arena");
+    EXPECT_TRUE(runner->getWindow()->hasIcon());
     EXPECT_EQ(out.str(), "");
     EXPECT_TRUE(runner->finish());
 }
@@ -77,7 +82,8 @@ TEST_F(GalleryWindowTest, MinimisingIsTheBackgroundAndRestoringTheForeground) {
     const auto actions = [&] {
         std::vector<std::string> seen;
         for (const auto& event : runner->getBridge()->events())
-            seen.push_back(event.args.at(1));
+            if (event.method != "sendView")
+                seen.push_back(event.args.at(1));
         return seen;
     };
     windowEvent(SDL_WINDOWEVENT_MINIMIZED);

@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -90,6 +92,26 @@ TEST(ProgramTest, PngWritesTheLastFrameOfTheGalleryPage) {
     EXPECT_LT(black, 360 * 640 / 100);
 }
 
+TEST(ProgramTest, PngOfAFightThatPlaysItselfIsWonAndSaved) {
+    testkit::TempFolder home;
+    const std::string png = home.path() + "fight.png";
+    const Finished run = runBounceArena(
+        home, {"--level", "loc1.level01", "--autoplay", "--size", "480x854", "--frames", "2400", "--png", png});
+    ASSERT_EQ(run.status, 0) << run.err;
+    engine::Image image;
+    ASSERT_TRUE(image.initWithImageFile(png));
+    EXPECT_EQ(image.getWidth(), 480);
+    // The fight was won and saved in the player's own progress.
+    std::ifstream saved(home.path() + "data/bounce-arena/GameObjects/PlayerProgress.json");
+    const std::string progress((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    EXPECT_NE(progress.find("\"loc1.level01\":{\"attempts\":1,"), std::string::npos) << progress;
+    EXPECT_NE(progress.find("},\"state\":\"SUCCESS\"}"), std::string::npos) << progress;
+
+    const Finished unknown = runBounceArena(home, {"--level", "loc1.level99", "--png", png});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("no level 'loc1.level99'"), std::string::npos) << unknown.err;
+}
+
 TEST(ProgramTest, PngIntoAFolderThatDoesNotExistFailsAndSaysSo) {
     testkit::TempFolder home;
     const std::string png = home.path() + "missing/shot.png";
@@ -119,6 +141,47 @@ TEST(ProgramTest, HeadlessPlaysTheTutorialToAWinInAThrowawayFolder) {
         << run.out;
     EXPECT_FALSE(std::filesystem::exists(home.path() + "data/bounce-arena/GameObjects/PlayerProgress.json"))
         << "the player's own progress is not touched";
+}
+
+TEST(ProgramTest, DataNamesTheProgressFolderAndASecondRunGoesOnFromIt) {
+    testkit::TempFolder home;
+    const std::string data = home.path() + "my saves";
+    for (int run = 1; run <= 2; ++run) {
+        const Finished played = runBounceArena(home, {"--headless", "--data", data});
+        ASSERT_EQ(played.status, 0) << played.err;
+        EXPECT_NE(played.out.find("progress and analytics go to " + data + "/\n"), std::string::npos)
+            << played.out;
+        EXPECT_NE(played.out.find("progress: loc1.tutorial SUCCESS; attempts: " + std::to_string(run)),
+                  std::string::npos)
+            << played.out;
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(data + "/GameObjects/PlayerProgress.json"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(data + "/analytics.jsonl"));
+    EXPECT_FALSE(std::filesystem::exists(home.path() + "data/bounce-arena"));
+
+    // The game's own screens keep their record there too.
+    const Finished shot =
+        runBounceArena(home, {"--png", home.path() + "shot.png", "--frames", "2", "--data", data + "2"});
+    ASSERT_EQ(shot.status, 0) << shot.err;
+    EXPECT_TRUE(std::filesystem::is_regular_file(data + "2/analytics.jsonl"));
+    EXPECT_FALSE(std::filesystem::exists(home.path() + "data/bounce-arena"));
+}
+
+TEST(ProgramTest, PngAloneDrawsTheGamesFirstScreen) {
+    testkit::TempFolder home;
+    const std::string png = home.path() + "first.png";
+    const Finished run = runBounceArena(home, {"--png", png});
+    ASSERT_EQ(run.status, 0) << run.err;
+    engine::Image image;
+    ASSERT_TRUE(image.initWithImageFile(png));
+    EXPECT_EQ(image.getWidth(), 720);
+    EXPECT_EQ(image.getHeight(), 1280);
+    // The splash picture, not a blank or black frame.
+    std::set<std::uint32_t> colours;
+    const auto& data = image.getData();
+    for (std::size_t i = 0; i + 3 < data.size(); i += 4)
+        colours.insert(data[i] << 16 | data[i + 1] << 8 | data[i + 2]);
+    EXPECT_GT(colours.size(), 50u);
 }
 
 TEST(ProgramTest, AnUnknownLevelExitsWithTwoAndListsTheLevels) {

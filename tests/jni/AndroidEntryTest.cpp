@@ -3,6 +3,8 @@
 #include "app/GameApplication.h"
 #include "app/UniResourcesHelper.h"
 #include "platform/jni/AndroidEntry.h"
+#include "resources/Localization.h"
+#include "support/ScopedEnv.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Director.h"
@@ -21,10 +23,12 @@ protected:
     }
 };
 
+// The events of the calls (the screens shown left out).
 std::vector<std::string> methodsAndActions(const Calls& calls) {
     std::vector<std::string> result;
     for (const auto& call : calls)
-        result.push_back(call.at(0) + " " + call.at(1) + " " + call.at(2));
+        if (call.at(0) != "sendView")
+            result.push_back(call.at(0) + " " + call.at(1) + " " + call.at(2));
     return result;
 }
 
@@ -43,8 +47,28 @@ TEST_F(AndroidEntryTest, ALaunchPauseAndResumeReachTheHostActivity) {
     EXPECT_EQ(methodsAndActions(recorded),
               (std::vector<std::string>{"sendEvent common app_open", "sendCustomEvent common app_close",
                                         "sendEvent common app_open"}));
-    EXPECT_EQ(recorded[1][3], "java.util.HashMap");
-    EXPECT_EQ(recorded[1][4].rfind("{time=", 0), 0u) << recorded[1][4];
+    // The splash screen is shown between the opening and the pause.
+    ASSERT_EQ(recorded.size(), 4u);
+    EXPECT_EQ(recorded[1], (std::vector<std::string>{"sendView", "screen_splash"}));
+    EXPECT_EQ(recorded[2][3], "java.util.HashMap");
+    EXPECT_EQ(recorded[2][4].rfind("{time=", 0), 0u) << recorded[2][4];
+}
+
+TEST_F(AndroidEntryTest, TheDeviceLanguageIsTheJavaSides) {
+    const testkit::ScopedEnv lang{"LANG", "fr_FR.UTF-8"};
+    const testkit::ScopedEnv all{"LC_ALL", ""};
+    const testkit::ScopedEnv messages{"LC_MESSAGES", ""};
+    Java_org_bounce_arena_AppActivity_nativeInit(env, activity.get(), 720, 1280);
+    EXPECT_EQ(engine::Application::getInstance()->getCurrentLanguageCode(), "de");
+    EXPECT_EQ(Localization::currentLanguageCode(), "de");
+
+    // An activity that cannot say leaves the choice to the locale settings.
+    for (const char* other : {"org/bounce/test/BareActivity", "org/bounce/test/ThrowingActivity"}) {
+        SCOPED_TRACE(other);
+        useActivity(other);
+        Java_org_bounce_arena_AppActivity_nativeInit(env, activity.get(), 720, 1280);
+        EXPECT_EQ(engine::Application::getInstance()->getCurrentLanguageCode(), "fr");
+    }
 }
 
 TEST_F(AndroidEntryTest, ANewSurfaceReplacesTheApplication) {

@@ -4,7 +4,9 @@
 #include "engine/render/sdl/SdlWindow.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "support/PngFixture.h"
 #include "support/ScopedEnv.h"
+#include "support/TempFolder.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -182,3 +184,15 @@ TEST(SdlWindowSize, AWindowTooLargeForTheDesktopKeepsItsShape) {
 }
 
 } // namespace
+
+TEST_F(SdlWindowTest, AnIconFromAPictureFileAndAClearRefusalOfAnythingElse) {
+    EXPECT_EQ(window_->getTitle(), "test");
+    EXPECT_FALSE(window_->hasIcon());
+    testkit::TempFolder folder;
+    const std::string broken = testkit::writeBrokenPicture(folder, "broken.png");
+    EXPECT_FALSE(window_->setIcon(broken));
+    EXPECT_FALSE(window_->setIcon(folder.path() + "missing.png"));
+    EXPECT_FALSE(window_->hasIcon());
+    EXPECT_TRUE(window_->setIcon(testkit::writePng(folder, "icon.png", 32, 32, {200, 40, 40, 255})));
+    EXPECT_TRUE(window_->hasIcon());
+}

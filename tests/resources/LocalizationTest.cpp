@@ -4,6 +4,7 @@
 #include "resources/FileSystem.h"
 
 #include "ResourceFolders.h"
+#include "engine/app/Application.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/files/FileUtils.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "support/ScopedEnv.h"
 
 #include <gtest/gtest.h>
 
@@ -227,6 +229,31 @@ TEST_F(LocalizationFileTest, LanguageFallbacks) {
     EXPECT_EQ(nameIn(Localization("../en")), "default");
     saved.write("Languages/en/translation.json", R"({"Templates": {"t": {"name": "saved"}}})");
     EXPECT_EQ(nameIn(Localization("en")), "saved");
+}
+
+class QuietApplication : public engine::Application {
+public:
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
+};
+
+// The device's language picks the file: the locale settings on a desktop, a code set over
+// them, and none without an application.
+TEST_F(LocalizationFileTest, TheDeviceLanguagePicksTheFile) {
+    const testkit::ScopedEnv all{"LC_ALL", ""};
+    const testkit::ScopedEnv messages{"LC_MESSAGES", ""};
+    const testkit::ScopedEnv lang{"LANG", "en_US.UTF-8"};
+    EXPECT_EQ(Localization::currentLanguageCode(), "");
+    {
+        QuietApplication app;
+        EXPECT_EQ(nameIn(Localization(Localization::currentLanguageCode())), "english");
+        app.setCurrentLanguageCode("fr");
+        EXPECT_EQ(nameIn(Localization(Localization::currentLanguageCode())), "default");
+        Localization::setLanguageCode("en");
+        EXPECT_EQ(Localization::currentLanguageCode(), "en");
+        Localization::setLanguageCode("");
+    }
 }
 
 TEST_F(LocalizationFileTest, ImageFolderIsTheLanguageFolderUnderTheWritableRoot) {

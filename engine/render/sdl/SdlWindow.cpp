@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/base/Log.h"
+#include "engine/files/Image.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/scene/Director.h"
 
@@ -112,6 +113,29 @@ SdlWindow::~SdlWindow() {
         director->setRenderer(nullptr);
     window_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::string SdlWindow::getTitle() const {
+    return SDL_GetWindowTitle(window_.get());
+}
+
+bool SdlWindow::setIcon(const std::string& file) {
+    Image picture;
+    if (!picture.initWithImageFile(file)) {
+        logAt(LogLevel::Warning, "window: no icon, %s is not a readable picture", file.c_str());
+        return false;
+    }
+    // The surface only borrows the pixels; SDL copies them into the icon.
+    SdlHandle<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(picture.getData().data()), picture.getWidth(), picture.getHeight(), 32,
+        4 * picture.getWidth(), SDL_PIXELFORMAT_RGBA32));
+    if (!surface) {
+        logAt(LogLevel::Warning, "window: no icon (%s)", SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowIcon(window_.get(), surface.get());
+    hasIcon_ = true;
+    return true;
 }
 
 void SdlWindow::pumpEvents() {

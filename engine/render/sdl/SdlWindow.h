@@ -31,6 +31,12 @@ public:
 
     // The window's size in the director's pixels.
     const Size& getSize() const { return size_; }
+    std::string getTitle() const;
+
+    // Shows the picture file (PNG) as the window's icon. False, with one log line, when the
+    // file cannot be read as a picture; the window keeps the icon it had.
+    bool setIcon(const std::string& file);
+    bool hasIcon() const { return hasIcon_; }
 
     // Hands every waiting event to the director.
     void pumpEvents();
@@ -51,6 +57,7 @@ private:
     Size size_;
     bool mouseDown_ = false;
     bool inBackground_ = false;
+    bool hasIcon_ = false;
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "platform/jni/GuardedCall.h"
 #include "platform/jni/JniPlatformBridge.h"
 
+#include "engine/app/LanguageCode.h"
 #include "engine/base/Log.h"
 #include "engine/jni/JniHelper.h"
 #include "engine/scene/Director.h"
@@ -12,6 +13,9 @@
 #include <memory>
 
 namespace {
+// The host activity's method that names the device language ("en", "de" ...).
+constexpr const char* kLanguageMethod = "getCurrentLanguageCode";
+
 std::unique_ptr<GameApplication>& heldApplication() {
     static std::unique_ptr<GameApplication> application;
     return application;
@@ -34,6 +38,12 @@ JNIEXPORT void JNICALL Java_org_bounce_arena_AppActivity_nativeInit(JNIEnv*, job
         auto& application = heldApplication();
         application.reset();
         application = std::make_unique<GameApplication>();
+        // The device language is the Java side's; without it the locale settings decide.
+        if (auto code = engine::JniHelper::callActivityStringMethod(kLanguageMethod))
+            application->setCurrentLanguageCode(engine::languageOfLocale(*code));
+        else
+            engine::log("launch: the host activity gives no %s; the locale settings choose the language",
+                        kLanguageMethod);
         engine::log("game launch on a %d x %d surface", width, height);
         application->launch();
     });

@@ -31,6 +31,11 @@ public class AppActivity {
         calls.add(new String[] {"sendView", name});
     }
 
+    /** The device language as the real activity reads it from the system's locale. */
+    public String getCurrentLanguageCode() {
+        return "de";
+    }
+
     public void showInterstitialAd() {
         calls.add(new String[] {"showInterstitialAd"});
     }

@@ -12,6 +12,10 @@ public class ThrowingActivity {
         throw new IllegalStateException("sendCustomEvent");
     }
 
+    public String getCurrentLanguageCode() {
+        throw new IllegalStateException("getCurrentLanguageCode");
+    }
+
     public void showInterstitialAd() {
         throw new IllegalStateException("showInterstitialAd");
     }

@@ -1,0 +1,57 @@
+#include "app/SplashScene.h"
+
+#include "app/SplashPresenter.h"
+#include "app/UniResourcesHelper.h"
+
+#include "fight_view/WorldPlayScene.h"
+#include "map/GameMapScene.h"
+
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+
+engine::Scene* SplashScene::scene(const std::map<std::string, std::string>& arguments, MapSceneFactory toMap) {
+    engine::Scene* scene = engine::Scene::create();
+    auto* screen = new SplashScene(std::move(toMap));
+    if (engine::autoreleasedIfInitialised(screen, screen->init(arguments)))
+        scene->addChild(screen);
+    return scene;
+}
+
+SplashScene::SplashScene(MapSceneFactory toMap)
+    : toMap_(toMap ? std::move(toMap) : MapSceneFactory(&GameMapScene::scene)) {
+    presenter_ = std::make_unique<SplashPresenter>(this);
+}
+
+SplashScene::~SplashScene() = default;
+
+bool SplashScene::init(const std::map<std::string, std::string>&) {
+    scheduleUpdate();
+    if (!BaseWhiteLayer::init())
+        return false;
+    const UniResourcesHelper* profile = UniResourcesHelper::getInstance();
+    const engine::Size window = profile ? profile->getWinSize() : getSize();
+    button_ = engine::Button::create(kSplashImage, kSplashImage, kSplashImage);
+    button_->setPosition(0.5f * window.width, 0.5f * window.height);
+    button_->addClickEventListener([this](engine::Ref*) { presenter_->onClick(); });
+    addChild(button_);
+    return true;
+}
+
+void SplashScene::update(float dt) {
+    presenter_->update(dt);
+}
+
+void SplashScene::gotoTutorial() {
+    engine::Director::getInstance()->replaceScene(WorldPlayScene::scene(kLocationId, kTutorialLevel, toMap_));
+}
+
+void SplashScene::gotoMap() {
+    engine::Scene* map = toMap_({{kLocationArg, kLocationId}});
+    if (!map || map->getChildren().empty()) {
+        engine::logAt(engine::LogLevel::Warning, "splash: no world map screen to open; staying on the splash");
+        return;
+    }
+    engine::Director::getInstance()->replaceScene(map);
+}

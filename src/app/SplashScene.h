@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/ASplashView.h"
+
+#include "fight/MapSceneFactory.h"
+#include "toolkit/BaseWhiteLayer.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+class SplashPresenter;
+
+namespace engine {
+class Button;
+class Scene;
+} // namespace engine
+
+// The first screen of the game: the splash picture over the whole window, as one button. It
+// owns its presenter, forwards the frame tick and the tap to it, and carries out where the
+// presenter sends the player: the tutorial fight or the world map, each replacing the splash.
+//
+// Lifecycle: `scene` makes it inside an engine scene that the launch runs; the replacement
+// destroys it, and its presenter with it, at the start of the next frame.
+class SplashScene : public BaseWhiteLayer, public ASplashView {
+public:
+    static constexpr const char* kScreenName = "SplashScene";
+    static constexpr const char* kSplashImage = "splash.png";
+    static constexpr const char* kLocationId = "game.quorvantile.location1";
+    static constexpr const char* kTutorialLevel = "loc1.tutorial";
+    static constexpr const char* kLocationArg = "location";
+
+    // An engine scene holding a splash screen; the arguments are not used. `toMap` builds the
+    // world map, for the splash and for the fights it leads to; `GameMapScene::scene` unless
+    // another is given.
+    static engine::Scene* scene(const std::map<std::string, std::string>& arguments,
+                                MapSceneFactory toMap = {});
+    ~SplashScene() override;
+
+    bool init(const std::map<std::string, std::string>& arguments);
+    void update(float dt) override;
+
+    // ASplashView
+    void gotoMap() override;
+    void gotoTutorial() override;
+
+    SplashPresenter* getPresenter() const { return presenter_.get(); }
+    engine::Button* getButton() const { return button_; }
+
+protected:
+    explicit SplashScene(MapSceneFactory toMap);
+
+private:
+    MapSceneFactory toMap_;
+    engine::Button* button_ = nullptr; // owned by the screen's tree; none before init
+    std::unique_ptr<SplashPresenter> presenter_;
+};
