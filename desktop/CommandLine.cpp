@@ -73,7 +73,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
     CommandLine result;
     result.noOptions = args.empty();
     std::vector<std::string> seen;
-    bool png = false, headless = false, autoplay = false;
+    bool png = false, headless = false, autoplay = false, map = false;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -88,7 +88,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
         const std::string name = arg.substr(0, equals);
         const bool takesValue = name == "--gallery" || name == "--png" || name == "--frames" ||
                                 name == "--size" || name == "--level" || name == "--data";
-        if (!takesValue && name != "--headless" && name != "--autoplay")
+        if (!takesValue && name != "--headless" && name != "--autoplay" && name != "--map")
             return failure("unknown option " + quoted(name));
         if (std::find(seen.begin(), seen.end(), name) != seen.end())
             return failure(name + " is given more than once");
@@ -97,7 +97,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
         if (!takesValue) {
             if (equals != std::string::npos)
                 return failure(name + " takes no value");
-            (name == "--headless" ? headless : autoplay) = true;
+            (name == "--headless" ? headless : name == "--map" ? map : autoplay) = true;
             continue;
         }
         std::string value;
@@ -151,14 +151,21 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
         return failure("--autoplay is for the window or --png; --headless plays the fight by itself already");
     if (autoplay && !result.gallery.empty())
         return failure("--autoplay plays a fight and cannot be used with --gallery");
+    if (map && !result.level.empty())
+        return failure("--map and --level cannot be used together");
+    if (map && !result.gallery.empty())
+        return failure("--map and --gallery cannot be used together");
+    if (map && autoplay)
+        return failure("--autoplay plays a fight and cannot be used with --map");
     result.autoplay = autoplay;
+    result.map = map;
     return {result, {}};
 }
 
 std::string CommandLine::usage(const std::string& program, const std::vector<std::string>& galleryNames) {
     std::ostringstream out;
     out << "usage: " << program
-        << " [--gallery PAGE | --level ID [--autoplay]] [--size WxH] [--frames N] [--png FILE | --headless]\n"
+        << " [--gallery PAGE | --level ID [--autoplay] | --map] [--size WxH] [--frames N] [--png FILE | --headless]\n"
         << "\n"
         << "Starts Bounce Arena in a window (" << static_cast<int>(kDefaultSize.width) << "x"
         << static_cast<int>(kDefaultSize.height) << ", smaller when the desktop is) on a fight: the tutorial,\n"
@@ -178,6 +185,8 @@ std::string CommandLine::usage(const std::string& program, const std::vector<std
         << "  --data DIR      keep the progress and the analytics record in DIR (default: your own\n"
         << "                  folder, $XDG_DATA_HOME/bounce-arena/; --headless: a fresh throwaway one)\n"
         << "  --autoplay      the fight in the window (or --png) plays itself, aiming at the lowest enemy\n"
+        << "  --map           open the world map (its fights come back to it); with --headless, run its\n"
+        << "                  frames and report them\n"
         << "  -h, --help      show this text\n";
     return out.str();
 }

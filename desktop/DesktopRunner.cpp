@@ -107,6 +107,11 @@ bool DesktopRunner::start() {
     }
     app_->setMapSceneFactory(mapSceneFactory());
     app_->launch();
+    if (commandLine_.map) {
+        // The map takes the place of the first screen before the first frame.
+        engine::Director::getInstance()->replaceScene(mapSceneFactory()({}));
+        return true;
+    }
     if (commandLine_.showsGame())
         return openFight();
     if (!commandLine_.gallery.empty()) {
