@@ -87,7 +87,8 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
         const auto equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
         const bool takesValue = name == "--gallery" || name == "--png" || name == "--frames" ||
-                                name == "--size" || name == "--level" || name == "--data";
+                                name == "--size" || name == "--level" || name == "--data" ||
+                                name == "--content";
         if (!takesValue && name != "--headless" && name != "--autoplay" && name != "--map")
             return failure("unknown option " + quoted(name));
         if (std::find(seen.begin(), seen.end(), name) != seen.end())
@@ -122,6 +123,10 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
             if (value.empty())
                 return failure("--data needs a folder");
             result.dataFolder = value.back() == '/' ? value : value + "/";
+        } else if (name == "--content") {
+            if (value.empty())
+                return failure("--content needs a folder");
+            result.contentFolder = value.back() == '/' ? value : value + "/";
         } else if (name == "--level") {
             if (value.empty())
                 return failure("--level needs a level id");
@@ -166,6 +171,7 @@ std::string CommandLine::usage(const std::string& program, const std::vector<std
     std::ostringstream out;
     out << "usage: " << program
         << " [--gallery PAGE | --level ID [--autoplay] | --map] [--size WxH] [--frames N] [--png FILE | --headless]\n"
+        << "       [--content DIR] [--data DIR]\n"
         << "\n"
         << "Starts Bounce Arena in a window (" << static_cast<int>(kDefaultSize.width) << "x"
         << static_cast<int>(kDefaultSize.height) << ", smaller when the desktop is) on a fight: the tutorial,\n"
@@ -184,6 +190,8 @@ std::string CommandLine::usage(const std::string& program, const std::vector<std
         << "  --level ID      fight this level of the content instead of the tutorial\n"
         << "  --data DIR      keep the progress and the analytics record in DIR (default: your own\n"
         << "                  folder, $XDG_DATA_HOME/bounce-arena/; --headless: a fresh throwaway one)\n"
+        << "  --content DIR   play the content in DIR, a copy of the content pack, instead of the built\n"
+        << "                  one\n"
         << "  --autoplay      the fight in the window (or --png) plays itself, aiming at the lowest enemy\n"
         << "  --map           open the world map (its fights come back to it); with --headless, run its\n"
         << "                  frames and report them\n"

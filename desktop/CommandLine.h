@@ -30,6 +30,8 @@ struct CommandLine {
     // The folder of the progress and the analytics record; empty: the mode's own (the
     // player's folder in a window or a picture, a fresh throwaway one headless).
     std::string dataFolder;
+    // The content folder to play, ending with '/'; empty: the built content pack.
+    std::string contentFolder;
     int frames = 0; // 0: not given
     engine::Size size = kDefaultSize;
     bool help = false;

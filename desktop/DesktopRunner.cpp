@@ -10,6 +10,8 @@
 #include "map/GameMapScene.h"
 #include "platform/PlatformBridge.h"
 #include "platform/desktop/DesktopPlatformBridge.h"
+#include "resources/FileSystem.h"
+#include "resources/ResourcesPool.h"
 #include "resources/SavedFile.h"
 
 #include "engine/files/FileUtils.h"
@@ -51,7 +53,8 @@ std::string eventText(const DesktopPlatformBridge::Event& event) {
 } // namespace
 
 DesktopRunner::DesktopRunner(CommandLine commandLine, std::ostream& out, std::ostream& err)
-    : commandLine_(std::move(commandLine)), out_(out), err_(err), contentFolder_(BOUNCE_CONTENT_DIR) {}
+    : commandLine_(std::move(commandLine)), out_(out), err_(err),
+      contentFolder_(commandLine_.contentFolder.empty() ? BOUNCE_CONTENT_DIR : commandLine_.contentFolder) {}
 
 DesktopRunner::~DesktopRunner() {
     tearDown();
@@ -72,6 +75,11 @@ bool DesktopRunner::start() {
     startStatus_ = kExitFailure;
     auto& files = engine::FileUtils::getInstance();
     files.purge();
+    if (!files.isDirectoryExist(contentFolder_) && !commandLine_.contentFolder.empty()) {
+        err_ << "bounce-arena: --content " << contentFolder_ << ": no such folder\n";
+        startStatus_ = kExitUsage;
+        return false;
+    }
     if (!files.isDirectoryExist(contentFolder_)) {
         err_ << "bounce-arena: the content folder " << contentFolder_
              << " is missing; build the project first (cmake --build build)\n";
@@ -82,6 +90,8 @@ bool DesktopRunner::start() {
     // --data names another; saves and the analytics record go there.
     if (!commandLine_.dataFolder.empty())
         files.setWritablePath(commandLine_.dataFolder);
+    // The game's file access takes this run's writable folder, not an earlier run's.
+    FileSystem::resetInstance();
     // Either way the game runs, with its progress in memory only.
     std::string why;
     if (!files.createDirectory(files.getWritablePath()))
@@ -273,7 +283,11 @@ void DesktopRunner::tearDown() {
     app_.reset();
     PlatformBridge::install(nullptr);
     bridge_ = nullptr;
+    // The data files go with the run, saved into its own folder as at the game's exit, so a
+    // later run in the same process reads its own folder instead of this run's progress.
+    ResourcesPool::getInstance().clear();
     engine::FileUtils::getInstance().purge();
+    FileSystem::resetInstance();
     started_ = false;
     lastScene_ = nullptr;
     sceneChanges_ = 0;

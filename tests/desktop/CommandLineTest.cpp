@@ -190,6 +190,29 @@ TEST(CommandLineTest, BadArgumentsAreRefusedWithAReason) {
     }
 }
 
+TEST(CommandLineTest, TheContentFolderIsReadAsAFolder) {
+    const std::pair<std::vector<std::string>, std::string> good[] = {
+        {{}, ""},
+        {{"--content", "/tmp/my content"}, "/tmp/my content/"},
+        {{"--headless", "--content=pack/"}, "pack/"},
+    };
+    for (const auto& [args, folder] : good) {
+        const auto result = CommandLine::parse(args, kPages);
+        ASSERT_TRUE(result.commandLine.has_value()) << result.error;
+        EXPECT_EQ(result.commandLine->contentFolder, folder);
+    }
+    const Bad bad[] = {
+        {{"--content"}, "--content needs a value"},
+        {{"--content="}, "--content needs a folder"},
+        {{"--content", "a", "--content", "b"}, "--content is given more than once"},
+    };
+    for (const auto& c : bad) {
+        const auto result = CommandLine::parse(c.args, kPages);
+        EXPECT_FALSE(result.commandLine.has_value());
+        EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
+    }
+}
+
 TEST(CommandLineTest, TheDataFolderIsReadAsAFolder) {
     const std::pair<std::vector<std::string>, std::string> good[] = {
         {{}, ""},
@@ -227,7 +250,7 @@ TEST(CommandLineTest, HelpWinsOverWhateverFollows) {
 TEST(CommandLineTest, UsageNamesEveryOptionAndPage) {
     const std::string usage = CommandLine::usage("bounce-arena", kPages);
     for (const char* part :
-         {"usage: bounce-arena", "--gallery PAGE", "--png FILE", "--frames N", "--headless", "--level ID", "--data DIR",
+         {"usage: bounce-arena", "--gallery PAGE", "--png FILE", "--frames N", "--headless", "--level ID", "--data DIR", "--content DIR",
           "--map",
           "--size WxH", "buttons, scroll, markup, popup", "720x1280"})
         EXPECT_NE(usage.find(part), std::string::npos) << part;

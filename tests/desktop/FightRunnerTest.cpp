@@ -6,7 +6,9 @@
 #include "fight_view/PausePopup2.h"
 #include "fight_view/WinPopup2.h"
 #include "fight_view/WorldPlayScene.h"
+#include "map/GameMapScene.h"
 
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "support/Gestures.h"
 
@@ -25,6 +27,15 @@ protected:
         runner->runFrames(1);
         return AutoPlayer::runningFight();
     }
+    static GameMapScene* runningMap() {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        if (!scene)
+            return nullptr;
+        for (engine::Node* child : scene->getChildren())
+            if (auto* map = dynamic_cast<GameMapScene*>(child))
+                return map;
+        return nullptr;
+    }
     void tapOn(const engine::Node* button) {
         const engine::Vec2 at = centreOf(button);
         testkit::touchDown(at);
@@ -34,33 +45,28 @@ protected:
     }
 };
 
-// Until the world map exists, leaving a fight for it starts the level again and says so.
-TEST_F(FightRunnerTest, TheMapButtonsStartTheLevelAgainUntilTheMapExists) {
+// The win popup's and the pause's map buttons lead from a fight of the runner to the world
+// map, one screen on the stack.
+TEST_F(FightRunnerTest, TheMapButtonsLeadToTheWorldMap) {
     WorldPlayScene* fight = open("loc1.level02");
     ASSERT_NE(fight, nullptr);
     fight->getWorldPlayPresenter()->win(3);
     runner->runFrames(40);
     tapOn(fight->getWinPopup()->getContinueButton());
     runner->runFrames(1);
-    EXPECT_NE(out.str().find("map: the world map is not built yet, so loc1.level02 starts again "
-                             "(lvl_coins=3, lvl_win_id=loc1.level02)"),
-              std::string::npos)
-        << out.str();
-    WorldPlayScene* again = AutoPlayer::runningFight();
-    ASSERT_NE(again, nullptr);
-    EXPECT_EQ(again->getLevelId(), "loc1.level02");
-    EXPECT_FALSE(again->getWinPopup()->isVisible()) << "a fresh fight";
-    EXPECT_FALSE(again->getBackShadow()->isVisible());
+    EXPECT_EQ(AutoPlayer::runningFight(), nullptr);
+    EXPECT_NE(runningMap(), nullptr);
     EXPECT_EQ(director().getSceneCount(), 1u) << "one screen, not a pile";
+    EXPECT_TRUE(runner->finish());
 
-    // And from the pause, with no result.
-    tapOn(again->getPauseButton());
+    fight = open("loc1.level02");
+    ASSERT_NE(fight, nullptr);
+    tapOn(fight->getPauseButton());
     runner->runFrames(40);
-    tapOn(again->getPausePopup()->getMapButton());
+    tapOn(fight->getPausePopup()->getMapButton());
     runner->runFrames(1);
-    EXPECT_NE(out.str().find("starts again (left from the pause)"), std::string::npos) << out.str();
-    ASSERT_NE(AutoPlayer::runningFight(), nullptr);
-    EXPECT_FALSE(AutoPlayer::runningFight()->isPaused()) << "a fresh fight";
+    EXPECT_EQ(AutoPlayer::runningFight(), nullptr);
+    EXPECT_NE(runningMap(), nullptr);
     EXPECT_TRUE(runner->finish());
 }
 

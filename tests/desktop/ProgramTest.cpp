@@ -167,6 +167,40 @@ TEST(ProgramTest, DataNamesTheProgressFolderAndASecondRunGoesOnFromIt) {
     EXPECT_FALSE(std::filesystem::exists(home.path() + "data/bounce-arena"));
 }
 
+TEST(ProgramTest, ContentPlaysACopyOfTheContentAndAMissingOneIsStatusTwo) {
+    testkit::TempFolder home;
+    const std::string shipped = std::string(BOUNCE_CONTENT_DIR) + "/";
+    const std::string copy = home.path() + "my content/";
+    std::filesystem::create_directories(copy);
+    for (const char* folder : {"GameObjects", "Languages", "fonts"})
+        std::filesystem::copy(shipped + folder, copy + folder, std::filesystem::copy_options::recursive);
+    std::filesystem::create_directory_symlink(shipped + "pngs", copy + "pngs");
+    // The copy's tutorial has one blob, where the shipped one has three.
+    const std::string tutorial = copy + "GameObjects/Levels/loc1.tutorial.json";
+    std::ofstream(tutorial, std::ios::trunc)
+        << R"({"location": "game.quorvantile.location1", "templates": "Templates.json", "level": "loc1.tutorial",
+              "uid": "loc1.tutorial", "background_image": "2_fight_back.png",
+              "elements": [{"template": "blob_1x1", "type": "creature", "x": 0, "y": 7, "level": 0}]})";
+    const Finished played = runBounceArena(home, {"--headless", "--content", copy});
+    ASSERT_EQ(played.status, 0) << played.err;
+    EXPECT_NE(played.out.find("fight: creatures at the start: 1\n"), std::string::npos) << played.out;
+
+    const Finished shot = runBounceArena(home, {"--png", home.path() + "shot.png", "--frames", "2", "--content", copy});
+    EXPECT_EQ(shot.status, 0) << shot.err;
+
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--headless"}, {"--png", home.path() + "none.png"}}) {
+        std::vector<std::string> withContent = args;
+        withContent.insert(withContent.end(), {"--content", home.path() + "nowhere"});
+        const Finished missing = runBounceArena(home, withContent);
+        EXPECT_EQ(missing.status, 2) << args[0];
+        EXPECT_NE(missing.err.find("--content " + home.path() + "nowhere/: no such folder"), std::string::npos)
+            << missing.err;
+        EXPECT_EQ(missing.out, "") << args[0];
+    }
+    EXPECT_FALSE(std::filesystem::exists(home.path() + "none.png"));
+}
+
 TEST(ProgramTest, PngAloneDrawsTheGamesFirstScreen) {
     testkit::TempFolder home;
     const std::string png = home.path() + "first.png";
