@@ -138,6 +138,10 @@ bool DesktopRunner::start() {
 }
 
 bool DesktopRunner::openFight() {
+    // The player plays whichever fight runs: the one asked for, or those the game's own
+    // screens lead to.
+    if (commandLine_.autoplay)
+        autoPlayer_ = std::make_unique<AutoPlayer>();
     // With no level asked for, the game's own first screen leads to the fights.
     if (commandLine_.level.empty())
         return true;
@@ -150,8 +154,6 @@ bool DesktopRunner::openFight() {
     const FightLevel& level = *choice.level;
     engine::Director::getInstance()->replaceScene(
         WorldPlayScene::scene(level.locationId, level.levelId, mapSceneFactory()));
-    if (commandLine_.autoplay)
-        autoPlayer_ = std::make_unique<AutoPlayer>();
     return true;
 }
 
