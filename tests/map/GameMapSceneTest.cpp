@@ -180,3 +180,43 @@ TEST_F(GameMapSceneTest, BuyingAndUsingAHeroThroughThePopupsIsSaved) {
     seconds(0.6f);
     EXPECT_TRUE(details->getBuyPriceButton()->isVisible());
 }
+
+TEST_F(GameMapSceneTest, EveryWayOutOfAFightLeavesOneMapThatTakesTaps) {
+    using Exit = void (WorldPlayPresenter::*)();
+    struct Case {
+        const char* name;
+        Exit exit;
+        LevelState recorded;
+    };
+    const Case cases[] = {
+        {"won", &WorldPlayPresenter::onWinToMap, LevelState::Success},
+        {"lost", &WorldPlayPresenter::onFailToMap, LevelState::Failed},
+        {"lost after a win", &WorldPlayPresenter::onFailToMap, LevelState::Success},
+        {"left from the pause", &WorldPlayPresenter::onToMap, LevelState::Undef},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        progress().mapProgress.clear();
+        progress().setLocProgress("test.map", {0, 0});
+        engine::Director::getInstance()->replaceScene(GameMapScene::scene({}));
+        frames(2);
+        click(marker(2, 0, eLevel));
+        seconds(1.8f);
+        click(screen().getFightPopup()->getFightButton());
+        frames(2);
+        auto* fight = dynamic_cast<WorldPlayScene*>(
+            engine::Director::getInstance()->getRunningScene()->getChildren().front());
+        ASSERT_NE(fight, nullptr);
+        if (c.recorded != LevelState::Undef)
+            setState("t.near", c.recorded);
+        (fight->getWorldPlayPresenter()->*c.exit)();
+        frames(2);
+        EXPECT_EQ(engine::Director::getInstance()->getSceneCount(), 1u);
+        // The hero stands where it stopped, in front of the level; the map takes a tap.
+        EXPECT_EQ(heroAt(), (engine::Vec3{1, 0, 0}));
+        seconds(2.5f);
+        click(marker(0, 1, eProperty));
+        seconds(2.0f);
+        EXPECT_EQ(heroAt(), (engine::Vec3{0, 1, 0}));
+    }
+}
