@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 class GameMapSceneTest : public MapScreenFixture {
@@ -106,12 +108,32 @@ TEST_F(GameMapSceneTest, TheCoinsCounterCountsUpWhileTheCoinsFly) {
     const std::string at25 = shown();
     // Two counters and twelve coins.
     EXPECT_EQ(map.getHudCount(), 14u);
+    // The flying coins: pictures over everything else of the screen, each seen once it shows.
+    std::set<const engine::Node*> coinsSeen;
+    auto lookForCoins = [&] {
+        int shownNow = 0;
+        for (engine::Node* child : map.getChildren()) {
+            if (child->getLocalZOrder() != GameMapScene::kFlyingCoinZ || !child->isVisible())
+                continue;
+            coinsSeen.insert(child);
+            ++shownNow;
+        }
+        return shownNow;
+    };
     std::vector<std::string> seen{at25};
+    float lastCoinAt = -1;
     for (int i = 0; i < 200; ++i) {
         frames(1);
         if (shown() != seen.back())
             seen.push_back(shown());
+        lookForCoins();
+        if (coinsSeen.size() == 12 && lastCoinAt < 0)
+            lastCoinAt = static_cast<float>(i) / 60.0f;
     }
+    // One coin every twelfth of a second: the last sets out 11/12 s after the first.
+    EXPECT_EQ(coinsSeen.size(), 12u);
+    EXPECT_NEAR(lastCoinAt, 11.0f / 12.0f, 2.0f / 60.0f);
+    EXPECT_EQ(lookForCoins(), 0);
     EXPECT_NE(at25.find("25"), std::string::npos);
     EXPECT_NE(seen.back().find("37"), std::string::npos);
     EXPECT_EQ(seen.size(), 13u);  // 25, then each of 26 … 37 as the steps pass it
