@@ -111,30 +111,24 @@ TEST(ContentArtCheck, FramesHeldInRunsTellsAHeldLoopFromARepeatedOne) {
 
 // Frames play at 30 a second; a breath, a glance or a coin's turn in a quarter of a second
 // shivers, one of several seconds looks frozen. The templates hold frames to set the pace.
+constexpr double kFps = 30.0, kShortest = 0.6, kLongest = 3.0;
+
 TEST_F(ContentArt, EveryStandingLoopPlaysAtTheEyesPace) {
-    constexpr double kFps = 30.0, kShortest = 0.6, kLongest = 3.0;
     int loops = 0;
-    for (const std::string& name : templatesInUse()) {
-        const TemplatesResource& t = templates(name);
-        for (const auto& [type, uids] : uidsByKind(t))
-            for (const std::string& uid : uids) {
-                std::unique_ptr<BaseDef> def = t.create(type, uid);
-                ASSERT_NE(def, nullptr) << uid;
-                ASSERT_NE(def->spriteDef, nullptr) << uid;
-                const auto& pack = def->spriteDef->getArtPack("gameplay");
-                for (const std::string& part : standingLoopsOf(type, def->subtype)) {
-                    auto found = pack.find(part);
-                    if (found == pack.end())
-                        continue; // reported by the art needs above
-                    const std::vector<std::string> frames = found->second.getFrames();
-                    const double seconds = static_cast<double>(frames.size()) / kFps;
-                    EXPECT_GE(seconds, kShortest) << uid << " " << part << ": " << frames.size() << " ticks";
-                    EXPECT_LE(seconds, kLongest) << uid << " " << part << ": " << frames.size() << " ticks";
-                    EXPECT_TRUE(framesHeldInRuns(frames)) << uid << " " << part << " repeats within one pass";
-                    ++loops;
-                }
-            }
-    }
+    forEachDefinition([&loops](SpriteType type, const std::string& uid, const BaseDef& def) {
+        const auto& pack = def.spriteDef->getArtPack("gameplay");
+        for (const std::string& part : standingLoopsOf(type, def.subtype)) {
+            auto found = pack.find(part);
+            if (found == pack.end())
+                continue; // reported by EveryTemplateHasTheArtTheScreensAskFor
+            const std::vector<std::string> frames = found->second.getFrames();
+            const double seconds = static_cast<double>(frames.size()) / kFps;
+            EXPECT_GE(seconds, kShortest) << uid << " " << part << ": " << frames.size() << " ticks";
+            EXPECT_LE(seconds, kLongest) << uid << " " << part << ": " << frames.size() << " ticks";
+            EXPECT_TRUE(framesHeldInRuns(frames)) << uid << " " << part << " repeats within one pass";
+            ++loops;
+        }
+    });
     // Three blobs, three creatures with their glances, the coin, the heart and the stone skin.
     EXPECT_GE(loops, 12);
 }
