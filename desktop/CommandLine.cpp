@@ -73,7 +73,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
     CommandLine result;
     result.noOptions = args.empty();
     std::vector<std::string> seen;
-    bool png = false, headless = false, autoplay = false;
+    bool png = false, headless = false, autoplay = false, campaign = false;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -88,7 +88,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
         const std::string name = arg.substr(0, equals);
         const bool takesValue = name == "--gallery" || name == "--png" || name == "--frames" ||
                                 name == "--size" || name == "--level" || name == "--data";
-        if (!takesValue && name != "--headless" && name != "--autoplay")
+        if (!takesValue && name != "--headless" && name != "--autoplay" && name != "--campaign")
             return failure("unknown option " + quoted(name));
         if (std::find(seen.begin(), seen.end(), name) != seen.end())
             return failure(name + " is given more than once");
@@ -97,7 +97,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
         if (!takesValue) {
             if (equals != std::string::npos)
                 return failure(name + " takes no value");
-            (name == "--headless" ? headless : autoplay) = true;
+            (name == "--headless" ? headless : name == "--autoplay" ? autoplay : campaign) = true;
             continue;
         }
         std::string value;
@@ -139,6 +139,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
                 return failure("--size wants WIDTHxHEIGHT in pixels, each from 1 to " +
                                std::to_string(kMaxSide) + ", not " + quoted(value));
             result.size = *size;
+            result.sizeGiven = true;
         }
     }
 
@@ -152,6 +153,11 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
     if (autoplay && !result.gallery.empty())
         return failure("--autoplay plays a fight and cannot be used with --gallery");
     result.autoplay = autoplay;
+    if (campaign && result.mode != Mode::Headless)
+        return failure("--campaign plays the whole game with no window; add --headless");
+    if (campaign && (!result.gallery.empty() || !result.level.empty()))
+        return failure("--campaign plays every level and cannot be used with --gallery or --level");
+    result.campaign = campaign;
     return {result, {}};
 }
 
@@ -175,6 +181,8 @@ std::string CommandLine::usage(const std::string& program, const std::vector<std
         << "  --headless      no window and no drawing: play the tutorial fight turn by turn and print\n"
         << "                  what happened (with --gallery: run the page's frames and report them)\n"
         << "  --level ID      fight this level of the content instead of the tutorial\n"
+        << "  --campaign      with --headless: play the whole game, splash to the last level, through\n"
+        << "                  the real screens, and print every screen change and fight\n"
         << "  --data DIR      keep the progress and the analytics record in DIR (default: your own\n"
         << "                  folder, $XDG_DATA_HOME/bounce-arena/; --headless: a fresh throwaway one)\n"
         << "  --autoplay      the fight in the window (or --png) plays itself, aiming at the lowest enemy\n"

@@ -10,6 +10,8 @@
 #include "map/GameMapScene.h"
 #include "platform/PlatformBridge.h"
 #include "platform/desktop/DesktopPlatformBridge.h"
+#include "resources/FileSystem.h"
+#include "resources/ResourcesPool.h"
 #include "resources/SavedFile.h"
 
 #include "engine/files/FileUtils.h"
@@ -82,6 +84,7 @@ bool DesktopRunner::start() {
     // --data names another; saves and the analytics record go there.
     if (!commandLine_.dataFolder.empty())
         files.setWritablePath(commandLine_.dataFolder);
+    FileSystem::resetInstance();
     // Either way the game runs, with its progress in memory only.
     std::string why;
     if (!files.createDirectory(files.getWritablePath()))
@@ -266,6 +269,10 @@ void DesktopRunner::tearDown() {
     offscreen_ = nullptr;
     engine::Director::destroyInstance();
     app_.reset();
+    // Whatever the screens left loaded is saved into this run's folder and freed, so the next
+    // run in this process reads its own.
+    ResourcesPool::getInstance().clear();
+    FileSystem::resetInstance();
     PlatformBridge::install(nullptr);
     bridge_ = nullptr;
     engine::FileUtils::getInstance().purge();
