@@ -39,7 +39,8 @@ int levelsWon(const std::vector<std::string>& levels) {
 } // namespace
 
 Campaign::Campaign(CommandLine commandLine, std::ostream& out, std::ostream& err)
-    : commandLine_(std::move(commandLine)), out_(out), err_(err), contentFolder_(BOUNCE_CONTENT_DIR) {}
+    : commandLine_(std::move(commandLine)), out_(out), err_(err),
+      contentFolder_(commandLine_.contentFolder.empty() ? BOUNCE_CONTENT_DIR : commandLine_.contentFolder) {}
 
 bool Campaign::makeDataFolder() {
     if (!commandLine_.dataFolder.empty()) {

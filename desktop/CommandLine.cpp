@@ -73,7 +73,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
     CommandLine result;
     result.noOptions = args.empty();
     std::vector<std::string> seen;
-    bool png = false, headless = false, autoplay = false, campaign = false;
+    bool png = false, headless = false, autoplay = false, map = false, campaign = false;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -87,8 +87,10 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
         const auto equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
         const bool takesValue = name == "--gallery" || name == "--png" || name == "--frames" ||
-                                name == "--size" || name == "--level" || name == "--data";
-        if (!takesValue && name != "--headless" && name != "--autoplay" && name != "--campaign")
+                                name == "--size" || name == "--level" || name == "--data" ||
+                                name == "--content";
+        if (!takesValue && name != "--headless" && name != "--autoplay" && name != "--map" &&
+            name != "--campaign")
             return failure("unknown option " + quoted(name));
         if (std::find(seen.begin(), seen.end(), name) != seen.end())
             return failure(name + " is given more than once");
@@ -97,7 +99,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
         if (!takesValue) {
             if (equals != std::string::npos)
                 return failure(name + " takes no value");
-            (name == "--headless" ? headless : name == "--autoplay" ? autoplay : campaign) = true;
+            (name == "--headless" ? headless : name == "--map" ? map : name == "--campaign" ? campaign : autoplay) = true;
             continue;
         }
         std::string value;
@@ -122,6 +124,10 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
             if (value.empty())
                 return failure("--data needs a folder");
             result.dataFolder = value.back() == '/' ? value : value + "/";
+        } else if (name == "--content") {
+            if (value.empty())
+                return failure("--content needs a folder");
+            result.contentFolder = value.back() == '/' ? value : value + "/";
         } else if (name == "--level") {
             if (value.empty())
                 return failure("--level needs a level id");
@@ -152,11 +158,18 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
         return failure("--autoplay is for the window or --png; --headless plays the fight by itself already");
     if (autoplay && !result.gallery.empty())
         return failure("--autoplay plays a fight and cannot be used with --gallery");
+    if (map && !result.level.empty())
+        return failure("--map and --level cannot be used together");
+    if (map && !result.gallery.empty())
+        return failure("--map and --gallery cannot be used together");
+    if (map && autoplay)
+        return failure("--autoplay plays a fight and cannot be used with --map");
     result.autoplay = autoplay;
+    result.map = map;
     if (campaign && result.mode != Mode::Headless)
         return failure("--campaign plays the whole game with no window; add --headless");
-    if (campaign && (!result.gallery.empty() || !result.level.empty()))
-        return failure("--campaign plays every level and cannot be used with --gallery or --level");
+    if (campaign && (!result.gallery.empty() || !result.level.empty() || map))
+        return failure("--campaign plays every level and cannot be used with --gallery, --level or --map");
     result.campaign = campaign;
     return {result, {}};
 }
@@ -164,7 +177,8 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
 std::string CommandLine::usage(const std::string& program, const std::vector<std::string>& galleryNames) {
     std::ostringstream out;
     out << "usage: " << program
-        << " [--gallery PAGE | --level ID [--autoplay]] [--size WxH] [--frames N] [--png FILE | --headless]\n"
+        << " [--gallery PAGE | --level ID [--autoplay] | --map] [--size WxH] [--frames N] [--png FILE | --headless]\n"
+        << "       [--content DIR] [--data DIR]\n"
         << "\n"
         << "Starts Bounce Arena in a window (" << static_cast<int>(kDefaultSize.width) << "x"
         << static_cast<int>(kDefaultSize.height) << ", smaller when the desktop is) on a fight: the tutorial,\n"
@@ -185,7 +199,11 @@ std::string CommandLine::usage(const std::string& program, const std::vector<std
         << "                  the real screens, and print every screen change and fight\n"
         << "  --data DIR      keep the progress and the analytics record in DIR (default: your own\n"
         << "                  folder, $XDG_DATA_HOME/bounce-arena/; --headless: a fresh throwaway one)\n"
+        << "  --content DIR   play the content in DIR, a copy of the content pack, instead of the built\n"
+        << "                  one\n"
         << "  --autoplay      the fight in the window (or --png) plays itself, aiming at the lowest enemy\n"
+        << "  --map           open the world map (its fights come back to it); with --headless, run its\n"
+        << "                  frames and report them\n"
         << "  -h, --help      show this text\n";
     return out.str();
 }

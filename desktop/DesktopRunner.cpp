@@ -53,7 +53,8 @@ std::string eventText(const DesktopPlatformBridge::Event& event) {
 } // namespace
 
 DesktopRunner::DesktopRunner(CommandLine commandLine, std::ostream& out, std::ostream& err)
-    : commandLine_(std::move(commandLine)), out_(out), err_(err), contentFolder_(BOUNCE_CONTENT_DIR) {}
+    : commandLine_(std::move(commandLine)), out_(out), err_(err),
+      contentFolder_(commandLine_.contentFolder.empty() ? BOUNCE_CONTENT_DIR : commandLine_.contentFolder) {}
 
 DesktopRunner::~DesktopRunner() {
     tearDown();
@@ -74,6 +75,11 @@ bool DesktopRunner::start() {
     startStatus_ = kExitFailure;
     auto& files = engine::FileUtils::getInstance();
     files.purge();
+    if (!files.isDirectoryExist(contentFolder_) && !commandLine_.contentFolder.empty()) {
+        err_ << "bounce-arena: --content " << contentFolder_ << ": no such folder\n";
+        startStatus_ = kExitUsage;
+        return false;
+    }
     if (!files.isDirectoryExist(contentFolder_)) {
         err_ << "bounce-arena: the content folder " << contentFolder_
              << " is missing; build the project first (cmake --build build)\n";
@@ -84,6 +90,7 @@ bool DesktopRunner::start() {
     // --data names another; saves and the analytics record go there.
     if (!commandLine_.dataFolder.empty())
         files.setWritablePath(commandLine_.dataFolder);
+    // The game's file access takes this run's writable folder, not an earlier run's.
     FileSystem::resetInstance();
     // Either way the game runs, with its progress in memory only.
     std::string why;
@@ -110,6 +117,11 @@ bool DesktopRunner::start() {
     }
     app_->setMapSceneFactory(mapSceneFactory());
     app_->launch();
+    if (commandLine_.map) {
+        // The map takes the place of the first screen before the first frame.
+        engine::Director::getInstance()->replaceScene(mapSceneFactory()({}));
+        return true;
+    }
     if (commandLine_.showsGame())
         return openFight();
     if (!commandLine_.gallery.empty()) {
@@ -126,6 +138,10 @@ bool DesktopRunner::start() {
 }
 
 bool DesktopRunner::openFight() {
+    // The player plays whichever fight runs: the one asked for, or those the game's own
+    // screens lead to.
+    if (commandLine_.autoplay)
+        autoPlayer_ = std::make_unique<AutoPlayer>();
     // With no level asked for, the game's own first screen leads to the fights.
     if (commandLine_.level.empty())
         return true;
@@ -138,8 +154,6 @@ bool DesktopRunner::openFight() {
     const FightLevel& level = *choice.level;
     engine::Director::getInstance()->replaceScene(
         WorldPlayScene::scene(level.locationId, level.levelId, mapSceneFactory()));
-    if (commandLine_.autoplay)
-        autoPlayer_ = std::make_unique<AutoPlayer>();
     return true;
 }
 
@@ -269,13 +283,13 @@ void DesktopRunner::tearDown() {
     offscreen_ = nullptr;
     engine::Director::destroyInstance();
     app_.reset();
-    // Whatever the screens left loaded is saved into this run's folder and freed, so the next
-    // run in this process reads its own.
-    ResourcesPool::getInstance().clear();
-    FileSystem::resetInstance();
     PlatformBridge::install(nullptr);
     bridge_ = nullptr;
+    // The data files go with the run, saved into its own folder as at the game's exit, so a
+    // later run in the same process reads its own folder instead of this run's progress.
+    ResourcesPool::getInstance().clear();
     engine::FileUtils::getInstance().purge();
+    FileSystem::resetInstance();
     started_ = false;
     lastScene_ = nullptr;
     sceneChanges_ = 0;

@@ -62,7 +62,8 @@ PlayerProgressResource& progress() {
 } // namespace
 
 HeadlessDemo::HeadlessDemo(CommandLine commandLine, std::ostream& out, std::ostream& err)
-    : commandLine_(std::move(commandLine)), out_(out), err_(err), contentFolder_(BOUNCE_CONTENT_DIR) {}
+    : commandLine_(std::move(commandLine)), out_(out), err_(err),
+      contentFolder_(commandLine_.contentFolder.empty() ? BOUNCE_CONTENT_DIR : commandLine_.contentFolder) {}
 
 bool HeadlessDemo::makeSaveFolder() {
     std::error_code error;
@@ -79,6 +80,10 @@ bool HeadlessDemo::makeSaveFolder() {
 int HeadlessDemo::run() {
     saveFolder_.clear();
     if (!std::filesystem::is_directory(contentFolder_)) {
+        if (!commandLine_.contentFolder.empty()) {
+            err_ << "bounce-arena: --content " << contentFolder_ << ": no such folder\n";
+            return kExitUsage;
+        }
         err_ << "bounce-arena: the content folder " << contentFolder_
              << " is missing; build the project first (cmake --build build)\n";
         return kExitFailure;

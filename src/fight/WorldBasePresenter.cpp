@@ -176,6 +176,13 @@ void WorldBasePresenter::cleanLevel() {
         cleanContainer(type);
 }
 
+void WorldBasePresenter::deleteFinishedBodies() {
+    for (SpriteType type : {SpriteType::Skill, SpriteType::Loot, SpriteType::Creature, SpriteType::Hero})
+        for (GameBody* body : GameBodySet(getConainer(type)))
+            if (body->getState() == GameState::Finished)
+                deleteGameBody(body, type);
+}
+
 std::unique_ptr<BaseDef> WorldBasePresenter::getVertWallDef(engine::Rect frame) {
     auto def = std::make_unique<StaticDef>(0.25f, frame.getMaxY() - frame.getMinY());
     prepareArenaDef(*def, "game_layer");

@@ -51,6 +51,9 @@ public:
     void cleanContainer(SpriteType type);
     // Empties every set but the pures.
     void cleanLevel();
+    // Deletes the finished skills, pickups, creatures and heroes; walls, finish lines and
+    // decorations stay whatever their state.
+    void deleteFinishedBodies();
     // Four walls around the rectangle and the two finish lines, all filed as statics.
     void createFrame(engine::Rect frame);
     std::unique_ptr<BaseDef> getVertWallDef(engine::Rect frame);

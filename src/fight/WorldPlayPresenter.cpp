@@ -282,10 +282,7 @@ void WorldPlayPresenter::enableTouches(bool enabled) {
 }
 
 void WorldPlayPresenter::cleanToDestoroy() {
-    for (SpriteType type : {SpriteType::Skill, SpriteType::Loot, SpriteType::Creature, SpriteType::Hero})
-        for (GameBody* body : GameBodySet(getConainer(type)))
-            if (body->getState() == GameState::Finished)
-                deleteGameBody(body, type);
+    deleteFinishedBodies();
 }
 
 void WorldPlayPresenter::step(float dt) {

@@ -226,8 +226,13 @@ void BaseSprite::forEachNode(engine::Node* node, std::function<void(engine::Node
     if (!node || !function)
         return;
     function(node);
-    for (engine::Node* child : node->getChildren())
-        forEachNode(child, function);
+    // The function may add or remove nodes anywhere: the children are held for the walk, and
+    // those no longer below the node when their turn comes are passed over.
+    const std::vector<engine::RefPtr<engine::Node>> children(node->getChildren().begin(),
+                                                             node->getChildren().end());
+    for (const engine::RefPtr<engine::Node>& child : children)
+        if (child->getParent() == node)
+            forEachNode(child.get(), function);
 }
 
 void BaseSprite::addWidget(const std::string& name, engine::Widget* widget) {

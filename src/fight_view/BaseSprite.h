@@ -63,7 +63,8 @@ public:
     // caller to step or to set by fraction; none for a still picture or a missing part.
     SSAnimate* getSSAnimation(const std::string& name) override;
     SSAnimatedSprite getAniamtedSprite(const std::string& name) override;
-    // Calls `function` on the node and on every node below it, parents first.
+    // Calls `function` on the node and on every node below it, parents first. The function may
+    // add or remove nodes; a node it adds is not visited, nor one it takes out of the tree.
     void forEachNode(engine::Node* node, std::function<void(engine::Node*)> function) override;
     virtual BaseProgress getProgress() { return BaseProgress(); }
     void setName(const std::string& name) override { engine::Node::setName(name); }

@@ -30,6 +30,7 @@
 #include "engine/ui/ImageView.h"
 
 #include <algorithm>
+#include <cassert>
 #include <numbers>
 
 namespace {
@@ -135,11 +136,11 @@ void WorldPlayScene::createBackShadow() {
     addNode(backShadow_, kPopupLayer);
 }
 
-void WorldPlayScene::addPopup(engine::Node* popup) {
+void WorldPlayScene::addPopup(SimplePopup* popup) {
     if (!popup)
         return;
     backShadow_->addChild(popup);
-    static_cast<SimplePopup*>(popup)->hide();
+    popup->hide();
     popup->setAnchorPoint({0.5f, 0.5f});
     popup->setPosition(0.5f * windowSize_.width, 0.5f * windowSize_.height);
 }
@@ -171,6 +172,9 @@ void WorldPlayScene::createBackImageBottom() {
 void WorldPlayScene::createFightArrow() {
     arrow_ = FightArrow::create(std::vector<std::string>(kArrowPictures, kFightArrowPng));
     arrow_->setAnchorPoint({0.5f, 0.0f});
+    // Until the first aim it has no place nor length: shown, its pictures would pile up in
+    // the corner of the screen.
+    arrow_->setVisible(false);
     addNode(arrow_, kBackLayer);
 }
 
@@ -234,12 +238,15 @@ void WorldPlayScene::deleteHud(HudElement* element) {
     huds_.erase(it);
 }
 
-void WorldPlayScene::closePopup(engine::Node* popup) {
-    static_cast<SimplePopup*>(popup)->hide();
+void WorldPlayScene::closePopup(SimplePopup* popup) {
+    popup->hide();
     backShadow_->setVisible(false);
 }
 
 void WorldPlayScene::showWin(int coins, int) {
+    assert(winPopup_);
+    if (!winPopup_)
+        return;
     backAction_ = [] {};
     winPopup_->setContinueAction([this] {
         if (APlayPresenter* presenter = getPresenter())
@@ -251,6 +258,9 @@ void WorldPlayScene::showWin(int coins, int) {
 }
 
 void WorldPlayScene::showPause() {
+    assert(pausePopup_);
+    if (!pausePopup_)
+        return;
     paused_ = true;
     pausePopup_->setMapAction([this] {
         if (APlayPresenter* presenter = getPresenter())
@@ -270,6 +280,9 @@ void WorldPlayScene::showPause() {
 }
 
 void WorldPlayScene::showFail(int, int) {
+    assert(losePopup_);
+    if (!losePopup_)
+        return;
     backAction_ = [] {};
     losePopup_->setMapAction([this] {
         if (APlayPresenter* presenter = getPresenter())

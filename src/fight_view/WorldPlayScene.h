@@ -17,6 +17,7 @@ class FightArrow;
 class HudElement;
 class LosePopup2;
 class PausePopup2;
+class SimplePopup;
 class WinPopup2;
 class WorldPlayPresenter;
 
@@ -108,7 +109,7 @@ private:
     void handleBack();
     void listenBackKey();
     void createBackShadow();
-    void addPopup(engine::Node* popup);
+    void addPopup(SimplePopup* popup);
     void createPauseBtn();
     void createBackImage();
     void createBackImageBottom();
@@ -117,7 +118,7 @@ private:
     void createTutorialFinger();
     void createPresenter();
     // Hides the shadow and the popup over it.
-    void closePopup(engine::Node* popup);
+    void closePopup(SimplePopup* popup);
     void addHud(std::unique_ptr<HudElement> element);
 
     engine::Size windowSize_;

@@ -84,7 +84,18 @@ TEST_F(ParabolicMoveActionTest, ReverseAndCloneKeepTheDuration) {
 TEST_F(ParabolicMoveActionTest, WithoutATargetItDoesNothing) {
     RefPtr<ParabolicMove> hop = ParabolicMove::create(1.0f, engine::Vec2{10.0f, 5.0f});
     hop->update(0.5f);
-    SUCCEED();
+    EXPECT_EQ(hop->getTarget(), nullptr);
+    // Nor does it keep anything of that for a node it runs on later: it moves that node as a
+    // fresh hop does.
+    RefPtr<Node> node = Node::create();
+    hop->startWithTarget(node.get());
+    hop->update(0.5f);
+    RefPtr<Node> fresh = Node::create();
+    RefPtr<ParabolicMove> freshHop = ParabolicMove::create(1.0f, engine::Vec2{10.0f, 5.0f});
+    freshHop->startWithTarget(fresh.get());
+    freshHop->update(0.5f);
+    EXPECT_EQ(node->getPosition3D(), fresh->getPosition3D());
+    EXPECT_NE(fresh->getPosition3D(), Vec3{}) << "the fresh hop moved its node";
 }
 
 TEST_F(ParabolicMoveActionTest, DurationsThatBreakTheCurveAreRefused) {

@@ -16,6 +16,7 @@ struct Good {
     engine::Size size;
     std::string level = "";
     bool autoplay = false;
+    bool map = false;
 };
 
 TEST(CommandLineTest, GoodArgumentsAreRead) {
@@ -84,6 +85,19 @@ TEST(CommandLineTest, GoodArgumentsAreRead) {
          true},
         // A file name may begin with a single dash.
         {{"--png", "-shot.png"}, M::Png, "", "-shot.png", 0, CommandLine::kDefaultPngFrames, standard},
+        // The world map in the window, in a picture, or its frames headless.
+        {{"--map"}, M::Window, "", "", 0, 0, standard, "", false, true},
+        {{"--map", "--png", "m.png", "--size", "1080x1920"},
+         M::Png,
+         "",
+         "m.png",
+         0,
+         CommandLine::kDefaultPngFrames,
+         {1080, 1920},
+         "",
+         false,
+         true},
+        {{"--headless", "--map"}, M::Headless, "", "", 0, CommandLine::kDefaultHeadlessFrames, standard, "", false, true},
     };
     for (const auto& c : cases) {
         std::string shown;
@@ -101,8 +115,9 @@ TEST(CommandLineTest, GoodArgumentsAreRead) {
         EXPECT_EQ(line.size, c.size);
         EXPECT_EQ(line.level, c.level);
         EXPECT_EQ(line.autoplay, c.autoplay);
+        EXPECT_EQ(line.map, c.map);
         EXPECT_EQ(line.showsGame(), c.mode != M::Headless && c.gallery.empty());
-        EXPECT_EQ(line.playsFight(), c.mode == M::Headless && c.gallery.empty());
+        EXPECT_EQ(line.playsFight(), c.mode == M::Headless && c.gallery.empty() && !c.map);
         EXPECT_EQ(line.noOptions, c.args.empty());
         EXPECT_FALSE(line.help);
     }
@@ -156,6 +171,10 @@ TEST(CommandLineTest, BadArgumentsAreRefusedWithAReason) {
         {{"--headless", "--level", "a", "--level", "b"}, "--level is given more than once"},
         {{"--headless", "--gallery", "popup", "--level", "a"},
          "--level and --gallery cannot be used together"},
+        {{"--map", "--level", "a"}, "--map and --level cannot be used together"},
+        {{"--map", "--gallery", "popup"}, "--map and --gallery cannot be used together"},
+        {{"--map", "--autoplay"}, "cannot be used with --map"},
+        {{"--map=yes"}, "--map takes no value"},
         // What cannot be printed is shown escaped, so a message cannot steer the terminal.
         {{"\x1b[2Jboom"}, "unexpected argument '\\x1b[2Jboom'"},
     };
@@ -168,6 +187,29 @@ TEST(CommandLineTest, BadArgumentsAreRefusedWithAReason) {
         EXPECT_FALSE(result.commandLine.has_value());
         EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
         EXPECT_EQ(result.error.find('\x1b'), std::string::npos);
+    }
+}
+
+TEST(CommandLineTest, TheContentFolderIsReadAsAFolder) {
+    const std::pair<std::vector<std::string>, std::string> good[] = {
+        {{}, ""},
+        {{"--content", "/tmp/my content"}, "/tmp/my content/"},
+        {{"--headless", "--content=pack/"}, "pack/"},
+    };
+    for (const auto& [args, folder] : good) {
+        const auto result = CommandLine::parse(args, kPages);
+        ASSERT_TRUE(result.commandLine.has_value()) << result.error;
+        EXPECT_EQ(result.commandLine->contentFolder, folder);
+    }
+    const Bad bad[] = {
+        {{"--content"}, "--content needs a value"},
+        {{"--content="}, "--content needs a folder"},
+        {{"--content", "a", "--content", "b"}, "--content is given more than once"},
+    };
+    for (const auto& c : bad) {
+        const auto result = CommandLine::parse(c.args, kPages);
+        EXPECT_FALSE(result.commandLine.has_value());
+        EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
     }
 }
 
@@ -207,8 +249,8 @@ TEST(CommandLineTest, TheCampaignPlaysHeadlessAndAlone) {
     const Bad bad[] = {
         {{"--campaign"}, "--campaign plays the whole game with no window; add --headless"},
         {{"--campaign", "--png", "a.png"}, "add --headless"},
-        {{"--headless", "--campaign", "--level", "loc1.level01"}, "cannot be used with --gallery or --level"},
-        {{"--headless", "--campaign", "--gallery", "popup"}, "cannot be used with --gallery or --level"},
+        {{"--headless", "--campaign", "--level", "loc1.level01"}, "cannot be used with --gallery, --level or --map"},
+        {{"--headless", "--campaign", "--gallery", "popup"}, "cannot be used with --gallery, --level or --map"},
         {{"--headless", "--campaign=yes"}, "--campaign takes no value"},
     };
     for (const auto& c : bad) {
@@ -230,7 +272,8 @@ TEST(CommandLineTest, HelpWinsOverWhateverFollows) {
 TEST(CommandLineTest, UsageNamesEveryOptionAndPage) {
     const std::string usage = CommandLine::usage("bounce-arena", kPages);
     for (const char* part :
-         {"usage: bounce-arena", "--gallery PAGE", "--png FILE", "--frames N", "--headless", "--level ID", "--data DIR", "--campaign",
+         {"usage: bounce-arena", "--gallery PAGE", "--png FILE", "--frames N", "--headless", "--level ID", "--data DIR",
+          "--content DIR", "--map", "--campaign",
           "--size WxH", "buttons, scroll, markup, popup", "720x1280"})
         EXPECT_NE(usage.find(part), std::string::npos) << part;
 }

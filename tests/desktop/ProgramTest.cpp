@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -90,6 +92,26 @@ TEST(ProgramTest, PngWritesTheLastFrameOfTheGalleryPage) {
     EXPECT_LT(black, 360 * 640 / 100);
 }
 
+TEST(ProgramTest, PngOfAFightThatPlaysItselfIsWonAndSaved) {
+    testkit::TempFolder home;
+    const std::string png = home.path() + "fight.png";
+    const Finished run = runBounceArena(
+        home, {"--level", "loc1.level01", "--autoplay", "--size", "480x854", "--frames", "2400", "--png", png});
+    ASSERT_EQ(run.status, 0) << run.err;
+    engine::Image image;
+    ASSERT_TRUE(image.initWithImageFile(png));
+    EXPECT_EQ(image.getWidth(), 480);
+    // The fight was won and saved in the player's own progress.
+    std::ifstream saved(home.path() + "data/bounce-arena/GameObjects/PlayerProgress.json");
+    const std::string progress((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    EXPECT_NE(progress.find("\"loc1.level01\":{\"attempts\":1,"), std::string::npos) << progress;
+    EXPECT_NE(progress.find("},\"state\":\"SUCCESS\"}"), std::string::npos) << progress;
+
+    const Finished unknown = runBounceArena(home, {"--level", "loc1.level99", "--png", png});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("no level 'loc1.level99'"), std::string::npos) << unknown.err;
+}
+
 TEST(ProgramTest, PngIntoAFolderThatDoesNotExistFailsAndSaysSo) {
     testkit::TempFolder home;
     const std::string png = home.path() + "missing/shot.png";
@@ -143,6 +165,40 @@ TEST(ProgramTest, DataNamesTheProgressFolderAndASecondRunGoesOnFromIt) {
     ASSERT_EQ(shot.status, 0) << shot.err;
     EXPECT_TRUE(std::filesystem::is_regular_file(data + "2/analytics.jsonl"));
     EXPECT_FALSE(std::filesystem::exists(home.path() + "data/bounce-arena"));
+}
+
+TEST(ProgramTest, ContentPlaysACopyOfTheContentAndAMissingOneIsStatusTwo) {
+    testkit::TempFolder home;
+    const std::string shipped = std::string(BOUNCE_CONTENT_DIR) + "/";
+    const std::string copy = home.path() + "my content/";
+    std::filesystem::create_directories(copy);
+    for (const char* folder : {"GameObjects", "Languages", "fonts"})
+        std::filesystem::copy(shipped + folder, copy + folder, std::filesystem::copy_options::recursive);
+    std::filesystem::create_directory_symlink(shipped + "pngs", copy + "pngs");
+    // The copy's tutorial has one blob, where the shipped one has three.
+    const std::string tutorial = copy + "GameObjects/Levels/loc1.tutorial.json";
+    std::ofstream(tutorial, std::ios::trunc)
+        << R"({"location": "game.quorvantile.location1", "templates": "Templates.json", "level": "loc1.tutorial",
+              "uid": "loc1.tutorial", "background_image": "2_fight_back.png",
+              "elements": [{"template": "blob_1x1", "type": "creature", "x": 0, "y": 7, "level": 0}]})";
+    const Finished played = runBounceArena(home, {"--headless", "--content", copy});
+    ASSERT_EQ(played.status, 0) << played.err;
+    EXPECT_NE(played.out.find("fight: creatures at the start: 1\n"), std::string::npos) << played.out;
+
+    const Finished shot = runBounceArena(home, {"--png", home.path() + "shot.png", "--frames", "2", "--content", copy});
+    EXPECT_EQ(shot.status, 0) << shot.err;
+
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--headless"}, {"--png", home.path() + "none.png"}}) {
+        std::vector<std::string> withContent = args;
+        withContent.insert(withContent.end(), {"--content", home.path() + "nowhere"});
+        const Finished missing = runBounceArena(home, withContent);
+        EXPECT_EQ(missing.status, 2) << args[0];
+        EXPECT_NE(missing.err.find("--content " + home.path() + "nowhere/: no such folder"), std::string::npos)
+            << missing.err;
+        EXPECT_EQ(missing.out, "") << args[0];
+    }
+    EXPECT_FALSE(std::filesystem::exists(home.path() + "none.png"));
 }
 
 TEST(ProgramTest, PngAloneDrawsTheGamesFirstScreen) {

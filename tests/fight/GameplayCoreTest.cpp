@@ -103,10 +103,7 @@ public:
     }
     void cleanToDestoroy() override {
         log.push_back("cleanup");
-        for (SpriteType type : {SpriteType::Skill, SpriteType::Loot, SpriteType::Creature, SpriteType::Hero})
-            for (GameBody* body : GameBodySet(getConainer(type)))
-                if (body->getState() == GameState::Finished)
-                    deleteGameBody(body, type);
+        deleteFinishedBodies(); // the level's own clean-up
     }
     void showTutorialAnimation() override { log.push_back("hint"); }
     void handleExternalAct(ExternalAction action) override {

@@ -5,6 +5,7 @@
 
 #include "actions/ActionWrapper.h"
 #include "actions/Easings.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Animation.h"
 #include "engine/scene/AnimationFrame.h"
@@ -241,3 +242,25 @@ TEST_F(BaseSpriteTest, UnreadablePicturesStillGiveParts) {
     step(fade, 0.1f);
     EXPECT_TRUE(fade->isDone());
 }
+
+// The function may change the tree it walks: it takes a later sibling out (gone, and not
+// visited) and adds children (not visited either).
+TEST_F(BaseSpriteTest, ForEachNodeLetsTheFunctionAddAndRemoveNodes) {
+    engine::RefPtr<engine::Node> root(engine::Node::create());
+    for (const char* name : {"a", "b", "c"})
+        root->addChild(engine::Node::create(), 0, name);
+    engine::AutoreleasePool::getInstance().clear(); // the children live by the root alone
+    BaseSprite* sprite = picture({});
+    std::vector<std::string> visited;
+    sprite->forEachNode(root.get(), [&](engine::Node* node) {
+        visited.push_back(node->getName());
+        if (node->getName() == "a") {
+            root->removeChildByName("c");
+            for (int i = 0; i < 8; ++i) // enough to move the children's storage
+                root->addChild(engine::Node::create(), 0, "new");
+        }
+    });
+    EXPECT_EQ(visited, (std::vector<std::string>{"", "a", "b"}));
+    EXPECT_EQ(root->getChildrenCount(), 10u);
+}
+

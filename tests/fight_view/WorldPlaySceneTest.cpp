@@ -123,6 +123,7 @@ TEST_F(WorldPlaySceneTest, FiveLayersInDrawingOrderHoldEverything) {
         EXPECT_EQ(layer->getPosition(), Vec2(0, 0));
     }
     EXPECT_EQ(screen->getArrow()->getParent(), screen->getLayer("back_layer"));
+    EXPECT_FALSE(screen->getArrow()->isVisible()) << "no arrow before the first aim";
     EXPECT_EQ(screen->getBackImage()->getParent(), screen->getLayer("back_layer"));
     EXPECT_EQ(screen->getBottomImage()->getParent(), screen->getLayer("front_layer"));
     EXPECT_EQ(screen->getPauseButton()->getParent(), screen->getLayer("front_layer"));

@@ -144,7 +144,14 @@ TEST_F(AnalyticWrapperTest, WithoutABridgeEveryOperationDoesNothing) {
     AnalyticWrapper::logViewItemChecked("x");
     AnalyticWrapper::logCommonAppClose();
     AnalyticWrapper::logScreen("screen_map");
-    SUCCEED();
+    EXPECT_EQ(PlatformBridge::get(), nullptr) << "no bridge is made for them";
+    EXPECT_FALSE(engine::FileUtils::getInstance().isFileExist(folder.path() + DesktopPlatformBridge::kEventsFile));
+    // Nothing is kept back for a bridge that comes later: it hears only what follows.
+    auto recorder = std::make_unique<DesktopPlatformBridge>(DesktopPlatformBridge::Storage::MemoryOnly);
+    const DesktopPlatformBridge* later = recorder.get();
+    PlatformBridge::install(std::move(recorder));
+    AnalyticWrapper::logScreen("screen_fight");
+    EXPECT_EQ(later->events(), (std::vector<Event>{{"sendView", {"screen_fight"}, {}}}));
 }
 
 } // namespace

@@ -119,7 +119,13 @@ TEST_F(DesktopPlatformBridgeTest, AMemoryOnlyRecorderWritesNothing) {
 TEST(AdvWrapperTest, WithoutABridgeAnInterstitialDoesNothing) {
     PlatformBridge::install(nullptr);
     AdvWrapper::showInterstitial();
-    SUCCEED();
+    EXPECT_EQ(PlatformBridge::get(), nullptr) << "no bridge is made for it";
+    // Nor is it kept back for a bridge installed later.
+    PlatformBridge::install(std::make_unique<DesktopPlatformBridge>(DesktopPlatformBridge::Storage::MemoryOnly));
+    const auto* later = static_cast<DesktopPlatformBridge*>(PlatformBridge::get());
+    EXPECT_EQ(later->interstitialCount(), 0);
+    EXPECT_TRUE(later->events().empty());
+    PlatformBridge::install(nullptr);
 }
 
 } // namespace

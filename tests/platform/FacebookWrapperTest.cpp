@@ -33,13 +33,18 @@ TEST(FacebookWrapperTest, LoginReportsReachOnlyARegisteredListener) {
 }
 
 TEST(FacebookWrapperTest, AListenerWithEmptyCallablesIsSkipped) {
+    // Only the report it has a callable for reaches it; a success nobody hears logs nobody in.
+    std::vector<std::string> heard;
     FacebookLoginListener listener;
+    listener.cancel = [&] { heard.push_back("cancel"); };
     FacebookWrapper::setFacebookLoginListener(&listener);
     FacebookWrapper::onLoginError("M");
     FacebookWrapper::onLoginSuccess("T");
     FacebookWrapper::onLoginCancel();
     FacebookWrapper::setFacebookLoginListener(nullptr);
-    SUCCEED();
+    EXPECT_EQ(heard, (std::vector<std::string>{"cancel"}));
+    EXPECT_FALSE(FacebookWrapper::isLoggedIn());
+    EXPECT_EQ(FacebookWrapper::getAccessToken(), "");
 }
 
 } // namespace

@@ -3,51 +3,26 @@
 #include "content/CheckProgram.h"
 #include "content/ContentCheck.h"
 
+#include "ContentCopy.h"
+
 #include "app/Resolution.h"
-#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <sstream>
 
 namespace {
 
+using tools_test::ContentCopy;
+using tools_test::kShipped;
+
 namespace fs = std::filesystem;
 
-const std::string kShipped = std::string(BOUNCE_CONTENT_DIR) + "/";
 const std::string kLevel01 = "GameObjects/Levels/loc1.level01.json";
 const std::string kTemplates = "GameObjects/Templates.json";
 const std::string kMap = "GameObjects/game.quorvantile.location1.json";
-
-// A copy of the shipped data files (the pictures linked, not copied, unless asked for) that a
-// case breaks.
-class ContentCopy {
-public:
-    explicit ContentCopy(bool copyPictures = false) {
-        for (const char* folder : {"GameObjects", "Languages"})
-            fs::copy(kShipped + folder, folder_.path() + folder, fs::copy_options::recursive);
-        if (copyPictures)
-            fs::copy(kShipped + "pngs", folder_.path() + "pngs", fs::copy_options::recursive);
-        else
-            fs::create_directory_symlink(kShipped + "pngs", folder_.path() + "pngs");
-    }
-    const std::string& path() const { return folder_.path(); }
-    std::string read(const std::string& relative) const { return folder_.read(relative); }
-    void write(const std::string& relative, const std::string& text) const { folder_.write(relative, text); }
-    // Replaces the first `from` in the file by `to`.
-    void edit(const std::string& relative, const std::string& from, const std::string& to) const {
-        std::string text = read(relative);
-        const std::size_t at = text.find(from);
-        ASSERT_NE(at, std::string::npos) << from << " in " << relative;
-        write(relative, text.replace(at, from.size(), to));
-    }
-
-private:
-    testkit::TempFolder folder_;
-};
 
 std::vector<std::string> lines(const ContentCheck::Report& report) {
     std::vector<std::string> out;
@@ -142,7 +117,7 @@ TEST(ContentCheck, APictureMissingFromOneProfileIsReportedOnceWhereItIsNamed) {
     const ContentCheck::Report report = ContentCheck(copy.path()).run();
     ASSERT_EQ(report.findings.size(), 2u) << testing::PrintToString(lines(report));
     EXPECT_EQ(report.findings[0].file, kTemplates);
-    EXPECT_NE(report.findings[0].message.find("'creatures/boss_king/idle_0001.png' is missing from pngs/ " + smallest),
+    EXPECT_NE(report.findings[0].message.find("'creatures/boss_king/idle_0001.png' is missing from pngs/" + smallest),
               std::string::npos)
         << report.findings[0].line();
     EXPECT_EQ(report.findings[1].line(), "pngs/" + smallest + "/ui/2_fight_arrow.png: (file): missing; the screens show it");
@@ -159,7 +134,8 @@ TEST(CheckProgram, PrintsSortedFindingsAndFailsWithStatusOne) {
     copy.edit(kLevel01, "\"blob_1x1\"", "\"blob_9x9\"");
     copy.write("GameObjects/Old.json", "{}");
     std::ostringstream out, err;
-    ASSERT_EQ(CheckProgram::run({"--content", copy.path(), "--no-pictures"}, out, err), CheckProgram::kExitFindings);
+    ASSERT_EQ(CheckProgram::run({"--content", copy.path(), "--no-pictures", "--no-fights"}, out, err),
+              CheckProgram::kExitFindings);
     EXPECT_EQ(out.str(), "GameObjects/Levels/loc1.level01.json: /elements/0/template: no creature template "
                          "'blob_9x9' in GameObjects/Templates.json\n"
                          "GameObjects/Old.json: (file): no reader of the game reads this file\n");

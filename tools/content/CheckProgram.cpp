@@ -1,6 +1,7 @@
 #include "content/CheckProgram.h"
 
 #include "content/ContentCheck.h"
+#include "sim/Campaign.h"
 
 #include "CommandLine.h"
 
@@ -28,6 +29,7 @@ const char* const kUsage =
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::string folder = BOUNCE_CONTENT_DIR;
     bool pictures = true;
+    bool fights = true;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "-h" || arg == "--help") {
@@ -38,6 +40,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         } else if (arg == "--no-pictures") {
             pictures = false;
         } else if (arg == "--no-fights") {
+            fights = false;
         } else {
             err << "bounce-check: unknown argument " << CommandLine::quoted(arg) << "\n\n" << kUsage;
             return kExitBadInput;
@@ -45,6 +48,8 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     }
     ContentCheck check(folder);
     check.setPicturesChecked(pictures);
+    if (fights)
+        check.addCheck(&Campaign::check);
     const ContentCheck::Report report = check.run();
     if (!report.error.empty()) {
         err << "bounce-check: " << report.error << "\n";

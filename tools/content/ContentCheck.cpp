@@ -445,8 +445,8 @@ void ContentCheck::checkPictures() {
                 continue;
             std::string profiles;
             for (const std::string& profile : missing)
-                profiles += (profiles.empty() ? "" : ", ") + profile;
-            add(file, named.pointer, "picture " + quoted(named.picture) + " is missing from pngs/ " + profiles);
+                profiles += (profiles.empty() ? "pngs/" : ", pngs/") + profile;
+            add(file, named.pointer, "picture " + quoted(named.picture) + " is missing from " + profiles);
         }
     }
     for (const std::string& picture : content::picturesNamedByScreens()) {

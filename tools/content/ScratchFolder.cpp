@@ -9,9 +9,12 @@
 #include <filesystem>
 #include <system_error>
 
-ScratchFolder::ScratchFolder() {
+ScratchFolder::ScratchFolder(Place place) {
     std::error_code error;
-    const std::filesystem::path temp = std::filesystem::temp_directory_path(error);
+    const std::filesystem::path memory = "/dev/shm";
+    const std::filesystem::path temp = place == Place::InMemory && std::filesystem::is_directory(memory, error)
+                                           ? memory
+                                           : std::filesystem::temp_directory_path(error);
     if (error)
         return;
     std::string pattern = (temp / "bounce-tools-XXXXXX").string();

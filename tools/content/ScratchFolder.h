@@ -7,7 +7,11 @@
 // everything in it when the object goes, so a tool leaves nothing behind.
 class ScratchFolder {
 public:
-    ScratchFolder();
+    // InMemory: under /dev/shm where there is one, for files written and flushed again and
+    // again (a simulated player's progress, once a fight), else as Temporary.
+    enum class Place { Temporary, InMemory };
+
+    explicit ScratchFolder(Place place = Place::Temporary);
     ~ScratchFolder();
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;

@@ -89,7 +89,7 @@ void FightDriver::restart() {
     engine::AutoreleasePool::getInstance().clear();
 }
 
-FightDriver::Result FightDriver::play(const AimPolicy& aim, int frameLimit) {
+FightDriver::Result FightDriver::play(const AimPolicy& aim, int frameLimit, int turnLimit) {
     Result result;
     // Results already shown belong to earlier fights of this presenter.
     const std::size_t wins = view_->wins.size();
@@ -104,6 +104,8 @@ FightDriver::Result FightDriver::play(const AimPolicy& aim, int frameLimit) {
         GameBodySet& players = presenter_->getPlayers();
         bool heroReady = !players.empty() && (*players.begin())->getState() == GameState::Idle;
         if (presenter_->isAiming() && heroReady) {
+            if (turnLimit >= 0 && result.turns >= turnLimit)
+                break;
             if (launch(aim(result.turns)))
                 ++result.turns;
         } else {

@@ -56,8 +56,10 @@ public:
     // The level's restart, as the win and lose popups offer it.
     void restart();
     // Plays from the current frame until a new result is shown or `frameLimit` frames have
-    // been played in this call; after a restart it plays the new fight.
-    Result play(const AimPolicy& aim, int frameLimit);
+    // been played in this call; after a restart it plays the new fight. With `turnLimit` at 0
+    // or more it also stops when that many launches were made in this call and the hero is
+    // ready for the next (the result is then Unfinished).
+    Result play(const AimPolicy& aim, int frameLimit, int turnLimit = -1);
     // One frame: the presenter's update, then the end-of-frame release of actions.
     void stepFrame();
     // Down at the screen centre, four moves to the point `angle` points away from, up there;

@@ -196,11 +196,20 @@ TEST_F(TimedActionRules, WithoutATargetNothingHappens) {
                                  engine::RotateTo::create(1.0f, 9.0f),
                                  engine::SkewBy::create(1.0f, 1.0f, 1.0f),
                                  engine::FadeIn::create(1.0f)};
+    node_->setPosition(3.0f, 4.0f);
     for (ActionInterval* action : actions) {
         action->startWithTarget(nullptr);
         action->update(0.5f);
+        EXPECT_EQ(action->getTarget(), nullptr) << action->description();
+        EXPECT_FALSE(action->isDone()) << action->description() << ": half way, not over";
     }
-    SUCCEED();
+    // The one node around is not taken for the missing target.
+    EXPECT_EQ(node_->getPosition(), engine::Vec2(3.0f, 4.0f));
+    EXPECT_EQ(node_->getScaleX(), 1.0f);
+    EXPECT_EQ(node_->getScaleY(), 1.0f);
+    EXPECT_EQ(node_->getRotation(), 0.0f);
+    EXPECT_EQ(node_->getSkewX(), 0.0f);
+    EXPECT_EQ(node_->getOpacity(), 255);
 }
 
 TEST_F(TimedActionRules, ActionsStopWithTheirNode) {

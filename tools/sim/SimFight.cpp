@@ -1,0 +1,171 @@
+#include "sim/SimFight.h"
+
+#include "fight/GameBody.h"
+#include "fight/GameplayCore.h"
+#include "fight/WorldPlayPresenter.h"
+#include "fight/headless/LowestEnemyAim.h"
+#include "resources/HeroProgressObject.h"
+#include "resources/PlayerProgressResource.h"
+#include "resources/ResourcesPool.h"
+
+#include "engine/base/Random.h"
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <numbers>
+#include <random>
+#include <system_error>
+
+namespace {
+
+constexpr float kLowestAngle = 0.1f;
+constexpr float kHighestAngle = std::numbers::pi_v<float> - 0.1f;
+
+PlayerProgressResource& progress() {
+    return ResourcesPool::getInstance().getResource<PlayerProgressResource>(ResourcesPool::kPlayerProgress, "");
+}
+
+// A draw of the simulator's own generator, kept apart from the engine's so that aiming at
+// random never changes what the fight draws.
+class AngleSource {
+public:
+    explicit AngleSource(std::uint32_t seed) : random_(seed) {}
+    float next() {
+        const double unit = static_cast<double>(random_()) / 4294967296.0;
+        return kLowestAngle + static_cast<float>(unit) * (kHighestAngle - kLowestAngle);
+    }
+
+private:
+    std::mt19937 random_;
+};
+
+// A fight started afresh for the setup, and the totals of the calls that play it.
+struct Played {
+    std::unique_ptr<FightDriver> driver;
+    FightDriver::Result last;
+    int turns = 0;
+    int frames = 0;
+    int livesAtStart = 0;
+};
+
+Played startFight(const SimSetup& setup, std::uint32_t seed, const std::string& writableFolder) {
+    prepareSimPlayer(setup.hero, setup.heroLevel, writableFolder);
+    engine::Random::seed(seed);
+    Played played;
+    played.driver = std::make_unique<FightDriver>();
+    played.driver->start(setup.location, setup.level);
+    played.livesAtStart = played.driver->presenter().getGameplayCore().getLives();
+    return played;
+}
+
+void playOn(Played& played, const FightDriver::AimPolicy& aim, int frameLimit, int turnLimit) {
+    played.last = played.driver->play(aim, frameLimit - played.frames, turnLimit);
+    played.turns += played.last.turns;
+    played.frames += played.last.frames;
+}
+
+bool ended(FightDriver::Outcome outcome) {
+    return outcome == FightDriver::Outcome::Won || outcome == FightDriver::Outcome::Lost ||
+           outcome == FightDriver::Outcome::NotPlayed;
+}
+
+SimRecord recordOf(Played& played, std::vector<float> aims) {
+    SimRecord record;
+    record.outcome = played.last.outcome;
+    record.notPlayedReason = played.last.notPlayedReason;
+    record.turns = played.turns;
+    record.frames = played.frames;
+    record.coins = ended(played.last.outcome) ? played.last.coins
+                                              : played.driver->presenter().getGameplayCore().getCoins();
+    record.hpLost = played.livesAtStart - played.driver->presenter().getGameplayCore().getLives();
+    record.aims = std::move(aims);
+    return record;
+}
+
+// How good a fight's state is for the player: a win beats everything (a quicker one more),
+// a loss nothing; in between fewer lives lost, then less enemy health left, then more coins.
+double scoreOf(Played& played) {
+    if (played.last.outcome == FightDriver::Outcome::Won)
+        return 1e12 - played.frames;
+    if (ended(played.last.outcome))
+        return -1e12;
+    WorldPlayPresenter& presenter = played.driver->presenter();
+    double health = 0.0;
+    for (const GameBody* body : presenter.getCreatures())
+        if (LowestEnemyAim::isStandingEnemy(*body))
+            health += body->getHealthPoints();
+    const int livesLost = played.livesAtStart - presenter.getGameplayCore().getLives();
+    return -1e6 * livesLost - 100.0 * health + presenter.getGameplayCore().getCoins();
+}
+
+SimRecord playOnce(const SimSetup& setup, std::uint32_t seed, const std::string& writableFolder) {
+    Played played = startFight(setup, seed, writableFolder);
+    std::vector<float> aims;
+    const LowestEnemyAim lowest(played.driver->presenter());
+    AngleSource angles(seed ^ 0x5bd1e995u);
+    const bool random = setup.aim.kind == AimChoice::Kind::RandomAngle;
+    playOn(
+        played,
+        [&](int turn) {
+            aims.push_back(random ? angles.next() : lowest(turn));
+            return aims.back();
+        },
+        setup.frameLimit, -1);
+    return recordOf(played, std::move(aims));
+}
+
+// Best of N: each turn, every candidate angle is played on its own copy of the fight; a Box2D
+// world cannot be copied, so a copy is the fight replayed from its start with the same seed and
+// the aims chosen so far, which the fight's determinism makes the same world. The first
+// candidate is the lowest-enemy aim, the others are drawn at random.
+SimRecord playBestOf(const SimSetup& setup, std::uint32_t seed, const std::string& writableFolder) {
+    std::vector<float> chosen;
+    AngleSource angles(seed ^ 0x27d4eb2fu);
+    for (;;) {
+        const int turn = static_cast<int>(chosen.size());
+        std::optional<Played> best;
+        double bestScore = -std::numeric_limits<double>::infinity();
+        float bestAim = 0.0f;
+        for (int candidate = 0; candidate < setup.aim.samples; ++candidate) {
+            Played copy = startFight(setup, seed, writableFolder);
+            playOn(copy, [&](int t) { return chosen[static_cast<std::size_t>(t)]; }, setup.frameLimit, turn);
+            if (ended(copy.last.outcome) || copy.frames >= setup.frameLimit || copy.turns < turn)
+                return recordOf(copy, chosen);
+            const float aim = candidate == 0 ? LowestEnemyAim(copy.driver->presenter())(turn) : angles.next();
+            playOn(copy, [aim](int) { return aim; }, setup.frameLimit, 1);
+            const double score = scoreOf(copy);
+            if (!best || score > bestScore) {
+                bestScore = score;
+                bestAim = aim;
+                best = std::move(copy);
+            }
+        }
+        chosen.push_back(bestAim);
+        if (ended(best->last.outcome) || best->frames >= setup.frameLimit || best->last.turns == 0)
+            return recordOf(*best, chosen);
+    }
+}
+
+} // namespace
+
+void prepareSimPlayer(const std::string& hero, int heroLevel, const std::string& writableFolder) {
+    ResourcesPool::getInstance().clear();
+    std::error_code ignored;
+    std::filesystem::remove(writableFolder + PlayerProgressResource::kPath, ignored);
+    PlayerProgressResource& player = progress();
+    // The hero is given, not bought: the coins the purchase takes are handed back.
+    const float coins = player.coins;
+    player.coins = std::numeric_limits<float>::max() / 4.0f;
+    player.buyHero(hero);
+    for (int level = 0; level < heroLevel && player.upgradeHero(hero); ++level) {
+    }
+    player.coins = coins;
+    player.setCurrentHero(hero);
+}
+
+SimRecord playSimFight(const SimSetup& setup, std::uint32_t seed, const std::string& writableFolder) {
+    if (setup.aim.kind == AimChoice::Kind::BestOfSampled)
+        return playBestOf(setup, seed, writableFolder);
+    return playOnce(setup, seed, writableFolder);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "sim/AimChoice.h"
+
+#include "fight/headless/FightDriver.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One fight of the simulator, played headless with real touch gestures by `FightDriver` on the
+// content the file utilities are pointed at (see `ContentScope`). Every fight starts from the
+// same state: an empty resource pool, a new player who owns the hero at the level asked for,
+// and the engine's random generator seeded with the fight's seed; so a fight's numbers depend
+// on its setup and seed alone, never on what ran before it in the process.
+struct SimSetup {
+    std::string location;
+    std::string level;
+    std::string hero;
+    int heroLevel = 0;
+    AimChoice aim;
+    // Ten minutes of game time.
+    int frameLimit = 60 * 60 * 10;
+};
+
+struct SimRecord {
+    FightDriver::Outcome outcome = FightDriver::Outcome::NotPlayed;
+    std::string notPlayedReason;
+    int turns = 0;
+    int coins = 0;
+    // Lives the creatures took by crossing the finish line.
+    int hpLost = 0;
+    int frames = 0;
+    // The aim of every launch, in order: replaying them plays the same fight.
+    std::vector<float> aims;
+};
+
+// Plays the fight. `writableFolder` (ending with '/') is where the player's progress of the
+// fight goes; it is emptied first.
+SimRecord playSimFight(const SimSetup& setup, std::uint32_t seed, const std::string& writableFolder);
+
+// Makes the player of a fight: an empty pool, no saved progress, the hero owned at that level
+// (a level past the hero's last is its last) and in use.
+void prepareSimPlayer(const std::string& hero, int heroLevel, const std::string& writableFolder);

@@ -1,0 +1,249 @@
+#include "sim/SimProgram.h"
+
+#include "sim/SimBatch.h"
+#include "sim/SimSummary.h"
+
+#include "content/ContentCheck.h"
+#include "content/ScratchFolder.h"
+
+#include "CommandLine.h"
+#include "resources/GameConfResource.h"
+#include "resources/LocationsResource.h"
+#include "resources/ResourcesPool.h"
+
+#include <chrono>
+#include <filesystem>
+#include <limits>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <thread>
+
+#ifndef BOUNCE_CONTENT_DIR
+#error "BOUNCE_CONTENT_DIR names the built content folder"
+#endif
+
+namespace SimProgram {
+
+namespace {
+
+constexpr int kMaxRuns = 100000;
+constexpr int kMaxThreads = 256;
+constexpr int kMaxHeroLevel = 100;
+constexpr std::uint32_t kDefaultSeed = 5489u;
+
+struct Options {
+    std::string content = BOUNCE_CONTENT_DIR;
+    std::vector<std::string> levels;
+    std::string hero = "hero1";
+    int heroLevel = 0;
+    std::vector<AimChoice> aims;
+    int runs = 10;
+    std::uint32_t seed = kDefaultSeed;
+    int threads = 0;
+    int frames = SimSetup{}.frameLimit;
+    SimSummary::Format format = SimSummary::Format::Table;
+};
+
+// Reads the options; the reason when they are wrong.
+std::optional<std::string> parse(const std::vector<std::string>& args, Options& o) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        auto value = [&]() -> const std::string& { return args[++i]; };
+        auto number = [&](int min, int max, int& into) -> std::optional<std::string> {
+            const std::string& text = value();
+            const std::optional<int> n = CommandLine::parseInt(text, min, max);
+            if (!n)
+                return arg + " takes a whole number from " + std::to_string(min) + " to " + std::to_string(max) +
+                       ", not " + CommandLine::quoted(text);
+            into = *n;
+            return std::nullopt;
+        };
+        std::optional<std::string> problem;
+        if (arg == "--content" && hasValue) {
+            o.content = value();
+        } else if (arg == "--level" && hasValue) {
+            o.levels.push_back(value());
+        } else if (arg == "--hero" && hasValue) {
+            o.hero = value();
+        } else if (arg == "--hero-level" && hasValue) {
+            problem = number(0, kMaxHeroLevel, o.heroLevel);
+        } else if (arg == "--aim" && hasValue) {
+            const std::string& text = value();
+            const std::optional<AimChoice> aim = AimChoice::parse(text);
+            if (!aim)
+                return "--aim takes lowest, random, best or best:N (N from 1 to " +
+                       std::to_string(AimChoice::kMaxSamples) + "), not " + CommandLine::quoted(text);
+            o.aims.push_back(*aim);
+        } else if (arg == "--runs" && hasValue) {
+            problem = number(1, kMaxRuns, o.runs);
+        } else if (arg == "--seed" && hasValue) {
+            int seed = 0;
+            problem = number(0, std::numeric_limits<int>::max(), seed);
+            o.seed = static_cast<std::uint32_t>(seed);
+        } else if (arg == "--threads" && hasValue) {
+            problem = number(1, kMaxThreads, o.threads);
+        } else if (arg == "--frames" && hasValue) {
+            problem = number(1, CommandLine::kMaxFrames, o.frames);
+        } else if (arg == "--format" && hasValue) {
+            const std::string& text = value();
+            if (text == "table")
+                o.format = SimSummary::Format::Table;
+            else if (text == "csv")
+                o.format = SimSummary::Format::Csv;
+            else if (text == "json")
+                o.format = SimSummary::Format::Json;
+            else
+                return "--format takes table, csv or json, not " + CommandLine::quoted(text);
+        } else if (arg.rfind("--", 0) == 0 && !hasValue && arg != "--help") {
+            return arg + " needs a value";
+        } else {
+            return "unknown argument " + CommandLine::quoted(arg);
+        }
+        if (problem)
+            return problem;
+    }
+    if (o.aims.empty())
+        o.aims.push_back(AimChoice{});
+    if (o.threads == 0)
+        o.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    return std::nullopt;
+}
+
+// The location of each level, in the order asked (default: every level of the start location,
+// in the order a player meets them); the reason when one is not in the content.
+std::optional<std::string> resolveLevels(Options& o, std::vector<std::pair<std::string, std::string>>& out) {
+    ScratchFolder scratch;
+    ContentScope scope(o.content + "/", scratch.path());
+    auto& pool = ResourcesPool::getInstance();
+    auto& locations = pool.getResource<LocationsResource>(ResourcesPool::kLocations, "");
+    if (o.levels.empty()) {
+        const std::string& start = pool.getResource<GameConfResource>(ResourcesPool::kGameConf, "").startLocation;
+        auto location = locations.find(start);
+        if (location == locations.end())
+            return "the start location " + CommandLine::quoted(start) + " of " + o.content +
+                   "/GameObjects/GameConf.json is not in GameObjects/Locations.json";
+        for (const std::string& id : ContentCheck::levelOrder(location->second.levels))
+            out.push_back({start, id});
+        return std::nullopt;
+    }
+    for (const std::string& id : o.levels) {
+        std::optional<std::string> found;
+        for (const auto& [locationId, location] : locations)
+            if (location.levels.count(id))
+                found = locationId;
+        if (!found)
+            return "no level " + CommandLine::quoted(id) + " in " + o.content + "/GameObjects/Locations.json";
+        out.push_back({*found, id});
+    }
+    return std::nullopt;
+}
+
+// The progress bar, drawn once the run has taken a second.
+class ProgressBar {
+public:
+    ProgressBar(std::ostream& err, bool shown) : err_(err), shown_(shown), start_(Clock::now()) {}
+    void update(int done, int total) {
+        if (!shown_ || Clock::now() - start_ < std::chrono::seconds(1))
+            return;
+        constexpr int kWidth = 30;
+        const int filled = total > 0 ? done * kWidth / total : kWidth;
+        err_ << "\rbounce-sim: [" << std::string(static_cast<std::size_t>(filled), '#')
+             << std::string(static_cast<std::size_t>(kWidth - filled), ' ') << "] " << done << "/" << total
+             << " fights" << std::flush;
+        drawn_ = true;
+    }
+    ~ProgressBar() {
+        if (drawn_)
+            err_ << "\r\x1b[K" << std::flush;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    std::ostream& err_;
+    bool shown_;
+    Clock::time_point start_;
+    bool drawn_ = false;
+};
+
+} // namespace
+
+std::string usage() {
+    return "usage: bounce-sim [--content DIR] [--level ID]... [--hero UID] [--hero-level N]\n"
+           "                  [--aim lowest|random|best[:N]]... [--runs N] [--seed S] [--threads N]\n"
+           "                  [--frames N] [--format table|csv|json]\n"
+           "  Plays levels headless, many times, and prints per level and aiming policy the wins,\n"
+           "  losses, turns (median, 90th percentile), coins, hp lost and frames (means).\n"
+           "  --content DIR   the content folder (default: the built content pack)\n"
+           "  --level ID      a level to play, again for more (default: every level of the start\n"
+           "                  location, in the order a player meets them)\n"
+           "  --hero UID      the hero (default: hero1), owned at --hero-level N (default: 0)\n"
+           "  --aim POLICY    lowest: at the lowest enemy; random: a random angle; best[:N]: the\n"
+           "                  best of N sampled angles (default 4), each tried on a copy of the\n"
+           "                  fight; again for more policies (default: lowest)\n"
+           "  --runs N        fights per level and policy (default: 10), seeded S, S+1, ...\n"
+           "  --seed S        the first seed (default: 5489); the same seeds give the same\n"
+           "                  numbers whatever the thread count\n"
+           "  --threads N     fights played at once (default: every core)\n"
+           "  --frames N      a fight's frame limit (default: 36000, ten minutes of game time)\n"
+           "  --format F      table (default), csv, or json (one object a line)\n";
+}
+
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool progressShown) {
+    for (const std::string& arg : args)
+        if (arg == "-h" || arg == "--help") {
+            out << usage();
+            return kExitOk;
+        }
+    Options o;
+    if (std::optional<std::string> problem = parse(args, o)) {
+        err << "bounce-sim: " << *problem << "\n\n" << usage();
+        return kExitBadInput;
+    }
+    if (!std::filesystem::is_directory(o.content)) {
+        err << "bounce-sim: " << o.content << ": no such content folder\n";
+        return kExitBadInput;
+    }
+    std::vector<std::pair<std::string, std::string>> levels;
+    if (std::optional<std::string> problem = resolveLevels(o, levels)) {
+        err << "bounce-sim: " << *problem << "\n";
+        return kExitBadInput;
+    }
+
+    std::vector<SimBatch::Job> jobs;
+    for (const auto& [location, level] : levels)
+        for (const AimChoice& aim : o.aims)
+            for (int r = 0; r < o.runs; ++r)
+                jobs.push_back({SimSetup{location, level, o.hero, o.heroLevel, aim, o.frames},
+                                o.seed + static_cast<std::uint32_t>(r)});
+    SimBatch batch(o.content, o.threads);
+    std::vector<SimRecord> records;
+    {
+        ProgressBar bar(err, progressShown);
+        records = batch.run(jobs, [&](int done, int total) { bar.update(done, total); });
+    }
+    if (!batch.getError().empty()) {
+        err << "bounce-sim: " << batch.getError() << "\n";
+        return kExitBadInput;
+    }
+    for (const SimRecord& record : records)
+        if (record.outcome == FightDriver::Outcome::NotPlayed) {
+            err << "bounce-sim: cannot play: " << record.notPlayedReason << "\n";
+            return kExitBadInput;
+        }
+
+    std::vector<SimSummary> rows;
+    std::size_t next = 0;
+    for (const auto& [location, level] : levels)
+        for (const AimChoice& aim : o.aims) {
+            const std::vector<SimRecord> runs(records.begin() + static_cast<std::ptrdiff_t>(next),
+                                              records.begin() + static_cast<std::ptrdiff_t>(next) + o.runs);
+            next += static_cast<std::size_t>(o.runs);
+            rows.push_back(SimSummary::of(level, aim.name(), runs));
+        }
+    SimSummary::print(rows, o.format, out);
+    return kExitOk;
+}
+
+} // namespace SimProgram

@@ -1,0 +1,133 @@
+#include "sim/SimSummary.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ostream>
+
+namespace {
+
+// The nearest-rank percentile of sorted values.
+int percentile(const std::vector<int>& sorted, int percent) {
+    if (sorted.empty())
+        return 0;
+    std::size_t rank = (sorted.size() * static_cast<std::size_t>(percent) + 99) / 100;
+    return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
+}
+
+std::string fixed(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
+}
+
+std::vector<std::string> cells(const SimSummary& s) {
+    return {s.level,
+            s.aim,
+            std::to_string(s.runs),
+            std::to_string(s.wins),
+            std::to_string(s.losses),
+            std::to_string(s.unfinished),
+            std::to_string(s.turnsMedian),
+            std::to_string(s.turnsP90),
+            fixed(s.coinsMean),
+            fixed(s.hpLostMean),
+            fixed(s.framesMean)};
+}
+
+const std::vector<std::string>& header() {
+    static const std::vector<std::string> kHeader{"level",    "aim",       "runs",       "wins",
+                                                  "losses",   "unfinished", "turns_median", "turns_p90",
+                                                  "coins_mean", "hp_lost_mean", "frames_mean"};
+    return kHeader;
+}
+
+std::string jsonString(const std::string& text) {
+    std::string out = "\"";
+    for (const unsigned char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out += escaped;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
+} // namespace
+
+SimSummary SimSummary::of(const std::string& level, const std::string& aim, const std::vector<SimRecord>& records) {
+    SimSummary s;
+    s.level = level;
+    s.aim = aim;
+    s.runs = static_cast<int>(records.size());
+    std::vector<int> turns;
+    double coins = 0.0, hp = 0.0, frames = 0.0;
+    for (const SimRecord& r : records) {
+        s.wins += r.outcome == FightDriver::Outcome::Won ? 1 : 0;
+        s.losses += r.outcome == FightDriver::Outcome::Lost ? 1 : 0;
+        s.unfinished += r.outcome == FightDriver::Outcome::Unfinished ? 1 : 0;
+        turns.push_back(r.turns);
+        coins += r.coins;
+        hp += r.hpLost;
+        frames += r.frames;
+    }
+    std::sort(turns.begin(), turns.end());
+    s.turnsMedian = percentile(turns, 50);
+    s.turnsP90 = percentile(turns, 90);
+    if (!records.empty()) {
+        const double n = static_cast<double>(records.size());
+        s.coinsMean = coins / n;
+        s.hpLostMean = hp / n;
+        s.framesMean = frames / n;
+    }
+    return s;
+}
+
+void SimSummary::print(const std::vector<SimSummary>& rows, Format format, std::ostream& out) {
+    const std::vector<std::string>& names = header();
+    if (format == Format::Json) {
+        for (const SimSummary& row : rows) {
+            const std::vector<std::string> values = cells(row);
+            out << "{";
+            for (std::size_t i = 0; i < names.size(); ++i)
+                out << (i ? ", " : "") << jsonString(names[i]) << ": " << (i < 2 ? jsonString(values[i]) : values[i]);
+            out << "}\n";
+        }
+        return;
+    }
+    if (format == Format::Csv) {
+        for (std::size_t i = 0; i < names.size(); ++i)
+            out << (i ? "," : "") << names[i];
+        out << "\n";
+        for (const SimSummary& row : rows) {
+            const std::vector<std::string> values = cells(row);
+            for (std::size_t i = 0; i < values.size(); ++i)
+                out << (i ? "," : "") << values[i];
+            out << "\n";
+        }
+        return;
+    }
+    std::vector<std::vector<std::string>> table{names};
+    for (const SimSummary& row : rows)
+        table.push_back(cells(row));
+    std::vector<std::size_t> widths(names.size(), 0);
+    for (const auto& line : table)
+        for (std::size_t i = 0; i < line.size(); ++i)
+            widths[i] = std::max(widths[i], line[i].size());
+    for (const auto& line : table) {
+        std::string text;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const std::string pad(widths[i] - line[i].size(), ' ');
+            // Names to the left, numbers to the right.
+            text += (i ? "  " : "") + (i < 2 ? line[i] + pad : pad + line[i]);
+        }
+        while (!text.empty() && text.back() == ' ')
+            text.pop_back();
+        out << text << "\n";
+    }
+}
