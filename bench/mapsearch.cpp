@@ -208,13 +208,13 @@ int main(int argc, char** argv) {
         bfsTimes.push_back(timeOnce([&] { return bfs.find(large.start, goal); }));
         ratios.push_back(searchTimes.back() / bfsTimes.back());
     }
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 21; ++i) {
         openListTimes.push_back(timeOnce([&] { return testkit::openListFind(small.start, smallGoal); }));
         smallSearchTimes.push_back(timeOnce([&] { return astar2::find(small.start, smallGoal); }));
     }
     const double search = bench::median(searchTimes), plain = bench::median(bfsTimes);
-    std::printf("mapsearch: 256 x 256, %zu cells, path of %zu cells: search %.0f us, plain BFS %.0f us\n",
-                large.cells.size(), ours.size(), search, plain);
+    std::printf("mapsearch: 256 x 256 with %.0f %% obstacles, path of %zu cells: search %.0f us, plain BFS %.0f us\n",
+                kObstacles * 100.0, ours.size(), search, plain);
     std::printf("mapsearch: 64 x 64: open-list search %.0f us, search %.1f us\n", bench::median(openListTimes),
                 bench::median(smallSearchTimes));
     std::printf("mapsearch: ratio %.2f (bar <= 1.5)\n", bench::median(ratios));

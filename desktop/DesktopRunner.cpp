@@ -11,6 +11,8 @@
 #include "map/GameMapScene.h"
 #include "platform/PlatformBridge.h"
 #include "platform/desktop/DesktopPlatformBridge.h"
+#include "resources/FileSystem.h"
+#include "resources/ResourcesPool.h"
 #include "resources/SavedFile.h"
 
 #include "engine/base/Random.h"
@@ -91,6 +93,8 @@ bool DesktopRunner::start() {
     // --data names another; saves and the analytics record go there.
     if (!commandLine_.dataFolder.empty())
         files.setWritablePath(commandLine_.dataFolder);
+    // The game's file access takes this run's writable folder, not an earlier run's.
+    FileSystem::resetInstance();
     // Either way the game runs, with its progress in memory only.
     std::string why;
     if (!files.createDirectory(files.getWritablePath()))
@@ -137,6 +141,10 @@ bool DesktopRunner::start() {
 }
 
 bool DesktopRunner::openFight() {
+    // The player plays whichever fight runs: the one asked for, or those the game's own
+    // screens lead to.
+    if (commandLine_.autoplay)
+        autoPlayer_ = std::make_unique<AutoPlayer>();
     // With no level asked for, the game's own first screen leads to the fights.
     if (commandLine_.level.empty())
         return true;
@@ -155,8 +163,6 @@ bool DesktopRunner::openFight() {
     }
     engine::Director::getInstance()->replaceScene(
         WorldPlayScene::scene(level.locationId, level.levelId, mapSceneFactory()));
-    if (commandLine_.autoplay)
-        autoPlayer_ = std::make_unique<AutoPlayer>();
     return true;
 }
 
@@ -291,7 +297,11 @@ void DesktopRunner::tearDown() {
     app_.reset();
     PlatformBridge::install(nullptr);
     bridge_ = nullptr;
+    // The data files go with the run, saved into its own folder as at the game's exit, so a
+    // later run in the same process reads its own folder instead of this run's progress.
+    ResourcesPool::getInstance().clear();
     engine::FileUtils::getInstance().purge();
+    FileSystem::resetInstance();
     started_ = false;
     lastScene_ = nullptr;
     sceneChanges_ = 0;

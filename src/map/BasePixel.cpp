@@ -6,7 +6,7 @@
 #include "map/MapDrawOrder.h"
 
 #include "actions/InfinitySequence.h"
-#include "actions/LambdaAction.h"
+#include "actions/StepActs.h"
 
 #include <algorithm>
 #include <cassert>
@@ -51,17 +51,11 @@ BaseAction* BasePixel::win() {
     assert(level);
     if (!level)
         return fail();
-    return InfinitySequence::create({
-        level->disappear(),
-        LambdaAction::create([this](float) {
-            setActiveUnit(eProperty);
-            return true;
-        }),
-    });
+    return InfinitySequence::create({level->disappear(), StepActs::once([this] { setActiveUnit(eProperty); })});
 }
 
 BaseAction* BasePixel::fail() {
-    return LambdaAction::create([](float) { return true; });
+    return StepActs::once([] {});
 }
 
 void BasePixel::setView(APixelView* view) {

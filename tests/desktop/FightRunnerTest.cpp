@@ -84,4 +84,18 @@ TEST_F(FightRunnerTest, AutoplayLaunchesTheHeroOnceTheFightWaitsForIt) {
     EXPECT_TRUE(runner->finish());
 }
 
+TEST_F(FightRunnerTest, AutoplayWithoutALevelPlaysTheFightTheGameLeadsTo) {
+    CommandLine line = commandLine(Mode::Png, "", {480, 854});
+    line.autoplay = true;
+    line.pngFile = dataHome.path() + "fight.png";
+    ASSERT_TRUE(makeRunner(line).start()) << err.str();
+    ASSERT_NE(runner->getAutoPlayer(), nullptr);
+    for (int frame = 0; frame < 1500 && runner->getAutoPlayer()->getLaunches() == 0; ++frame)
+        runner->runFrames(1);
+    EXPECT_EQ(runner->getAutoPlayer()->getLaunches(), 1);
+    ASSERT_NE(AutoPlayer::runningFight(), nullptr);
+    EXPECT_EQ(AutoPlayer::runningFight()->getLevelId(), "loc1.tutorial");
+    EXPECT_TRUE(runner->finish());
+}
+
 } // namespace

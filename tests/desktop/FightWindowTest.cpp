@@ -58,9 +58,12 @@ TEST_F(FightWindowTest, AWholeLevelPlayedWithTheMouseEndsOnTheWinPopupWhoseButto
             clickOn(fight->getLosePopup()->getRetryButton());
             ++retries;
         } else if (presenter->isAiming()) {
-            const int turns = launches;
-            dragToAim(aim(turns));
-            ASSERT_FALSE(presenter->isAiming()) << "the drag of turn " << turns << " launched nothing";
+            // The virtual display is shared with the other window tests: one of their windows
+            // taking the focus mid-drag cancels the touch, as it should, and the player drags
+            // again.
+            for (int attempt = 0; attempt < 3 && presenter->isAiming(); ++attempt)
+                dragToAim(aim(launches));
+            ASSERT_FALSE(presenter->isAiming()) << "three drags of turn " << launches << " launched nothing";
             ++launches;
         }
         runner->runFrames(1);

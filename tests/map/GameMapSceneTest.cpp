@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 class GameMapSceneTest : public MapScreenFixture {
@@ -106,12 +108,32 @@ TEST_F(GameMapSceneTest, TheCoinsCounterCountsUpWhileTheCoinsFly) {
     const std::string at25 = shown();
     // Two counters and twelve coins.
     EXPECT_EQ(map.getHudCount(), 14u);
+    // The flying coins: pictures over everything else of the screen, each seen once it shows.
+    std::set<const engine::Node*> coinsSeen;
+    auto lookForCoins = [&] {
+        int shownNow = 0;
+        for (engine::Node* child : map.getChildren()) {
+            if (child->getLocalZOrder() != GameMapScene::kFlyingCoinZ || !child->isVisible())
+                continue;
+            coinsSeen.insert(child);
+            ++shownNow;
+        }
+        return shownNow;
+    };
     std::vector<std::string> seen{at25};
+    float lastCoinAt = -1;
     for (int i = 0; i < 200; ++i) {
         frames(1);
         if (shown() != seen.back())
             seen.push_back(shown());
+        lookForCoins();
+        if (coinsSeen.size() == 12 && lastCoinAt < 0)
+            lastCoinAt = static_cast<float>(i) / 60.0f;
     }
+    // One coin every twelfth of a second: the last sets out 11/12 s after the first.
+    EXPECT_EQ(coinsSeen.size(), 12u);
+    EXPECT_NEAR(lastCoinAt, 11.0f / 12.0f, 2.0f / 60.0f);
+    EXPECT_EQ(lookForCoins(), 0);
     EXPECT_NE(at25.find("25"), std::string::npos);
     EXPECT_NE(seen.back().find("37"), std::string::npos);
     EXPECT_EQ(seen.size(), 13u);  // 25, then each of 26 … 37 as the steps pass it
@@ -179,4 +201,44 @@ TEST_F(GameMapSceneTest, BuyingAndUsingAHeroThroughThePopupsIsSaved) {
     click(map.getHerosListPopup()->getPlaces()[0]);
     seconds(0.6f);
     EXPECT_TRUE(details->getBuyPriceButton()->isVisible());
+}
+
+TEST_F(GameMapSceneTest, EveryWayOutOfAFightLeavesOneMapThatTakesTaps) {
+    using Exit = void (WorldPlayPresenter::*)();
+    struct Case {
+        const char* name;
+        Exit exit;
+        LevelState recorded;
+    };
+    const Case cases[] = {
+        {"won", &WorldPlayPresenter::onWinToMap, LevelState::Success},
+        {"lost", &WorldPlayPresenter::onFailToMap, LevelState::Failed},
+        {"lost after a win", &WorldPlayPresenter::onFailToMap, LevelState::Success},
+        {"left from the pause", &WorldPlayPresenter::onToMap, LevelState::Undef},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        progress().mapProgress.clear();
+        progress().setLocProgress("test.map", {0, 0});
+        engine::Director::getInstance()->replaceScene(GameMapScene::scene({}));
+        frames(2);
+        click(marker(2, 0, eLevel));
+        seconds(1.8f);
+        click(screen().getFightPopup()->getFightButton());
+        frames(2);
+        auto* fight = dynamic_cast<WorldPlayScene*>(
+            engine::Director::getInstance()->getRunningScene()->getChildren().front());
+        ASSERT_NE(fight, nullptr);
+        if (c.recorded != LevelState::Undef)
+            setState("t.near", c.recorded);
+        (fight->getWorldPlayPresenter()->*c.exit)();
+        frames(2);
+        EXPECT_EQ(engine::Director::getInstance()->getSceneCount(), 1u);
+        // The hero stands where it stopped, in front of the level; the map takes a tap.
+        EXPECT_EQ(heroAt(), (engine::Vec3{1, 0, 0}));
+        seconds(2.5f);
+        click(marker(0, 1, eProperty));
+        seconds(2.0f);
+        EXPECT_EQ(heroAt(), (engine::Vec3{0, 1, 0}));
+    }
 }

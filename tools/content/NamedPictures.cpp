@@ -3,12 +3,16 @@
 #include "content/JsonShape.h"
 
 #include "app/Resolution.h"
+#include "fight/WorldBasePresenter.h"
 #include "fight_view/B2BaseSprite.h"
 #include "fight_view/FightPopup2.h"
 #include "fight_view/LosePopup2.h"
 #include "fight_view/PausePopup2.h"
 #include "fight_view/WinPopup2.h"
 #include "fight_view/WorldPlayScene.h"
+#include "map/GameMapScene.h"
+#include "map/HeroDetailsPopup2.h"
+#include "map/HerosListPopup2.h"
 #include "map/UnitView.h"
 #include "toolkit/InfoTopBarWidget.h"
 #include "toolkit/SingleResourceWidget.h"
@@ -67,18 +71,22 @@ const std::vector<std::string>& picturesNamedByScreens() {
         WorldPlayScene::kPopupImage,
         WorldPlayScene::kCoinImage,
         UnitView::kParticleImage,
-        // The coin icon of the win popup's markup, and the creatures' finish zone the level
-        // lays out.
+        WorldBasePresenter::kCreatureFinishImage,
+        // The coin icon of the win popup's markup.
         "ui/2_coin_icon.png",
-        "ui/2_fight_back_finish.png",
-        // The first screen; the map's sea, its heroes button; the hero shop's green button,
-        // price tag, level badge and the coin of a price.
+        GameMapScene::kBackgroundImage,
+        GameMapScene::kHeroesButtonImageName,
+        GameMapScene::kFightPopupImage,
+        GameMapScene::kCoinImage,
+        HerosListPopup2::kBackImage,
+        HeroDetailsPopup2::kBackImage,
+        HeroDetailsPopup2::kUseImage,
+        HeroDetailsPopup2::kUpImage,
+        HeroDetailsPopup2::kBuyImage,
+        HeroDetailsPopup2::kTagImage,
+        HeroDetailsPopup2::kLevelFrameImage,
+        // The first screen's picture, and the coin of a price in the hero shop's markup.
         "splash.png",
-        "2_map_back.png",
-        "test/heroes.png",
-        "test/green_main_btn.png",
-        "test/tag.png",
-        "test/level_frame.png",
         "ui/2_coin_small.png",
     };
     return kPictures;
