@@ -73,7 +73,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
     CommandLine result;
     result.noOptions = args.empty();
     std::vector<std::string> seen;
-    bool png = false, headless = false, autoplay = false, map = false;
+    bool png = false, headless = false, autoplay = false, map = false, campaign = false;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -89,7 +89,8 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
         const bool takesValue = name == "--gallery" || name == "--png" || name == "--frames" ||
                                 name == "--size" || name == "--level" || name == "--data" ||
                                 name == "--content";
-        if (!takesValue && name != "--headless" && name != "--autoplay" && name != "--map")
+        if (!takesValue && name != "--headless" && name != "--autoplay" && name != "--map" &&
+            name != "--campaign")
             return failure("unknown option " + quoted(name));
         if (std::find(seen.begin(), seen.end(), name) != seen.end())
             return failure(name + " is given more than once");
@@ -98,7 +99,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
         if (!takesValue) {
             if (equals != std::string::npos)
                 return failure(name + " takes no value");
-            (name == "--headless" ? headless : name == "--map" ? map : autoplay) = true;
+            (name == "--headless" ? headless : name == "--map" ? map : name == "--campaign" ? campaign : autoplay) = true;
             continue;
         }
         std::string value;
@@ -144,6 +145,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
                 return failure("--size wants WIDTHxHEIGHT in pixels, each from 1 to " +
                                std::to_string(kMaxSide) + ", not " + quoted(value));
             result.size = *size;
+            result.sizeGiven = true;
         }
     }
 
@@ -164,6 +166,11 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
         return failure("--autoplay plays a fight and cannot be used with --map");
     result.autoplay = autoplay;
     result.map = map;
+    if (campaign && result.mode != Mode::Headless)
+        return failure("--campaign plays the whole game with no window; add --headless");
+    if (campaign && (!result.gallery.empty() || !result.level.empty() || map))
+        return failure("--campaign plays every level and cannot be used with --gallery, --level or --map");
+    result.campaign = campaign;
     return {result, {}};
 }
 
@@ -188,6 +195,8 @@ std::string CommandLine::usage(const std::string& program, const std::vector<std
         << "  --headless      no window and no drawing: play the tutorial fight turn by turn and print\n"
         << "                  what happened (with --gallery: run the page's frames and report them)\n"
         << "  --level ID      fight this level of the content instead of the tutorial\n"
+        << "  --campaign      with --headless: play the whole game, splash to the last level, through\n"
+        << "                  the real screens, and print every screen change and fight\n"
         << "  --data DIR      keep the progress and the analytics record in DIR (default: your own\n"
         << "                  folder, $XDG_DATA_HOME/bounce-arena/; --headless: a fresh throwaway one)\n"
         << "  --content DIR   play the content in DIR, a copy of the content pack, instead of the built\n"

@@ -26,6 +26,7 @@ struct CommandLine {
     std::string level;   // the level the fight plays; empty: the tutorial
     bool map = false;    // the world map at once instead of the first screen
     bool autoplay = false; // the fight in the window or picture plays itself
+    bool campaign = false; // headless: the whole game instead of one fight
     std::string pngFile;
     // The folder of the progress and the analytics record; empty: the mode's own (the
     // player's folder in a window or a picture, a fresh throwaway one headless).
@@ -34,13 +35,14 @@ struct CommandLine {
     std::string contentFolder;
     int frames = 0; // 0: not given
     engine::Size size = kDefaultSize;
+    bool sizeGiven = false;
     bool help = false;
     // Nothing at all was given: the runner may pick something worth seeing.
     bool noOptions = false;
 
     // Headless with no gallery page: a fight of the content is played instead of frames of a
     // screen.
-    bool playsFight() const { return mode == Mode::Headless && gallery.empty() && !map; }
+    bool playsFight() const { return mode == Mode::Headless && gallery.empty() && !map && !campaign; }
     // A window or a picture with no gallery page: the game's screens, a fight among them.
     bool showsGame() const { return mode != Mode::Headless && gallery.empty(); }
     // Frames to run: as given, else the mode's default; 0 in a window means until it closes.

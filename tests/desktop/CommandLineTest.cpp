@@ -238,6 +238,28 @@ TEST(CommandLineTest, TheDataFolderIsReadAsAFolder) {
     }
 }
 
+TEST(CommandLineTest, TheCampaignPlaysHeadlessAndAlone) {
+    for (const auto& args : {std::vector<std::string>{"--headless", "--campaign"},
+                             {"--campaign", "--headless", "--data", "d", "--frames", "9"}}) {
+        const auto result = CommandLine::parse(args, kPages);
+        ASSERT_TRUE(result.commandLine.has_value()) << result.error;
+        EXPECT_TRUE(result.commandLine->campaign);
+        EXPECT_FALSE(result.commandLine->playsFight());
+    }
+    const Bad bad[] = {
+        {{"--campaign"}, "--campaign plays the whole game with no window; add --headless"},
+        {{"--campaign", "--png", "a.png"}, "add --headless"},
+        {{"--headless", "--campaign", "--level", "loc1.level01"}, "cannot be used with --gallery, --level or --map"},
+        {{"--headless", "--campaign", "--gallery", "popup"}, "cannot be used with --gallery, --level or --map"},
+        {{"--headless", "--campaign=yes"}, "--campaign takes no value"},
+    };
+    for (const auto& c : bad) {
+        const auto result = CommandLine::parse(c.args, kPages);
+        EXPECT_FALSE(result.commandLine.has_value());
+        EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
+    }
+}
+
 TEST(CommandLineTest, HelpWinsOverWhateverFollows) {
     for (const auto& args :
          {std::vector<std::string>{"--help"}, {"-h", "--bogus"}, {"--headless", "--help"}}) {
@@ -250,8 +272,8 @@ TEST(CommandLineTest, HelpWinsOverWhateverFollows) {
 TEST(CommandLineTest, UsageNamesEveryOptionAndPage) {
     const std::string usage = CommandLine::usage("bounce-arena", kPages);
     for (const char* part :
-         {"usage: bounce-arena", "--gallery PAGE", "--png FILE", "--frames N", "--headless", "--level ID", "--data DIR", "--content DIR",
-          "--map",
+         {"usage: bounce-arena", "--gallery PAGE", "--png FILE", "--frames N", "--headless", "--level ID", "--data DIR",
+          "--content DIR", "--map", "--campaign",
           "--size WxH", "buttons, scroll, markup, popup", "720x1280"})
         EXPECT_NE(usage.find(part), std::string::npos) << part;
 }
