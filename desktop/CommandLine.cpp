@@ -88,7 +88,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
         const std::string name = arg.substr(0, equals);
         const bool takesValue = name == "--gallery" || name == "--png" || name == "--frames" ||
                                 name == "--size" || name == "--level" || name == "--data" ||
-                                name == "--content";
+                                name == "--content" || name == "--record" || name == "--replay";
         if (!takesValue && name != "--headless" && name != "--autoplay" && name != "--map" &&
             name != "--campaign")
             return failure("unknown option " + quoted(name));
@@ -124,6 +124,10 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
             if (value.empty())
                 return failure("--data needs a folder");
             result.dataFolder = value.back() == '/' ? value : value + "/";
+        } else if (name == "--record" || name == "--replay") {
+            if (value.empty())
+                return failure(name + " needs a file name");
+            (name == "--record" ? result.recordFile : result.replayFile) = value;
         } else if (name == "--content") {
             if (value.empty())
                 return failure("--content needs a folder");
@@ -164,6 +168,18 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
         return failure("--map and --gallery cannot be used together");
     if (map && autoplay)
         return failure("--autoplay plays a fight and cannot be used with --map");
+    if (!result.replayFile.empty()) {
+        for (const auto& [given, option] : {std::pair{!result.level.empty(), "--level"},
+                                            std::pair{!result.gallery.empty(), "--gallery"}, std::pair{map, "--map"},
+                                            std::pair{autoplay, "--autoplay"}, std::pair{campaign, "--campaign"},
+                                            std::pair{!result.recordFile.empty(), "--record"}})
+            if (given)
+                return failure(std::string("--replay plays the recorded fight and cannot be used with ") + option);
+    }
+    if (!result.recordFile.empty() && (!result.gallery.empty() || map || campaign))
+        return failure("--record keeps a fight's input and cannot be used with --gallery, --map or --campaign");
+    if (!result.recordFile.empty() && result.mode != Mode::Headless && result.level.empty())
+        return failure("--record in the window or --png needs the --level to fight");
     result.autoplay = autoplay;
     result.map = map;
     if (campaign && result.mode != Mode::Headless)
@@ -178,7 +194,7 @@ std::string CommandLine::usage(const std::string& program, const std::vector<std
     std::ostringstream out;
     out << "usage: " << program
         << " [--gallery PAGE | --level ID [--autoplay] | --map] [--size WxH] [--frames N] [--png FILE | --headless]\n"
-        << "       [--content DIR] [--data DIR]\n"
+        << "       [--content DIR] [--data DIR] [--record FILE | --replay FILE]\n"
         << "\n"
         << "Starts Bounce Arena in a window (" << static_cast<int>(kDefaultSize.width) << "x"
         << static_cast<int>(kDefaultSize.height) << ", smaller when the desktop is) on a fight: the tutorial,\n"
@@ -201,6 +217,10 @@ std::string CommandLine::usage(const std::string& program, const std::vector<std
         << "                  folder, $XDG_DATA_HOME/bounce-arena/; --headless: a fresh throwaway one)\n"
         << "  --content DIR   play the content in DIR, a copy of the content pack, instead of the built\n"
         << "                  one\n"
+        << "  --record FILE   keep the fight's input (each touch with its frame, the seed, the level,\n"
+        << "                  the hero and its level) and how it ended in FILE, a small JSON file\n"
+        << "  --replay FILE   play a recorded fight again, headless (--headless) or in the window, and\n"
+        << "                  say whether it ends as the recording did (status 1 when not)\n"
         << "  --autoplay      the fight in the window (or --png) plays itself, aiming at the lowest enemy\n"
         << "  --map           open the world map (its fights come back to it); with --headless, run its\n"
         << "                  frames and report them\n"

@@ -33,6 +33,10 @@ struct CommandLine {
     std::string dataFolder;
     // The content folder to play, ending with '/'; empty: the built content pack.
     std::string contentFolder;
+    // Where the fight's replay is written (see `FightReplay`); empty: none is kept.
+    std::string recordFile;
+    // A replay to play instead of a fight of one's own; empty: none.
+    std::string replayFile;
     int frames = 0; // 0: not given
     engine::Size size = kDefaultSize;
     bool sizeGiven = false;

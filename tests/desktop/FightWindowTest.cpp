@@ -36,22 +36,6 @@ protected:
         ASSERT_NE(fight, nullptr);
     }
 
-    // A drag with the left button held that aims the hero at `angle`: down in the middle of the
-    // window, four moves, up; a frame after each event.
-    void dragToAim(float angle) {
-        const engine::Size window = director().getWinSize();
-        const engine::Vec2 from{0.5f * window.width, 0.5f * window.height};
-        const engine::Vec2 to = AutoPlayer::dragEnd(from, angle);
-        mouseButton(true, from);
-        runner->runFrames(1);
-        for (int i = 1; i <= 4; ++i) {
-            mouseMotion(from + (to - from) * (static_cast<float>(i) / 4.0f));
-            runner->runFrames(1);
-        }
-        mouseButton(false, to);
-        runner->runFrames(1);
-    }
-
     void clickOn(const engine::Node* button) { click(centreOf(button)); }
 
     WorldPlayScene* fight = nullptr; // owned by the running scene

@@ -2,6 +2,8 @@
 
 #include "RunnerFixture.h"
 
+#include "AutoPlayer.h"
+
 #include "engine/base/Vec2.h"
 #include "engine/scene/Director.h"
 
@@ -52,5 +54,21 @@ protected:
     static void click(engine::Vec2 at) {
         mouseButton(true, at);
         mouseButton(false, at);
+    }
+
+    // A drag with the left button held that aims the hero at `angle`: down in the middle of the
+    // window, four moves, up; a frame after each event.
+    void dragToAim(float angle) {
+        const engine::Size window = engine::Director::getInstance()->getWinSize();
+        const engine::Vec2 from{0.5f * window.width, 0.5f * window.height};
+        const engine::Vec2 to = AutoPlayer::dragEnd(from, angle);
+        mouseButton(true, from);
+        runner->runFrames(1);
+        for (int i = 1; i <= 4; ++i) {
+            mouseMotion(from + (to - from) * (static_cast<float>(i) / 4.0f));
+            runner->runFrames(1);
+        }
+        mouseButton(false, to);
+        runner->runFrames(1);
     }
 };
