@@ -221,7 +221,7 @@ void WorldBasePresenter::createFrame(engine::Rect frame) {
     prepareArenaDef(creatureFinish, "back_layer");
     creatureFinish.spriteDef->addArtObject("gameplay", "main",
                                            ArtObject(engine::Vec2::ANCHOR_MIDDLE, engine::Vec2::ZERO,
-                                                     std::string("ui/2_fight_back_finish.png")));
+                                                     std::string(kCreatureFinishImage)));
     creatureFinish_ = placeAt(creatureFinish, midX, minY + 1.75f);
 }
 

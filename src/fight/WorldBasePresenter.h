@@ -32,6 +32,8 @@ class WorldBasePresenter : public b2ContactListener,
                            public virtual ABasePresenter {
 public:
     static const TouchHandlers::Handler kEmptyTouchHandler;
+    // The creatures' finish zone, drawn on the arena's back layer by `createFrame`.
+    static constexpr const char* kCreatureFinishImage = "ui/2_fight_back_finish.png";
 
     explicit WorldBasePresenter(ABaseView* view);
     ~WorldBasePresenter() override;

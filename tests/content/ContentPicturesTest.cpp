@@ -242,17 +242,10 @@ TEST_F(ContentPictures, EveryHeroHasItsMapAndShopPicturesInEveryProfile) {
 
 TEST_F(ContentPictures, EveryAnimationOfEveryTemplateHasFramesOfOneSize) {
     Named named;
-    for (const std::string& name : templatesInUse()) {
-        const TemplatesResource& t = templates(name);
-        for (const auto& [type, uids] : uidsByKind(t))
-            for (const std::string& uid : uids) {
-                std::unique_ptr<BaseDef> def = t.create(type, uid);
-                ASSERT_NE(def, nullptr) << uid;
-                ASSERT_NE(def->spriteDef, nullptr) << uid;
-                for (const auto& [packName, pack] : def->spriteDef->getArtPacks())
-                    named.add(pack);
-            }
-    }
+    forEachDefinition([&named](SpriteType, const std::string&, const BaseDef& def) {
+        for (const auto& [packName, pack] : def.spriteDef->getArtPacks())
+            named.add(pack);
+    });
     // Every hero, creature, pickup and skill plays some.
     EXPECT_GE(named.animations.size(), 60u);
     expectFramesOfOneSize(named.animations);

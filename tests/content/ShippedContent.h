@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -102,6 +104,20 @@ protected:
             {SpriteType::Skill, uids(t.getSkillTemplates())},
             {SpriteType::Static, uids(t.getStaticTemplates())},
         };
+    }
+    // Calls `visit` with a fresh definition of every template of every templates file in use,
+    // each with its art; fails the test at the first one that cannot be made.
+    static void forEachDefinition(const std::function<void(SpriteType, const std::string&, const BaseDef&)>& visit) {
+        for (const std::string& name : templatesInUse()) {
+            const TemplatesResource& t = templates(name);
+            for (const auto& [type, uids] : uidsByKind(t))
+                for (const std::string& uid : uids) {
+                    std::unique_ptr<BaseDef> def = t.create(type, uid);
+                    ASSERT_NE(def, nullptr) << uid;
+                    ASSERT_NE(def->spriteDef, nullptr) << uid;
+                    visit(type, uid, *def);
+                }
+        }
     }
     static bool shipped(const std::string& relative) {
         return std::filesystem::is_regular_file(kContent + relative);

@@ -17,6 +17,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -439,7 +440,12 @@ void ContentCheck::checkPictures() {
         const rapidjson::Value* json = read(file);
         if (!json)
             continue;
+        // A held frame is listed several times in a row; each picture is reported once per
+        // file, where it is first named.
+        std::set<std::string> seen;
         for (const content::NamedPicture& named : content::picturesNamedBy(*json)) {
+            if (!seen.insert(named.picture).second)
+                continue;
             const std::vector<std::string> missing = content::profilesMissing(folder_, named.picture);
             if (missing.empty())
                 continue;

@@ -3,6 +3,7 @@
 #include "content/JsonShape.h"
 
 #include "app/Resolution.h"
+#include "fight/WorldBasePresenter.h"
 #include "fight_view/B2BaseSprite.h"
 #include "fight_view/FightPopup2.h"
 #include "fight_view/LosePopup2.h"
@@ -70,10 +71,9 @@ const std::vector<std::string>& picturesNamedByScreens() {
         WorldPlayScene::kPopupImage,
         WorldPlayScene::kCoinImage,
         UnitView::kParticleImage,
-        // The coin icon of the win popup's markup, and the creatures' finish zone the level
-        // lays out.
+        WorldBasePresenter::kCreatureFinishImage,
+        // The coin icon of the win popup's markup.
         "ui/2_coin_icon.png",
-        "ui/2_fight_back_finish.png",
         GameMapScene::kBackgroundImage,
         GameMapScene::kHeroesButtonImageName,
         GameMapScene::kFightPopupImage,
