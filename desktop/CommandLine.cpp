@@ -73,7 +73,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
     CommandLine result;
     result.noOptions = args.empty();
     std::vector<std::string> seen;
-    bool png = false, headless = false, autoplay = false, map = false, every = false;
+    bool png = false, headless = false, autoplay = false, map = false, campaign = false, every = false;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -88,8 +88,10 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
         const std::string name = arg.substr(0, equals);
         const bool takesValue = name == "--gallery" || name == "--png" || name == "--frames" ||
                                 name == "--size" || name == "--level" || name == "--data" ||
-                                name == "--content" || name == "--png-frames" || name == "--png-every";
-        if (!takesValue && name != "--headless" && name != "--autoplay" && name != "--map")
+                                name == "--content" || name == "--record" || name == "--replay" ||
+                                name == "--png-frames" || name == "--png-every";
+        if (!takesValue && name != "--headless" && name != "--autoplay" && name != "--map" &&
+            name != "--campaign")
             return failure("unknown option " + quoted(name));
         if (std::find(seen.begin(), seen.end(), name) != seen.end())
             return failure(name + " is given more than once");
@@ -98,7 +100,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
         if (!takesValue) {
             if (equals != std::string::npos)
                 return failure(name + " takes no value");
-            (name == "--headless" ? headless : name == "--map" ? map : autoplay) = true;
+            (name == "--headless" ? headless : name == "--map" ? map : name == "--campaign" ? campaign : autoplay) = true;
             continue;
         }
         std::string value;
@@ -135,6 +137,10 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
             if (value.empty())
                 return failure("--data needs a folder");
             result.dataFolder = value.back() == '/' ? value : value + "/";
+        } else if (name == "--record" || name == "--replay") {
+            if (value.empty())
+                return failure(name + " needs a file name");
+            (name == "--record" ? result.recordFile : result.replayFile) = value;
         } else if (name == "--content") {
             if (value.empty())
                 return failure("--content needs a folder");
@@ -156,6 +162,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
                 return failure("--size wants WIDTHxHEIGHT in pixels, each from 1 to " +
                                std::to_string(kMaxSide) + ", not " + quoted(value));
             result.size = *size;
+            result.sizeGiven = true;
         }
     }
 
@@ -177,8 +184,25 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
         return failure("--map and --gallery cannot be used together");
     if (map && autoplay)
         return failure("--autoplay plays a fight and cannot be used with --map");
+    if (!result.replayFile.empty()) {
+        for (const auto& [given, option] : {std::pair{!result.level.empty(), "--level"},
+                                            std::pair{!result.gallery.empty(), "--gallery"}, std::pair{map, "--map"},
+                                            std::pair{autoplay, "--autoplay"}, std::pair{campaign, "--campaign"},
+                                            std::pair{!result.recordFile.empty(), "--record"}})
+            if (given)
+                return failure(std::string("--replay plays the recorded fight and cannot be used with ") + option);
+    }
+    if (!result.recordFile.empty() && (!result.gallery.empty() || map || campaign))
+        return failure("--record keeps a fight's input and cannot be used with --gallery, --map or --campaign");
+    if (!result.recordFile.empty() && result.mode != Mode::Headless && result.level.empty())
+        return failure("--record in the window or --png needs the --level to fight");
     result.autoplay = autoplay;
     result.map = map;
+    if (campaign && result.mode != Mode::Headless)
+        return failure("--campaign plays the whole game with no window; add --headless");
+    if (campaign && (!result.gallery.empty() || !result.level.empty() || map))
+        return failure("--campaign plays every level and cannot be used with --gallery, --level or --map");
+    result.campaign = campaign;
     return {result, {}};
 }
 
@@ -186,7 +210,7 @@ std::string CommandLine::usage(const std::string& program, const std::vector<std
     std::ostringstream out;
     out << "usage: " << program
         << " [--gallery PAGE | --level ID [--autoplay] | --map] [--size WxH] [--frames N] [--png FILE | --headless]\n"
-        << "       [--png-frames DIR [--png-every N]] [--content DIR] [--data DIR]\n"
+        << "       [--content DIR] [--data DIR] [--record FILE | --replay FILE] [--png-frames DIR [--png-every N]]\n"
         << "\n"
         << "Starts Bounce Arena in a window (" << static_cast<int>(kDefaultSize.width) << "x"
         << static_cast<int>(kDefaultSize.height) << ", smaller when the desktop is) on a fight: the tutorial,\n"
@@ -207,10 +231,16 @@ std::string CommandLine::usage(const std::string& program, const std::vector<std
         << "  --headless      no window and no drawing: play the tutorial fight turn by turn and print\n"
         << "                  what happened (with --gallery: run the page's frames and report them)\n"
         << "  --level ID      fight this level of the content instead of the tutorial\n"
+        << "  --campaign      with --headless: play the whole game, splash to the last level, through\n"
+        << "                  the real screens, and print every screen change and fight\n"
         << "  --data DIR      keep the progress and the analytics record in DIR (default: your own\n"
         << "                  folder, $XDG_DATA_HOME/bounce-arena/; --headless: a fresh throwaway one)\n"
         << "  --content DIR   play the content in DIR, a copy of the content pack, instead of the built\n"
         << "                  one\n"
+        << "  --record FILE   keep the fight's input (each touch with its frame, the seed, the level,\n"
+        << "                  the hero and its level) and how it ended in FILE, a small JSON file\n"
+        << "  --replay FILE   play a recorded fight again, headless (--headless) or in the window, and\n"
+        << "                  say whether it ends as the recording did (status 1 when not)\n"
         << "  --autoplay      the fight in the window (or --png) plays itself, aiming at the lowest enemy\n"
         << "  --map           open the world map (its fights come back to it); with --headless, run its\n"
         << "                  frames and report them\n"

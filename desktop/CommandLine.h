@@ -26,6 +26,7 @@ struct CommandLine {
     std::string level;   // the level the fight plays; empty: the tutorial
     bool map = false;    // the world map at once instead of the first screen
     bool autoplay = false; // the fight in the window or picture plays itself
+    bool campaign = false; // headless: the whole game instead of one fight
     std::string pngFile; // empty: no picture of the last frame
     // Every `pngEvery`-th frame is written into this folder too, as "frame-NNNNNN.png" numbered
     // by the frame; empty: none. For animated pictures.
@@ -36,15 +37,20 @@ struct CommandLine {
     std::string dataFolder;
     // The content folder to play, ending with '/'; empty: the built content pack.
     std::string contentFolder;
+    // Where the fight's replay is written (see `FightReplay`); empty: none is kept.
+    std::string recordFile;
+    // A replay to play instead of a fight of one's own; empty: none.
+    std::string replayFile;
     int frames = 0; // 0: not given
     engine::Size size = kDefaultSize;
+    bool sizeGiven = false;
     bool help = false;
     // Nothing at all was given: the runner may pick something worth seeing.
     bool noOptions = false;
 
     // Headless with no gallery page: a fight of the content is played instead of frames of a
     // screen.
-    bool playsFight() const { return mode == Mode::Headless && gallery.empty() && !map; }
+    bool playsFight() const { return mode == Mode::Headless && gallery.empty() && !map && !campaign; }
     // A window or a picture with no gallery page: the game's screens, a fight among them.
     bool showsGame() const { return mode != Mode::Headless && gallery.empty(); }
     // Frames to run: as given, else the mode's default; 0 in a window means until it closes.

@@ -2,6 +2,7 @@
 
 #include "AutoPlayer.h"
 #include "FightLevel.h"
+#include "FightRecording.h"
 #include "Gallery.h"
 
 #include "app/GameApplication.h"
@@ -14,6 +15,7 @@
 #include "resources/ResourcesPool.h"
 #include "resources/SavedFile.h"
 
+#include "engine/base/Random.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/headless/HeadlessRenderer.h"
 #include "engine/render/sdl/SdlRenderer.h"
@@ -24,6 +26,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <ostream>
+#include <random>
 
 #ifndef BOUNCE_CONTENT_DIR
 #error "BOUNCE_CONTENT_DIR names the built content folder"
@@ -162,6 +165,12 @@ bool DesktopRunner::openFight() {
         return false;
     }
     const FightLevel& level = *choice.level;
+    if (!commandLine_.recordFile.empty()) {
+        // A seed of its own for each recorded fight, kept in its replay.
+        const std::uint32_t seed = std::random_device{}();
+        engine::Random::seed(seed);
+        recording_ = std::make_unique<FightRecording>(commandLine_.recordFile, seed, out_, err_);
+    }
     engine::Director::getInstance()->replaceScene(
         WorldPlayScene::scene(level.locationId, level.levelId, mapSceneFactory()));
     return true;
@@ -261,6 +270,8 @@ bool DesktopRunner::finish() {
     }
     if (ok && commandLine_.mode == CommandLine::Mode::Headless)
         report();
+    if (recording_ && !recording_->finish())
+        ok = false;
     tearDown();
     return ok;
 }
@@ -307,6 +318,7 @@ void DesktopRunner::tearDown() {
     if (!started_)
         return;
     autoPlayer_.reset();
+    recording_.reset();
     // The window's renderer goes before the director, which then frees the scenes and textures.
     window_.reset();
     offscreen_ = nullptr;

@@ -9,6 +9,7 @@
 #include <string>
 
 class AutoPlayer;
+class FightRecording;
 class DesktopPlatformBridge;
 class GameApplication;
 
@@ -95,6 +96,7 @@ private:
     std::unique_ptr<GameApplication> app_;
     std::unique_ptr<engine::SdlWindow> window_;
     std::unique_ptr<AutoPlayer> autoPlayer_;
+    std::unique_ptr<FightRecording> recording_;
     MapSceneFactory mapSceneFactory_;
     engine::SdlRenderer* offscreen_ = nullptr; // owned by the director
     DesktopPlatformBridge* bridge_ = nullptr;  // owned by the platform bridge holder

@@ -270,10 +270,12 @@ void GameMapPresenter::reloadHero(PlayerProgressResource& progress) {
 
 void GameMapPresenter::loadProgress(PlayerProgressResource& progress, const std::string& wonLevelId,
                                     const std::string& lostLevelId) {
-    if (wonLevelId == kTutorialLevel || lostLevelId == kTutorialLevel) {
+    // Back from the first fight the map plays no level's animation, but the levels won stay
+    // won: a won tutorial left standing as a level would stop every walk past it and offer
+    // its fight again until the game restarts.
+    const bool fromTutorial = wonLevelId == kTutorialLevel || lostLevelId == kTutorialLevel;
+    if (fromTutorial)
         initWithIdleAction();
-        return;
-    }
     for (const auto& unit : units_) {
         auto* level = dynamic_cast<LevelUnit*>(unit.get());
         if (!level)
@@ -281,7 +283,7 @@ void GameMapPresenter::loadProgress(PlayerProgressResource& progress, const std:
         const std::vector<BasePixel*>& cells = level->getSuperBasePixels();
         const LevelState state = progress.getLevelProgress(level->getLevelId()).state;
         if (state == LevelState::Success) {
-            if (level->getLevelId() == wonLevelId && !cells.empty()) {
+            if (!fromTutorial && level->getLevelId() == wonLevelId && !cells.empty()) {
                 // The marker vanishes once, over its first cell; every cell of the level
                 // becomes a property.
                 std::vector<BaseAction*> steps{cells.front()->win(), StepActs::once([cells] {
@@ -294,7 +296,8 @@ void GameMapPresenter::loadProgress(PlayerProgressResource& progress, const std:
                 for (BasePixel* cell : cells)
                     cell->setActiveUnit(eProperty);
             }
-        } else if (state == LevelState::Failed && level->getLevelId() == lostLevelId && !cells.empty()) {
+        } else if (!fromTutorial && state == LevelState::Failed && level->getLevelId() == lostLevelId &&
+                   !cells.empty()) {
             setGameplaySequence(InfinitySequence::create({cells.front()->fail(), getIdleAct()}));
         }
     }
@@ -453,8 +456,11 @@ void GameMapPresenter::heroSelected(std::string heroId) {
     const bool owned = progress.isHeroGained(heroId);
     const bool current = heroId == currentHeroId(progress);
     setLevel(*def, ownedLevel(progress, heroId));
+    // A hero not owned is offered for sale even when it is the current one (a new player's
+    // starter hero): offered an upgrade, which only owned heroes get, it could never be raised.
+    const HeroPopupType type = !owned ? eHeroBuy : current ? eHeroUpgrade : eHeroUseAndUpgrade;
     if (view_)
-        view_->showHeroDetailsPopup(def.get(), current ? eHeroUpgrade : owned ? eHeroUseAndUpgrade : eHeroBuy);
+        view_->showHeroDetailsPopup(def.get(), type);
 }
 
 void GameMapPresenter::onHeroBuyClicked(std::string heroId) {

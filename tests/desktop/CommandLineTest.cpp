@@ -190,6 +190,30 @@ TEST(CommandLineTest, BadArgumentsAreRefusedWithAReason) {
     }
 }
 
+TEST(CommandLineTest, RecordAndReplayTakeAFileAndAFightToRecord) {
+    const auto record = CommandLine::parse({"--level", "loc1.level02", "--record", "fight.json"}, kPages);
+    ASSERT_TRUE(record.commandLine.has_value()) << record.error;
+    EXPECT_EQ(record.commandLine->recordFile, "fight.json");
+    const auto replay = CommandLine::parse({"--headless", "--replay=fight.json"}, kPages);
+    ASSERT_TRUE(replay.commandLine.has_value()) << replay.error;
+    EXPECT_EQ(replay.commandLine->replayFile, "fight.json");
+    EXPECT_TRUE(CommandLine::parse({"--headless", "--record", "f.json"}, kPages).commandLine.has_value());
+    const Bad bad[] = {
+        {{"--record"}, "--record needs a value"},
+        {{"--replay="}, "--replay needs a file name"},
+        {{"--record", "f.json"}, "--record in the window or --png needs the --level to fight"},
+        {{"--replay", "f.json", "--level", "loc1.level01"}, "--replay plays the recorded fight and cannot be used with --level"},
+        {{"--replay", "f.json", "--record", "g.json"}, "cannot be used with --record"},
+        {{"--replay", "f.json", "--map"}, "cannot be used with --map"},
+        {{"--map", "--record", "f.json"}, "--record keeps a fight's input and cannot be used with --gallery, --map or --campaign"},
+    };
+    for (const auto& c : bad) {
+        const auto result = CommandLine::parse(c.args, kPages);
+        EXPECT_FALSE(result.commandLine.has_value());
+        EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
+    }
+}
+
 TEST(CommandLineTest, TheContentFolderIsReadAsAFolder) {
     const std::pair<std::vector<std::string>, std::string> good[] = {
         {{}, ""},
@@ -277,6 +301,28 @@ TEST(CommandLineTest, PngFramesNamesAFolderAndEveryWhichFrame) {
     }
 }
 
+TEST(CommandLineTest, TheCampaignPlaysHeadlessAndAlone) {
+    for (const auto& args : {std::vector<std::string>{"--headless", "--campaign"},
+                             {"--campaign", "--headless", "--data", "d", "--frames", "9"}}) {
+        const auto result = CommandLine::parse(args, kPages);
+        ASSERT_TRUE(result.commandLine.has_value()) << result.error;
+        EXPECT_TRUE(result.commandLine->campaign);
+        EXPECT_FALSE(result.commandLine->playsFight());
+    }
+    const Bad bad[] = {
+        {{"--campaign"}, "--campaign plays the whole game with no window; add --headless"},
+        {{"--campaign", "--png", "a.png"}, "add --headless"},
+        {{"--headless", "--campaign", "--level", "loc1.level01"}, "cannot be used with --gallery, --level or --map"},
+        {{"--headless", "--campaign", "--gallery", "popup"}, "cannot be used with --gallery, --level or --map"},
+        {{"--headless", "--campaign=yes"}, "--campaign takes no value"},
+    };
+    for (const auto& c : bad) {
+        const auto result = CommandLine::parse(c.args, kPages);
+        EXPECT_FALSE(result.commandLine.has_value());
+        EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
+    }
+}
+
 TEST(CommandLineTest, HelpWinsOverWhateverFollows) {
     for (const auto& args :
          {std::vector<std::string>{"--help"}, {"-h", "--bogus"}, {"--headless", "--help"}}) {
@@ -289,8 +335,8 @@ TEST(CommandLineTest, HelpWinsOverWhateverFollows) {
 TEST(CommandLineTest, UsageNamesEveryOptionAndPage) {
     const std::string usage = CommandLine::usage("bounce-arena", kPages);
     for (const char* part :
-         {"usage: bounce-arena", "--gallery PAGE", "--png FILE", "--frames N", "--headless", "--level ID", "--data DIR", "--content DIR",
-          "--map", "--png-frames DIR", "--png-every N",
+         {"usage: bounce-arena", "--gallery PAGE", "--png FILE", "--frames N", "--headless", "--level ID", "--data DIR",
+          "--content DIR", "--record FILE", "--replay FILE", "--map", "--campaign", "--png-frames DIR", "--png-every N",
           "--size WxH", "buttons, scroll, markup, popup", "720x1280"})
         EXPECT_NE(usage.find(part), std::string::npos) << part;
 }

@@ -107,12 +107,21 @@ TEST_F(GameMapPresenterTest, CoinsFlyFromTheHeroWithTheNumbersOfTheFight) {
     EXPECT_EQ(view.gems[0].gained, 0);
 }
 
-TEST_F(GameMapPresenterTest, AfterTheTutorialNoLevelRecordIsShown) {
-    setState("t.one", LevelState::Success);
-    open({{"lvl_win_id", "loc1.tutorial"}});
-    EXPECT_EQ(cell(3, 0)->getActiveType(), eLevel);
-    frames(0.1f);
-    EXPECT_FALSE(presenter->getCurrentAction()->isDone());
+// Back from the tutorial no level plays its animation, but won levels are properties at once:
+// left standing as levels they would stop every walk past them for the rest of the session.
+TEST_F(GameMapPresenterTest, AfterTheTutorialWonLevelsArePropertiesWithNoAnimation) {
+    for (const char* arg : {"lvl_win_id", "lvl_fail_id"}) {
+        SCOPED_TRACE(arg);
+        setState("t.one", LevelState::Success);
+        open({{arg, "loc1.tutorial"}});
+        EXPECT_EQ(cell(3, 0)->getActiveType(), eProperty);
+        EXPECT_EQ(cell(5, 2)->getActiveType(), eLevel);
+        frames(0.1f);
+        // Idle at once: no won or lost animation is queued before it.
+        EXPECT_EQ(presenter->getPendingAction(), nullptr);
+        EXPECT_FALSE(presenter->getCurrentAction()->isDone());
+        presenter.reset();
+    }
 }
 
 TEST_F(GameMapPresenterTest, TheLevelJustWonVanishesAndOtherWonLevelsAreProperties) {
@@ -264,6 +273,21 @@ TEST_F(GameMapPresenterTest, TheDetailsOfferWhatThePlayerMayDoWithEachHero) {
     EXPECT_FLOAT_EQ(view.shown[1].level, 2.0f);
     EXPECT_EQ(view.shown[2].type, eHeroBuy);
     EXPECT_FLOAT_EQ(view.shown[2].level, 0.0f);
+}
+
+// A new player fights with the starter hero without owning it; its details offer it for sale,
+// as an upgrade only an owned hero gets would be refused for good.
+TEST_F(GameMapPresenterTest, TheCurrentHeroNotYetOwnedIsOfferedForSale) {
+    open();
+    ASSERT_FALSE(progress().isHeroGained("hero1"));
+    presenter->heroSelected("hero1");
+    ASSERT_EQ(view.shown.size(), 1u);
+    EXPECT_EQ(view.shown[0].type, eHeroBuy);
+    presenter->onHeroBuyClicked("hero1");
+    EXPECT_TRUE(savedProgress()->isHeroGained("hero1"));
+    presenter->heroSelected("hero1");
+    ASSERT_EQ(view.shown.size(), 2u);
+    EXPECT_EQ(view.shown[1].type, eHeroUpgrade);
 }
 
 TEST_F(GameMapPresenterTest, BuyingAHeroPaysItsPriceMakesItCurrentAndReplacesTheHero) {

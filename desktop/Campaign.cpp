@@ -1,0 +1,152 @@
+#include "Campaign.h"
+
+#include "CampaignPlayer.h"
+#include "DesktopRunner.h"
+
+#include "resources/LevelState.h"
+#include "resources/PlayerProgressResource.h"
+#include "resources/ResourcesPool.h"
+
+#include "engine/base/Random.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+#include <system_error>
+
+#ifndef BOUNCE_CONTENT_DIR
+#error "BOUNCE_CONTENT_DIR names the built content folder"
+#endif
+
+namespace {
+
+// The random idle and drop delays come from the engine's generator: the same seed every run
+// plays the same campaign.
+constexpr std::uint32_t kSeed = 5489u;
+
+PlayerProgressResource& progress() {
+    return ResourcesPool::getInstance().getResource<PlayerProgressResource>(ResourcesPool::kPlayerProgress, "");
+}
+
+int levelsWon(const std::vector<std::string>& levels) {
+    int won = 0;
+    for (const auto& level : levels)
+        won += progress().getLevelProgress(level).state == LevelState::Success ? 1 : 0;
+    return won;
+}
+
+} // namespace
+
+Campaign::Campaign(CommandLine commandLine, std::ostream& out, std::ostream& err)
+    : commandLine_(std::move(commandLine)), out_(out), err_(err),
+      contentFolder_(commandLine_.contentFolder.empty() ? BOUNCE_CONTENT_DIR : commandLine_.contentFolder) {}
+
+bool Campaign::makeDataFolder() {
+    if (!commandLine_.dataFolder.empty()) {
+        dataFolder_ = commandLine_.dataFolder;
+        std::error_code error;
+        std::filesystem::create_directories(dataFolder_, error);
+        if (std::filesystem::is_directory(dataFolder_))
+            return true;
+        err_ << "bounce-arena: cannot make the data folder " << dataFolder_ << ": "
+             << (error ? error.message() : std::string("not a folder")) << "\n";
+        return false;
+    }
+    std::error_code error;
+    const std::filesystem::path temp = std::filesystem::temp_directory_path(error);
+    std::string pattern = (error ? std::filesystem::path("/tmp") : temp) / "bounce-arena-campaign-XXXXXX";
+    if (!mkdtemp(pattern.data())) {
+        err_ << "bounce-arena: cannot make a throwaway folder for the campaign's progress under the "
+                "temporary folder (TMPDIR, else /tmp)\n";
+        return false;
+    }
+    dataFolder_ = pattern + "/";
+    return true;
+}
+
+int Campaign::run() {
+    dataFolder_.clear();
+    fights_.clear();
+    purchases_.clear();
+    screens_.clear();
+    if (!makeDataFolder())
+        return kExitFailure;
+    const bool resumes = std::filesystem::exists(dataFolder_ + PlayerProgressResource::kPath);
+
+    CommandLine line = commandLine_;
+    line.mode = CommandLine::Mode::Headless;
+    // The map cannot be dragged and follows the hero, and a portrait window shows too little
+    // of it to the sides for a finger to reach every level; the campaign plays in a landscape
+    // window of the same display profile unless another size is asked for.
+    if (!commandLine_.sizeGiven)
+        line.size = kWindowSize;
+    line.dataFolder = dataFolder_;
+    engine::Random::seed(kSeed);
+    DesktopRunner runner(line, out_, err_);
+    runner.setContentFolder(contentFolder_);
+    if (!runner.start())
+        return kExitFailure;
+
+    CampaignPlayer player;
+    const std::vector<std::string> levels = CampaignPlayer::levelOrder();
+    if (levels.empty()) {
+        err_ << "bounce-arena: the content has no levels to play\n";
+        return kExitFailure;
+    }
+    out_ << "campaign: progress and analytics go to " << dataFolder_
+         << (commandLine_.dataFolder.empty() ? " (a throwaway folder; your own progress is not touched)" : "")
+         << "\n";
+    if (resumes)
+        out_ << "campaign: going on from the saved progress: " << levelsWon(levels) << " of " << levels.size()
+             << " levels won, " << static_cast<int>(progress().coins) << " coins" << std::endl;
+    else
+        out_ << "campaign: a new player; " << levels.size() << " levels to win" << std::endl;
+
+    player.setSay([this](const std::string& text) { out_ << text << std::endl; });
+    const int limit = commandLine_.frames > 0 ? commandLine_.frames : kDefaultFrames;
+    int frames = 0;
+    while (frames < limit && !player.isDone()) {
+        if (runner.runFrames(1) == 0)
+            break;
+        player.frame();
+        ++frames;
+    }
+    if (!player.isDone())
+        out_ << "campaign: stopped " << (frames >= limit ? "at the frame limit" : "when the game ended") << "\n";
+    summary(player, frames);
+    fights_ = player.getFights();
+    purchases_ = player.getPurchases();
+    screens_ = player.getScreens();
+    return player.allWon() ? kExitOk : kExitFailure;
+}
+
+void Campaign::summary(const CampaignPlayer& player, int frames) {
+    const std::vector<std::string> levels = CampaignPlayer::levelOrder();
+    int wins = 0, earned = 0, spent = 0;
+    for (const auto& fight : player.getFights()) {
+        wins += fight.won ? 1 : 0;
+        earned += fight.coins;
+    }
+    std::string purchases;
+    for (const auto& purchase : player.getPurchases()) {
+        spent += purchase.price;
+        purchases += (purchases.empty() ? "" : ", ") + purchase.heroId +
+                     (purchase.bought ? " bought" : " to level " + std::to_string(purchase.level)) + " for " +
+                     std::to_string(purchase.price);
+    }
+    const std::size_t fights = player.getFights().size();
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.2f", static_cast<double>(frames) / 60.0);
+    out_ << "campaign: levels won: " << levelsWon(levels) << " of " << levels.size() << "\n"
+         << "campaign: fights: " << fights << " (" << wins << " won, " << fights - static_cast<std::size_t>(wins)
+         << " lost); coins from the fights: " << earned << "\n"
+         << "campaign: hero shop: " << player.getPurchases().size() << " purchase"
+         << (player.getPurchases().size() == 1 ? "" : "s") << ", " << spent << " coins"
+         << (purchases.empty() ? "" : " (" + purchases + ")") << "\n"
+         << "campaign: coins now: " << static_cast<int>(progress().coins) << "\n"
+         << "campaign: screens shown: " << player.getScreens().size() << "; frames: " << frames << " (" << seconds
+         << " s of game time)\n"
+         << "campaign: " << (player.allWon() ? "every level won" : "not finished: " + player.getStopReason())
+         << std::endl;
+}
