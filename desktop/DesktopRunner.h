@@ -89,6 +89,8 @@ private:
     bool openReplay();
     // The factory set, else the game's own map screen.
     MapSceneFactory mapSceneFactory() const;
+    // Writes frame number `frame` into the --png-frames folder when it is one of those asked for.
+    void writeFramePicture(int frame);
     void countSceneChange();
     void report();
     // Everything `start` made; `tearDownStarted` the part made once the files were set up.
@@ -118,4 +120,6 @@ private:
     int startStatus_ = kExitFailure;
     bool started_ = false;
     std::string surfaceError_;
+    std::string framesError_; // why the --png-frames pictures stopped; empty: they did not
+    int framePictures_ = 0;
 };
