@@ -24,6 +24,7 @@
 #include "engine/scene/Scene.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <ostream>
 #include <random>
 
@@ -118,6 +119,15 @@ bool DesktopRunner::start() {
         err_ << "bounce-arena: " << surfaceError_ << "\n";
         return false;
     }
+    if (!commandLine_.pngFramesFolder.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(commandLine_.pngFramesFolder, error);
+        if (error || !std::filesystem::is_directory(commandLine_.pngFramesFolder)) {
+            err_ << "bounce-arena: --png-frames: cannot make the folder " << commandLine_.pngFramesFolder
+                 << (error ? " (" + error.message() + ")" : std::string()) << "\n";
+            return false;
+        }
+    }
     app_->setMapSceneFactory(mapSceneFactory());
     app_->launch();
     if (commandLine_.map) {
@@ -210,13 +220,29 @@ int DesktopRunner::runFrames(int count) {
         frames = window_->run(count);
     } else {
         const auto dt = static_cast<float>(director->getAnimationInterval());
-        for (; frames < count && !director->isEnded(); ++frames) {
+        for (; frames < count && !director->isEnded() && framesError_.empty(); ++frames) {
             director->mainLoop(dt);
             countSceneChange();
+            writeFramePicture(framesRun_ + frames + 1);
         }
     }
     framesRun_ += frames;
     return frames;
+}
+
+void DesktopRunner::writeFramePicture(int frame) {
+    if (commandLine_.pngFramesFolder.empty() || !offscreen_ || frame % commandLine_.pngEvery != 0)
+        return;
+    char name[32];
+    std::snprintf(name, sizeof name, "frame-%06d.png", frame);
+    const std::string path = commandLine_.pngFramesFolder + name;
+    if (offscreen_->saveFrame(path)) {
+        ++framePictures_;
+        return;
+    }
+    // The frames stop here: an animation with a gap in it is worth nothing.
+    framesError_ = "cannot write the picture " + path;
+    err_ << "bounce-arena: --png-frames: " << framesError_ << "\n";
 }
 
 void DesktopRunner::countSceneChange() {
@@ -229,8 +255,11 @@ void DesktopRunner::countSceneChange() {
 }
 
 bool DesktopRunner::finish() {
-    bool ok = started_ && surfaceError_.empty();
-    if (ok && commandLine_.mode == CommandLine::Mode::Png) {
+    bool ok = started_ && surfaceError_.empty() && framesError_.empty();
+    if (ok && !commandLine_.pngFramesFolder.empty())
+        out_ << "png: wrote " << framePictures_ << " frames of " << sizeText(commandLine_.size) << " into "
+             << commandLine_.pngFramesFolder << "\n";
+    if (ok && commandLine_.mode == CommandLine::Mode::Png && !commandLine_.pngFile.empty()) {
         if (framesRun_ == 0 || !offscreen_->saveFrame(commandLine_.pngFile)) {
             err_ << "bounce-arena: cannot write the picture " << commandLine_.pngFile << "\n";
             ok = false;
@@ -306,4 +335,6 @@ void DesktopRunner::tearDown() {
     lastScene_ = nullptr;
     sceneChanges_ = 0;
     surfaceError_.clear();
+    framesError_.clear();
+    framePictures_ = 0;
 }

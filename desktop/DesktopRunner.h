@@ -82,6 +82,8 @@ private:
     bool openFight();
     // The factory set, else the game's own map screen.
     MapSceneFactory mapSceneFactory() const;
+    // Writes frame number `frame` into the --png-frames folder when it is one of those asked for.
+    void writeFramePicture(int frame);
     void countSceneChange();
     void report();
     void tearDown();
@@ -104,4 +106,6 @@ private:
     int startStatus_ = kExitFailure;
     bool started_ = false;
     std::string surfaceError_;
+    std::string framesError_; // why the --png-frames pictures stopped; empty: they did not
+    int framePictures_ = 0;
 };

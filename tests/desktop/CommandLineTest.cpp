@@ -262,6 +262,45 @@ TEST(CommandLineTest, TheDataFolderIsReadAsAFolder) {
     }
 }
 
+TEST(CommandLineTest, PngFramesNamesAFolderAndEveryWhichFrame) {
+    struct Frames {
+        std::vector<std::string> args;
+        std::string folder;
+        int every;
+        std::string png;
+    };
+    const Frames good[] = {
+        {{"--png-frames", "shots"}, "shots/", 1, ""},
+        {{"--png-frames=/tmp/turn/", "--png-every", "4", "--level", "loc1.tutorial", "--autoplay"}, "/tmp/turn/", 4, ""},
+        {{"--png", "last.png", "--png-frames", "f", "--png-every=1000000"}, "f/", 1000000, "last.png"},
+    };
+    for (const auto& c : good) {
+        const auto result = CommandLine::parse(c.args, kPages);
+        ASSERT_TRUE(result.commandLine.has_value()) << result.error;
+        const CommandLine& line = *result.commandLine;
+        EXPECT_EQ(line.mode, CommandLine::Mode::Png) << "the frames are drawn offscreen";
+        EXPECT_EQ(line.pngFramesFolder, c.folder);
+        EXPECT_EQ(line.pngEvery, c.every);
+        EXPECT_EQ(line.pngFile, c.png);
+        EXPECT_EQ(line.framesToRun(), CommandLine::kDefaultPngFrames);
+    }
+    const Bad bad[] = {
+        {{"--png-frames"}, "--png-frames needs a value"},
+        {{"--png-frames="}, "--png-frames needs a folder"},
+        {{"--png-frames", "f", "--headless"}, "--png-frames and --headless cannot be used together"},
+        {{"--png-every", "2"}, "add --png-frames DIR"},
+        {{"--png", "a.png", "--png-every", "2"}, "add --png-frames DIR"},
+        {{"--png-frames", "f", "--png-every", "0"}, "--png-every wants a whole number from 1 to 1000000, not '0'"},
+        {{"--png-frames", "f", "--png-every", "2.5"}, "not '2.5'"},
+        {{"--png-frames", "f", "--png-frames", "g"}, "--png-frames is given more than once"},
+    };
+    for (const auto& c : bad) {
+        const auto result = CommandLine::parse(c.args, kPages);
+        EXPECT_FALSE(result.commandLine.has_value());
+        EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
+    }
+}
+
 TEST(CommandLineTest, TheCampaignPlaysHeadlessAndAlone) {
     for (const auto& args : {std::vector<std::string>{"--headless", "--campaign"},
                              {"--campaign", "--headless", "--data", "d", "--frames", "9"}}) {
@@ -297,7 +336,7 @@ TEST(CommandLineTest, UsageNamesEveryOptionAndPage) {
     const std::string usage = CommandLine::usage("bounce-arena", kPages);
     for (const char* part :
          {"usage: bounce-arena", "--gallery PAGE", "--png FILE", "--frames N", "--headless", "--level ID", "--data DIR",
-          "--content DIR", "--record FILE", "--replay FILE", "--map", "--campaign",
+          "--content DIR", "--record FILE", "--replay FILE", "--map", "--campaign", "--png-frames DIR", "--png-every N",
           "--size WxH", "buttons, scroll, markup, popup", "720x1280"})
         EXPECT_NE(usage.find(part), std::string::npos) << part;
 }

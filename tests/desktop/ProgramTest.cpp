@@ -121,6 +121,35 @@ TEST(ProgramTest, PngIntoAFolderThatDoesNotExistFailsAndSaysSo) {
     EXPECT_FALSE(std::filesystem::exists(png));
 }
 
+// The pictures of an animation: every third frame of the map, whose butterflies and smoke move.
+TEST(ProgramTest, PngFramesWritesEveryNthFrameNumberedByTheFrame) {
+    testkit::TempFolder home;
+    const std::string folder = home.path() + "frames/turn";
+    const Finished run = runBounceArena(
+        home, {"--map", "--size", "360x640", "--frames", "62", "--png-frames", folder, "--png-every", "30"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("wrote 2 frames of 360x640 into " + folder + "/"), std::string::npos) << run.out;
+    std::set<std::string> written;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        written.insert(entry.path().filename().string());
+    ASSERT_EQ(written, (std::set<std::string>{"frame-000030.png", "frame-000060.png"}));
+    engine::Image first, second;
+    ASSERT_TRUE(first.initWithImageFile(folder + "/frame-000030.png"));
+    ASSERT_TRUE(second.initWithImageFile(folder + "/frame-000060.png"));
+    EXPECT_EQ(first.getWidth(), 360);
+    EXPECT_EQ(first.getHeight(), 640);
+    EXPECT_NE(first.getData(), second.getData()) << "each picture is its own frame";
+}
+
+TEST(ProgramTest, PngFramesIntoAFolderThatCannotBeMadeFailsAndSaysSo) {
+    testkit::TempFolder home;
+    const std::string blocker = home.write("blocker", "a file, not a folder");
+    const Finished run = runBounceArena(home, {"--map", "--frames", "2", "--png-frames", blocker + "/frames"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("--png-frames: cannot make the folder " + blocker + "/frames/"), std::string::npos)
+        << run.err;
+}
+
 TEST(ProgramTest, HeadlessWithAGalleryPageRunsTheFramesAndPrintsWhatHappened) {
     testkit::TempFolder home;
     const Finished run = runBounceArena(home, {"--headless", "--gallery", "scroll", "--frames", "12"});
