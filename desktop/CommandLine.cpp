@@ -73,7 +73,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
     CommandLine result;
     result.noOptions = args.empty();
     std::vector<std::string> seen;
-    bool png = false, headless = false, autoplay = false, map = false, campaign = false;
+    bool png = false, headless = false, autoplay = false, map = false, campaign = false, every = false;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -88,7 +88,8 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
         const std::string name = arg.substr(0, equals);
         const bool takesValue = name == "--gallery" || name == "--png" || name == "--frames" ||
                                 name == "--size" || name == "--level" || name == "--data" ||
-                                name == "--content";
+                                name == "--content" || name == "--record" || name == "--replay" ||
+                                name == "--png-frames" || name == "--png-every";
         if (!takesValue && name != "--headless" && name != "--autoplay" && name != "--map" &&
             name != "--campaign")
             return failure("unknown option " + quoted(name));
@@ -120,10 +121,26 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
                 return failure("--png needs a file name");
             result.pngFile = value;
             png = true;
+        } else if (name == "--png-frames") {
+            if (value.empty())
+                return failure("--png-frames needs a folder");
+            result.pngFramesFolder = value.back() == '/' ? value : value + "/";
+            png = true;
+        } else if (name == "--png-every") {
+            const auto step = parseInt(value, 1, kMaxFrames);
+            if (!step)
+                return failure("--png-every wants a whole number from 1 to " + std::to_string(kMaxFrames) +
+                               ", not " + quoted(value));
+            result.pngEvery = *step;
+            every = true;
         } else if (name == "--data") {
             if (value.empty())
                 return failure("--data needs a folder");
             result.dataFolder = value.back() == '/' ? value : value + "/";
+        } else if (name == "--record" || name == "--replay") {
+            if (value.empty())
+                return failure(name + " needs a file name");
+            (name == "--record" ? result.recordFile : result.replayFile) = value;
         } else if (name == "--content") {
             if (value.empty())
                 return failure("--content needs a folder");
@@ -150,7 +167,10 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
     }
 
     if (png && headless)
-        return failure("--png and --headless cannot be used together");
+        return failure((result.pngFile.empty() ? "--png-frames" : "--png") +
+                       std::string(" and --headless cannot be used together"));
+    if (every && result.pngFramesFolder.empty())
+        return failure("--png-every says which frames --png-frames writes; add --png-frames DIR");
     result.mode = png ? Mode::Png : headless ? Mode::Headless : Mode::Window;
     if (!result.level.empty() && !result.gallery.empty())
         return failure("--level and --gallery cannot be used together");
@@ -164,6 +184,18 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
         return failure("--map and --gallery cannot be used together");
     if (map && autoplay)
         return failure("--autoplay plays a fight and cannot be used with --map");
+    if (!result.replayFile.empty()) {
+        for (const auto& [given, option] : {std::pair{!result.level.empty(), "--level"},
+                                            std::pair{!result.gallery.empty(), "--gallery"}, std::pair{map, "--map"},
+                                            std::pair{autoplay, "--autoplay"}, std::pair{campaign, "--campaign"},
+                                            std::pair{!result.recordFile.empty(), "--record"}})
+            if (given)
+                return failure(std::string("--replay plays the recorded fight and cannot be used with ") + option);
+    }
+    if (!result.recordFile.empty() && (!result.gallery.empty() || map || campaign))
+        return failure("--record keeps a fight's input and cannot be used with --gallery, --map or --campaign");
+    if (!result.recordFile.empty() && result.mode != Mode::Headless && result.level.empty())
+        return failure("--record in the window or --png needs the --level to fight");
     result.autoplay = autoplay;
     result.map = map;
     if (campaign && result.mode != Mode::Headless)
@@ -178,7 +210,7 @@ std::string CommandLine::usage(const std::string& program, const std::vector<std
     std::ostringstream out;
     out << "usage: " << program
         << " [--gallery PAGE | --level ID [--autoplay] | --map] [--size WxH] [--frames N] [--png FILE | --headless]\n"
-        << "       [--content DIR] [--data DIR]\n"
+        << "       [--content DIR] [--data DIR] [--record FILE | --replay FILE] [--png-frames DIR [--png-every N]]\n"
         << "\n"
         << "Starts Bounce Arena in a window (" << static_cast<int>(kDefaultSize.width) << "x"
         << static_cast<int>(kDefaultSize.height) << ", smaller when the desktop is) on a fight: the tutorial,\n"
@@ -192,6 +224,10 @@ std::string CommandLine::usage(const std::string& program, const std::vector<std
         << ";\n                  --headless: " << kDefaultFightFrames << " for the fight, "
         << kDefaultHeadlessFrames << " with --gallery)\n"
         << "  --png FILE      draw offscreen, no display needed, and write the last frame to FILE\n"
+        << "  --png-frames DIR\n"
+        << "                  draw offscreen and write every frame into DIR as frame-NNNNNN.png, NNNNNN\n"
+        << "                  the frame's number (with or without --png)\n"
+        << "  --png-every N   with --png-frames: only every N-th frame\n"
         << "  --headless      no window and no drawing: play the tutorial fight turn by turn and print\n"
         << "                  what happened (with --gallery: run the page's frames and report them)\n"
         << "  --level ID      fight this level of the content instead of the tutorial\n"
@@ -201,6 +237,10 @@ std::string CommandLine::usage(const std::string& program, const std::vector<std
         << "                  folder, $XDG_DATA_HOME/bounce-arena/; --headless: a fresh throwaway one)\n"
         << "  --content DIR   play the content in DIR, a copy of the content pack, instead of the built\n"
         << "                  one\n"
+        << "  --record FILE   keep the fight's input (each touch with its frame, the seed, the level,\n"
+        << "                  the hero and its level) and how it ended in FILE, a small JSON file\n"
+        << "  --replay FILE   play a recorded fight again, headless (--headless) or in the window, and\n"
+        << "                  say whether it ends as the recording did (status 1 when not)\n"
         << "  --autoplay      the fight in the window (or --png) plays itself, aiming at the lowest enemy\n"
         << "  --map           open the world map (its fights come back to it); with --headless, run its\n"
         << "                  frames and report them\n"

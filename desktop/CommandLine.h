@@ -27,12 +27,20 @@ struct CommandLine {
     bool map = false;    // the world map at once instead of the first screen
     bool autoplay = false; // the fight in the window or picture plays itself
     bool campaign = false; // headless: the whole game instead of one fight
-    std::string pngFile;
+    std::string pngFile; // empty: no picture of the last frame
+    // Every `pngEvery`-th frame is written into this folder too, as "frame-NNNNNN.png" numbered
+    // by the frame; empty: none. For animated pictures.
+    std::string pngFramesFolder;
+    int pngEvery = 1;
     // The folder of the progress and the analytics record; empty: the mode's own (the
     // player's folder in a window or a picture, a fresh throwaway one headless).
     std::string dataFolder;
     // The content folder to play, ending with '/'; empty: the built content pack.
     std::string contentFolder;
+    // Where the fight's replay is written (see `FightReplay`); empty: none is kept.
+    std::string recordFile;
+    // A replay to play instead of a fight of one's own; empty: none.
+    std::string replayFile;
     int frames = 0; // 0: not given
     engine::Size size = kDefaultSize;
     bool sizeGiven = false;

@@ -2,10 +2,14 @@
 
 #include "AutoPlayer.h"
 #include "FightLevel.h"
+#include "FightRecording.h"
+#include "ReplayFeeder.h"
 #include "Gallery.h"
 
 #include "app/GameApplication.h"
 #include "app/UniResourcesHelper.h"
+#include "fight/headless/FightDriver.h"
+#include "fight/headless/FightReplay.h"
 #include "fight_view/WorldPlayScene.h"
 #include "map/GameMapScene.h"
 #include "platform/PlatformBridge.h"
@@ -14,6 +18,7 @@
 #include "resources/ResourcesPool.h"
 #include "resources/SavedFile.h"
 
+#include "engine/base/Random.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/headless/HeadlessRenderer.h"
 #include "engine/render/sdl/SdlRenderer.h"
@@ -22,7 +27,12 @@
 #include "engine/scene/Scene.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <system_error>
 #include <ostream>
+#include <random>
 
 #ifndef BOUNCE_CONTENT_DIR
 #error "BOUNCE_CONTENT_DIR names the built content folder"
@@ -73,6 +83,8 @@ bool DesktopRunner::start() {
     tearDown();
     framesRun_ = 0;
     startStatus_ = kExitFailure;
+    if (!commandLine_.replayFile.empty() && !readReplay())
+        return false;
     auto& files = engine::FileUtils::getInstance();
     files.purge();
     if (!files.isDirectoryExist(contentFolder_) && !commandLine_.contentFolder.empty()) {
@@ -115,6 +127,15 @@ bool DesktopRunner::start() {
         err_ << "bounce-arena: " << surfaceError_ << "\n";
         return false;
     }
+    if (!commandLine_.pngFramesFolder.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(commandLine_.pngFramesFolder, error);
+        if (error || !std::filesystem::is_directory(commandLine_.pngFramesFolder)) {
+            err_ << "bounce-arena: --png-frames: cannot make the folder " << commandLine_.pngFramesFolder
+                 << (error ? " (" + error.message() + ")" : std::string()) << "\n";
+            return false;
+        }
+    }
     app_->setMapSceneFactory(mapSceneFactory());
     app_->launch();
     if (commandLine_.map) {
@@ -137,7 +158,55 @@ bool DesktopRunner::start() {
     return true;
 }
 
+bool DesktopRunner::readReplay() {
+    std::string error;
+    std::optional<FightReplay> replay = FightReplay::load(commandLine_.replayFile, error);
+    if (!replay) {
+        err_ << "bounce-arena: " << error << "\n";
+        startStatus_ = kExitUsage;
+        return false;
+    }
+    // The touches land where they did only on a screen of the recording's size.
+    commandLine_.size =
+        engine::Size(static_cast<float>(replay->screen.width), static_cast<float>(replay->screen.height));
+    replay_ = std::make_unique<FightReplay>(std::move(*replay));
+    if (commandLine_.dataFolder.empty()) {
+        // The replayed player's progress is not the user's own.
+        std::error_code ignored;
+        std::string folder = (std::filesystem::temp_directory_path(ignored) / "bounce-arena-replay-XXXXXX").string();
+        if (!mkdtemp(folder.data())) {
+            err_ << "bounce-arena: cannot make a throwaway folder under the temporary folder (TMPDIR, else /tmp)\n";
+            return false;
+        }
+        replayFolder_ = folder + "/";
+        commandLine_.dataFolder = replayFolder_;
+    }
+    return true;
+}
+
+bool DesktopRunner::openReplay() {
+    const FightReplay& replay = *replay_;
+    const std::string version = FightReplay::versionOf(replay.location, replay.level);
+    if (version.empty() || version != replay.contentVersion) {
+        err_ << "bounce-arena: " << commandLine_.replayFile << ": "
+             << (version.empty() ? "no level " + replay.level + " of location " + replay.location + " in this content"
+                                 : "recorded on another version of the content: the level " + replay.level +
+                                       " or its templates changed since")
+             << "\n";
+        startStatus_ = kExitUsage;
+        return false;
+    }
+    FightDriver::givePlayerHero(replay.hero, replay.heroLevel);
+    engine::Random::seed(replay.seed);
+    engine::Director::getInstance()->replaceScene(
+        WorldPlayScene::scene(replay.location, replay.level, mapSceneFactory()));
+    feeder_ = std::make_unique<ReplayFeeder>(replay, out_);
+    return true;
+}
+
 bool DesktopRunner::openFight() {
+    if (replay_)
+        return openReplay();
     // The player plays whichever fight runs: the one asked for, or those the game's own
     // screens lead to.
     if (commandLine_.autoplay)
@@ -152,6 +221,12 @@ bool DesktopRunner::openFight() {
         return false;
     }
     const FightLevel& level = *choice.level;
+    if (!commandLine_.recordFile.empty()) {
+        // A seed of its own for each recorded fight, kept in its replay.
+        const std::uint32_t seed = std::random_device{}();
+        engine::Random::seed(seed);
+        recording_ = std::make_unique<FightRecording>(commandLine_.recordFile, seed, out_, err_);
+    }
     engine::Director::getInstance()->replaceScene(
         WorldPlayScene::scene(level.locationId, level.levelId, mapSceneFactory()));
     return true;
@@ -201,13 +276,29 @@ int DesktopRunner::runFrames(int count) {
         frames = window_->run(count);
     } else {
         const auto dt = static_cast<float>(director->getAnimationInterval());
-        for (; frames < count && !director->isEnded(); ++frames) {
+        for (; frames < count && !director->isEnded() && framesError_.empty(); ++frames) {
             director->mainLoop(dt);
             countSceneChange();
+            writeFramePicture(framesRun_ + frames + 1);
         }
     }
     framesRun_ += frames;
     return frames;
+}
+
+void DesktopRunner::writeFramePicture(int frame) {
+    if (commandLine_.pngFramesFolder.empty() || !offscreen_ || frame % commandLine_.pngEvery != 0)
+        return;
+    char name[32];
+    std::snprintf(name, sizeof name, "frame-%06d.png", frame);
+    const std::string path = commandLine_.pngFramesFolder + name;
+    if (offscreen_->saveFrame(path)) {
+        ++framePictures_;
+        return;
+    }
+    // The frames stop here: an animation with a gap in it is worth nothing.
+    framesError_ = "cannot write the picture " + path;
+    err_ << "bounce-arena: --png-frames: " << framesError_ << "\n";
 }
 
 void DesktopRunner::countSceneChange() {
@@ -220,8 +311,11 @@ void DesktopRunner::countSceneChange() {
 }
 
 bool DesktopRunner::finish() {
-    bool ok = started_ && surfaceError_.empty();
-    if (ok && commandLine_.mode == CommandLine::Mode::Png) {
+    bool ok = started_ && surfaceError_.empty() && framesError_.empty();
+    if (ok && !commandLine_.pngFramesFolder.empty())
+        out_ << "png: wrote " << framePictures_ << " frames of " << sizeText(commandLine_.size) << " into "
+             << commandLine_.pngFramesFolder << "\n";
+    if (ok && commandLine_.mode == CommandLine::Mode::Png && !commandLine_.pngFile.empty()) {
         if (framesRun_ == 0 || !offscreen_->saveFrame(commandLine_.pngFile)) {
             err_ << "bounce-arena: cannot write the picture " << commandLine_.pngFile << "\n";
             ok = false;
@@ -232,6 +326,12 @@ bool DesktopRunner::finish() {
     }
     if (ok && commandLine_.mode == CommandLine::Mode::Headless)
         report();
+    if (recording_ && !recording_->finish())
+        ok = false;
+    if (feeder_ && !feeder_->hasEnded())
+        err_ << "bounce-arena: the replayed fight did not end in " << framesRun_ << " frames\n";
+    if (feeder_ && !feeder_->matches())
+        ok = false;
     tearDown();
     return ok;
 }
@@ -275,9 +375,22 @@ void DesktopRunner::report() {
 }
 
 void DesktopRunner::tearDown() {
+    tearDownStarted();
+    replay_.reset();
+    if (!replayFolder_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(replayFolder_, ignored);
+        commandLine_.dataFolder.clear();
+        replayFolder_.clear();
+    }
+}
+
+void DesktopRunner::tearDownStarted() {
     if (!started_)
         return;
     autoPlayer_.reset();
+    recording_.reset();
+    feeder_.reset();
     // The window's renderer goes before the director, which then frees the scenes and textures.
     window_.reset();
     offscreen_ = nullptr;
@@ -294,4 +407,6 @@ void DesktopRunner::tearDown() {
     lastScene_ = nullptr;
     sceneChanges_ = 0;
     surfaceError_.clear();
+    framesError_.clear();
+    framePictures_ = 0;
 }

@@ -4,10 +4,12 @@
 
 #include "fight/WorldPlayPresenter.h"
 #include "fight/headless/FightDriver.h"
+#include "fight/headless/FightReplay.h"
 #include "fight/headless/LowestEnemyAim.h"
 #include "platform/PlatformBridge.h"
 #include "platform/desktop/DesktopPlatformBridge.h"
 #include "resources/FileSystem.h"
+#include "resources/HeroProgressObject.h"
 #include "resources/PlayerProgressResource.h"
 #include "resources/ResourcesPool.h"
 
@@ -18,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <numbers>
 #include <ostream>
 #include <system_error>
@@ -160,6 +163,20 @@ int HeadlessDemo::play() {
              << " degrees; creatures left: " << LowestEnemyAim::countStandingEnemies(presenter)
              << "; coins: " << presenter.getGameplayCore().getCoins() << "\n";
     };
+    // With --record, the fight's touches go into a replay, written when it ends.
+    FightReplay replay;
+    std::unique_ptr<FightRecorder> recorder;
+    if (!commandLine_.recordFile.empty()) {
+        replay.location = location;
+        replay.level = level;
+        replay.hero = presenter.getHeroId();
+        const HeroProgressObject* owned = progress().getHeroProgress(replay.hero);
+        replay.heroLevel = owned ? static_cast<int>(owned->level) : 0;
+        replay.seed = kSeed;
+        replay.contentVersion = FightReplay::versionOf(location, level);
+        recorder = std::make_unique<FightRecorder>(presenter, replay);
+        driver.setFrameObserver([&recorder] { recorder->frame(); });
+    }
     const FightDriver::Result result = driver.play(
         [&](int turn) {
             if (turn > told)
@@ -170,6 +187,17 @@ int HeadlessDemo::play() {
         commandLine_.framesToRun());
     if (result.turns > told)
         tellTurn();
+    if (recorder) {
+        recorder->finish(result.outcome);
+        recorder.reset();
+        std::string error;
+        if (!replay.save(commandLine_.recordFile, error)) {
+            err_ << "bounce-arena: " << error << "\n";
+            return kExitFailure;
+        }
+        out_ << "record: the fight's " << replay.touches.size() << " touches and its end went to "
+             << commandLine_.recordFile << "\n";
+    }
 
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.2f", static_cast<float>(result.frames) * FightDriver::kFrameTime);

@@ -4,6 +4,7 @@
 #include "DesktopRunner.h"
 #include "Gallery.h"
 #include "HeadlessDemo.h"
+#include "ReplayRun.h"
 
 #include <iostream>
 
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
     }
     if (parsed.commandLine->campaign)
         return Campaign(*parsed.commandLine, std::cout, std::cerr).run();
+    if (!parsed.commandLine->replayFile.empty() && parsed.commandLine->mode == CommandLine::Mode::Headless)
+        return ReplayRun(*parsed.commandLine, std::cout, std::cerr).run();
     if (parsed.commandLine->playsFight())
         return HeadlessDemo(*parsed.commandLine, std::cout, std::cerr).run();
     DesktopRunner runner(*parsed.commandLine, std::cout, std::cerr);

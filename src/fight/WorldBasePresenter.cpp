@@ -269,20 +269,32 @@ engine::Vec2 WorldBasePresenter::startPosFromTouch(engine::Touch* touch) {
     return touch ? touch->getStartLocation() : engine::Vec2::ZERO;
 }
 
+void WorldBasePresenter::observe(TouchPhase phase, const std::vector<engine::Touch*>& touches) const {
+    if (!touchObserver_)
+        return;
+    for (const engine::Touch* touch : touches)
+        if (touch)
+            touchObserver_(phase, *touch);
+}
+
 void WorldBasePresenter::onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::Event* event) {
+    observe(TouchPhase::Ended, touches);
     dispatch(touchHandlers_.ended, touches, event);
 }
 
 void WorldBasePresenter::onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event* event) {
+    observe(TouchPhase::Began, touches);
     dispatch(touchHandlers_.began, touches, event);
 }
 
 void WorldBasePresenter::onTouchesMoved(const std::vector<engine::Touch*>& touches, engine::Event* event) {
+    observe(TouchPhase::Moved, touches);
     dispatch(touchHandlers_.moved, touches, event);
 }
 
 void WorldBasePresenter::onTouchesCancelled(const std::vector<engine::Touch*>& touches,
                                             engine::Event* event) {
+    observe(TouchPhase::Cancelled, touches);
     dispatch(touchHandlers_.cancelled, touches, event);
 }
 

@@ -12,6 +12,7 @@
 #include <box2d/b2_world.h>
 #include <box2d/b2_world_callbacks.h>
 
+#include <functional>
 #include <memory>
 
 class ABaseView;
@@ -75,6 +76,14 @@ public:
     void onTouchesMoved(const std::vector<engine::Touch*>& touches, engine::Event* event) override;
     void onTouchesCancelled(const std::vector<engine::Touch*>& touches, engine::Event* event) override;
 
+    // Told of every touch event the presenter takes, before its handlers: for recording a
+    // fight's input (see `FightReplay`). Null: none.
+    enum class TouchPhase { Began, Moved, Ended, Cancelled };
+    using TouchObserver = std::function<void(TouchPhase phase, const engine::Touch& touch)>;
+    void setTouchObserver(TouchObserver observer) { touchObserver_ = std::move(observer); }
+    // The frames the fight has stepped (its updates) since the presenter was made.
+    int getUpdates() const { return updates_; }
+
     void drawDebugData() override;
     void setDebugDraw(b2Draw* draw) override;
 
@@ -93,9 +102,12 @@ public:
     b2World* getWorld() const { return world_.get(); }
 
 protected:
+    void countUpdate() { ++updates_; }
     ABaseView* view_;
 
 private:
+    void observe(TouchPhase phase, const std::vector<engine::Touch*>& touches) const;
+
     std::unique_ptr<b2World> world_;
     GameBodySet creatures_;
     GameBodySet skills_;
@@ -106,4 +118,6 @@ private:
     GameBody* playerFinish_ = nullptr;
     GameBody* creatureFinish_ = nullptr;
     TouchHandlers touchHandlers_;
+    TouchObserver touchObserver_;
+    int updates_ = 0;
 };

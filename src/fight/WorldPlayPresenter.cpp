@@ -195,6 +195,7 @@ GameBody* WorldPlayPresenter::addGameBodyExt(GameBody* body, SpriteType type, st
 }
 
 void WorldPlayPresenter::update(float dt) {
+    countUpdate();
     core_->update(dt);
 }
 

@@ -54,7 +54,7 @@ B2BaseSprite::B2BaseSprite(BaseDef* def)
     setContentSize(size);
     // The sprite's rectangle is centred on the body (its anchor is its middle), and so are the
     // pictures, which are drawn about their own anchor at their container's place.
-    placeParts({size.width * 0.5f, size.height * 0.5f});
+    placeParts(middle());
 
     pointsLabel_ = makeLabel(scaledValue(180.0f));
     addChild(pointsLabel_);
@@ -68,6 +68,11 @@ B2BaseSprite::B2BaseSprite(BaseDef* def)
     hpLabel_->setAnchorPoint({0.5f, 0.5f});
     hpLabel_->setPosition(size.width * 0.5f, size.height * 1.15f);
     addChild(hpLabel_);
+}
+
+engine::Vec2 B2BaseSprite::middle() const {
+    const engine::Size size = engine::Node::getContentSize();
+    return {size.width * 0.5f, size.height * 0.5f};
 }
 
 void B2BaseSprite::setPosition(const b2Vec2& position, float angle) {
@@ -102,7 +107,7 @@ void B2BaseSprite::hideAll() {
 BaseAction* B2BaseSprite::showPoints(int points) {
     engine::Text* label = pointsLabel_;
     label->setString(std::to_string(points));
-    label->setPosition(0.0f, 0.0f);
+    label->setPosition(middle());
     label->setOpacity(0);
     BaseAction* fadeIn = startOn(label, engine::FadeIn::create(1.0f));
     label->setOpacity(255);
@@ -125,10 +130,10 @@ BaseAction* B2BaseSprite::jellyDrop(int count, float spread) {
         {0.1f, 1.0f, 0.5f, 0.75f, 0.5f},
         {0.15f, -1.0f, 0.5f, 0.75f, 0.625f},
     }};
-    return JellyDrop::burst(drops_, kPaths, count, spread);
+    return JellyDrop::burst(drops_, kPaths, count, spread, middle());
 }
 
 BaseAction* B2BaseSprite::jellyDropInternal(engine::ImageView* drop, float delay, float scale, float dx,
                                             float dy, float flightTime, float fadeTime) {
-    return JellyDrop::drop(drop, delay, scale, dx, dy, flightTime, fadeTime);
+    return JellyDrop::drop(drop, delay, scale, dx, dy, flightTime, fadeTime, middle());
 }

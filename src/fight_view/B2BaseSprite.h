@@ -33,10 +33,11 @@ public:
     engine::Vec2 getPosition() override { return engine::Node::getPosition(); }
     // In physics half sizes.
     b2Vec2 getContentSize() override;
-    // Restarts the one points label with the number: it rises 130 screen units in 2 s while
-    // fading in for 1 s, holding 0.5 s and fading out in 0.5 s.
+    // Restarts the one points label with the number at the body's middle: it rises 130 screen
+    // units in 2 s while fading in for 1 s, holding 0.5 s and fading out in 0.5 s.
     BaseAction* showPoints(int points) override;
-    // Two drops (count 2) or four burst out over 0.75 s, `spread` screen units wide.
+    // Two drops (count 2) or four burst out of the body's middle over 0.75 s, `spread` screen
+    // units wide.
     BaseAction* jellyDrop(int count, float spread) override;
     BaseAction* jellyDropInternal(engine::ImageView* drop, float delay, float scale, float dx, float dy,
                                   float flightTime, float fadeTime);
@@ -50,6 +51,10 @@ public:
     const std::array<engine::ImageView*, 4>& getDrops() const { return drops_; }
 
 private:
+    // The body's middle in the sprite's own space: where the pictures sit and where the
+    // points and the drops set out from.
+    engine::Vec2 middle() const;
+
     // Children of the sprite, made hidden.
     engine::Text* pointsLabel_ = nullptr;
     engine::Text* hpLabel_ = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Vec2.h"
+
 #include <array>
 
 class BaseAction;
@@ -27,13 +29,15 @@ using Paths = std::array<Path, 4>;
 constexpr float kFlightTime = 0.75f;
 constexpr float kFadeTime = 0.25f;
 
-// The first two particles for count 2, all four otherwise, `spread` screen units wide. Each
-// draws its scale (0.15 to 0.5) and then its distance (whole numbers between the bounds).
-BaseAction* burst(const Particles& particles, const Paths& paths, int count, float spread);
+// The first two particles for count 2, all four otherwise, `spread` screen units wide, from
+// `from` in their parent's space. Each draws its scale (0.15 to 0.5) and then its distance
+// (whole numbers between the bounds).
+BaseAction* burst(const Particles& particles, const Paths& paths, int count, float spread,
+                  engine::Vec2 from = {});
 
-// One particle after `delay`: prepared at once (hidden, at the origin, at half size) with
-// its actions started from the states set before each, for the returned sequence to play.
+// One particle after `delay`: prepared at once (hidden, at `from`, at half size) with its
+// actions started from the states set before each, for the returned sequence to play.
 BaseAction* drop(engine::ImageView* particle, float delay, float scale, float dx, float dy, float flightTime,
-                 float fadeTime);
+                 float fadeTime, engine::Vec2 from = {});
 
 } // namespace JellyDrop

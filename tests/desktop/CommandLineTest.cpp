@@ -190,6 +190,30 @@ TEST(CommandLineTest, BadArgumentsAreRefusedWithAReason) {
     }
 }
 
+TEST(CommandLineTest, RecordAndReplayTakeAFileAndAFightToRecord) {
+    const auto record = CommandLine::parse({"--level", "loc1.level02", "--record", "fight.json"}, kPages);
+    ASSERT_TRUE(record.commandLine.has_value()) << record.error;
+    EXPECT_EQ(record.commandLine->recordFile, "fight.json");
+    const auto replay = CommandLine::parse({"--headless", "--replay=fight.json"}, kPages);
+    ASSERT_TRUE(replay.commandLine.has_value()) << replay.error;
+    EXPECT_EQ(replay.commandLine->replayFile, "fight.json");
+    EXPECT_TRUE(CommandLine::parse({"--headless", "--record", "f.json"}, kPages).commandLine.has_value());
+    const Bad bad[] = {
+        {{"--record"}, "--record needs a value"},
+        {{"--replay="}, "--replay needs a file name"},
+        {{"--record", "f.json"}, "--record in the window or --png needs the --level to fight"},
+        {{"--replay", "f.json", "--level", "loc1.level01"}, "--replay plays the recorded fight and cannot be used with --level"},
+        {{"--replay", "f.json", "--record", "g.json"}, "cannot be used with --record"},
+        {{"--replay", "f.json", "--map"}, "cannot be used with --map"},
+        {{"--map", "--record", "f.json"}, "--record keeps a fight's input and cannot be used with --gallery, --map or --campaign"},
+    };
+    for (const auto& c : bad) {
+        const auto result = CommandLine::parse(c.args, kPages);
+        EXPECT_FALSE(result.commandLine.has_value());
+        EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
+    }
+}
+
 TEST(CommandLineTest, TheContentFolderIsReadAsAFolder) {
     const std::pair<std::vector<std::string>, std::string> good[] = {
         {{}, ""},
@@ -238,6 +262,45 @@ TEST(CommandLineTest, TheDataFolderIsReadAsAFolder) {
     }
 }
 
+TEST(CommandLineTest, PngFramesNamesAFolderAndEveryWhichFrame) {
+    struct Frames {
+        std::vector<std::string> args;
+        std::string folder;
+        int every;
+        std::string png;
+    };
+    const Frames good[] = {
+        {{"--png-frames", "shots"}, "shots/", 1, ""},
+        {{"--png-frames=/tmp/turn/", "--png-every", "4", "--level", "loc1.tutorial", "--autoplay"}, "/tmp/turn/", 4, ""},
+        {{"--png", "last.png", "--png-frames", "f", "--png-every=1000000"}, "f/", 1000000, "last.png"},
+    };
+    for (const auto& c : good) {
+        const auto result = CommandLine::parse(c.args, kPages);
+        ASSERT_TRUE(result.commandLine.has_value()) << result.error;
+        const CommandLine& line = *result.commandLine;
+        EXPECT_EQ(line.mode, CommandLine::Mode::Png) << "the frames are drawn offscreen";
+        EXPECT_EQ(line.pngFramesFolder, c.folder);
+        EXPECT_EQ(line.pngEvery, c.every);
+        EXPECT_EQ(line.pngFile, c.png);
+        EXPECT_EQ(line.framesToRun(), CommandLine::kDefaultPngFrames);
+    }
+    const Bad bad[] = {
+        {{"--png-frames"}, "--png-frames needs a value"},
+        {{"--png-frames="}, "--png-frames needs a folder"},
+        {{"--png-frames", "f", "--headless"}, "--png-frames and --headless cannot be used together"},
+        {{"--png-every", "2"}, "add --png-frames DIR"},
+        {{"--png", "a.png", "--png-every", "2"}, "add --png-frames DIR"},
+        {{"--png-frames", "f", "--png-every", "0"}, "--png-every wants a whole number from 1 to 1000000, not '0'"},
+        {{"--png-frames", "f", "--png-every", "2.5"}, "not '2.5'"},
+        {{"--png-frames", "f", "--png-frames", "g"}, "--png-frames is given more than once"},
+    };
+    for (const auto& c : bad) {
+        const auto result = CommandLine::parse(c.args, kPages);
+        EXPECT_FALSE(result.commandLine.has_value());
+        EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
+    }
+}
+
 TEST(CommandLineTest, TheCampaignPlaysHeadlessAndAlone) {
     for (const auto& args : {std::vector<std::string>{"--headless", "--campaign"},
                              {"--campaign", "--headless", "--data", "d", "--frames", "9"}}) {
@@ -273,7 +336,7 @@ TEST(CommandLineTest, UsageNamesEveryOptionAndPage) {
     const std::string usage = CommandLine::usage("bounce-arena", kPages);
     for (const char* part :
          {"usage: bounce-arena", "--gallery PAGE", "--png FILE", "--frames N", "--headless", "--level ID", "--data DIR",
-          "--content DIR", "--map", "--campaign",
+          "--content DIR", "--record FILE", "--replay FILE", "--map", "--campaign", "--png-frames DIR", "--png-every N",
           "--size WxH", "buttons, scroll, markup, popup", "720x1280"})
         EXPECT_NE(usage.find(part), std::string::npos) << part;
 }

@@ -36,22 +36,6 @@ protected:
         ASSERT_NE(fight, nullptr);
     }
 
-    // A drag with the left button held that aims the hero at `angle`: down in the middle of the
-    // window, four moves, up; a frame after each event.
-    void dragToAim(float angle) {
-        const engine::Size window = director().getWinSize();
-        const engine::Vec2 from{0.5f * window.width, 0.5f * window.height};
-        const engine::Vec2 to = AutoPlayer::dragEnd(from, angle);
-        mouseButton(true, from);
-        runner->runFrames(1);
-        for (int i = 1; i <= 4; ++i) {
-            mouseMotion(from + (to - from) * (static_cast<float>(i) / 4.0f));
-            runner->runFrames(1);
-        }
-        mouseButton(false, to);
-        runner->runFrames(1);
-    }
-
     void clickOn(const engine::Node* button) { click(centreOf(button)); }
 
     WorldPlayScene* fight = nullptr; // owned by the running scene
@@ -66,27 +50,10 @@ TEST_F(FightWindowTest, AWholeLevelPlayedWithTheMouseEndsOnTheWinPopupWhoseButto
     const int enemies = LowestEnemyAim::countStandingEnemies(*presenter);
     ASSERT_GT(enemies, 0);
 
-    int launches = 0, retries = 0;
-    const LowestEnemyAim aim(*presenter);
-    for (int frame = 0; frame < 12000 && !fight->getWinPopup()->isVisible(); ++frame) {
-        if (fight->getLosePopup()->isVisible() && fight->getLosePopup()->getNumberOfRunningActions() == 0) {
-            // A lost attempt is tried again, as a player would, until the level is won.
-            clickOn(fight->getLosePopup()->getRetryButton());
-            ++retries;
-        } else if (presenter->isAiming()) {
-            // The virtual display is shared with the other window tests: one of their windows
-            // taking the focus mid-drag cancels the touch, as it should, and the player drags
-            // again.
-            for (int attempt = 0; attempt < 3 && presenter->isAiming(); ++attempt)
-                dragToAim(aim(launches));
-            ASSERT_FALSE(presenter->isAiming()) << "three drags of turn " << launches << " launched nothing";
-            ++launches;
-        }
-        runner->runFrames(1);
-    }
-    ASSERT_TRUE(fight->getWinPopup()->isVisible()) << launches << " launches, " << retries << " retries";
+    const Played played = playUntilWon(*fight, 12000);
+    ASSERT_TRUE(fight->getWinPopup()->isVisible()) << played.launches << " launches, " << played.retries << " retries";
     EXPECT_EQ(LowestEnemyAim::countStandingEnemies(*presenter), 0);
-    EXPECT_GE(launches, 1);
+    EXPECT_GE(played.launches, 1);
     EXPECT_TRUE(fight->getBackShadow()->isVisible());
 
     // Past the pop-in, the popup's one button leaves for the map with the result.

@@ -1,87 +1,117 @@
-// The game in a real window from its first screen, played with the mouse through SDL's own
-// event queue: the splash, a click, the tutorial fight won by drags, the win popup's button,
-// the world map.
 #include "WindowFixture.h"
 
-#include "AutoPlayer.h"
-
+#include "app/SplashPresenter.h"
 #include "app/SplashScene.h"
-#include "fight/WorldPlayPresenter.h"
-#include "fight/headless/LowestEnemyAim.h"
-#include "fight_view/WinPopup2.h"
-#include "fight_view/WorldPlayScene.h"
 #include "map/GameMapScene.h"
+#include "platform/desktop/DesktopPlatformBridge.h"
 #include "resources/PlayerProgressResource.h"
-#include "resources/ResourcesPool.h"
 
-#include "engine/scene/Layer.h"
+#include "engine/base/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 
-namespace {
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 using Mode = CommandLine::Mode;
 
-constexpr int kFightFrames = 60 * 60 * 2;
+namespace {
 
+// The game in a real window from its very start, as a new player meets it: every step is a
+// mouse event in SDL's own queue, handled by the window as the window system's would be.
 class GameWindowTest : public WindowFixture {
 protected:
-    template <class Screen> Screen* running() {
+    // The screen of the running scene of type T, or none.
+    template <typename T>
+    static T* runningScreen() {
         engine::Scene* scene = director().getRunningScene();
-        return scene && !scene->getChildren().empty() ? dynamic_cast<Screen*>(scene->getChildren().front())
-                                                      : nullptr;
+        if (!scene)
+            return nullptr;
+        for (engine::Node* child : scene->getChildren())
+            if (auto* screen = dynamic_cast<T*>(child))
+                return screen;
+        return nullptr;
     }
 
-    // A drag with the left button held that aims the hero at `angle`; a frame after each event.
-    void dragToAim(float angle) {
-        const engine::Size window = director().getWinSize();
-        const engine::Vec2 from{0.5f * window.width, 0.5f * window.height};
-        const engine::Vec2 to = AutoPlayer::dragEnd(from, angle);
-        mouseButton(true, from);
-        runner->runFrames(1);
-        for (int i = 1; i <= 4; ++i) {
-            mouseMotion(from + (to - from) * (static_cast<float>(i) / 4.0f));
-            runner->runFrames(1);
-        }
-        mouseButton(false, to);
-        runner->runFrames(1);
+    // The screens reported to analytics, in order, each once per showing.
+    std::vector<std::string> screensShown() const {
+        std::vector<std::string> screens;
+        for (const auto& event : runner->getBridge()->events())
+            if (event.method == "sendView" && !event.args.empty() &&
+                (screens.empty() || screens.back() != event.args[0]))
+                screens.push_back(event.args[0]);
+        return screens;
     }
+
+    // Runs frames until `done` holds or `limit` frames have run; the frames run.
+    template <typename Done>
+    int framesUntil(Done done, int limit) {
+        int frames = 0;
+        while (frames < limit && !done())
+            frames += runner->runFrames(1);
+        return frames;
+    }
+
+    testkit::TempFolder data; // the throwaway progress of --data
 };
 
-TEST_F(GameWindowTest, SplashClickTutorialWonByTheMouseWinPopupAndTheMap) {
+TEST_F(GameWindowTest, ANewPlayerTapsTheSplashWinsTheTutorialByMouseAndReachesTheMap) {
+    engine::Random::seed(5489u);
     CommandLine line = commandLine(Mode::Window);
-    line.noOptions = true;
-    line.dataFolder = dataHome.path() + "saves/";
+    line.dataFolder = data.path();
     ASSERT_TRUE(makeRunner(line).start()) << err.str();
-    runner->runFrames(30);
-    SplashScene* splash = running<SplashScene>();
-    ASSERT_NE(splash, nullptr);
-    click(centreOf(splash->getButton()));
+
+    // The splash first; a tap well before its two seconds leaves at once for the tutorial.
     runner->runFrames(2);
+    SplashScene* splash = runningScreen<SplashScene>();
+    ASSERT_NE(splash, nullptr) << "the game opens on its splash";
+    click(centreOf(splash->getButton()));
+    const int splashFrames = framesUntil([] { return AutoPlayer::runningFight() != nullptr; }, 30);
+    ASSERT_LT(splashFrames, 30) << "the tap on the splash led nowhere";
+    EXPECT_EQ(runningScreen<SplashScene>(), nullptr);
+    EXPECT_EQ(director().getSceneCount(), 1u) << "the tutorial replaces the splash";
 
-    WorldPlayScene* fight = running<WorldPlayScene>();
-    ASSERT_NE(fight, nullptr) << "the click leaves the splash for the tutorial";
-    EXPECT_EQ(fight->getLevelId(), "loc1.tutorial");
-    int turn = 0;
-    for (int frame = 0; frame < kFightFrames && !fight->getWinPopup()->isVisible(); ++frame) {
-        WorldPlayPresenter* presenter = fight->getWorldPlayPresenter();
-        if (presenter->isAiming() && !fight->getBackShadow()->isVisible())
-            dragToAim(LowestEnemyAim(*presenter)(turn++));
-        else
-            runner->runFrames(1);
-    }
-    ASSERT_TRUE(fight->getWinPopup()->isVisible()) << "the tutorial is won by " << turn << " drags";
-    runner->runFrames(40); // the popup pops in
+    // The tutorial, played with mouse drags to its win popup.
+    WorldPlayScene* fight = AutoPlayer::runningFight();
+    ASSERT_NE(fight, nullptr);
+    const Played played = playUntilWon(*fight, 12000);
+    ASSERT_TRUE(fight->getWinPopup()->isVisible()) << played.launches << " launches, " << played.retries
+                                                   << " retries";
+    EXPECT_GE(played.launches, 1);
+    EXPECT_EQ(LowestEnemyAim::countStandingEnemies(*fight->getWorldPlayPresenter()), 0);
+
+    // Past its pop-in, the popup's button leads to the game's own map, the one screen left.
+    runner->runFrames(40);
     click(centreOf(fight->getWinPopup()->getContinueButton()));
-    runner->runFrames(3);
-
-    ASSERT_NE(running<GameMapScene>(), nullptr);
+    ASSERT_LT(framesUntil([this] { return runningScreen<GameMapScene>() != nullptr; }, 30), 30)
+        << "the win popup's button led nowhere";
+    EXPECT_EQ(AutoPlayer::runningFight(), nullptr);
     EXPECT_EQ(director().getSceneCount(), 1u);
-    const auto& progress =
-        ResourcesPool::getInstance().getResource<PlayerProgressResource>(ResourcesPool::kPlayerProgress, "");
-    EXPECT_EQ(progress.getLevelProgress("loc1.tutorial").state, LevelState::Success);
     runner->runFrames(30);
+    GameMapScene* map = runningScreen<GameMapScene>();
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(map->getPresenter(), nullptr);
+    EXPECT_TRUE(map->getHeroesButton()->isVisible());
+
+    // The screens in the order the player saw them.
+    const std::vector<std::string> screens = screensShown();
+    std::vector<std::string> expected{SplashPresenter::kScreenName, "screen_tutorial", "screen_win", "screen_map"};
+    std::vector<std::string> seen;
+    for (const std::string& screen : screens)
+        if (std::find(expected.begin(), expected.end(), screen) != expected.end() &&
+            std::find(seen.begin(), seen.end(), screen) == seen.end())
+            seen.push_back(screen);
+    EXPECT_EQ(seen, expected);
+
+    // The won tutorial is saved in the folder of --data, and only there.
+    PlayerProgressResource onDisk;
+    onDisk.load("");
+    EXPECT_EQ(onDisk.getLevelProgress(SplashScene::kTutorialLevel).state, LevelState::Success);
+    EXPECT_TRUE(std::filesystem::is_regular_file(data.path() + "GameObjects/PlayerProgress.json"));
     EXPECT_TRUE(runner->finish());
+    EXPECT_FALSE(std::filesystem::exists(dataHome.path() + "bounce-arena")) << "the player's own folder is untouched";
 }
 
 } // namespace

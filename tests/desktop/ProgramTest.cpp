@@ -74,6 +74,35 @@ TEST(ProgramTest, PngIntoAFolderThatDoesNotExistFailsAndSaysSo) {
     EXPECT_FALSE(std::filesystem::exists(png));
 }
 
+// The pictures of an animation: every third frame of the map, whose butterflies and smoke move.
+TEST(ProgramTest, PngFramesWritesEveryNthFrameNumberedByTheFrame) {
+    testkit::TempFolder home;
+    const std::string folder = home.path() + "frames/turn";
+    const Finished run = runBounceArena(
+        home, {"--map", "--size", "360x640", "--frames", "62", "--png-frames", folder, "--png-every", "30"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("wrote 2 frames of 360x640 into " + folder + "/"), std::string::npos) << run.out;
+    std::set<std::string> written;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        written.insert(entry.path().filename().string());
+    ASSERT_EQ(written, (std::set<std::string>{"frame-000030.png", "frame-000060.png"}));
+    engine::Image first, second;
+    ASSERT_TRUE(first.initWithImageFile(folder + "/frame-000030.png"));
+    ASSERT_TRUE(second.initWithImageFile(folder + "/frame-000060.png"));
+    EXPECT_EQ(first.getWidth(), 360);
+    EXPECT_EQ(first.getHeight(), 640);
+    EXPECT_NE(first.getData(), second.getData()) << "each picture is its own frame";
+}
+
+TEST(ProgramTest, PngFramesIntoAFolderThatCannotBeMadeFailsAndSaysSo) {
+    testkit::TempFolder home;
+    const std::string blocker = home.write("blocker", "a file, not a folder");
+    const Finished run = runBounceArena(home, {"--map", "--frames", "2", "--png-frames", blocker + "/frames"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("--png-frames: cannot make the folder " + blocker + "/frames/"), std::string::npos)
+        << run.err;
+}
+
 TEST(ProgramTest, HeadlessWithAGalleryPageRunsTheFramesAndPrintsWhatHappened) {
     testkit::TempFolder home;
     const Finished run = runBounceArena(home, {"--headless", "--gallery", "scroll", "--frames", "12"});
@@ -152,6 +181,39 @@ TEST(ProgramTest, ContentPlaysACopyOfTheContentAndAMissingOneIsStatusTwo) {
         EXPECT_EQ(missing.out, "") << args[0];
     }
     EXPECT_FALSE(std::filesystem::exists(home.path() + "none.png"));
+}
+
+TEST(ProgramTest, AFightRecordedOnScreenReplaysOnScreenAndHeadlessToItsEnd) {
+    testkit::TempFolder home;
+    const std::string replay = home.path() + "tutorial.json";
+    const Finished recorded = runBounceArena(home, {"--png", home.path() + "a.png", "--level", "loc1.tutorial",
+                                                    "--autoplay", "--frames", "1600", "--record", replay,
+                                                    "--data", home.path() + "recording"});
+    ASSERT_EQ(recorded.status, 0) << recorded.err;
+    EXPECT_NE(recorded.out.find("record: the fight's "), std::string::npos) << recorded.out;
+    for (const std::vector<std::string>& how :
+         {std::vector<std::string>{"--png", home.path() + "b.png", "--frames", "1600"}, {"--headless"}}) {
+        std::vector<std::string> args = how;
+        args.insert(args.end(), {"--replay", replay});
+        const Finished played = runBounceArena(home, args);
+        EXPECT_EQ(played.status, 0) << how[0] << ": " << played.err;
+        EXPECT_NE(played.out.find("replay: the same end as the recording"), std::string::npos) << played.out;
+    }
+    EXPECT_FALSE(std::filesystem::exists(home.path() + "data/bounce-arena")) << "the replays touch no one's progress";
+
+    // A fight left before its end records nothing, and says so.
+    const std::string cut = home.path() + "cut.json";
+    const Finished early = runBounceArena(home, {"--png", home.path() + "c.png", "--level", "loc1.tutorial",
+                                                 "--frames", "10", "--record", cut, "--data", home.path() + "recording"});
+    EXPECT_EQ(early.status, 1);
+    EXPECT_NE(early.err.find("the fight did not end, so nothing was recorded to " + cut), std::string::npos)
+        << early.err;
+    EXPECT_FALSE(std::filesystem::exists(cut));
+
+    const Finished missing = runBounceArena(home, {"--png", home.path() + "d.png", "--replay", cut});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find(cut + ": cannot be read"), std::string::npos) << missing.err;
+    EXPECT_FALSE(std::filesystem::exists(home.path() + "d.png"));
 }
 
 TEST(ProgramTest, PngAloneDrawsTheGamesFirstScreen) {

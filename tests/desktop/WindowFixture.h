@@ -1,9 +1,17 @@
 #pragma once
 
+#include "AutoPlayer.h"
 #include "RunnerFixture.h"
+
+#include "fight/WorldPlayPresenter.h"
+#include "fight/headless/LowestEnemyAim.h"
+#include "fight_view/LosePopup2.h"
+#include "fight_view/WinPopup2.h"
+#include "fight_view/WorldPlayScene.h"
 
 #include "engine/base/Vec2.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/Button.h"
 
 #include <SDL.h>
 
@@ -52,5 +60,59 @@ protected:
     static void click(engine::Vec2 at) {
         mouseButton(true, at);
         mouseButton(false, at);
+    }
+
+    // A drag with the left button held that aims the hero at `angle`: down in the middle of the
+    // window, four moves, up; a frame after each event.
+    void dragToAim(float angle) {
+        const engine::Size window = director().getWinSize();
+        const engine::Vec2 from{0.5f * window.width, 0.5f * window.height};
+        const engine::Vec2 to = AutoPlayer::dragEnd(from, angle);
+        mouseButton(true, from);
+        runner->runFrames(1);
+        for (int i = 1; i <= 4; ++i) {
+            mouseMotion(from + (to - from) * (static_cast<float>(i) / 4.0f));
+            runner->runFrames(1);
+        }
+        mouseButton(false, to);
+        runner->runFrames(1);
+    }
+
+    struct Played {
+        int launches = 0;
+        int retries = 0;
+    };
+
+    // Plays the fight on the screen with the mouse, as a player would, until its win popup
+    // shows or `maxFrames` have run: each turn a drag aimed at the lowest enemy still standing;
+    // a lost attempt is tried again from the lose popup's button.
+    Played playUntilWon(WorldPlayScene& fight, int maxFrames) {
+        Played played;
+        WorldPlayPresenter* presenter = fight.getWorldPlayPresenter();
+        if (!presenter) {
+            ADD_FAILURE() << "the fight screen has no presenter";
+            return played;
+        }
+        const LowestEnemyAim aim(*presenter);
+        for (int frame = 0; frame < maxFrames && !fight.getWinPopup()->isVisible(); ++frame) {
+            LosePopup2* lose = fight.getLosePopup();
+            if (lose->isVisible() && lose->getNumberOfRunningActions() == 0) {
+                click(centreOf(lose->getRetryButton()));
+                ++played.retries;
+            } else if (presenter->isAiming()) {
+                // The virtual display is shared with the other window tests: one of their
+                // windows taking the focus mid-drag cancels the touch, as it should, and the
+                // player drags again.
+                for (int attempt = 0; attempt < 3 && presenter->isAiming(); ++attempt)
+                    dragToAim(aim(played.launches));
+                if (presenter->isAiming()) {
+                    ADD_FAILURE() << "three drags of turn " << played.launches << " launched nothing";
+                    return played;
+                }
+                ++played.launches;
+            }
+            runner->runFrames(1);
+        }
+        return played;
     }
 };

@@ -75,6 +75,24 @@ TEST_F(B2BaseSpriteTest, PicturesAreCentredOnThePhysicsPosition) {
     EXPECT_EQ(s->getHpLabel()->convertToWorldSpaceAR({0, 0}), body + engine::Vec2(0.0f, 65.0f));
 }
 
+// The damage number and the drops set out from the body's physics position, where its
+// picture is, whatever the body's size.
+TEST_F(B2BaseSpriteTest, PointsAndDropsSetOutFromThePhysicsPosition) {
+    const float ratio = static_cast<float>(BaseSprite::PTM_RATIO);
+    const b2Vec2 sizes[] = {{1.0f, 0.5f}, {0.4f, 1.2f}};
+    for (b2Vec2 half : sizes) {
+        B2BaseSprite* s = sprite({{"main"}}, half.x, half.y);
+        s->setPosition(b2Vec2(1.5f, -2.0f), 0.0f);
+        const engine::Vec2 body(static_cast<float>(BaseSprite::X_OFFSET) + 1.5f * ratio,
+                                static_cast<float>(BaseSprite::Y_OFFSET) - 2.0f * ratio);
+        s->showPoints(-5);
+        EXPECT_EQ(s->getPointsLabel()->convertToWorldSpaceAR({0, 0}), body) << half.x << " x " << half.y;
+        s->jellyDrop(4, 100.0f);
+        for (engine::ImageView* drop : s->getDrops())
+            EXPECT_EQ(drop->convertToWorldSpaceAR({0, 0}), body) << half.x << " x " << half.y;
+    }
+}
+
 // A definition without art or shape still gives a sprite with its labels and drops.
 TEST_F(B2BaseSpriteTest, NoArtNoShapeStillGivesLabelsAndDrops) {
     PureDef bare(1.0f, 1.0f);
@@ -126,17 +144,18 @@ TEST_F(B2BaseSpriteTest, FloatingPointsRiseAndFade) {
     step(first, 0.6f);
     BaseAction* points = s->showPoints(-7);
     EXPECT_EQ(label->getString(), "-7");
-    EXPECT_EQ(label->getPosition(), engine::Vec2(0.0f, 0.0f));
+    EXPECT_EQ(label->getPosition(), engine::Vec2(100.0f, 50.0f)) << "the middle of the 200 x 100 body";
     step(points, kDt);
     EXPECT_TRUE(label->isVisible());
     EXPECT_LT(label->getOpacity(), 10) << "fading in from 0 again";
     step(points, 1.0f);
     EXPECT_EQ(label->getOpacity(), 255);
-    EXPECT_NEAR(label->getPositionY(), 65.0f, 3.0f);
+    EXPECT_NEAR(label->getPositionY(), 50.0f + 65.0f, 3.0f);
     step(points, 1.0f);
     EXPECT_TRUE(points->isDone());
     EXPECT_EQ(label->getOpacity(), 0);
-    EXPECT_NEAR(label->getPositionY(), 130.0f, 1e-3f);
+    EXPECT_NEAR(label->getPositionY(), 50.0f + 130.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(label->getPositionX(), 100.0f);
     s->hideAll();
     EXPECT_FALSE(label->isVisible());
 }
@@ -174,7 +193,8 @@ TEST_F(B2BaseSpriteTest, JellyDropsBurstWithinTheirBounds) {
                 const float t = drops[i]->getRotation() / -720.0f;
                 ASSERT_GT(t, 0.9f) << c.count << " drop " << i;
                 const float d = 0.75f;
-                const engine::Vec2 p = drops[i]->getPosition();
+                // From the middle of the 200 x 100 body.
+                const engine::Vec2 p = drops[i]->getPosition() - engine::Vec2(100.0f, 50.0f);
                 const float dx = p.x * d / t;
                 const float dy = p.y / (-4.0f * t * t / (d * d) + 4.0f * t / d);
                 EXPECT_NEAR(dx, std::round(dx), 0.02f) << "a whole number: " << dx;

@@ -37,7 +37,7 @@ std::vector<SimBatch::Job> someJobs() {
     for (const char* level : {"loc1.level01", "loc1.level04"})
         for (const AimChoice& aim : aims)
             for (std::uint32_t seed : {7u, 8u})
-                jobs.push_back({SimSetup{kLocation, level, "hero1", 1, aim, 20000}, seed});
+                jobs.push_back({SimSetup{kLocation, level, "hero1", 1, aim, 20000, ""}, seed});
     return jobs;
 }
 
@@ -81,8 +81,8 @@ TEST(SimBatch, TheBestOfSampledAnglesDoesNoWorseThanItsFirstCandidate) {
     // Its first candidate each turn is the lowest-enemy aim, kept unless another does better.
     SimBatch batch(kShipped, 1);
     const std::vector<SimRecord> r = batch.run({
-        {SimSetup{kLocation, "loc1.level05", "hero1", 3, {AimChoice::Kind::LowestEnemy}, 20000}, 11u},
-        {SimSetup{kLocation, "loc1.level05", "hero1", 3, {AimChoice::Kind::BestOfSampled, 3}, 20000}, 11u},
+        {SimSetup{kLocation, "loc1.level05", "hero1", 3, {AimChoice::Kind::LowestEnemy}, 20000, ""}, 11u},
+        {SimSetup{kLocation, "loc1.level05", "hero1", 3, {AimChoice::Kind::BestOfSampled, 3}, 20000, ""}, 11u},
     });
     ASSERT_EQ(r.size(), 2u);
     ASSERT_EQ(r[0].outcome, FightDriver::Outcome::Won);
@@ -127,8 +127,7 @@ TEST(SimProgram, TheTableIsAlignedAndJsonLinesAreObjects) {
               "level          aim     runs  wins  losses  unfinished  turns_median  turns_p90  coins_mean  "
               "hp_lost_mean  frames_mean");
     ASSERT_EQ(runSim({"--level", "loc1.tutorial", "--runs", "1", "--format", "json"}, out, err), 0) << err;
-    EXPECT_EQ(out.rfind("{\"level\": \"loc1.tutorial\", \"aim\": \"lowest\", \"runs\": 1, \"wins\": 1,", 0), 0u)
-        << out;
+    EXPECT_EQ(out.rfind("{\"level\":\"loc1.tutorial\",\"aim\":\"lowest\",\"runs\":1,\"wins\":1,", 0), 0u) << out;
 }
 
 TEST(SimProgram, BadInputIsStatusTwoWithAMessageAndNothingPrinted) {

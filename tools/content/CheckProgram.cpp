@@ -1,7 +1,7 @@
 #include "content/CheckProgram.h"
 
 #include "content/ContentCheck.h"
-#include "sim/Campaign.h"
+#include "sim/CampaignCheck.h"
 
 #include "CommandLine.h"
 
@@ -49,7 +49,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     ContentCheck check(folder);
     check.setPicturesChecked(pictures);
     if (fights)
-        check.addCheck(&Campaign::check);
+        check.addCheck(&CampaignCheck::check);
     const ContentCheck::Report report = check.run();
     if (!report.error.empty()) {
         err << "bounce-check: " << report.error << "\n";

@@ -49,11 +49,13 @@ std::string SimBatch::encode(std::size_t index, const SimRecord& record) {
         std::snprintf(exact, sizeof exact, " %a", static_cast<double>(aim));
         line << exact;
     }
-    std::string reason = record.notPlayedReason;
-    for (char& c : reason)
-        if (c == '\n' || c == '\r')
-            c = ' ';
-    line << '\t' << reason << '\n';
+    for (std::string text : {record.notPlayedReason, record.replayError}) {
+        for (char& c : text)
+            if (c == '\n' || c == '\r' || c == '\t')
+                c = ' ';
+        line << '\t' << text;
+    }
+    line << '\n';
     return line.str();
 }
 
@@ -76,9 +78,14 @@ bool SimBatch::decode(const std::string& line, std::size_t& index, SimRecord& re
             return false;
         record.aims.push_back(std::strtof(word.c_str(), nullptr));
     }
-    record.notPlayedReason = line.substr(tab + 1);
-    if (!record.notPlayedReason.empty() && record.notPlayedReason.back() == '\n')
-        record.notPlayedReason.pop_back();
+    std::string rest = line.substr(tab + 1);
+    if (!rest.empty() && rest.back() == '\n')
+        rest.pop_back();
+    const std::size_t second = rest.find('\t');
+    if (second == std::string::npos)
+        return false;
+    record.notPlayedReason = rest.substr(0, second);
+    record.replayError = rest.substr(second + 1);
     return true;
 }
 

@@ -22,9 +22,6 @@ namespace {
 constexpr float kLowestAngle = 0.1f;
 constexpr float kHighestAngle = std::numbers::pi_v<float> - 0.1f;
 
-PlayerProgressResource& progress() {
-    return ResourcesPool::getInstance().getResource<PlayerProgressResource>(ResourcesPool::kPlayerProgress, "");
-}
 
 // A draw of the simulator's own generator, kept apart from the engine's so that aiming at
 // random never changes what the fight draws.
@@ -43,6 +40,9 @@ private:
 // A fight started afresh for the setup, and the totals of the calls that play it.
 struct Played {
     std::unique_ptr<FightDriver> driver;
+    // The fight's input as it goes, for its replay.
+    std::unique_ptr<FightReplay> replay;
+    std::unique_ptr<FightRecorder> recorder;
     FightDriver::Result last;
     int turns = 0;
     int frames = 0;
@@ -56,6 +56,15 @@ Played startFight(const SimSetup& setup, std::uint32_t seed, const std::string& 
     played.driver = std::make_unique<FightDriver>();
     played.driver->start(setup.location, setup.level);
     played.livesAtStart = played.driver->presenter().getGameplayCore().getLives();
+    played.replay = std::make_unique<FightReplay>();
+    played.replay->location = setup.location;
+    played.replay->level = setup.level;
+    played.replay->hero = setup.hero;
+    played.replay->heroLevel = setup.heroLevel;
+    played.replay->seed = seed;
+    played.recorder = std::make_unique<FightRecorder>(played.driver->presenter(), *played.replay);
+    FightRecorder* recorder = played.recorder.get();
+    played.driver->setFrameObserver([recorder] { recorder->frame(); });
     return played;
 }
 
@@ -81,6 +90,15 @@ SimRecord recordOf(Played& played, std::vector<float> aims) {
     record.hpLost = played.livesAtStart - played.driver->presenter().getGameplayCore().getLives();
     record.aims = std::move(aims);
     return record;
+}
+
+// Ends the fight's replay where the fight ended and writes it, when one is asked for.
+void writeReplay(const SimSetup& setup, Played& played, SimRecord& record) {
+    if (setup.replayFile.empty())
+        return;
+    played.recorder->finish(record.outcome);
+    played.replay->contentVersion = FightReplay::versionOf(setup.location, setup.level);
+    played.replay->save(setup.replayFile, record.replayError);
 }
 
 // How good a fight's state is for the player: a win beats everything (a quicker one more),
@@ -112,7 +130,9 @@ SimRecord playOnce(const SimSetup& setup, std::uint32_t seed, const std::string&
             return aims.back();
         },
         setup.frameLimit, -1);
-    return recordOf(played, std::move(aims));
+    SimRecord record = recordOf(played, std::move(aims));
+    writeReplay(setup, played, record);
+    return record;
 }
 
 // Best of N: each turn, every candidate angle is played on its own copy of the fight; a Box2D
@@ -130,8 +150,11 @@ SimRecord playBestOf(const SimSetup& setup, std::uint32_t seed, const std::strin
         for (int candidate = 0; candidate < setup.aim.samples; ++candidate) {
             Played copy = startFight(setup, seed, writableFolder);
             playOn(copy, [&](int t) { return chosen[static_cast<std::size_t>(t)]; }, setup.frameLimit, turn);
-            if (ended(copy.last.outcome) || copy.frames >= setup.frameLimit || copy.turns < turn)
-                return recordOf(copy, chosen);
+            if (ended(copy.last.outcome) || copy.frames >= setup.frameLimit || copy.turns < turn) {
+                SimRecord record = recordOf(copy, chosen);
+                writeReplay(setup, copy, record);
+                return record;
+            }
             const float aim = candidate == 0 ? LowestEnemyAim(copy.driver->presenter())(turn) : angles.next();
             playOn(copy, [aim](int) { return aim; }, setup.frameLimit, 1);
             const double score = scoreOf(copy);
@@ -142,8 +165,11 @@ SimRecord playBestOf(const SimSetup& setup, std::uint32_t seed, const std::strin
             }
         }
         chosen.push_back(bestAim);
-        if (ended(best->last.outcome) || best->frames >= setup.frameLimit || best->last.turns == 0)
-            return recordOf(*best, chosen);
+        if (ended(best->last.outcome) || best->frames >= setup.frameLimit || best->last.turns == 0) {
+            SimRecord record = recordOf(*best, chosen);
+            writeReplay(setup, *best, record);
+            return record;
+        }
     }
 }
 
@@ -153,15 +179,7 @@ void prepareSimPlayer(const std::string& hero, int heroLevel, const std::string&
     ResourcesPool::getInstance().clear();
     std::error_code ignored;
     std::filesystem::remove(writableFolder + PlayerProgressResource::kPath, ignored);
-    PlayerProgressResource& player = progress();
-    // The hero is given, not bought: the coins the purchase takes are handed back.
-    const float coins = player.coins;
-    player.coins = std::numeric_limits<float>::max() / 4.0f;
-    player.buyHero(hero);
-    for (int level = 0; level < heroLevel && player.upgradeHero(hero); ++level) {
-    }
-    player.coins = coins;
-    player.setCurrentHero(hero);
+    FightDriver::givePlayerHero(hero, heroLevel);
 }
 
 SimRecord playSimFight(const SimSetup& setup, std::uint32_t seed, const std::string& writableFolder) {

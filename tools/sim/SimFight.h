@@ -3,6 +3,7 @@
 #include "sim/AimChoice.h"
 
 #include "fight/headless/FightDriver.h"
+#include "fight/headless/FightReplay.h"
 
 #include <cstdint>
 #include <string>
@@ -21,6 +22,8 @@ struct SimSetup {
     AimChoice aim;
     // Ten minutes of game time.
     int frameLimit = 60 * 60 * 10;
+    // Where the fight's replay goes (see `FightReplay`); empty: nowhere.
+    std::string replayFile;
 };
 
 struct SimRecord {
@@ -33,6 +36,8 @@ struct SimRecord {
     int frames = 0;
     // The aim of every launch, in order: replaying them plays the same fight.
     std::vector<float> aims;
+    // Why the replay could not be written; empty when it was, or none was asked for.
+    std::string replayError;
 };
 
 // Plays the fight. `writableFolder` (ending with '/') is where the player's progress of the

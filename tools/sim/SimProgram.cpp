@@ -11,6 +11,7 @@
 #include "resources/LocationsResource.h"
 #include "resources/ResourcesPool.h"
 
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <limits>
@@ -43,6 +44,8 @@ struct Options {
     int threads = 0;
     int frames = SimSetup{}.frameLimit;
     SimSummary::Format format = SimSummary::Format::Table;
+    // The folder the fights' replays go to; empty: none are kept.
+    std::string record;
 };
 
 // Reads the options; the reason when they are wrong.
@@ -86,6 +89,12 @@ std::optional<std::string> parse(const std::vector<std::string>& args, Options& 
             problem = number(1, kMaxThreads, o.threads);
         } else if (arg == "--frames" && hasValue) {
             problem = number(1, CommandLine::kMaxFrames, o.frames);
+        } else if (arg == "--record" && hasValue) {
+            o.record = value();
+            if (o.record.empty())
+                return "--record needs a folder";
+            if (o.record.back() != '/')
+                o.record += '/';
         } else if (arg == "--format" && hasValue) {
             const std::string& text = value();
             if (text == "table")
@@ -172,7 +181,7 @@ private:
 std::string usage() {
     return "usage: bounce-sim [--content DIR] [--level ID]... [--hero UID] [--hero-level N]\n"
            "                  [--aim lowest|random|best[:N]]... [--runs N] [--seed S] [--threads N]\n"
-           "                  [--frames N] [--format table|csv|json]\n"
+           "                  [--frames N] [--format table|csv|json] [--record DIR]\n"
            "  Plays levels headless, many times, and prints per level and aiming policy the wins,\n"
            "  losses, turns (median, 90th percentile), coins, hp lost and frames (means).\n"
            "  --content DIR   the content folder (default: the built content pack)\n"
@@ -187,7 +196,9 @@ std::string usage() {
            "                  numbers whatever the thread count\n"
            "  --threads N     fights played at once (default: every core)\n"
            "  --frames N      a fight's frame limit (default: 36000, ten minutes of game time)\n"
-           "  --format F      table (default), csv, or json (one object a line)\n";
+           "  --format F      table (default), csv, or json (one object a line)\n"
+           "  --record DIR    keep each fight's replay in DIR as LEVEL.AIM.SEED.json, for\n"
+           "                  bounce-arena --replay FILE\n";
 }
 
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool progressShown) {
@@ -205,6 +216,10 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         err << "bounce-sim: " << o.content << ": no such content folder\n";
         return kExitBadInput;
     }
+    if (!o.record.empty() && !std::filesystem::is_directory(o.record)) {
+        err << "bounce-sim: --record " << o.record << ": no such folder\n";
+        return kExitBadInput;
+    }
     std::vector<std::pair<std::string, std::string>> levels;
     if (std::optional<std::string> problem = resolveLevels(o, levels)) {
         err << "bounce-sim: " << *problem << "\n";
@@ -214,9 +229,19 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     std::vector<SimBatch::Job> jobs;
     for (const auto& [location, level] : levels)
         for (const AimChoice& aim : o.aims)
-            for (int r = 0; r < o.runs; ++r)
-                jobs.push_back({SimSetup{location, level, o.hero, o.heroLevel, aim, o.frames},
-                                o.seed + static_cast<std::uint32_t>(r)});
+            for (int r = 0; r < o.runs; ++r) {
+                const std::uint32_t seed = o.seed + static_cast<std::uint32_t>(r);
+                std::string replay;
+                if (!o.record.empty()) {
+                    // A level id from the content names a file: only its plain characters.
+                    std::string name = level + "." + aim.name() + "." + std::to_string(seed);
+                    for (char& c : name)
+                        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '_')
+                            c = '-';
+                    replay = o.record + name + ".json";
+                }
+                jobs.push_back({SimSetup{location, level, o.hero, o.heroLevel, aim, o.frames, replay}, seed});
+            }
     SimBatch batch(o.content, o.threads);
     std::vector<SimRecord> records;
     {
@@ -230,6 +255,12 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     for (const SimRecord& record : records)
         if (record.outcome == FightDriver::Outcome::NotPlayed) {
             err << "bounce-sim: cannot play: " << record.notPlayedReason << "\n";
+            return kExitBadInput;
+        }
+
+    for (const SimRecord& record : records)
+        if (!record.replayError.empty()) {
+            err << "bounce-sim: " << record.replayError << "\n";
             return kExitBadInput;
         }
 

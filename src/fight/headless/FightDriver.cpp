@@ -12,6 +12,7 @@
 #include "resources/ResourcesPool.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 constexpr int kDragMoves = 4;
@@ -28,11 +29,28 @@ void FightDriver::useContent(const std::string& contentFolder, const std::string
     ResourcesPool::getInstance().clear();
 }
 
-FightDriver::FightDriver() {
+void FightDriver::givePlayerHero(const std::string& hero, int level) {
+    auto& player =
+        ResourcesPool::getInstance().getResource<PlayerProgressResource>(ResourcesPool::kPlayerProgress, "");
+    // The hero is given, not bought: the coins the purchase and the upgrades take are handed back.
+    const float coins = player.coins;
+    player.coins = std::numeric_limits<float>::max() / 4.0f;
+    player.buyHero(hero);
+    for (int i = 0; i < level && player.upgradeHero(hero); ++i) {
+    }
+    player.coins = coins;
+    player.setCurrentHero(hero);
+}
+
+FightDriver::FightDriver() : FightDriver(kScale, kWindowWidth, kWindowHeight) {}
+
+FightDriver::FightDriver(int scale, int windowWidth, int windowHeight)
+    : windowWidth_(windowWidth), windowHeight_(windowHeight) {
     engine::Vec2 o = origin();
-    view_ = std::make_unique<HeadlessPlayView>(static_cast<float>(kScale), o);
-    presenter_ = std::make_unique<WorldPlayPresenter>(view_.get(), kScale, static_cast<int>(o.x),
-                                                      static_cast<int>(o.y));
+    view_ = std::make_unique<HeadlessPlayView>(static_cast<float>(scale), o);
+    // Whole pixels, as the fight screen places it.
+    presenter_ = std::make_unique<WorldPlayPresenter>(view_.get(), scale, static_cast<int>(0.5f * static_cast<float>(windowWidth)),
+                                                      static_cast<int>(0.5f * static_cast<float>(windowHeight)));
 }
 
 FightDriver::~FightDriver() {
@@ -42,7 +60,7 @@ FightDriver::~FightDriver() {
 }
 
 engine::Vec2 FightDriver::origin() const {
-    return {kWindowWidth / 2.0f, kWindowHeight / 2.0f};
+    return {static_cast<float>(windowWidth_) / 2.0f, static_cast<float>(windowHeight_) / 2.0f};
 }
 
 void FightDriver::start(const std::string& locationId, const std::string& levelId) {

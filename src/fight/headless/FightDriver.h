@@ -49,7 +49,15 @@ public:
     // `writableFolder`; the resource pool starts empty.
     static void useContent(const std::string& contentFolder, const std::string& writableFolder);
 
+    // A fight on the 1080 × 1920 screen above.
+    // Makes the player of the pool's progress own `hero` at `level` (a level past the hero's
+    // last is its last) and fight with it, paying nothing for it.
+    static void givePlayerHero(const std::string& hero, int level);
+
     FightDriver();
+    // A fight on another screen: `scale` pixels per physics unit, the physics origin at the
+    // screen's centre, as the fight screen of a window of that size lays it out.
+    FightDriver(int scale, int windowWidth, int windowHeight);
     ~FightDriver();
 
     void start(const std::string& locationId, const std::string& levelId);
@@ -75,6 +83,8 @@ public:
 private:
     engine::Vec2 origin() const;
 
+    int windowWidth_ = kWindowWidth;
+    int windowHeight_ = kWindowHeight;
     std::unique_ptr<HeadlessPlayView> view_;
     std::unique_ptr<WorldPlayPresenter> presenter_;
     std::function<void()> observer_;

@@ -3,6 +3,7 @@
 #include "fight/GameBody.h"
 #include "fight/WorldPlayPresenter.h"
 #include "fight/headless/FightDriver.h"
+#include "fight/headless/PositionHash.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Random.h"
@@ -205,40 +206,6 @@ TEST_F(FightDriverTest, RestartPlaysAFreshFightAndLeaksNothing) {
 }
 
 namespace {
-
-// FNV-1a over the bits of every physics position and state, set by set in the turn
-// machine's order.
-class PositionHash {
-public:
-    void add(std::uint32_t word) {
-        for (int i = 0; i < 4; ++i) {
-            value_ ^= (word >> (8 * i)) & 0xffu;
-            value_ *= 0x100000001b3ull;
-        }
-    }
-    void add(float x) {
-        std::uint32_t bits;
-        std::memcpy(&bits, &x, sizeof bits);
-        add(bits);
-    }
-    void addWorld(WorldPlayPresenter& world) {
-        for (GameBodySet* set : {&world.getPlayers(), &world.getCreatures(), &world.getLoots(),
-                                 &world.getSkills(), &world.getStatics(), &world.getPures()}) {
-            add(static_cast<std::uint32_t>(set->size()));
-            for (GameBody* body : *set) {
-                add(static_cast<std::uint32_t>(body->getState()));
-                if (b2Body* physics = body->getPhysicsBody()) {
-                    add(physics->GetPosition().x);
-                    add(physics->GetPosition().y);
-                }
-            }
-        }
-    }
-    std::uint64_t value() const { return value_; }
-
-private:
-    std::uint64_t value_ = 0xcbf29ce484222325ull;
-};
 
 struct ScriptRun {
     FightDriver::Result result;

@@ -1,4 +1,4 @@
-#include "sim/Campaign.h"
+#include "sim/CampaignCheck.h"
 
 #include "content/ContentCheck.h"
 #include "content/ScratchFolder.h"
@@ -15,7 +15,7 @@
 
 #include "engine/base/Random.h"
 
-namespace Campaign {
+namespace CampaignCheck {
 
 namespace {
 
@@ -93,4 +93,4 @@ void check(const std::string& contentFolder, std::vector<Finding>& out) {
     }
 }
 
-} // namespace Campaign
+} // namespace CampaignCheck

@@ -11,7 +11,7 @@
 // coins go. A level is tried with every owned hero, up to `kAttempts` fights each round; one the
 // player cannot win with the heroes it can have by then is a finding on the level's file. Runs
 // on the content the file utilities are pointed at, in this process.
-namespace Campaign {
+namespace CampaignCheck {
 
 constexpr int kAttempts = 3;
 constexpr unsigned kSeed = 5489u;
@@ -20,4 +20,4 @@ constexpr unsigned kSeed = 5489u;
 // in a throwaway folder of its own and adds a finding for each level it cannot win.
 void check(const std::string& contentFolder, std::vector<Finding>& out);
 
-} // namespace Campaign
+} // namespace CampaignCheck

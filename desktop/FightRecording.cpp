@@ -1,0 +1,91 @@
+#include "FightRecording.h"
+
+#include "AutoPlayer.h"
+
+#include "fight/WorldPlayPresenter.h"
+#include "fight_view/LosePopup2.h"
+#include "fight_view/WinPopup2.h"
+#include "fight_view/WorldPlayScene.h"
+#include "resources/HeroProgressObject.h"
+#include "resources/PlayerProgressResource.h"
+#include "resources/ResourcesPool.h"
+
+#include "app/UniResourcesHelper.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
+
+#include <ostream>
+
+namespace {
+constexpr const char* kScheduleKey = "record";
+} // namespace
+
+FightRecording::FightRecording(std::string file, std::uint32_t seed, std::ostream& out, std::ostream& err)
+    : file_(std::move(file)), out_(out), err_(err) {
+    replay_.seed = seed;
+    engine::Director::getInstance()->getScheduler().schedule([this](float) { frame(); }, this, 0.0f, -1, 0.0f,
+                                                             kScheduleKey);
+}
+
+FightRecording::~FightRecording() {
+    if (engine::Director* director = engine::Director::getInstanceIfAlive())
+        director->getScheduler().unscheduleAllForOwner(this);
+}
+
+void FightRecording::frame() {
+    if (written_)
+        return;
+    WorldPlayScene* fight = AutoPlayer::runningFight();
+    WorldPlayPresenter* presenter = fight ? fight->getWorldPlayPresenter() : nullptr;
+    if (recorder_ && presenter != presenter_) {
+        // The fight was left for another screen before its end; its presenter may be gone.
+        recorder_->detach();
+        recorder_.reset();
+        written_ = true;
+        return;
+    }
+    if (!presenter)
+        return;
+    if (!recorder_) {
+        presenter_ = presenter;
+        replay_.location = fight->getLocationId();
+        replay_.level = fight->getLevelId();
+        replay_.hero = presenter->getHeroId();
+        auto& progress =
+            ResourcesPool::getInstance().getResource<PlayerProgressResource>(ResourcesPool::kPlayerProgress, "");
+        const HeroProgressObject* owned = progress.getHeroProgress(replay_.hero);
+        replay_.heroLevel = owned ? static_cast<int>(owned->level) : 0;
+        replay_.contentVersion = FightReplay::versionOf(replay_.location, replay_.level);
+        if (const UniResourcesHelper* display = UniResourcesHelper::getInstance()) {
+            replay_.screen.width = static_cast<int>(display->getWinSize().width);
+            replay_.screen.height = static_cast<int>(display->getWinSize().height);
+            replay_.screen.designedSize = display->getDesignedSize();
+            replay_.screen.scale = display->getDesignedSize() / 20;
+            replay_.screen.uiScale = display->getScale();
+        }
+        recorder_ = std::make_unique<FightRecorder>(*presenter, replay_);
+    }
+    recorder_->frame();
+    const bool won = fight->getWinPopup() && fight->getWinPopup()->isVisible();
+    const bool lost = fight->getLosePopup() && fight->getLosePopup()->isVisible();
+    if (!won && !lost)
+        return;
+    recorder_->finish(won ? FightDriver::Outcome::Won : FightDriver::Outcome::Lost);
+    recorder_.reset();
+    written_ = true;
+    std::string error;
+    if (!replay_.save(file_, error)) {
+        err_ << "bounce-arena: " << error << "\n";
+        return;
+    }
+    saved_ = true;
+    out_ << "record: the fight's " << replay_.touches.size() << " touches and its end ("
+         << FightReplay::outcomeName(replay_.end->outcome) << " after " << replay_.end->turns << " turns) went to "
+         << file_ << "\n";
+}
+
+bool FightRecording::finish() {
+    if (!replay_.end)
+        err_ << "bounce-arena: the fight did not end, so nothing was recorded to " << file_ << "\n";
+    return saved_;
+}

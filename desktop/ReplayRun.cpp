@@ -1,0 +1,62 @@
+#include "ReplayRun.h"
+
+#include "fight/headless/FightReplay.h"
+#include "resources/FileSystem.h"
+#include "resources/ResourcesPool.h"
+
+#include "engine/files/FileUtils.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+#include <system_error>
+
+#ifndef BOUNCE_CONTENT_DIR
+#error "BOUNCE_CONTENT_DIR names the built content folder"
+#endif
+
+
+ReplayRun::ReplayRun(CommandLine commandLine, std::ostream& out, std::ostream& err)
+    : commandLine_(std::move(commandLine)), out_(out), err_(err) {}
+
+int ReplayRun::run() {
+    std::string error;
+    const std::optional<FightReplay> replay = FightReplay::load(commandLine_.replayFile, error);
+    if (!replay) {
+        err_ << "bounce-arena: " << error << "\n";
+        return kExitBadInput;
+    }
+    const std::string content = commandLine_.contentFolder.empty() ? std::string(BOUNCE_CONTENT_DIR) + "/"
+                                                                   : commandLine_.contentFolder;
+    if (!std::filesystem::is_directory(content)) {
+        err_ << "bounce-arena: " << (commandLine_.contentFolder.empty() ? "the content folder " : "--content ")
+             << content << ": no such folder\n";
+        return kExitBadInput;
+    }
+    std::error_code ignored;
+    std::string folder = (std::filesystem::temp_directory_path(ignored) / "bounce-arena-replay-XXXXXX").string();
+    if (!mkdtemp(folder.data())) {
+        err_ << "bounce-arena: cannot make a throwaway folder under the temporary folder (TMPDIR, else /tmp)\n";
+        return kExitBadInput;
+    }
+    FightDriver::useContent(content, folder + "/");
+    const FightReplay::Playback playback = replay->play();
+    ResourcesPool::getInstance().clear();
+    engine::FileUtils::getInstance().purge();
+    FileSystem::resetInstance();
+    std::filesystem::remove_all(folder, ignored);
+
+    if (!playback.error.empty()) {
+        err_ << "bounce-arena: " << commandLine_.replayFile << ": " << playback.error << "\n";
+        return kExitBadInput;
+    }
+    out_ << "replay: " << replay->level << " of " << replay->location << ", hero " << replay->hero << " at level "
+         << replay->heroLevel << ", seed " << replay->seed << ", " << replay->touches.size() << " touches\n"
+         << "replay: played " << FightReplay::describe(playback.end) << "\n";
+    if (playback.matches(*replay->end)) {
+        out_ << "replay: the same end as the recording\n";
+        return kExitSame;
+    }
+    out_ << "replay: NOT the end of the recording, which was " << FightReplay::describe(*replay->end) << "\n";
+    return kExitDiffers;
+}

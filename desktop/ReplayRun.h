@@ -1,0 +1,29 @@
+#pragma once
+
+#include "CommandLine.h"
+
+#include <iosfwd>
+#include <string>
+
+// `--replay FILE --headless`: plays a recorded fight again without a window, on the content of
+// the command line, as a new player in a throwaway folder of its own (removed afterwards), and
+// says whether it ended as the recording did: the same outcome, turns, coins, frames and
+// position hash. Exit status 0 when it did, 1 when it did not, 2 when it cannot be played (the
+// file unreadable, no replay, cut short, recorded on another version of the content).
+//
+//     ReplayRun run(commandLine, std::cout, std::cerr);
+//     return run.run();
+class ReplayRun {
+public:
+    static constexpr int kExitSame = 0;
+    static constexpr int kExitDiffers = 1;
+    static constexpr int kExitBadInput = 2;
+
+    ReplayRun(CommandLine commandLine, std::ostream& out, std::ostream& err);
+    int run();
+
+private:
+    CommandLine commandLine_;
+    std::ostream& out_;
+    std::ostream& err_;
+};
