@@ -210,12 +210,35 @@ void WorldPlayScene::update(float dt) {
         return;
     if (APlayPresenter* presenter = getPresenter())
         presenter->update(dt);
-    for (const auto& element : huds_)
-        element->update(dt);
+    stepHuds(dt);
     cleanHuds();
 }
 
+void WorldPlayScene::stepHuds(float dt) {
+    // An animation may start another, or delete itself or another, while it runs: the walk
+    // steps those running when it began that are still running when their turn comes, and an
+    // element deleted meanwhile lives on until the walk is over.
+    std::vector<HudElement*> running;
+    running.reserve(huds_.size());
+    for (const auto& element : huds_)
+        running.push_back(element.get());
+    steppingHuds_ = true;
+    for (HudElement* element : running)
+        if (hasHud(element))
+            element->update(dt);
+    steppingHuds_ = false;
+    deletedHuds_.clear();
+}
+
+bool WorldPlayScene::hasHud(const HudElement* element) const {
+    return std::any_of(huds_.begin(), huds_.end(),
+                       [element](const std::unique_ptr<HudElement>& e) { return e.get() == element; });
+}
+
 void WorldPlayScene::addHud(std::unique_ptr<HudElement> element) {
+    assert(element);
+    if (!element)
+        return;
     huds_.push_back(std::move(element));
 }
 
@@ -235,6 +258,8 @@ void WorldPlayScene::deleteHud(HudElement* element) {
         return;
     if (engine::Node* node = element->getNode())
         node->removeFromParent();
+    if (steppingHuds_)
+        deletedHuds_.push_back(std::move(*it));
     huds_.erase(it);
 }
 

@@ -77,8 +77,13 @@ public:
     // rotation in whole degrees (clockwise from the y axis), truncated toward zero.
     static int radToAngles(float angle);
 
+    // Starts a screen animation: stepped every frame from the next one on (an animation
+    // started by another while the animations are stepped waits for the next frame).
+    void addHud(std::unique_ptr<HudElement> element);
     // Deletes the screen animations that are over, with their pictures.
     void cleanHuds();
+    // Takes the animation's picture off the screen and deletes it; one that is running its
+    // own step is deleted when the step is over.
     void deleteHud(HudElement* element);
 
     // The presenter, seen through the touch handler; none without one.
@@ -119,7 +124,8 @@ private:
     void createPresenter();
     // Hides the shadow and the popup over it.
     void closePopup(SimplePopup* popup);
-    void addHud(std::unique_ptr<HudElement> element);
+    void stepHuds(float dt);
+    bool hasHud(const HudElement* element) const;
 
     engine::Size windowSize_;
     int designedSize_;
@@ -139,6 +145,10 @@ private:
     engine::Button* pauseButton_ = nullptr;
     // The running screen animations, stepped in the order they were started.
     std::vector<std::unique_ptr<HudElement>> huds_;
+    // True while the running animations are stepped; those deleted meanwhile wait here for
+    // the walk to end.
+    bool steppingHuds_ = false;
+    std::vector<std::unique_ptr<HudElement>> deletedHuds_;
     engine::ImageView* backImage_ = nullptr;
     engine::ImageView* bottomImage_ = nullptr;
     std::function<void()> backAction_;

@@ -10,6 +10,7 @@
 #include "fight_view/WinPopup2.h"
 #include "fight_view/WorldPlayScene.h"
 
+#include "actions/LambdaAction.h"
 #include "app/UniResourcesHelper.h"
 #include "engine/base/RefPtr.h"
 #include "engine/events/EventDispatcher.h"
@@ -239,6 +240,61 @@ TEST_F(WorldPlaySceneTest, TwoCoinFlightsInOneFrameEachEndOnTheirOwn) {
     EXPECT_EQ(screen->getHudCount(), 1u);
     frames(15);
     EXPECT_EQ(screen->getHudCount(), 0u);
+    EXPECT_EQ(front->getChildrenCount(), before);
+}
+
+// The animations may start others and delete themselves or others while they are stepped:
+// the walk steps those there when it began and still there at their turn, and one deleted
+// during its own step goes when the step is over (the sanitizer build checks the memory).
+TEST_F(WorldPlaySceneTest, AnimationsThatStartOrDeleteAnimationsWhileSteppedLeaveTheWalkSound) {
+    open("arena.win");
+    ASSERT_EQ(screen->getHudCount(), 0u);
+    engine::Node* front = screen->getLayer("front_layer");
+    const std::size_t before = front->getChildrenCount();
+    int laterSteps = 0, deletedSteps = 0, selfSteps = 0;
+    HudElement* deleted = nullptr;
+    HudElement* self = nullptr;
+    auto hud = [](auto function) { return std::make_unique<HudElement>(nullptr, LambdaAction::create(function)); };
+
+    // Starts coins enough to move the list, and deletes an animation further down.
+    screen->addHud(hud([&](float) {
+        for (int i = 0; i < 16; ++i)
+            screen->animateCoins({100, 100}, 1);
+        screen->deleteHud(deleted);
+        return true;
+    }));
+    auto selfDeleting = hud([&](float) {
+        ++selfSteps;
+        screen->deleteHud(self);
+        return false;
+    });
+    self = selfDeleting.get();
+    screen->addHud(std::move(selfDeleting));
+    screen->addHud(hud([&](float) {
+        ++laterSteps;
+        return false;
+    }));
+    auto toDelete = hud([&](float) {
+        ++deletedSteps;
+        return false;
+    });
+    deleted = toDelete.get();
+    screen->addHud(std::move(toDelete));
+
+    frames(1);
+    EXPECT_EQ(selfSteps, 1);
+    EXPECT_EQ(laterSteps, 1);
+    EXPECT_EQ(deletedSteps, 0) << "deleted before its turn";
+    EXPECT_EQ(screen->getHudCount(), 1u + 16u) << "the counting one and the coins";
+    ASSERT_EQ(front->getChildrenCount(), before + 16);
+    for (std::size_t i = before; i < front->getChildrenCount(); ++i)
+        EXPECT_EQ(front->getChildren()[i]->getPosition(), Vec2(100, 100)) << "coins started this frame wait";
+    frames(1);
+    EXPECT_EQ(selfSteps, 1);
+    EXPECT_EQ(laterSteps, 2);
+    EXPECT_NE(front->getChildren().back()->getPosition(), Vec2(100, 100));
+    frames(30);
+    EXPECT_EQ(screen->getHudCount(), 1u);
     EXPECT_EQ(front->getChildrenCount(), before);
 }
 
