@@ -3,10 +3,13 @@
 #include "AutoPlayer.h"
 #include "FightLevel.h"
 #include "FightRecording.h"
+#include "ReplayFeeder.h"
 #include "Gallery.h"
 
 #include "app/GameApplication.h"
 #include "app/UniResourcesHelper.h"
+#include "fight/headless/FightDriver.h"
+#include "fight/headless/FightReplay.h"
 #include "fight_view/WorldPlayScene.h"
 #include "map/GameMapScene.h"
 #include "platform/PlatformBridge.h"
@@ -24,7 +27,10 @@
 #include "engine/scene/Scene.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <system_error>
 #include <ostream>
 #include <random>
 
@@ -77,6 +83,8 @@ bool DesktopRunner::start() {
     tearDown();
     framesRun_ = 0;
     startStatus_ = kExitFailure;
+    if (!commandLine_.replayFile.empty() && !readReplay())
+        return false;
     auto& files = engine::FileUtils::getInstance();
     files.purge();
     if (!files.isDirectoryExist(contentFolder_) && !commandLine_.contentFolder.empty()) {
@@ -150,7 +158,55 @@ bool DesktopRunner::start() {
     return true;
 }
 
+bool DesktopRunner::readReplay() {
+    std::string error;
+    std::optional<FightReplay> replay = FightReplay::load(commandLine_.replayFile, error);
+    if (!replay) {
+        err_ << "bounce-arena: " << error << "\n";
+        startStatus_ = kExitUsage;
+        return false;
+    }
+    // The touches land where they did only on a screen of the recording's size.
+    commandLine_.size =
+        engine::Size(static_cast<float>(replay->screen.width), static_cast<float>(replay->screen.height));
+    replay_ = std::make_unique<FightReplay>(std::move(*replay));
+    if (commandLine_.dataFolder.empty()) {
+        // The replayed player's progress is not the user's own.
+        std::error_code ignored;
+        std::string folder = (std::filesystem::temp_directory_path(ignored) / "bounce-arena-replay-XXXXXX").string();
+        if (!mkdtemp(folder.data())) {
+            err_ << "bounce-arena: cannot make a throwaway folder under the temporary folder (TMPDIR, else /tmp)\n";
+            return false;
+        }
+        replayFolder_ = folder + "/";
+        commandLine_.dataFolder = replayFolder_;
+    }
+    return true;
+}
+
+bool DesktopRunner::openReplay() {
+    const FightReplay& replay = *replay_;
+    const std::string version = FightReplay::versionOf(replay.location, replay.level);
+    if (version.empty() || version != replay.contentVersion) {
+        err_ << "bounce-arena: " << commandLine_.replayFile << ": "
+             << (version.empty() ? "no level " + replay.level + " of location " + replay.location + " in this content"
+                                 : "recorded on another version of the content: the level " + replay.level +
+                                       " or its templates changed since")
+             << "\n";
+        startStatus_ = kExitUsage;
+        return false;
+    }
+    FightDriver::givePlayerHero(replay.hero, replay.heroLevel);
+    engine::Random::seed(replay.seed);
+    engine::Director::getInstance()->replaceScene(
+        WorldPlayScene::scene(replay.location, replay.level, mapSceneFactory()));
+    feeder_ = std::make_unique<ReplayFeeder>(replay, out_);
+    return true;
+}
+
 bool DesktopRunner::openFight() {
+    if (replay_)
+        return openReplay();
     // The player plays whichever fight runs: the one asked for, or those the game's own
     // screens lead to.
     if (commandLine_.autoplay)
@@ -272,6 +328,10 @@ bool DesktopRunner::finish() {
         report();
     if (recording_ && !recording_->finish())
         ok = false;
+    if (feeder_ && !feeder_->hasEnded())
+        err_ << "bounce-arena: the replayed fight did not end in " << framesRun_ << " frames\n";
+    if (feeder_ && !feeder_->matches())
+        ok = false;
     tearDown();
     return ok;
 }
@@ -315,10 +375,22 @@ void DesktopRunner::report() {
 }
 
 void DesktopRunner::tearDown() {
+    tearDownStarted();
+    replay_.reset();
+    if (!replayFolder_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(replayFolder_, ignored);
+        commandLine_.dataFolder.clear();
+        replayFolder_.clear();
+    }
+}
+
+void DesktopRunner::tearDownStarted() {
     if (!started_)
         return;
     autoPlayer_.reset();
     recording_.reset();
+    feeder_.reset();
     // The window's renderer goes before the director, which then frees the scenes and textures.
     window_.reset();
     offscreen_ = nullptr;

@@ -10,6 +10,8 @@
 
 class AutoPlayer;
 class FightRecording;
+class ReplayFeeder;
+struct FightReplay;
 class DesktopPlatformBridge;
 class GameApplication;
 
@@ -80,13 +82,20 @@ private:
     // The fight the command line asks for, in place of the game's first scene. False (with the
     // reason written) when the level is not in the content.
     bool openFight();
+    // --replay: reads the file and makes the throwaway progress folder. False (with the reason
+    // written) when the file is no replay.
+    bool readReplay();
+    // The fight of --replay. False (with the reason written) when it cannot be played here.
+    bool openReplay();
     // The factory set, else the game's own map screen.
     MapSceneFactory mapSceneFactory() const;
     // Writes frame number `frame` into the --png-frames folder when it is one of those asked for.
     void writeFramePicture(int frame);
     void countSceneChange();
     void report();
+    // Everything `start` made; `tearDownStarted` the part made once the files were set up.
     void tearDown();
+    void tearDownStarted();
 
     CommandLine commandLine_;
     std::ostream& out_;
@@ -97,6 +106,11 @@ private:
     std::unique_ptr<engine::SdlWindow> window_;
     std::unique_ptr<AutoPlayer> autoPlayer_;
     std::unique_ptr<FightRecording> recording_;
+    // --replay: the replay read at the start, then its player once the fight opens.
+    std::unique_ptr<FightReplay> replay_;
+    std::unique_ptr<ReplayFeeder> feeder_;
+    // --replay without --data: the throwaway progress folder, removed at the end; empty: none.
+    std::string replayFolder_;
     MapSceneFactory mapSceneFactory_;
     engine::SdlRenderer* offscreen_ = nullptr; // owned by the director
     DesktopPlatformBridge* bridge_ = nullptr;  // owned by the platform bridge holder

@@ -6,8 +6,6 @@
 
 #include "engine/files/FileUtils.h"
 
-#include <cinttypes>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
@@ -17,17 +15,6 @@
 #error "BOUNCE_CONTENT_DIR names the built content folder"
 #endif
 
-namespace {
-
-std::string endText(const FightReplay::End& end) {
-    char hash[24];
-    std::snprintf(hash, sizeof hash, "%016" PRIx64, end.hash);
-    return std::string(FightReplay::outcomeName(end.outcome)) + " after " + std::to_string(end.turns) + " turn" +
-           (end.turns == 1 ? "" : "s") + " and " + std::to_string(end.frames) + " frames; coins " +
-           std::to_string(end.coins) + "; position hash " + hash;
-}
-
-} // namespace
 
 ReplayRun::ReplayRun(CommandLine commandLine, std::ostream& out, std::ostream& err)
     : commandLine_(std::move(commandLine)), out_(out), err_(err) {}
@@ -65,11 +52,11 @@ int ReplayRun::run() {
     }
     out_ << "replay: " << replay->level << " of " << replay->location << ", hero " << replay->hero << " at level "
          << replay->heroLevel << ", seed " << replay->seed << ", " << replay->touches.size() << " touches\n"
-         << "replay: played " << endText(playback.end) << "\n";
+         << "replay: played " << FightReplay::describe(playback.end) << "\n";
     if (playback.matches(*replay->end)) {
         out_ << "replay: the same end as the recording\n";
         return kExitSame;
     }
-    out_ << "replay: NOT the end of the recording, which was " << endText(*replay->end) << "\n";
+    out_ << "replay: NOT the end of the recording, which was " << FightReplay::describe(*replay->end) << "\n";
     return kExitDiffers;
 }

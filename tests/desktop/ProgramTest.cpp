@@ -230,6 +230,39 @@ TEST(ProgramTest, ContentPlaysACopyOfTheContentAndAMissingOneIsStatusTwo) {
     EXPECT_FALSE(std::filesystem::exists(home.path() + "none.png"));
 }
 
+TEST(ProgramTest, AFightRecordedOnScreenReplaysOnScreenAndHeadlessToItsEnd) {
+    testkit::TempFolder home;
+    const std::string replay = home.path() + "tutorial.json";
+    const Finished recorded = runBounceArena(home, {"--png", home.path() + "a.png", "--level", "loc1.tutorial",
+                                                    "--autoplay", "--frames", "1600", "--record", replay,
+                                                    "--data", home.path() + "recording"});
+    ASSERT_EQ(recorded.status, 0) << recorded.err;
+    EXPECT_NE(recorded.out.find("record: the fight's "), std::string::npos) << recorded.out;
+    for (const std::vector<std::string>& how :
+         {std::vector<std::string>{"--png", home.path() + "b.png", "--frames", "1600"}, {"--headless"}}) {
+        std::vector<std::string> args = how;
+        args.insert(args.end(), {"--replay", replay});
+        const Finished played = runBounceArena(home, args);
+        EXPECT_EQ(played.status, 0) << how[0] << ": " << played.err;
+        EXPECT_NE(played.out.find("replay: the same end as the recording"), std::string::npos) << played.out;
+    }
+    EXPECT_FALSE(std::filesystem::exists(home.path() + "data/bounce-arena")) << "the replays touch no one's progress";
+
+    // A fight left before its end records nothing, and says so.
+    const std::string cut = home.path() + "cut.json";
+    const Finished early = runBounceArena(home, {"--png", home.path() + "c.png", "--level", "loc1.tutorial",
+                                                 "--frames", "10", "--record", cut, "--data", home.path() + "recording"});
+    EXPECT_EQ(early.status, 1);
+    EXPECT_NE(early.err.find("the fight did not end, so nothing was recorded to " + cut), std::string::npos)
+        << early.err;
+    EXPECT_FALSE(std::filesystem::exists(cut));
+
+    const Finished missing = runBounceArena(home, {"--png", home.path() + "d.png", "--replay", cut});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find(cut + ": cannot be read"), std::string::npos) << missing.err;
+    EXPECT_FALSE(std::filesystem::exists(home.path() + "d.png"));
+}
+
 TEST(ProgramTest, PngAloneDrawsTheGamesFirstScreen) {
     testkit::TempFolder home;
     const std::string png = home.path() + "first.png";

@@ -127,8 +127,7 @@ TEST(SimProgram, TheTableIsAlignedAndJsonLinesAreObjects) {
               "level          aim     runs  wins  losses  unfinished  turns_median  turns_p90  coins_mean  "
               "hp_lost_mean  frames_mean");
     ASSERT_EQ(runSim({"--level", "loc1.tutorial", "--runs", "1", "--format", "json"}, out, err), 0) << err;
-    EXPECT_EQ(out.rfind("{\"level\": \"loc1.tutorial\", \"aim\": \"lowest\", \"runs\": 1, \"wins\": 1,", 0), 0u)
-        << out;
+    EXPECT_EQ(out.rfind("{\"level\":\"loc1.tutorial\",\"aim\":\"lowest\",\"runs\":1,\"wins\":1,", 0), 0u) << out;
 }
 
 TEST(SimProgram, BadInputIsStatusTwoWithAMessageAndNothingPrinted) {

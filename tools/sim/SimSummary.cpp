@@ -1,6 +1,10 @@
 #include "sim/SimSummary.h"
 
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ostream>
 
@@ -41,23 +45,6 @@ const std::vector<std::string>& header() {
     return kHeader;
 }
 
-std::string jsonString(const std::string& text) {
-    std::string out = "\"";
-    for (const unsigned char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out + "\"";
-}
-
 } // namespace
 
 SimSummary SimSummary::of(const std::string& level, const std::string& aim, const std::vector<SimRecord>& records) {
@@ -92,11 +79,28 @@ void SimSummary::print(const std::vector<SimSummary>& rows, Format format, std::
     const std::vector<std::string>& names = header();
     if (format == Format::Json) {
         for (const SimSummary& row : rows) {
-            const std::vector<std::string> values = cells(row);
-            out << "{";
-            for (std::size_t i = 0; i < names.size(); ++i)
-                out << (i ? ", " : "") << jsonString(names[i]) << ": " << (i < 2 ? jsonString(values[i]) : values[i]);
-            out << "}\n";
+            rapidjson::StringBuffer line;
+            rapidjson::Writer<rapidjson::StringBuffer> w(line);
+            w.StartObject();
+            w.Key("level");
+            w.String(row.level.c_str());
+            w.Key("aim");
+            w.String(row.aim.c_str());
+            for (const auto& [name, value] : {std::pair{"runs", row.runs}, std::pair{"wins", row.wins},
+                                              std::pair{"losses", row.losses}, std::pair{"unfinished", row.unfinished},
+                                              std::pair{"turns_median", row.turnsMedian},
+                                              std::pair{"turns_p90", row.turnsP90}}) {
+                w.Key(name);
+                w.Int(value);
+            }
+            for (const auto& [name, value] : {std::pair{"coins_mean", row.coinsMean},
+                                              std::pair{"hp_lost_mean", row.hpLostMean},
+                                              std::pair{"frames_mean", row.framesMean}}) {
+                w.Key(name);
+                w.Double(std::round(value * 10.0) / 10.0);
+            }
+            w.EndObject();
+            out << line.GetString() << "\n";
         }
         return;
     }

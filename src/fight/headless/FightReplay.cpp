@@ -341,51 +341,64 @@ FightReplay::Playback FightReplay::play() const {
     FightRecorder counter(presenter, scratch);
     // Room for a fight that decides later than its screen showed it.
     const int limit = end ? end->frames + end->frames / 2 + 600 : 0;
-    std::map<int, engine::Touch*> down;
-    engine::Event event(engine::Event::Type::Touch);
-    std::size_t next = 0;
+    ReplayTouches feed(touches);
     HeadlessPlayView& view = driver.view();
     while (driver.getFrames() <= limit && view.wins.empty() && view.fails.empty()) {
-        while (next < touches.size() && touches[next].frame == presenter.getUpdates()) {
-            const Touch& t = touches[next++];
-            engine::Touch*& touch = down[t.id];
-            if (!touch || t.phase == Phase::Began) {
-                if (touch)
-                    touch->release();
-                touch = new engine::Touch(t.id, {t.x, t.y});
-            } else if (touch->getLocation() != engine::Vec2(t.x, t.y)) {
-                touch->moveTo({t.x, t.y});
-            }
-            std::vector<engine::Touch*> list{touch};
-            switch (t.phase) {
-            case Phase::Began:
-                presenter.onTouchesBegan(list, &event);
-                break;
-            case Phase::Moved:
-                presenter.onTouchesMoved(list, &event);
-                break;
-            case Phase::Ended:
-                presenter.onTouchesEnded(list, &event);
-                break;
-            case Phase::Cancelled:
-                presenter.onTouchesCancelled(list, &event);
-                break;
-            }
-        }
+        feed.deliverDue(presenter);
         if (driver.getFrames() == limit)
             break;
         driver.stepFrame();
         counter.frame();
     }
-    for (auto& [id, touch] : down)
-        if (touch)
-            touch->release();
     playback.end.outcome = !view.wins.empty()    ? FightDriver::Outcome::Won
                            : !view.fails.empty() ? FightDriver::Outcome::Lost
                                                  : FightDriver::Outcome::Unfinished;
     counter.finish(playback.end.outcome);
     playback.end = *scratch.end;
     return playback;
+}
+
+std::string FightReplay::describe(const End& e) {
+    return std::string(outcomeName(e.outcome)) + " after " + std::to_string(e.turns) + " turn" +
+           (e.turns == 1 ? "" : "s") + " and " + std::to_string(e.frames) + " frames; coins " +
+           std::to_string(e.coins) + "; position hash " + hex(e.hash);
+}
+
+ReplayTouches::~ReplayTouches() {
+    for (auto& [id, touch] : down_)
+        if (touch)
+            touch->release();
+}
+
+void ReplayTouches::deliverDue(WorldBasePresenter& presenter) {
+    engine::Event event(engine::Event::Type::Touch);
+    while (next_ < touches_->size() && (*touches_)[next_].frame <= presenter.getUpdates()) {
+        const FightReplay::Touch& t = (*touches_)[next_++];
+        engine::Touch*& touch = down_[t.id];
+        if (!touch || t.phase == Phase::Began) {
+            if (touch)
+                touch->release();
+            touch = new engine::Touch(t.id, {t.x, t.y});
+        } else if (touch->getLocation() != engine::Vec2(t.x, t.y)) {
+            // A release where the finger already is moves nothing, as on a screen.
+            touch->moveTo({t.x, t.y});
+        }
+        const std::vector<engine::Touch*> list{touch};
+        switch (t.phase) {
+        case Phase::Began:
+            presenter.onTouchesBegan(list, &event);
+            break;
+        case Phase::Moved:
+            presenter.onTouchesMoved(list, &event);
+            break;
+        case Phase::Ended:
+            presenter.onTouchesEnded(list, &event);
+            break;
+        case Phase::Cancelled:
+            presenter.onTouchesCancelled(list, &event);
+            break;
+        }
+    }
 }
 
 FightRecorder::FightRecorder(WorldPlayPresenter& presenter, FightReplay& replay)

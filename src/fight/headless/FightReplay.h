@@ -4,11 +4,16 @@
 #include "fight/headless/FightDriver.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 class WorldPlayPresenter;
+
+namespace engine {
+class Touch;
+}
 
 // A fight's input, enough to play it again: the level, the hero and its level, the seed of the
 // engine's random generator, the screen the touches were made on, and each touch the fight's
@@ -71,6 +76,8 @@ struct FightReplay {
     static std::string versionOf(const std::string& location, const std::string& level);
 
     static const char* outcomeName(FightDriver::Outcome outcome);
+    // "won after 8 turns and 2478 frames; coins 1; position hash ef621294bc517f40".
+    static std::string describe(const End& end);
 
     struct Playback {
         End end;
@@ -83,6 +90,25 @@ struct FightReplay {
     // Plays the touches headless on the content on the search paths, as a new player who owns
     // the hero at the recorded level (the player progress goes to the writable folder).
     Playback play() const;
+};
+
+// Hands a replay's touches to a presenter, each once the presenter has run the updates the touch
+// came after, as one finger per touch id, in the order recorded.
+class ReplayTouches {
+public:
+    // Not owned; outlives this.
+    explicit ReplayTouches(const std::vector<FightReplay::Touch>& touches) : touches_(&touches) {}
+    ~ReplayTouches();
+    ReplayTouches(const ReplayTouches&) = delete;
+    ReplayTouches& operator=(const ReplayTouches&) = delete;
+
+    // Every touch due by the presenter's present update that was not handed over yet.
+    void deliverDue(WorldBasePresenter& presenter);
+
+private:
+    const std::vector<FightReplay::Touch>* touches_; // not owned
+    std::map<int, engine::Touch*> down_;              // one reference each
+    std::size_t next_ = 0;
 };
 
 // Writes down a running fight's touches into a replay, from its construction until `finish`,

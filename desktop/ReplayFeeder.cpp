@@ -1,0 +1,57 @@
+#include "ReplayFeeder.h"
+
+#include "AutoPlayer.h"
+
+#include "fight/WorldPlayPresenter.h"
+#include "fight_view/LosePopup2.h"
+#include "fight_view/WinPopup2.h"
+#include "fight_view/WorldPlayScene.h"
+
+#include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
+
+#include <ostream>
+
+namespace {
+constexpr const char* kScheduleKey = "replay";
+} // namespace
+
+ReplayFeeder::ReplayFeeder(FightReplay replay, std::ostream& out) : replay_(std::move(replay)), out_(out) {
+    engine::Director::getInstance()->getScheduler().schedule([this](float) { frame(); }, this, 0.0f, -1, 0.0f,
+                                                             kScheduleKey);
+}
+
+ReplayFeeder::~ReplayFeeder() {
+    if (engine::Director* director = engine::Director::getInstanceIfAlive())
+        director->getScheduler().unscheduleAllForOwner(this);
+    if (counter_)
+        counter_->detach();
+}
+
+void ReplayFeeder::frame() {
+    if (ended_)
+        return;
+    WorldPlayScene* fight = AutoPlayer::runningFight();
+    WorldPlayPresenter* presenter = fight ? fight->getWorldPlayPresenter() : nullptr;
+    if (!presenter || (presenter_ && presenter != presenter_))
+        return;
+    if (!presenter_) {
+        presenter_ = presenter;
+        counter_ = std::make_unique<FightRecorder>(*presenter, counted_);
+        touches_ = std::make_unique<ReplayTouches>(replay_.touches);
+    }
+    touches_->deliverDue(*presenter);
+    counter_->frame();
+    const bool won = fight->getWinPopup() && fight->getWinPopup()->isVisible();
+    const bool lost = fight->getLosePopup() && fight->getLosePopup()->isVisible();
+    if (!won && !lost)
+        return;
+    counter_->finish(won ? FightDriver::Outcome::Won : FightDriver::Outcome::Lost);
+    ended_ = true;
+    FightReplay::Playback played;
+    played.end = *counted_.end;
+    matches_ = played.matches(*replay_.end);
+    out_ << "replay: played " << FightReplay::describe(played.end) << "\n"
+         << (matches_ ? "replay: the same end as the recording\n"
+                      : "replay: NOT the end of the recording, which was " + FightReplay::describe(*replay_.end) + "\n");
+}
