@@ -39,8 +39,7 @@
 namespace {
 
 constexpr int kTouchId = 0;
-// Where a fight to be lost aims: nearly flat to the right, so the hero skims the bottom of
-// the arena and leaves the creatures standing as long as it can.
+// Where a fight to be lost aims when there is nothing to aim at.
 constexpr float kLosingAim = 0.3f;
 
 PlayerProgressResource& progress() {
@@ -57,6 +56,19 @@ bool shown(const engine::Node* node) {
 
 engine::Node* screenOf(engine::Scene* scene) {
     return scene && !scene->getChildren().empty() ? scene->getChildren().front() : nullptr;
+}
+
+// A fight to lose: aimed at the enemy farthest from its line, so the nearest walks on to it.
+float awayFromTheLowest(WorldPlayPresenter& presenter) {
+    GameBodySet& players = presenter.getPlayers();
+    const GameBody* target = nullptr;
+    for (const GameBody* body : presenter.getCreatures())
+        if (LowestEnemyAim::isStandingEnemy(*body) && (!target || body->getBox2DPosition().y > target->getBox2DPosition().y))
+            target = body;
+    if (players.empty() || !target)
+        return kLosingAim;
+    const b2Vec2 to = target->getBox2DPosition() - (*players.begin())->getBox2DPosition();
+    return std::atan2(to.y, to.x);
 }
 
 // A creature as a line of the output tells it: its kind, level and the column it crossed in.
@@ -230,7 +242,7 @@ void CampaignPlayer::onFight(WorldPlayScene& fight) {
     const bool losing = losePolicy_ && losePolicy_(static_cast<int>(fights_.size()));
     // Another try at a lost level sways the aims differently, so it is another fight.
     const int retry = lostLevel_ == fight.getLevelId() ? lossesInARow_ : 0;
-    const float aim = losing ? kLosingAim : LowestEnemyAim(*presenter)(fightTurns_ + retry);
+    const float aim = losing ? awayFromTheLowest(*presenter) : LowestEnemyAim(*presenter)(fightTurns_ + retry);
     const engine::Size window = engine::Director::getInstance()->getWinSize();
     const engine::Vec2 from{0.5f * window.width, 0.5f * window.height};
     startDrag(from, AutoPlayer::dragEnd(from, aim));
@@ -238,8 +250,8 @@ void CampaignPlayer::onFight(WorldPlayScene& fight) {
 }
 
 void CampaignPlayer::onMap(GameMapScene& map) {
-    // The map first plays the won level's farewell and counts the coins up.
-    if (onScreen_ < kThinkFrames)
+    // The map first plays the won level's farewell, flies the coins and counts them up.
+    if (onScreen_ < kThinkFrames || map.getHudCount() > 0)
         return;
     if (shown(map.getFightPopup())) {
         // A walk that ends in front of another level offers that one: declined.

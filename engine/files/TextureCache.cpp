@@ -38,4 +38,11 @@ void TextureCache::removeAllTextures() {
     textures_.clear();
 }
 
+std::size_t TextureCache::pixelBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [path, texture] : textures_)
+        bytes += texture ? texture->getImage().getData().size() : 0;
+    return bytes;
+}
+
 } // namespace engine

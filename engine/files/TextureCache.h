@@ -19,6 +19,8 @@ public:
     Texture2D* getTextureForKey(const std::string& filename) const;
     void removeAllTextures();
     std::size_t size() const { return textures_.size(); }
+    // The bytes of the decoded pictures the cache holds.
+    std::size_t pixelBytes() const;
 
 private:
     std::unordered_map<std::string, RefPtr<Texture2D>> textures_;

@@ -1,6 +1,7 @@
 // A long session of fights keeps its memory flat: every fight of the 30-body arena, played
 // to its end through the fight driver and then closed, gives back every engine object and
 // every byte it took; restarting the same fight over and over does not pile up objects.
+#include "support/HeapInUse.h"
 #include "support/TempFolder.h"
 
 #include "fight/headless/FightDriver.h"
@@ -13,8 +14,6 @@
 #include "resources/ResourcesPool.h"
 
 #include <gtest/gtest.h>
-
-#include <malloc.h>
 
 #include <array>
 #include <cstdlib>
@@ -35,39 +34,7 @@ constexpr std::size_t kHeapSlack = 1024;
 // Aims that make long and short flights; the fights they play end in wins and losses.
 constexpr std::array<float, 7> kAims{0.5f, 1.0f, 2.6f, 1.3f, 0.7f, 2.4f, 1.57f};
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kHeapCountsBytes = false; // the sanitizer's allocator keeps its own books
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kHeapCountsBytes = false;
-#else
-constexpr bool kHeapCountsBytes = true;
-#endif
-#else
-constexpr bool kHeapCountsBytes = true;
-#endif
-
-// The bytes the heap holds for live blocks. The allocator keeps some freed small blocks per
-// thread for quick reuse and counts them as in use, as many as the last frees happened to
-// leave; taking every such cache empty first (and holding the blocks for the count) makes the
-// figure depend only on what lives.
-std::size_t heapInUse() {
-    constexpr std::size_t kCachedSizes = 64;
-    constexpr std::size_t kPerSize = 16;
-    std::vector<void*> held;
-    held.reserve(kCachedSizes * kPerSize);
-    for (std::size_t size = 0; size < kCachedSizes; ++size) {
-        for (std::size_t i = 0; i < kPerSize; ++i) {
-            void* block = std::malloc(24 + 16 * size);
-            static_cast<volatile char*>(block)[0] = 1;
-            held.push_back(block);
-        }
-    }
-    const struct mallinfo2 info = mallinfo2();
-    for (void* block : held)
-        std::free(block);
-    return info.uordblks + info.hblkhd;
-}
+const bool kHeapCountsBytes = testkit::heapCountsBytes();
 
 FightDriver::AimPolicy aimsFrom(int fight) {
     return [fight](int turn) { return kAims[(fight + turn) % kAims.size()]; };
@@ -112,9 +79,9 @@ TEST_F(FightMemoryTest, EveryFightGivesBackItsEngineObjectsAndHeap) {
         // The first fights load the level files into the pool and grow the progress record
         // to its full size; those stay for the run. From then on nothing may pile up.
         if (fight == kWarmUpFights)
-            heapAfterWarmUp = heapInUse();
+            heapAfterWarmUp = testkit::heapInUse();
         if (kHeapCountsBytes && fight > kWarmUpFights) {
-            ASSERT_LE(heapInUse(), heapAfterWarmUp + kHeapSlack) << "after fight " << fight;
+            ASSERT_LE(testkit::heapInUse(), heapAfterWarmUp + kHeapSlack) << "after fight " << fight;
         }
     }
     EXPECT_GT(turns, kFights);
