@@ -25,6 +25,7 @@ namespace {
 
 const engine::Color4B kTextColor{255, 247, 0, 255};
 const engine::Color4B kOutlineColor{96, 55, 0, 255};
+// In pixels at every profile, unlike the font sizes, which follow the profile.
 constexpr int kOutlineWidth = 4;
 
 const BaseSpriteDef::ArtPack& gameplayPack(BaseDef* def) {

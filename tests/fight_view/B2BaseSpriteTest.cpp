@@ -2,6 +2,7 @@
 
 #include "fight_view/B2BaseSprite.h"
 
+#include "app/UniResourcesHelper.h"
 #include "data/CreatureDef.h"
 #include "data/PureDef.h"
 #include "engine/base/Random.h"
@@ -120,6 +121,29 @@ TEST_F(B2BaseSpriteTest, DepthFollowsThePhysicsHeight) {
         s->setPosition(b2Vec2(1.0f, y), 0.7f);
         EXPECT_EQ(s->getLocalZOrder(), z) << y;
         EXPECT_FLOAT_EQ(s->getRotation(), 0.0f) << "the picture is not turned";
+    }
+}
+
+// Both labels are yellow on a brown outline; their font sizes follow the display profile,
+// the outline stays the same few pixels wide at every profile.
+TEST_F(B2BaseSpriteTest, LabelFontSizesFollowTheProfileAndTheOutlineStaysFourPixels) {
+    const struct {
+        int designed;
+        float points, hp;
+    } profiles[] = {{480, 27.0f, 15.0f}, {720, 40.5f, 22.5f}};
+    for (const auto& profile : profiles) {
+        UniResourcesHelper::init(static_cast<float>(profile.designed) / UniResourcesHelper::kMaxDesignedWidth,
+                                 {720, 1280}, profile.designed);
+        B2BaseSprite* s = sprite();
+        const std::pair<engine::Text*, float> labels[] = {{s->getPointsLabel(), profile.points},
+                                                          {s->getHpLabel(), profile.hp}};
+        for (auto [label, size] : labels) {
+            EXPECT_FLOAT_EQ(label->getFontSize(), size) << profile.designed;
+            EXPECT_EQ(label->getFontName(), "circe_extrabold.ttf");
+            EXPECT_EQ(label->getTextColor(), engine::Color4B(255, 247, 0, 255));
+            EXPECT_EQ(label->getOutlineColor(), engine::Color4B(96, 55, 0, 255));
+            EXPECT_EQ(label->getOutlineSize(), 4) << profile.designed;
+        }
     }
 }
 

@@ -47,6 +47,12 @@ struct Played {
     int turns = 0;
     int frames = 0;
     int livesAtStart = 0;
+
+    Played() = default;
+    Played(Played&&) = default;
+    // Assigning would free the old fight's presenter before the old recorder lets go of it;
+    // a fight is replaced by destroying it first (members in reverse order), then making anew.
+    Played& operator=(Played&&) = delete;
 };
 
 Played startFight(const SimSetup& setup, std::uint32_t seed, const std::string& writableFolder) {
@@ -161,7 +167,8 @@ SimRecord playBestOf(const SimSetup& setup, std::uint32_t seed, const std::strin
             if (!best || score > bestScore) {
                 bestScore = score;
                 bestAim = aim;
-                best = std::move(copy);
+                best.reset();
+                best.emplace(std::move(copy));
             }
         }
         chosen.push_back(bestAim);
