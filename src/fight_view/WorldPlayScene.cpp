@@ -21,6 +21,7 @@
 
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/MoveBy.h"
+#include "engine/base/RefPtr.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
 #include "engine/scene/Director.h"
@@ -217,11 +218,15 @@ void WorldPlayScene::update(float dt) {
 void WorldPlayScene::stepHuds(float dt) {
     // An animation may start another, or delete itself or another, while it runs: the walk
     // steps those running when it began that are still running when their turn comes, and an
-    // element deleted meanwhile lives on until the walk is over.
+    // element deleted meanwhile lives on, with its picture, until the walk is over.
     std::vector<HudElement*> running;
+    std::vector<engine::RefPtr<engine::Node>> pictures;
     running.reserve(huds_.size());
-    for (const auto& element : huds_)
+    for (const auto& element : huds_) {
         running.push_back(element.get());
+        if (engine::Node* node = element->getNode())
+            pictures.emplace_back(node);
+    }
     steppingHuds_ = true;
     for (HudElement* element : running)
         if (hasHud(element))

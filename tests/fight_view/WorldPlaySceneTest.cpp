@@ -263,11 +263,16 @@ TEST_F(WorldPlaySceneTest, AnimationsThatStartOrDeleteAnimationsWhileSteppedLeav
         screen->deleteHud(deleted);
         return true;
     }));
-    auto selfDeleting = hud([&](float) {
-        ++selfSteps;
-        screen->deleteHud(self);
+    // On its second step it deletes itself and then still moves its picture.
+    engine::Node* picture = engine::Node::create();
+    front->addChild(picture);
+    auto selfDeleting = std::make_unique<HudElement>(picture, LambdaAction::create([&, picture](float) {
+        if (++selfSteps == 2) {
+            screen->deleteHud(self);
+            picture->setPosition(1, 2);
+        }
         return false;
-    });
+    }));
     self = selfDeleting.get();
     screen->addHud(std::move(selfDeleting));
     screen->addHud(hud([&](float) {
@@ -285,13 +290,15 @@ TEST_F(WorldPlaySceneTest, AnimationsThatStartOrDeleteAnimationsWhileSteppedLeav
     EXPECT_EQ(selfSteps, 1);
     EXPECT_EQ(laterSteps, 1);
     EXPECT_EQ(deletedSteps, 0) << "deleted before its turn";
-    EXPECT_EQ(screen->getHudCount(), 1u + 16u) << "the counting one and the coins";
-    ASSERT_EQ(front->getChildrenCount(), before + 16);
-    for (std::size_t i = before; i < front->getChildrenCount(); ++i)
+    EXPECT_EQ(screen->getHudCount(), 2u + 16u) << "the picture's, the counting one and the coins";
+    ASSERT_EQ(front->getChildrenCount(), before + 1 + 16);
+    for (std::size_t i = before + 1; i < front->getChildrenCount(); ++i)
         EXPECT_EQ(front->getChildren()[i]->getPosition(), Vec2(100, 100)) << "coins started this frame wait";
     frames(1);
-    EXPECT_EQ(selfSteps, 1);
+    EXPECT_EQ(selfSteps, 2);
     EXPECT_EQ(laterSteps, 2);
+    EXPECT_EQ(screen->getHudCount(), 1u + 16u);
+    EXPECT_EQ(front->getChildrenCount(), before + 16) << "the picture is off the screen";
     EXPECT_NE(front->getChildren().back()->getPosition(), Vec2(100, 100));
     frames(30);
     EXPECT_EQ(screen->getHudCount(), 1u);
