@@ -97,7 +97,11 @@ int Campaign::run() {
     out_ << "campaign: progress and analytics go to " << dataFolder_
          << (commandLine_.dataFolder.empty() ? " (a throwaway folder; your own progress is not touched)" : "")
          << "\n";
-    if (resumes)
+    // A file that could not be read leaves a new player (and said so when it was read).
+    const PlayerProgressResource& saved = progress();
+    const bool goesOn = resumes && (!saved.mapProgress.empty() || !saved.heroes.empty() ||
+                                    saved.getLocProgress() || saved.coins > 0.0f);
+    if (goesOn)
         out_ << "campaign: going on from the saved progress: " << levelsWon(levels) << " of " << levels.size()
              << " levels won, " << static_cast<int>(progress().coins) << " coins" << std::endl;
     else

@@ -63,7 +63,11 @@ TEST(CampaignKillTest, KilledFiftyTimesItGoesOnFromAWholeProgressFileAndWinsEver
         // What the run started from: the progress it found, never less than the one before.
         const int levels = levelsAtStart(run.out);
         if (levels != -2) {
-            EXPECT_EQ(levels == -1, !hadProgress) << run.out;
+            // A new player only while nothing is won; going on only from a file.
+            if (levels == -1)
+                EXPECT_LE(lastLevels, 0) << run.out;
+            else
+                EXPECT_TRUE(hadProgress) << run.out;
             EXPECT_GE(levels, lastLevels) << run.out;
             lastLevels = std::max(lastLevels, levels);
         }
