@@ -186,13 +186,9 @@ bool DesktopRunner::readReplay() {
 
 bool DesktopRunner::openReplay() {
     const FightReplay& replay = *replay_;
-    const std::string version = FightReplay::versionOf(replay.location, replay.level);
-    if (version.empty() || version != replay.contentVersion) {
-        err_ << "bounce-arena: " << commandLine_.replayFile << ": "
-             << (version.empty() ? "no level " + replay.level + " of location " + replay.location + " in this content"
-                                 : "recorded on another version of the content: the level " + replay.level +
-                                       " or its templates changed since")
-             << "\n";
+    const std::string problem = replay.contentProblem();
+    if (!problem.empty()) {
+        err_ << "bounce-arena: " << commandLine_.replayFile << ": " << problem << "\n";
         startStatus_ = kExitUsage;
         return false;
     }

@@ -11,6 +11,34 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Design units kept clear at each end of the title line.
+constexpr float kTitleMargin = 100.0f;
+
+// How far the texts and pictures under `node` reach to either side of `middle` (an x in the
+// space `toSpace` maps `node` into). The markup's layout boxes span the whole line and do
+// not count.
+float reachFrom(const engine::Node* node, const engine::AffineTransform& toSpace, float middle) {
+    float reach = 0.0f;
+    for (const engine::Node* child : node->getChildren()) {
+        const engine::AffineTransform childToSpace = toSpace * child->getNodeToParentTransform();
+        if (dynamic_cast<const engine::Text*>(child) || dynamic_cast<const engine::ImageView*>(child)) {
+            const engine::Size size = child->getContentSize();
+            for (const engine::Vec2 corner : {engine::Vec2{0.0f, 0.0f}, engine::Vec2{size.width, size.height}})
+                reach = std::max(reach, std::abs(childToSpace.apply(corner).x - middle));
+        }
+        reach = std::max(reach, reachFrom(child, childToSpace, middle));
+    }
+    return reach;
+}
+
+} // namespace
 
 SimplePopup* SimplePopup::create() {
     auto* popup = new SimplePopup();
@@ -40,6 +68,7 @@ void SimplePopup::resize(const engine::Size& size) {
         titleView_->setContentSize({size.width, scaledValue(640)});
         titleView_->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
         titleView_->setPosition(0.0f, scaledValue(1600));
+        fitTitle();
     }
     if (buttonRow_) {
         buttonRow_->setPosition(0.0f, -scaledValue(1600));
@@ -69,8 +98,19 @@ void SimplePopup::hide() {
 }
 
 void SimplePopup::setTitle(const std::string& text) {
-    if (titleView_)
-        titleView_->setHtml(getTitleTextStyle(text));
+    if (!titleView_)
+        return;
+    titleView_->setHtml(getTitleTextStyle(text));
+    fitTitle();
+}
+
+void SimplePopup::fitTitle() {
+    // A title wider than the popup is shrunk about its middle to fit, rather than cut off by
+    // the edges of the window; one that fits keeps its size.
+    const float width = titleView_->getContentSize().width;
+    const float room = 0.5f * width - scaledValue(kTitleMargin);
+    const float reach = reachFrom(titleView_, engine::AffineTransform::IDENTITY, 0.5f * width);
+    titleView_->setScale(room > 0.0f && reach > room ? room / reach : 1.0f);
 }
 
 void SimplePopup::setMainImage(const std::string& file) {

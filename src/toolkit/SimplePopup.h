@@ -38,6 +38,7 @@ public:
     void show();
     void hide();
 
+    // A title too wide for the popup is shrunk to fit across it.
     void setTitle(const std::string& text);
     // Replaces the main image, with everything attached to it, by a picture of `file`; a
     // picture that cannot be loaded gives an image view that draws nothing.
@@ -66,6 +67,9 @@ protected:
     SimplePopup() = default;
 
 private:
+    // Shrinks the title view so its text fits the popup's width, or gives it back its size.
+    void fitTitle();
+
     // Children, owned by the node tree.
     SHView* titleView_ = nullptr;
     engine::ImageView* mainImage_ = nullptr;

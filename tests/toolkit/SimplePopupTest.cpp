@@ -130,6 +130,33 @@ TEST_F(SimplePopupTest, TitleShowsTheTextInTheTitleStyle) {
     EXPECT_EQ(label->getPosition(), Vec2(800, 160 - 0.2f * label->getContentSize().height));
 }
 
+// A title wider than the popup is shrunk about its middle until it fits with 100 design units
+// (here 50) clear at each end; one that fits keeps its full size, also after a long one.
+TEST_F(SimplePopupTest, TitleTooWideForThePopupIsShrunkToFitAcrossIt) {
+    popup->setPosition(360, 640);
+    popup->setContentSize({1600, 1600});
+    for (const char* title : {"A", "Quorvantile keep of the far hills", "You win !", "Blob brook and the old mill"}) {
+        popup->setTitle(title);
+        popup->show();
+        Text* label = labelOf(popup->getTitleView());
+        ASSERT_NE(label, nullptr) << title;
+        const float natural = label->getContentSize().width;
+        SHView* view = popup->getTitleView();
+        const Vec2 middle = view->getParent()->convertToWorldSpace(view->getPosition());
+        // In the popup's space: the pop-in's scale is taken off again.
+        const float scale = popup->getScale();
+        const float left = (label->convertToWorldSpace({0, 0}).x - middle.x) / scale;
+        const float right = (label->convertToWorldSpace({natural, 0}).x - middle.x) / scale;
+        EXPECT_NEAR(left, -right, 0.5f) << title << ": centred";
+        if (natural <= 1500.0f) {
+            EXPECT_FLOAT_EQ(view->getScale(), 1.0f) << title;
+        } else {
+            EXPECT_LT(view->getScale(), 1.0f) << title;
+            EXPECT_NEAR(right, 750.0f, 0.5f) << title << ": just fits";
+        }
+    }
+}
+
 TEST_F(SimplePopupTest, TitleThatIsNoMarkupLeavesTheTitleEmpty) {
     popup->setTitle("A");
     ASSERT_NE(labelOf(popup->getTitleView()), nullptr);

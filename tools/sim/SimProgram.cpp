@@ -7,6 +7,8 @@
 #include "content/ScratchFolder.h"
 
 #include "CommandLine.h"
+#include "fight/WorldPlayPresenter.h"
+#include "fight/headless/FightDriver.h"
 #include "resources/GameConfResource.h"
 #include "resources/LocationsResource.h"
 #include "resources/ResourcesPool.h"
@@ -120,6 +122,18 @@ std::optional<std::string> parse(const std::vector<std::string>& args, Options& 
     return std::nullopt;
 }
 
+// Why one of the levels cannot be played at all (its file unreadable, say), naming the file;
+// none when each can. Each level is set up once, so a broken one is told once, not once a run.
+std::optional<std::string> playable(const std::vector<std::pair<std::string, std::string>>& levels) {
+    for (const auto& [location, level] : levels) {
+        FightDriver driver;
+        driver.start(location, level);
+        if (!driver.presenter().getLoadFailure().empty())
+            return "cannot play " + level + ": " + driver.presenter().getLoadFailure();
+    }
+    return std::nullopt;
+}
+
 // The location of each level, in the order asked (default: every level of the start location,
 // in the order a player meets them); the reason when one is not in the content.
 std::optional<std::string> resolveLevels(Options& o, std::vector<std::pair<std::string, std::string>>& out) {
@@ -135,7 +149,7 @@ std::optional<std::string> resolveLevels(Options& o, std::vector<std::pair<std::
                    "/GameObjects/GameConf.json is not in GameObjects/Locations.json";
         for (const std::string& id : ContentCheck::levelOrder(location->second.levels))
             out.push_back({start, id});
-        return std::nullopt;
+        return playable(out);
     }
     for (const std::string& id : o.levels) {
         std::optional<std::string> found;
@@ -146,7 +160,7 @@ std::optional<std::string> resolveLevels(Options& o, std::vector<std::pair<std::
             return "no level " + CommandLine::quoted(id) + " in " + o.content + "/GameObjects/Locations.json";
         out.push_back({*found, id});
     }
-    return std::nullopt;
+    return playable(out);
 }
 
 // The progress bar, drawn once the run has taken a second.

@@ -305,6 +305,15 @@ std::string FightReplay::versionOf(const std::string& location, const std::strin
     return hex(value);
 }
 
+std::string FightReplay::contentProblem() const {
+    const std::string version = versionOf(location, level);
+    if (version.empty())
+        return "no level " + level + " of location " + location + " in this content";
+    if (version != contentVersion)
+        return "recorded on another version of the content: the level " + level + " or its templates changed since";
+    return {};
+}
+
 bool FightReplay::Playback::matches(const End& other) const {
     // Frames are not compared: the screen may show the result a few frames after the fight
     // decided it (a popup waits for the last animation), when nothing moves any more.
@@ -314,16 +323,9 @@ bool FightReplay::Playback::matches(const End& other) const {
 
 FightReplay::Playback FightReplay::play() const {
     Playback playback;
-    const std::string version = versionOf(location, level);
-    if (version.empty()) {
-        playback.error = "no level " + level + " of location " + location + " in this content";
+    playback.error = contentProblem();
+    if (!playback.error.empty())
         return playback;
-    }
-    if (version != contentVersion) {
-        playback.error = "recorded on another version of the content: the level " + level +
-                         " or its templates changed since";
-        return playback;
-    }
     if (screen.designedSize > 0 || screen.uiScale != 1.0f)
         UniResourcesHelper::init(screen.uiScale,
                                  engine::Size(static_cast<float>(screen.width), static_cast<float>(screen.height)),

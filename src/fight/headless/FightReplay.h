@@ -75,6 +75,10 @@ struct FightReplay {
     // paths has them; empty when the level is not in the content.
     static std::string versionOf(const std::string& location, const std::string& level);
 
+    // Why the replay cannot be played on the content on the search paths (its level is not
+    // there, or the level or its templates changed since the recording); empty when it can.
+    std::string contentProblem() const;
+
     static const char* outcomeName(FightDriver::Outcome outcome);
     // "won after 8 turns and 2478 frames; coins 1; position hash ef621294bc517f40".
     static std::string describe(const End& end);
