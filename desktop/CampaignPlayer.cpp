@@ -19,6 +19,7 @@
 #include "map/HerosListPopup2.h"
 #include "map/UnitKinds.h"
 #include "map/UnitView.h"
+#include "map/BasePixel.h"
 #include "map/HeroUnit.h"
 #include "resources/LevelState.h"
 #include "resources/LocationsResource.h"
@@ -256,7 +257,8 @@ void CampaignPlayer::onMap(GameMapScene& map) {
     if (shown(map.getFightPopup())) {
         // A walk that ends in front of another level offers that one: declined.
         if (++popupFrames_ == kThinkFrames)
-            tap(expectsFight_ ? map.getFightPopup()->getFightButton() : map.getFightPopup()->getCancelButton());
+            tap(expectsFight_ || standsBy(map, nextLevel()) ? map.getFightPopup()->getFightButton()
+                                                             : map.getFightPopup()->getCancelButton());
         return;
     }
     popupFrames_ = 0;
@@ -311,30 +313,52 @@ void CampaignPlayer::walkToward(GameMapScene& map, const std::string& levelId) {
     const BaseUnit* bestUnit = nullptr;
     engine::Vec2 bestPoint;
     float bestDistance = 0.0f;
+    // The buttons that take taps, each with its unit; other levels' markers lead the way too
+    // (their fight popups are declined).
+    std::vector<std::pair<const BaseUnit*, const engine::Button*>> tappable;
     for (const auto& unit : presenter->getUnits()) {
-        const auto* level = dynamic_cast<const LevelUnit*>(unit.get());
-        const bool isTarget = level && level->getLevelId() == levelId;
-        // Other levels' markers lead the way too: their fight popups are declined.
-        if (!isTarget && unit->getType() != eProperty && !level)
+        if (unit->getType() != eProperty && !dynamic_cast<const LevelUnit*>(unit.get()))
             continue;
         const auto* view = dynamic_cast<const UnitView*>(unit->getView());
         const engine::Button* button = view ? view->getButton("main") : nullptr;
-        if (!button || !button->isTouchEnabled())
-            continue;
+        if (button && button->isTouchEnabled())
+            tappable.emplace_back(unit.get(), button);
+    }
+    // The unit a tap at a point reaches: of the buttons under it, the one drawn on top.
+    const auto receiver = [&tappable](engine::Vec2 at) -> const BaseUnit* {
+        const BaseUnit* top = nullptr;
+        int topZ = 0;
+        for (const auto& [unit, button] : tappable) {
+            const auto* view = dynamic_cast<const UnitView*>(unit->getView());
+            if (!button->hitTest(at) || (top && view->getLocalZOrder() < topZ))
+                continue;
+            top = unit;
+            topZ = view->getLocalZOrder();
+        }
+        return top;
+    };
+    for (const auto& [candidate, button] : tappable) {
         const std::optional<engine::Vec2> point = reachablePoint(*button, window);
-        if (!point || (!isTarget && fruitless_.count(unit.get())))
+        if (!point)
+            continue;
+        const BaseUnit* unit = receiver(*point);
+        if (!unit)
+            continue;
+        const auto* level = dynamic_cast<const LevelUnit*>(unit);
+        const bool isTarget = level && level->getLevelId() == levelId;
+        if (!isTarget && fruitless_.count(unit))
             continue;
         const float distance = (engine::Vec2(unit->getPosition().x, unit->getPosition().y) - target).length();
         if (isTarget) {
             best = button;
-            bestUnit = unit.get();
+            bestUnit = unit;
             bestPoint = *point;
             bestDistance = 0.0f;
             break;
         }
         if (distance < heroDistance && (!best || distance < bestDistance)) {
             best = button;
-            bestUnit = unit.get();
+            bestUnit = unit;
             bestPoint = *point;
             bestDistance = distance;
         }
@@ -354,6 +378,25 @@ void CampaignPlayer::walkToward(GameMapScene& map, const std::string& levelId) {
     expectsFight_ = bestDistance == 0.0f;
     lastTapped_ = bestUnit;
     tapAt(bestPoint);
+}
+
+bool CampaignPlayer::standsBy(GameMapScene& map, const std::string& levelId) {
+    GameMapPresenter* presenter = map.getPresenter();
+    const HeroUnit* hero = presenter ? presenter->getHero() : nullptr;
+    if (!hero)
+        return false;
+    const engine::Vec3 at = hero->getPosition();
+    for (const auto& unit : presenter->getUnits()) {
+        const auto* level = dynamic_cast<const LevelUnit*>(unit.get());
+        if (!level || level->getLevelId() != levelId)
+            continue;
+        for (BasePixel* cell : unit->getSuperBasePixels()) {
+            const engine::Vec3 p = cell->getPosition();
+            if (std::abs(p.x - at.x) <= 1.0f && std::abs(p.y - at.y) <= 1.0f)
+                return true;
+        }
+    }
+    return false;
 }
 
 std::optional<engine::Vec2> CampaignPlayer::reachablePoint(const engine::Node& node, engine::Size window) {

@@ -110,6 +110,8 @@ private:
     // Taps the level's marker when a finger can reach it in the window, else the property in
     // sight nearest to the level (and nearer than the hero), which walks the hero that way.
     void walkToward(GameMapScene& map, const std::string& levelId);
+    // The hero stands next to a cell of the level, so a fight popup that opens is that level's.
+    static bool standsBy(GameMapScene& map, const std::string& levelId);
     // The middle of the part of the node inside the window; none when nothing of it is.
     static std::optional<engine::Vec2> reachablePoint(const engine::Node& node, engine::Size window);
 
