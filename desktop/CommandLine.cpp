@@ -211,10 +211,11 @@ std::string CommandLine::usage(const std::string& program, const std::vector<std
     out << "usage: " << program
         << " [--gallery PAGE | --level ID [--autoplay] | --map] [--size WxH] [--frames N] [--png FILE | --headless]\n"
         << "       [--content DIR] [--data DIR] [--record FILE | --replay FILE] [--png-frames DIR [--png-every N]]\n"
+        << "   or: " << program << " --headless --campaign [--data DIR] [--size WxH] [--frames N]\n"
         << "\n"
         << "Starts Bounce Arena in a window (" << static_cast<int>(kDefaultSize.width) << "x"
-        << static_cast<int>(kDefaultSize.height) << ", smaller when the desktop is) on a fight: the tutorial,\n"
-        << "or the level asked for.\n"
+        << static_cast<int>(kDefaultSize.height) << ", smaller when the desktop is) on its splash screen, which\n"
+        << "leads to the tutorial or the world map; --level opens a fight instead.\n"
         << "\n"
         << "  --gallery PAGE  show a widget gallery page instead of the game: " << joined(galleryNames)
         << "\n"
