@@ -143,9 +143,11 @@ private:
     WinPopup2* winPopup_ = nullptr;
     PausePopup2* pausePopup_ = nullptr;
     engine::Button* pauseButton_ = nullptr;
+    // The running screen animations: flying coins, the aiming hint.
     HudList huds_;
     engine::ImageView* backImage_ = nullptr;
     engine::ImageView* bottomImage_ = nullptr;
+    // The presenter's back while playing; the open popup's while one is up.
     BackKeyAction backAction_;
 
     std::unique_ptr<WorldPlayPresenter> presenter_;

@@ -129,6 +129,8 @@ private:
     HeroDetailsPopup2* detailsPopup_ = nullptr;
     HerosListPopup2* listPopup_ = nullptr;
     engine::Button* heroesButton_ = nullptr;
+    // The running animations: counters and flying coins.
     HudList huds_;
+    // The presenter's back with no popup open; the open popup's while one is up.
     BackKeyAction backAction_;
 };
