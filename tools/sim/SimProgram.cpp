@@ -80,6 +80,15 @@ std::optional<std::string> parse(const std::vector<std::string>& args, Options& 
             into = *n;
             return std::nullopt;
         };
+        // A folder, named with a trailing '/'.
+        auto folder = [&](std::string& into) -> std::optional<std::string> {
+            into = value();
+            if (into.empty())
+                return arg + " needs a folder";
+            if (into.back() != '/')
+                into += '/';
+            return std::nullopt;
+        };
         std::optional<std::string> problem;
         if (arg == "--content" && hasValue) {
             o.content = value();
@@ -107,17 +116,9 @@ std::optional<std::string> parse(const std::vector<std::string>& args, Options& 
         } else if (arg == "--frames" && hasValue) {
             problem = number(1, CommandLine::kMaxFrames, o.frames);
         } else if (arg == "--record" && hasValue) {
-            o.record = value();
-            if (o.record.empty())
-                return "--record needs a folder";
-            if (o.record.back() != '/')
-                o.record += '/';
+            problem = folder(o.record);
         } else if (arg == "--data" && hasValue) {
-            o.data = value();
-            if (o.data.empty())
-                return "--data needs a folder";
-            if (o.data.back() != '/')
-                o.data += '/';
+            problem = folder(o.data);
         } else if (arg == "--format" && hasValue) {
             const std::string& text = value();
             if (text == "table")
