@@ -20,10 +20,11 @@ class GameBody;
 class GameplayCore final : public AGameplayCore {
 public:
     // The longest a flight may last, in seconds, before the hero is brought home. The hero
-    // keeps its speed (no friction, nothing lost at a bounce) and a grazing contact can leave it
-    // flying straight up and down, or across, between two walls for ever; its turn would never
-    // end. Ordinary flights are far shorter: in some 390,000 flights of simulated fights on
-    // every level and with every aiming policy the longest that reached its line lasted 126 s.
+    // keeps its speed (no friction, nothing lost at a bounce), and a contact that meets it at
+    // under 1 unit a second across stops that part of its motion dead: a near-vertical launch
+    // can so end up flying straight up and down between two walls for ever, and its turn would
+    // never end. Ordinary flights are shorter: in some 390,000 flights of simulated fights on
+    // every level with every aiming policy, the longest that reached its line lasted 126 s.
     static constexpr float kLongestFlight = 180.0f;
 
     explicit GameplayCore(AWorld* world) : world_(world) {}
