@@ -76,11 +76,6 @@ int Campaign::run() {
 
     CommandLine line = commandLine_;
     line.mode = CommandLine::Mode::Headless;
-    // The map cannot be dragged and follows the hero, and a portrait window shows too little
-    // of it to the sides for a finger to reach every level; the campaign plays in a landscape
-    // window of the same display profile unless another size is asked for.
-    if (!commandLine_.sizeGiven)
-        line.size = kWindowSize;
     line.dataFolder = dataFolder_;
     engine::Random::seed(kSeed);
     DesktopRunner runner(line, out_, err_);

@@ -10,7 +10,10 @@
 // on a device (the launch, the splash) under the headless renderer, and `CampaignPlayer` plays
 // it through the real screens with touches: the tutorial, then the map, each next level, the
 // hero shop, until every level is won or a level is lost three times in a row. It prints one
-// line per screen change and per fight, then a summary.
+// line per screen change, per leg of a walk on the map and per fight, then a summary.
+//
+// It plays in the game's own portrait window unless `--size` asks for another (a landscape
+// 1280x720 keeps the same display profile and shows more of the map to the sides).
 //
 // The progress and the analytics record go to `--data DIR`, else to a fresh throwaway folder
 // under the temporary folder (TMPDIR, else /tmp), named in the output; a campaign stopped
@@ -25,8 +28,6 @@ public:
     static constexpr int kExitFailure = 1;
     // The frame limit without --frames: ten hours of game time.
     static constexpr int kDefaultFrames = 60 * 60 * 60 * 10;
-    // The headless window without --size: landscape, the 720 profile of the default window.
-    static constexpr engine::Size kWindowSize{1280.0f, 720.0f};
 
     Campaign(CommandLine commandLine, std::ostream& out, std::ostream& err);
 

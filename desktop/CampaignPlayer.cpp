@@ -21,11 +21,15 @@
 #include "map/UnitView.h"
 #include "map/BasePixel.h"
 #include "map/HeroUnit.h"
+#include "map/MapProjection.h"
+#include "map/PixelFactory.h"
+#include "map/astar2.h"
 #include "resources/LevelState.h"
 #include "resources/LocationsResource.h"
 #include "resources/PlayerProgressResource.h"
 #include "resources/ResourcesPool.h"
 #include "resources/TemplatesResource.h"
+#include "toolkit/InfoTopBarWidget.h"
 
 #include "engine/events/Event.h"
 #include "engine/scene/Director.h"
@@ -156,9 +160,8 @@ void CampaignPlayer::noticeScreen(engine::Node* screen, const std::string& name,
     crossedName_.clear();
     walks_ = 0;
     standing_ = 0;
-    fruitless_.clear();
-    lastTapped_ = nullptr;
-    lastDistance_ = 0.0f;
+    stepsLeft_ = 0;
+    fruitlessTaps_ = 0;
     popupFrames_ = 0;
     shop_ = Shop::None;
     if (say_)
@@ -277,10 +280,14 @@ void CampaignPlayer::onMap(GameMapScene& map) {
         stop("no hero on the map");
         return;
     }
-    // After a tap the hero walks; the next look waits until it has stood still a moment.
+    // After a tap the hero walks; the next look waits until it has stood still a moment. Its
+    // cell changes only at the end of each step, its picture all along.
     const engine::Vec3 at = hero->getPosition();
-    if (at.x != heroAt_.x || at.y != heroAt_.y) {
+    const auto* heroView = dynamic_cast<const engine::Node*>(presenter->getHeroView());
+    const engine::Vec2 shownAt = heroView ? heroView->getPosition() : engine::Vec2();
+    if (at.x != heroAt_.x || at.y != heroAt_.y || shownAt.x != heroShownAt_.x || shownAt.y != heroShownAt_.y) {
         heroAt_ = at;
+        heroShownAt_ = shownAt;
         standing_ = 0;
         return;
     }
@@ -291,93 +298,68 @@ void CampaignPlayer::onMap(GameMapScene& map) {
 }
 
 void CampaignPlayer::walkToward(GameMapScene& map, const std::string& levelId) {
-    GameMapPresenter* presenter = map.getPresenter();
-    const engine::Size window = engine::Director::getInstance()->getWinSize();
-    const engine::Vec2 target = [&] {
-        for (const auto& unit : presenter->getUnits()) {
-            const auto* level = dynamic_cast<const LevelUnit*>(unit.get());
-            if (level && level->getLevelId() == levelId)
-                return engine::Vec2(unit->getPosition().x, unit->getPosition().y);
-        }
-        return engine::Vec2(-1.0f, -1.0f);
-    }();
-    if (target.x < 0.0f) {
-        stop("no marker of " + levelId + " on the map");
+    const std::vector<BasePixel*> path = pathToward(map, levelId);
+    // The hero never stands on a level's cell, so a path holds at least one step.
+    if (path.size() < 2) {
+        stop("no path on the map to " + levelId);
         return;
     }
-    const engine::Vec3 hero = presenter->getHero()->getPosition();
-    const float heroDistance = (engine::Vec2(hero.x, hero.y) - target).length();
-    // The marker itself when a finger can reach it; else the property in sight nearest to it,
-    // which walks the hero that way and brings the map along.
-    const engine::Node* best = nullptr;
-    const BaseUnit* bestUnit = nullptr;
-    engine::Vec2 bestPoint;
-    float bestDistance = 0.0f;
-    // The buttons that take taps, each with its unit; other levels' markers lead the way too
-    // (their fight popups are declined).
-    std::vector<std::pair<const BaseUnit*, const engine::Button*>> tappable;
-    for (const auto& unit : presenter->getUnits()) {
-        if (unit->getType() != eProperty && !dynamic_cast<const LevelUnit*>(unit.get()))
-            continue;
-        const auto* view = dynamic_cast<const UnitView*>(unit->getView());
-        const engine::Button* button = view ? view->getButton("main") : nullptr;
-        if (button && button->isTouchEnabled())
-            tappable.emplace_back(unit.get(), button);
-    }
-    // The unit a tap at a point reaches: of the buttons under it, the one drawn on top.
-    const auto receiver = [&tappable](engine::Vec2 at) -> const BaseUnit* {
-        const BaseUnit* top = nullptr;
-        int topZ = 0;
-        for (const auto& [unit, button] : tappable) {
-            const auto* view = dynamic_cast<const UnitView*>(unit->getView());
-            if (!button->hitTest(at) || (top && view->getLocalZOrder() < topZ))
-                continue;
-            top = unit;
-            topZ = view->getLocalZOrder();
-        }
-        return top;
-    };
-    for (const auto& [candidate, button] : tappable) {
-        const std::optional<engine::Vec2> point = reachablePoint(*button, window);
-        if (!point)
-            continue;
-        const BaseUnit* unit = receiver(*point);
-        if (!unit)
-            continue;
-        const auto* level = dynamic_cast<const LevelUnit*>(unit);
-        const bool isTarget = level && level->getLevelId() == levelId;
-        if (!isTarget && fruitless_.count(unit))
-            continue;
-        const float distance = (engine::Vec2(unit->getPosition().x, unit->getPosition().y) - target).length();
-        if (isTarget) {
-            best = button;
-            bestUnit = unit;
-            bestPoint = *point;
-            bestDistance = 0.0f;
+    // The walk stops in front of the first level on the way, so no cell past it is a goal.
+    std::size_t last = 1;
+    while (last + 1 < path.size() && path[last]->getActiveType() != eLevel)
+        ++last;
+    std::optional<engine::Vec2> point;
+    std::size_t reached = last;
+    for (; reached > 0; --reached) {
+        if (const BaseUnit* unit = path[reached]->getActiveUnit())
+            point = tapPointFor(map, *unit, *path[reached]);
+        if (point)
             break;
-        }
-        if (distance < heroDistance && (!best || distance < bestDistance)) {
-            best = button;
-            bestUnit = unit;
-            bestPoint = *point;
-            bestDistance = distance;
-        }
     }
-    if (!best) {
+    if (!point) {
         stop("no way in sight toward " + levelId);
         return;
     }
-    // A property tapped before that left the hero no nearer is not tried again here.
-    if (lastTapped_ && heroDistance >= lastDistance_)
-        fruitless_.insert(lastTapped_);
-    lastDistance_ = heroDistance;
+    // A tap that brought the hero no nearer is a sign of a way that does not lead on.
+    const std::size_t stepsLeft = path.size() - 1;
+    fruitlessTaps_ = walks_ > 0 && stepsLeft >= stepsLeft_ ? fruitlessTaps_ + 1 : 0;
+    stepsLeft_ = stepsLeft;
+    if (fruitlessTaps_ >= kMaxFruitlessTaps) {
+        stop("the hero gets no nearer to " + levelId);
+        return;
+    }
     if (++walks_ > kMaxWalks) {
         stop("the hero never reached " + levelId);
         return;
     }
-    expectsFight_ = bestDistance == 0.0f;
-    lastTapped_ = bestUnit;
-    tapAt(bestPoint);
+    const auto* level = dynamic_cast<const LevelUnit*>(path[reached]->getActiveUnit());
+    expectsFight_ = level && level->getLevelId() == levelId;
+    if (say_) {
+        const engine::Vec3 cell = path[reached]->getPosition();
+        say_("walk: toward " + levelId + ", a tap on the cell (" + std::to_string(static_cast<int>(cell.x)) + ", " +
+             std::to_string(static_cast<int>(cell.y)) + "), " + std::to_string(reached) + " of " +
+             std::to_string(stepsLeft) + " steps");
+    }
+    tapAt(*point);
+}
+
+std::vector<BasePixel*> CampaignPlayer::pathToward(GameMapScene& map, const std::string& levelId) {
+    GameMapPresenter* presenter = map.getPresenter();
+    const HeroUnit* hero = presenter ? presenter->getHero() : nullptr;
+    if (!hero)
+        return {};
+    std::vector<BasePixel*> goals;
+    for (const auto& unit : presenter->getUnits()) {
+        const auto* level = dynamic_cast<const LevelUnit*>(unit.get());
+        if (level && level->getLevelId() == levelId)
+            goals.insert(goals.end(), unit->getSuperBasePixels().begin(), unit->getSuperBasePixels().end());
+    }
+    const engine::Vec3 at = hero->getPosition();
+    BasePixel* start =
+        presenter->getFactory().getBasePixel(static_cast<int32_t>(at.x), static_cast<int32_t>(at.y));
+    std::vector<BasePixel*> path = astar2::find(start, goals);
+    std::reverse(path.begin(), path.end());
+    return path;
 }
 
 bool CampaignPlayer::standsBy(GameMapScene& map, const std::string& levelId) {
@@ -399,20 +381,73 @@ bool CampaignPlayer::standsBy(GameMapScene& map, const std::string& levelId) {
     return false;
 }
 
-std::optional<engine::Vec2> CampaignPlayer::reachablePoint(const engine::Node& node, engine::Size window) {
-    // A sliver at the edge is no place a finger aims at: at least this much must show.
-    constexpr float kMargin = 4.0f;
-    constexpr float kMinSide = 24.0f;
-    const engine::Size size = node.getContentSize();
-    const engine::Vec2 a = node.convertToWorldSpace({0.0f, 0.0f});
-    const engine::Vec2 b = node.convertToWorldSpace({size.width, size.height});
-    const float left = std::max(std::min(a.x, b.x), kMargin);
-    const float right = std::min(std::max(a.x, b.x), window.width - kMargin);
-    const float bottom = std::max(std::min(a.y, b.y), kMargin);
-    const float top = std::min(std::max(a.y, b.y), window.height - kMargin);
-    if (right - left < kMinSide || top - bottom < kMinSide)
+const BaseUnit* CampaignPlayer::receiverAt(const GameMapScene& map, engine::Vec2 at) {
+    const engine::Node* mapNode = map.getMapNode();
+    if (!mapNode)
+        return nullptr;
+    // The map's pictures in drawing order: the last one drawn under the point takes the tap.
+    const auto& views = mapNode->getChildren();
+    for (auto view = views.rbegin(); view != views.rend(); ++view) {
+        const auto* unitView = dynamic_cast<const UnitView*>(*view);
+        const auto* unit = unitView ? dynamic_cast<const BaseUnit*>(unitView->getPresenter()) : nullptr;
+        if (!unit)
+            continue;
+        for (const engine::Node* child : unitView->getChildren()) {
+            const auto* button = dynamic_cast<const engine::Button*>(child);
+            if (button && button->isTouchEnabled() && button->isAncestorsVisible() && button->hitTest(at))
+                return unit;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<engine::Vec2> CampaignPlayer::tapPointFor(const GameMapScene& map, const BaseUnit& unit,
+                                                        BasePixel& cell) {
+    const GameMapPresenter* presenter = map.getPresenter();
+    const auto* view = dynamic_cast<const UnitView*>(unit.getView());
+    if (!presenter || !view || !map.getMapNode())
         return std::nullopt;
-    return engine::Vec2(0.5f * (left + right), 0.5f * (bottom + top));
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    // A finger keeps off the window's very edge and off the bars drawn over the map.
+    constexpr float kMargin = 8.0f;
+    const auto covers = [](const engine::Node* node, engine::Vec2 at) {
+        if (!node || !node->isVisible())
+            return false;
+        const engine::Vec2 a = node->convertToWorldSpace({0.0f, 0.0f});
+        const engine::Vec2 b = node->convertToWorldSpace({node->getContentSize().width, node->getContentSize().height});
+        return at.x >= std::min(a.x, b.x) && at.x <= std::max(a.x, b.x) && at.y >= std::min(a.y, b.y) &&
+               at.y <= std::max(a.y, b.y);
+    };
+    const auto clear = [&](engine::Vec2 at) {
+        return at.x >= kMargin && at.x <= window.width - kMargin && at.y >= kMargin &&
+               at.y <= window.height - kMargin && !covers(map.getTopBar(), at) && !covers(map.getHeroesButton(), at);
+    };
+    // The middle of the cell's ground: its picture hangs below the cell's point, one cell high.
+    const MapProjection& projection = presenter->getProjection();
+    const engine::Vec2 middle = map.getMapNode()->convertToWorldSpace(
+        projection.coorFromPos(cell.getPosition()) - engine::Vec2(0.0f, projection.getHalfHeight()));
+    // Points over the unit's touchable pictures, a finger's width apart, the one nearest the
+    // middle that reaches the unit.
+    constexpr int kSamples = 12;
+    std::optional<engine::Vec2> best;
+    float bestDistance = 0.0f;
+    for (const engine::Node* child : view->getChildren()) {
+        const auto* button = dynamic_cast<const engine::Button*>(child);
+        if (!button || !button->isTouchEnabled() || !button->isAncestorsVisible())
+            continue;
+        const engine::Size size = button->getContentSize();
+        for (int i = 0; i <= kSamples; ++i)
+            for (int j = 0; j <= kSamples; ++j) {
+                const engine::Vec2 at = button->convertToWorldSpace(
+                    {size.width * static_cast<float>(i) / kSamples, size.height * static_cast<float>(j) / kSamples});
+                const float distance = (at - middle).length();
+                if ((best && distance >= bestDistance) || !clear(at) || receiverAt(map, at) != &unit)
+                    continue;
+                best = at;
+                bestDistance = distance;
+            }
+    }
+    return best;
 }
 
 bool CampaignPlayer::planPurchase() {

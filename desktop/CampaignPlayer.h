@@ -8,10 +8,10 @@
 
 #include <functional>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
+class BasePixel;
 class BaseUnit;
 class GameBody;
 class GameMapScene;
@@ -21,10 +21,11 @@ class WorldPlayScene;
 // A player of the whole game, for the headless campaign and the tests of long sessions. After
 // each frame it looks at the running screen and does what a player's finger would: taps the
 // splash, plays the fight by drags aimed with `LowestEnemyAim`, taps the win or lose popup's
-// map button, on the map taps the next level's marker and accepts the fight popup, and in the
-// hero shop buys and upgrades heroes when the coins allow. Every act is a touch sent through
-// the director (one event a frame); the screens, presenters, popups and buttons do the rest.
-// It reads the screens and the player progress to decide, and never calls a presenter.
+// map button, on the map walks to the next level in legs (each a tap on the cell farthest along
+// the way that shows in the window) and accepts its fight popup, and in the hero shop buys and
+// upgrades heroes when the coins allow. Every act is a touch sent through the director (one
+// event a frame); the screens, presenters, popups and buttons do the rest. It reads the
+// screens, the map's cells and the player progress to decide, and never calls a presenter.
 //
 // It is done when every level of the start location is won, or when it stops: a level lost
 // `kMaxLossesInARow` times in a row, or a screen that stays put for `kStuckFrames` frames.
@@ -42,6 +43,8 @@ public:
     static constexpr int kDragMoves = 4;
     // Taps on one map screen before it gives a level up as out of reach.
     static constexpr int kMaxWalks = 40;
+    // Taps in a row that bring the hero no nearer to the level before it gives the level up.
+    static constexpr int kMaxFruitlessTaps = 3;
 
     struct Fight {
         std::string levelId;
@@ -107,13 +110,23 @@ private:
     // The first level of `levelOrder` not yet won; empty when all are.
     std::string nextLevel() const;
     void stop(const std::string& reason);
-    // Taps the level's marker when a finger can reach it in the window, else the property in
-    // sight nearest to the level (and nearer than the hero), which walks the hero that way.
+    // One leg of the walk to the level, as a player plans it: of the cells on the path the map
+    // would walk from the hero to the level, the one farthest along that a finger can tap in the
+    // window (clear of the top bar and the heroes button) is tapped; the level itself once it is
+    // in sight. The map follows the hero, so each leg brings the next stretch into view.
     void walkToward(GameMapScene& map, const std::string& levelId);
     // The hero stands next to a cell of the level, so a fight popup that opens is that level's.
     static bool standsBy(GameMapScene& map, const std::string& levelId);
-    // The middle of the part of the node inside the window; none when nothing of it is.
-    static std::optional<engine::Vec2> reachablePoint(const engine::Node& node, engine::Size window);
+    // The path the map's search finds from the hero's cell to the level's cells, the hero's cell
+    // first; empty when there is none.
+    static std::vector<BasePixel*> pathToward(GameMapScene& map, const std::string& levelId);
+    // The unit a tap at a window point reaches: of the touchable map pictures under it, the one
+    // drawn on top; none when no map picture takes it.
+    static const BaseUnit* receiverAt(const GameMapScene& map, engine::Vec2 at);
+    // Where a finger taps to reach `unit` on `cell`: the point nearest the middle of the cell that
+    // lies in the window, clear of the top bar and the heroes button, and reaches that unit; none
+    // when no such point is.
+    static std::optional<engine::Vec2> tapPointFor(const GameMapScene& map, const BaseUnit& unit, BasePixel& cell);
 
     // Touches: a tap is a down and, a frame later, an up; a drag is a down, moves and an up.
     void tap(const engine::Node* node);
@@ -149,14 +162,13 @@ private:
     std::optional<int> lastLives_;
     std::string crossedName_; // the creature that crossed its line last in this fight
     engine::Vec3 heroAt_;
+    engine::Vec2 heroShownAt_; // where the hero's picture stood on the map at the last look
     int standing_ = 0; // frames the hero has stood on the same spot
     int walks_ = 0;    // taps on this map screen
     bool expectsFight_ = false; // the last tap on the map was the next level's marker
-    // Units of this map screen (owned by its presenter) whose taps brought the hero no nearer,
-    // and the last one tapped; for comparing only, never followed.
-    std::set<const BaseUnit*> fruitless_;
-    const BaseUnit* lastTapped_ = nullptr;
-    float lastDistance_ = 0.0f;
+    // The steps left to the level at the last tap, and the taps in a row that left no fewer.
+    std::size_t stepsLeft_ = 0;
+    int fruitlessTaps_ = 0;
 
     Shop shop_ = Shop::None;
     std::string shopHero_;

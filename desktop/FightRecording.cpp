@@ -1,10 +1,9 @@
 #include "FightRecording.h"
 
 #include "AutoPlayer.h"
+#include "ShownOutcome.h"
 
 #include "fight/WorldPlayPresenter.h"
-#include "fight_view/LosePopup2.h"
-#include "fight_view/WinPopup2.h"
 #include "fight_view/WorldPlayScene.h"
 #include "resources/HeroProgressObject.h"
 #include "resources/PlayerProgressResource.h"
@@ -66,11 +65,10 @@ void FightRecording::frame() {
         recorder_ = std::make_unique<FightRecorder>(*presenter, replay_);
     }
     recorder_->frame();
-    const bool won = fight->getWinPopup() && fight->getWinPopup()->isVisible();
-    const bool lost = fight->getLosePopup() && fight->getLosePopup()->isVisible();
-    if (!won && !lost)
+    const FightDriver::Outcome outcome = shownOutcome(*fight);
+    if (outcome == FightDriver::Outcome::Unfinished)
         return;
-    recorder_->finish(won ? FightDriver::Outcome::Won : FightDriver::Outcome::Lost);
+    recorder_->finish(outcome);
     recorder_.reset();
     written_ = true;
     std::string error;

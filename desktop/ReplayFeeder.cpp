@@ -1,10 +1,9 @@
 #include "ReplayFeeder.h"
 
 #include "AutoPlayer.h"
+#include "ShownOutcome.h"
 
 #include "fight/WorldPlayPresenter.h"
-#include "fight_view/LosePopup2.h"
-#include "fight_view/WinPopup2.h"
 #include "fight_view/WorldPlayScene.h"
 
 #include "engine/scene/Director.h"
@@ -42,11 +41,10 @@ void ReplayFeeder::frame() {
     }
     touches_->deliverDue(*presenter);
     counter_->frame();
-    const bool won = fight->getWinPopup() && fight->getWinPopup()->isVisible();
-    const bool lost = fight->getLosePopup() && fight->getLosePopup()->isVisible();
-    if (!won && !lost)
+    const FightDriver::Outcome outcome = shownOutcome(*fight);
+    if (outcome == FightDriver::Outcome::Unfinished)
         return;
-    counter_->finish(won ? FightDriver::Outcome::Won : FightDriver::Outcome::Lost);
+    counter_->finish(outcome);
     ended_ = true;
     FightReplay::Playback played;
     played.end = *counted_.end;

@@ -21,7 +21,6 @@
 
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/MoveBy.h"
-#include "engine/base/RefPtr.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
 #include "engine/scene/Director.h"
@@ -82,16 +81,16 @@ bool WorldPlayScene::init() {
     if (!WorldBaseScene::init())
         return false;
     handleBack();
-    listenBackKey();
+    backAction_.listenOn(this);
     scheduleUpdate();
     listenTouches(getLayer(kGameLayer));
     createBackShadow();
     losePopup_ = LosePopup2::create();
-    addPopup(losePopup_);
+    backShadow_->addPopup(losePopup_);
     winPopup_ = WinPopup2::create();
-    addPopup(winPopup_);
+    backShadow_->addPopup(winPopup_);
     pausePopup_ = PausePopup2::create();
-    addPopup(pausePopup_);
+    backShadow_->addPopup(pausePopup_);
     createPauseBtn();
     createBackImage();
     createBackImageBottom();
@@ -105,45 +104,17 @@ bool WorldPlayScene::init() {
 }
 
 void WorldPlayScene::handleBack() {
-    backAction_ = [this] {
+    backAction_.set([this] {
         if (APlayPresenter* presenter = getPresenter())
             presenter->onBackClicked();
-    };
-}
-
-void WorldPlayScene::listenBackKey() {
-    auto* keys = engine::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](engine::KeyCode code, engine::Event*) {
-        if (code != engine::KeyCode::KEY_BACK)
-            return;
-        // The action may put another in its place while it runs.
-        const std::function<void()> action = backAction_;
-        if (action)
-            action();
-    };
-    engine::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
+    });
 }
 
 void WorldPlayScene::createBackShadow() {
-    backShadow_ = engine::LayerColor::create({0, 0, 0, kBackShadowOpacity}, windowSize_.width, windowSize_.height);
-    backShadow_->setVisible(false);
     // While a popup is up the fight behind it takes no touch: no aiming under the pause, no
     // second pause from the button under the shadow.
-    auto* swallow = engine::EventListenerTouchOneByOne::create();
-    swallow->setSwallowTouches(true);
-    swallow->onTouchBegan = [this](engine::Touch*, engine::Event*) { return backShadow_->isVisible(); };
-    engine::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(swallow,
-                                                                                                 backShadow_);
+    backShadow_ = PopupShade::create({0, 0, 0, kBackShadowOpacity}, windowSize_);
     addNode(backShadow_, kPopupLayer);
-}
-
-void WorldPlayScene::addPopup(SimplePopup* popup) {
-    if (!popup)
-        return;
-    backShadow_->addChild(popup);
-    popup->hide();
-    popup->setAnchorPoint({0.5f, 0.5f});
-    popup->setPosition(0.5f * windowSize_.width, 0.5f * windowSize_.height);
 }
 
 void WorldPlayScene::createPauseBtn() {
@@ -211,61 +182,20 @@ void WorldPlayScene::update(float dt) {
         return;
     if (APlayPresenter* presenter = getPresenter())
         presenter->update(dt);
-    stepHuds(dt);
+    huds_.step(dt);
     cleanHuds();
 }
 
-void WorldPlayScene::stepHuds(float dt) {
-    // An animation may start another, or delete itself or another, while it runs: the walk
-    // steps those running when it began that are still running when their turn comes, and an
-    // element deleted meanwhile lives on, with its picture, until the walk is over.
-    std::vector<HudElement*> running;
-    std::vector<engine::RefPtr<engine::Node>> pictures;
-    running.reserve(huds_.size());
-    for (const auto& element : huds_) {
-        running.push_back(element.get());
-        if (engine::Node* node = element->getNode())
-            pictures.emplace_back(node);
-    }
-    steppingHuds_ = true;
-    for (HudElement* element : running)
-        if (hasHud(element))
-            element->update(dt);
-    steppingHuds_ = false;
-    deletedHuds_.clear();
-}
-
-bool WorldPlayScene::hasHud(const HudElement* element) const {
-    return std::any_of(huds_.begin(), huds_.end(),
-                       [element](const std::unique_ptr<HudElement>& e) { return e.get() == element; });
-}
-
 void WorldPlayScene::addHud(std::unique_ptr<HudElement> element) {
-    assert(element);
-    if (!element)
-        return;
-    huds_.push_back(std::move(element));
+    huds_.add(std::move(element));
 }
 
 void WorldPlayScene::cleanHuds() {
-    std::vector<HudElement*> done;
-    for (const auto& element : huds_)
-        if (element->isDone())
-            done.push_back(element.get());
-    for (HudElement* element : done)
-        deleteHud(element);
+    huds_.removeDone();
 }
 
 void WorldPlayScene::deleteHud(HudElement* element) {
-    const auto it = std::find_if(huds_.begin(), huds_.end(),
-                                 [element](const std::unique_ptr<HudElement>& e) { return e.get() == element; });
-    if (it == huds_.end())
-        return;
-    if (engine::Node* node = element->getNode())
-        node->removeFromParent();
-    if (steppingHuds_)
-        deletedHuds_.push_back(std::move(*it));
-    huds_.erase(it);
+    huds_.remove(element);
 }
 
 void WorldPlayScene::closePopup(SimplePopup* popup) {
@@ -277,7 +207,7 @@ void WorldPlayScene::showWin(int coins, int) {
     assert(winPopup_);
     if (!winPopup_)
         return;
-    backAction_ = [] {};
+    backAction_.set([] {});
     winPopup_->setContinueAction([this] {
         if (APlayPresenter* presenter = getPresenter())
             presenter->onWinToMap();
@@ -303,7 +233,7 @@ void WorldPlayScene::showPause() {
         backShadow_->setVisible(false);
         paused_ = false;
     };
-    backAction_ = closePause;
+    backAction_.set(closePause);
     pausePopup_->setContinueAction(closePause);
     pausePopup_->show("Paused...", kPopupImage);
     backShadow_->setVisible(true);
@@ -313,7 +243,7 @@ void WorldPlayScene::showFail(int, int) {
     assert(losePopup_);
     if (!losePopup_)
         return;
-    backAction_ = [] {};
+    backAction_.set([] {});
     losePopup_->setMapAction([this] {
         if (APlayPresenter* presenter = getPresenter())
             presenter->onFailToMap();

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "fight/APlayView.h"
+#include "fight/HudList.h"
 #include "fight/MapSceneFactory.h"
 #include "fight_view/WorldBaseScene.h"
+
+#include "toolkit/BackKeyAction.h"
+#include "toolkit/PopupShade.h"
 
 #include "engine/base/Size.h"
 
@@ -112,9 +116,7 @@ protected:
 private:
     // The back key runs the presenter's back.
     void handleBack();
-    void listenBackKey();
     void createBackShadow();
-    void addPopup(SimplePopup* popup);
     void createPauseBtn();
     void createBackImage();
     void createBackImageBottom();
@@ -124,8 +126,6 @@ private:
     void createPresenter();
     // Hides the shadow and the popup over it.
     void closePopup(SimplePopup* popup);
-    void stepHuds(float dt);
-    bool hasHud(const HudElement* element) const;
 
     engine::Size windowSize_;
     int designedSize_;
@@ -138,20 +138,17 @@ private:
     engine::ImageView* barrelShadow_ = nullptr;
     engine::ImageView* tutorialFinger_ = nullptr;
     bool paused_ = false;
-    engine::LayerColor* backShadow_ = nullptr;
+    PopupShade* backShadow_ = nullptr;
     LosePopup2* losePopup_ = nullptr;
     WinPopup2* winPopup_ = nullptr;
     PausePopup2* pausePopup_ = nullptr;
     engine::Button* pauseButton_ = nullptr;
-    // The running screen animations, stepped in the order they were started.
-    std::vector<std::unique_ptr<HudElement>> huds_;
-    // True while the running animations are stepped; those deleted meanwhile wait here for
-    // the walk to end.
-    bool steppingHuds_ = false;
-    std::vector<std::unique_ptr<HudElement>> deletedHuds_;
+    // The running screen animations: flying coins, the aiming hint.
+    HudList huds_;
     engine::ImageView* backImage_ = nullptr;
     engine::ImageView* bottomImage_ = nullptr;
-    std::function<void()> backAction_;
+    // The presenter's back while playing; the open popup's while one is up.
+    BackKeyAction backAction_;
 
     std::unique_ptr<WorldPlayPresenter> presenter_;
 };

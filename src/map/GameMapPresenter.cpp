@@ -470,12 +470,7 @@ void GameMapPresenter::onHeroBuyClicked(std::string heroId) {
     if (!progress.buyHero(heroId))
         return;
     progress.setCurrentHero(heroId);
-    if (def) {
-        setLevel(*def, ownedLevel(progress, heroId));
-        if (view_)
-            view_->updateHeroDetailsPopup(def.get(), eHeroUpgrade);
-    }
-    reloadHero(progress);
+    showChosenHero(progress, heroId, def.get());
 }
 
 void GameMapPresenter::onHeroeUseClicked(std::string heroId) {
@@ -484,10 +479,14 @@ void GameMapPresenter::onHeroeUseClicked(std::string heroId) {
     std::unique_ptr<HeroDef> def = heroDefinition(heroId);
     if (progress.isHeroGained(heroId))
         progress.setCurrentHero(heroId);
+    showChosenHero(progress, heroId, def.get());
+}
+
+void GameMapPresenter::showChosenHero(PlayerProgressResource& progress, const std::string& heroId, HeroDef* def) {
     if (def) {
         setLevel(*def, ownedLevel(progress, heroId));
         if (view_)
-            view_->updateHeroDetailsPopup(def.get(), eHeroUpgrade);
+            view_->updateHeroDetailsPopup(def, eHeroUpgrade);
     }
     reloadHero(progress);
 }

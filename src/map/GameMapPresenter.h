@@ -17,6 +17,7 @@ class AUnitView;
 class BasePixel;
 class BaseSpriteDef;
 class BaseUnit;
+class HeroDef;
 class HeroUnit;
 class PixelFactory;
 class PlayerProgressResource;
@@ -98,6 +99,9 @@ private:
     // that can be entered; none on a map without cells.
     BasePixel* heroCell(const PlayerProgressResource& progress, bool hasStart, engine::Vec2 start) const;
     static std::string currentHeroId(const PlayerProgressResource& progress);
+    // After a buy or a use: the details popup shows the hero (none: no popup) at its owned
+    // level, offered its upgrade, and the map shows the current hero.
+    void showChosenHero(PlayerProgressResource& progress, const std::string& heroId, HeroDef* def);
     // The hero stands still on its cell and the map takes taps again.
     void stopWalk();
     void placeHeroView();

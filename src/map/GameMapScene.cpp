@@ -58,7 +58,7 @@ bool GameMapScene::init(const Parameters& parameters) {
     if (!InitColor())
         return false;
     const float w = size_.width, h = size_.height;
-    listenBackKey();
+    backAction_.listenOn(this);
     scheduleUpdate();
 
     background_ = createScreenPicture(kBackgroundImage);
@@ -101,77 +101,41 @@ bool GameMapScene::init(const Parameters& parameters) {
 
     createShade();
     fightPopup_ = FightPopup2::create();
-    addPopup(fightPopup_);
+    shade_->addPopup(fightPopup_);
     detailsPopup_ = HeroDetailsPopup2::create();
-    addPopup(detailsPopup_);
+    shade_->addPopup(detailsPopup_);
     listPopup_ = HerosListPopup2::create();
-    addPopup(listPopup_);
+    shade_->addPopup(listPopup_);
 
-    backAction_ = [this] { presenter_->onBackClicked(); };
+    backAction_.set([this] { presenter_->onBackClicked(); });
     presenter_ = std::make_unique<GameMapPresenter>(this, parameters);
     return true;
 }
 
-void GameMapScene::listenBackKey() {
-    auto* keys = engine::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](engine::KeyCode code, engine::Event*) {
-        if (code != engine::KeyCode::KEY_BACK)
-            return;
-        // The action may put another in its place while it runs.
-        const std::function<void()> action = backAction_;
-        if (action)
-            action();
-    };
-    engine::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
-}
-
 void GameMapScene::createShade() {
-    shade_ = engine::LayerColor::create({0, 0, 0, kShadeOpacity}, size_.width, size_.height);
-    shade_->setLocalZOrder(kShadeZ);
-    shade_->setVisible(false);
     // While a popup is up the map behind it takes no touch.
-    auto* swallow = engine::EventListenerTouchOneByOne::create();
-    swallow->setSwallowTouches(true);
-    swallow->onTouchBegan = [this](engine::Touch*, engine::Event*) { return shade_->isVisible(); };
-    engine::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(swallow, shade_);
+    shade_ = PopupShade::create({0, 0, 0, kShadeOpacity}, size_);
+    shade_->setLocalZOrder(kShadeZ);
     addChild(shade_);
-}
-
-void GameMapScene::addPopup(engine::Node* popup) {
-    if (!popup)
-        return;
-    static_cast<SimplePopup*>(popup)->hide();
-    popup->setAnchorPoint({0.5f, 0.5f});
-    popup->setPosition(0.5f * size_.width, 0.5f * size_.height);
-    shade_->addChild(popup);
 }
 
 void GameMapScene::update(float dt) {
     if (presenter_)
         presenter_->update(dt);
-    // An animation may start another while it runs: step the ones there now.
-    const std::size_t running = huds_.size();
-    for (std::size_t i = 0; i < running; ++i)
-        huds_[i]->update(dt);
+    huds_.step(dt);
     cleanHuds();
 }
 
+void GameMapScene::addHud(std::unique_ptr<HudElement> element) {
+    huds_.add(std::move(element));
+}
+
 void GameMapScene::cleanHuds() {
-    std::vector<HudElement*> done;
-    for (const auto& hud : huds_)
-        if (hud->isDone())
-            done.push_back(hud.get());
-    for (HudElement* hud : done)
-        deleteHud(hud);
+    huds_.removeDone();
 }
 
 void GameMapScene::deleteHud(HudElement* element) {
-    const auto it = std::find_if(huds_.begin(), huds_.end(), [element](const auto& h) { return h.get() == element; });
-    if (it == huds_.end())
-        return;
-    if (engine::Node* node = element->getNode(); node && node->getParent())
-        node->removeFromParent();
-    huds_.erase(it);
+    huds_.remove(element);
 }
 
 void GameMapScene::setMapSize(float width, float height) {
@@ -231,7 +195,7 @@ void GameMapScene::animateShopCoins(int total, int change, int level) {
     if (topBar_)
         animateWidget(total, change, topBar_->getCoinsCounter());
     animateRes(from, coinsTarget(), std::abs(change), kCoinImage);
-    huds_.push_back(std::make_unique<HudElement>(nullptr, detailsPopup_->animateLevel(level)));
+    addHud(std::make_unique<HudElement>(nullptr, detailsPopup_->animateLevel(level)));
 }
 
 void GameMapScene::animateWidget(int total, int gained, SingleResourceWidget* counter) {
@@ -245,7 +209,7 @@ void GameMapScene::animateWidget(int total, int gained, SingleResourceWidget* co
                                                       counter->setText(shown);
                                                   })}));
     }
-    huds_.push_back(std::make_unique<HudElement>(nullptr, InfinitySequence::create(steps)));
+    addHud(std::make_unique<HudElement>(nullptr, InfinitySequence::create(steps)));
 }
 
 void GameMapScene::animateRes(engine::Vec2 from, engine::Vec2 to, int gained, const std::string& picture) {
@@ -278,7 +242,7 @@ void GameMapScene::animateRes(engine::Vec2 from, engine::Vec2 to, int gained, co
             InfinitySpawnAnd::create({scatter, fadeIn}),
             InfinitySpawnAnd::create({fly, InfinitySequence::create({getDelay(0.3f), fadeOut})}),
         });
-        huds_.push_back(std::make_unique<HudElement>(coin, action));
+        addHud(std::make_unique<HudElement>(coin, action));
     }
 }
 
@@ -298,7 +262,7 @@ void GameMapScene::showShadeAnimated(bool show) {
 
 void GameMapScene::backToMap() {
     AnalyticWrapper::logScreen("screen_map");
-    backAction_ = [this] { presenter_->onBackClicked(); };
+    backAction_.set([this] { presenter_->onBackClicked(); });
     showShadeAnimated(false);
     presenter_->initWithIdleAction();
 }
@@ -322,7 +286,7 @@ void GameMapScene::showFightPopup(const std::string& locationId, const std::stri
             topBar_->setVisible(true);
         backToMap();
     };
-    backAction_ = back;
+    backAction_.set(back);
     fightPopup_->setCancelAction(back);
     fightPopup_->show(description, kFightPopupImage);
     showShadeAnimated(true);
@@ -335,14 +299,14 @@ void GameMapScene::showHerosListPopup(const std::vector<HeroDef*>& heroes) {
         listPopup_->hide();
         backToMap();
     };
-    backAction_ = back;
+    backAction_.set(back);
     listPopup_->setBackAction(back);
     listPopup_->setSelectAction([this](std::string heroId) {
         listPopup_->hide();
-        backAction_ = [this] {
+        backAction_.set([this] {
             AnalyticWrapper::logScreen("screen_map");
             presenter_->onBackClicked();
-        };
+        });
         presenter_->heroSelected(heroId);
         // A hero that cannot be shown leaves no popup over the shade: back to the map.
         if (!detailsPopup_->isVisible())
@@ -356,10 +320,10 @@ void GameMapScene::setUpHeroDetails(HeroDef* def, HeroPopupType type) {
     const std::function<void()> back = [this] {
         AnalyticWrapper::logScreen("screen_heroes_list");
         detailsPopup_->hide();
-        backAction_ = [this] { presenter_->onBackClicked(); };
+        backAction_.set([this] { presenter_->onBackClicked(); });
         presenter_->onHeroesBtnClicked();
     };
-    backAction_ = back;
+    backAction_.set(back);
     detailsPopup_->setBackAction(back);
     const std::string uid = def->uid;
     if (type == eHeroBuy) {

@@ -3,7 +3,11 @@
 #include "map/AMapView.h"
 #include "map/MapArguments.h"
 
+#include "fight/HudList.h"
+
+#include "toolkit/BackKeyAction.h"
 #include "toolkit/BaseWhiteLayer.h"
+#include "toolkit/PopupShade.h"
 
 #include <functional>
 #include <map>
@@ -63,6 +67,8 @@ public:
 
     // Steps the presenter, then the running animations, then drops the finished ones.
     void update(float dt) override;
+    // Starts a screen animation: stepped every frame from the next one on.
+    void addHud(std::unique_ptr<HudElement> element);
     void cleanHuds();
     void deleteHud(HudElement* element);
 
@@ -103,9 +109,7 @@ protected:
     bool init(const Parameters& parameters);
 
 private:
-    void listenBackKey();
     void createShade();
-    void addPopup(engine::Node* popup);
     // The map point of the map node as a point of this screen.
     engine::Vec2 fromMap(engine::Vec2 point) const;
     // Where coins land: the coins counter's icon, as a point of this screen.
@@ -120,12 +124,13 @@ private:
     engine::ScrollView* mapArea_ = nullptr;
     engine::Node* mapNode_ = nullptr;
     InfoTopBarWidget* topBar_ = nullptr;
-    engine::LayerColor* shade_ = nullptr;
+    PopupShade* shade_ = nullptr;
     FightPopup2* fightPopup_ = nullptr;
     HeroDetailsPopup2* detailsPopup_ = nullptr;
     HerosListPopup2* listPopup_ = nullptr;
     engine::Button* heroesButton_ = nullptr;
-    // The running animations, stepped in the order they were started.
-    std::vector<std::unique_ptr<HudElement>> huds_;
-    std::function<void()> backAction_;
+    // The running animations: counters and flying coins.
+    HudList huds_;
+    // The presenter's back with no popup open; the open popup's while one is up.
+    BackKeyAction backAction_;
 };

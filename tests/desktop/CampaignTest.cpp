@@ -72,13 +72,27 @@ protected:
     std::ostringstream out, err;
 };
 
+// The walk legs the report tells toward a level: "walk: toward ID, a tap on the cell …".
+int legsToward(const std::string& report, const std::string& levelId) {
+    int legs = 0;
+    const std::string line = "\nwalk: toward " + levelId + ", ";
+    for (std::size_t at = report.find(line); at != std::string::npos; at = report.find(line, at + 1))
+        ++legs;
+    return legs;
+}
+
+// The game's own window is a phone's, portrait; the map there shows little to the sides, and
+// the far levels come into sight only as the hero walks on.
 TEST_F(CampaignTest, TheWholeGameIsWonThroughItsScreens) {
     CommandLine line;
     line.mode = CommandLine::Mode::Headless;
     line.campaign = true;
     line.dataFolder = home.path() + "saves/";
+    ASSERT_LT(line.size.width, line.size.height);
     Campaign campaign(line, out, err);
     ASSERT_EQ(campaign.run(), Campaign::kExitOk) << out.str() << err.str();
+    // From the ninth level's flag the tenth's lies eight cells on, beyond the window's side.
+    EXPECT_GE(legsToward(out.str(), "loc1.level10"), 2) << out.str();
 
     const std::string report = out.str();
     for (const char* part : {"campaign: a new player; 13 levels to win", "screen: SplashScene",
@@ -125,6 +139,18 @@ TEST_F(CampaignTest, TheWholeGameIsWonThroughItsScreens) {
     }
     EXPECT_EQ(recordedScreens(line.dataFolder + "analytics.jsonl"), shown);
     EXPECT_EQ(shown.size(), 1 + 2 * campaign.getFights().size());
+}
+
+TEST_F(CampaignTest, TheWholeGameIsWonInALandscapeWindowToo) {
+    CommandLine line;
+    line.mode = CommandLine::Mode::Headless;
+    line.campaign = true;
+    line.size = {1280.0f, 720.0f};
+    line.sizeGiven = true;
+    line.dataFolder = home.path() + "saves/";
+    Campaign campaign(line, out, err);
+    ASSERT_EQ(campaign.run(), Campaign::kExitOk) << out.str() << err.str();
+    EXPECT_NE(out.str().find("campaign: levels won: 13 of 13"), std::string::npos) << out.str();
 }
 
 TEST_F(CampaignTest, WithNoDataFolderItPlaysInAThrowawayOneAndSaysWhere) {

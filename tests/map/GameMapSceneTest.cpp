@@ -7,9 +7,12 @@
 #include "map/UnitKinds.h"
 #include "map/UnitView.h"
 
+#include "fight/HudElement.h"
 #include "fight/WorldPlayPresenter.h"
 #include "fight_view/FightPopup2.h"
 #include "fight_view/WorldPlayScene.h"
+
+#include "actions/LambdaAction.h"
 #include "engine/events/Event.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Button.h"
@@ -144,6 +147,41 @@ TEST_F(GameMapSceneTest, WithoutCoinsEarnedTheCounterRunsAndNoCoinFlies) {
     progress().coins = 5;
     GameMapScene& map = open();
     EXPECT_EQ(map.getHudCount(), 2u);
+}
+
+// An animation may delete itself while it is stepped: the walk goes on with the next one, and
+// the animation and its picture stay whole until the step is over (the sanitizer build checks
+// the memory).
+TEST_F(GameMapSceneTest, AnAnimationThatDeletesItselfWhileSteppedLeavesTheWalkSound) {
+    GameMapScene& map = open();
+    const std::size_t running = map.getHudCount();
+    int selfSteps = 0, laterSteps = 0;
+    HudElement* self = nullptr;
+    engine::Node* picture = engine::Node::create();
+    map.addChild(picture);
+    auto selfDeleting = std::make_unique<HudElement>(picture, LambdaAction::create([&, picture](float) {
+        if (++selfSteps == 2) {
+            map.deleteHud(self);
+            picture->setPosition(1, 2);
+        }
+        return false;
+    }));
+    self = selfDeleting.get();
+    map.addHud(std::move(selfDeleting));
+    map.addHud(std::make_unique<HudElement>(nullptr, LambdaAction::create([&](float) {
+        ++laterSteps;
+        return false;
+    })));
+    const std::size_t children = map.getChildrenCount();
+
+    frames(2);
+    EXPECT_EQ(selfSteps, 2);
+    EXPECT_EQ(laterSteps, 2) << "the one after it is stepped in the same walk";
+    EXPECT_EQ(map.getHudCount(), running + 1);
+    EXPECT_EQ(map.getChildrenCount(), children - 1) << "the picture is off the screen";
+    frames(1);
+    EXPECT_EQ(selfSteps, 2);
+    EXPECT_EQ(laterSteps, 3);
 }
 
 TEST_F(GameMapSceneTest, TheBackKeyGoesFromDetailsToTheListToTheMapToTheEnd) {

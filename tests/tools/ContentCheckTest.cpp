@@ -7,6 +7,8 @@
 
 #include "app/Resolution.h"
 
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -153,6 +155,63 @@ TEST(CheckProgram, AFolderThatCannotBeCheckedIsStatusTwoNamingIt) {
     EXPECT_NE(said.find(kLevel01 + ": cannot be read"), std::string::npos) << said;
     EXPECT_NE(runCheck({"--colour"}, CheckProgram::kExitBadInput).find("'--colour'"), std::string::npos);
     EXPECT_NE(runCheck({"--content"}, CheckProgram::kExitBadInput).find("usage"), std::string::npos);
+}
+
+// A player's data folder holding one progress file, checked against the shipped content: the
+// lines the game's reader would log become findings on that file, and the file is left as it
+// was (no copy kept aside, nothing saved over it).
+TEST(CheckProgram, AProgressFileIsCheckedAsTheGameReadsItAndLeftAlone) {
+    struct Case {
+        const char* name;
+        const char* progress;
+        int status;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"a whole file", R"({"coins":3.0,"currentHeroUid":"hero1","heroes":[{"uid":"hero1","level":2.0}]})",
+         CheckProgram::kExitClean, {}},
+        {"a hero above its levels", R"({"coins":3.0,"heroes":[{"uid":"hero1","level":57.0}]})",
+         CheckProgram::kExitFindings,
+         {"hero \"hero1\" is at level 57, outside its levels 0 to 4; it plays at level 4",
+          "the file had values set back; it is kept aside before the first save"}},
+        {"an unknown current hero", R"({"currentHeroUid":"hero99"})", CheckProgram::kExitFindings,
+         {"the current hero \"hero99\" is no hero of the templates; the default hero plays",
+          "the file had values set back; it is kept aside before the first save"}},
+        {"a member of the wrong type", R"({"coins":"lots"})", CheckProgram::kExitFindings,
+         {"the file is not read in whole (coins is not a number a float can hold); it is kept aside before the "
+          "first save"}},
+        {"no JSON", "{coins", CheckProgram::kExitFindings,
+         {"the file is not a progress file; the game starts as a new player, and it is kept aside before the "
+          "first save"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testkit::TempFolder data;
+        data.write("GameObjects/PlayerProgress.json", c.progress);
+        std::ostringstream out, err;
+        ASSERT_EQ(CheckProgram::run({"--data", data.path(), "--no-pictures", "--no-fights"}, out, err), c.status)
+            << out.str() << err.str();
+        std::string expected;
+        for (const std::string& message : c.messages)
+            expected += data.path() + "GameObjects/PlayerProgress.json: (file): " + message + "\n";
+        EXPECT_EQ(out.str(), expected);
+        EXPECT_EQ(data.read("GameObjects/PlayerProgress.json"), c.progress);
+        EXPECT_EQ(std::distance(fs::directory_iterator(data.path() + "GameObjects"), fs::directory_iterator()), 1);
+    }
+}
+
+TEST(CheckProgram, ADataFolderWithoutProgressIsANewPlayerAndNoFolderIsStatusTwo) {
+    testkit::TempFolder data;
+    std::ostringstream out, err;
+    EXPECT_EQ(CheckProgram::run({"--data", data.path(), "--no-pictures", "--no-fights"}, out, err),
+              CheckProgram::kExitClean);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_NE(err.str().find("no progress file " + data.path() + "GameObjects/PlayerProgress.json"),
+              std::string::npos)
+        << err.str();
+    EXPECT_FALSE(fs::exists(data.path() + "GameObjects"));
+    EXPECT_NE(runCheck({"--data", data.path() + "missing"}, CheckProgram::kExitBadInput).find("no data folder"),
+              std::string::npos);
 }
 
 } // namespace

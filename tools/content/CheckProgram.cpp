@@ -1,11 +1,14 @@
 #include "content/CheckProgram.h"
 
 #include "content/ContentCheck.h"
+#include "content/ProgressCheck.h"
 #include "sim/CampaignCheck.h"
 
 #include "CommandLine.h"
 
+#include <filesystem>
 #include <ostream>
+#include <system_error>
 
 #ifndef BOUNCE_CONTENT_DIR
 #error "BOUNCE_CONTENT_DIR names the built content folder"
@@ -16,11 +19,14 @@ namespace CheckProgram {
 namespace {
 
 const char* const kUsage =
-    "usage: bounce-check [--content DIR] [--no-pictures] [--no-fights]\n"
+    "usage: bounce-check [--content DIR] [--data DIR] [--no-pictures] [--no-fights]\n"
     "  Reads a content folder the way the game does, strictly, and prints every fault the\n"
     "  game would tolerate: one line \"file: member: message\" each (the member as a JSON\n"
     "  pointer), sorted. Exit status 0: clean; 1: findings; 2: the folder cannot be checked.\n"
     "  --content DIR   the content folder (default: the built content pack)\n"
+    "  --data DIR      also read the player progress in DIR (GameObjects/PlayerProgress.json)\n"
+    "                  as the game would with this content, and report what it would refuse\n"
+    "                  or set back; the file is read from a copy and never changed\n"
     "  --no-pictures   leave out the check that every picture is in every profile folder\n"
     "  --no-fights     leave out the campaign played headless by the lowest-enemy policy\n";
 
@@ -30,6 +36,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     std::string folder = BOUNCE_CONTENT_DIR;
     bool pictures = true;
     bool fights = true;
+    std::string dataFolder;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "-h" || arg == "--help") {
@@ -37,6 +44,8 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             return kExitClean;
         } else if (arg == "--content" && i + 1 < args.size()) {
             folder = args[++i];
+        } else if (arg == "--data" && i + 1 < args.size()) {
+            dataFolder = args[++i];
         } else if (arg == "--no-pictures") {
             pictures = false;
         } else if (arg == "--no-fights") {
@@ -50,6 +59,19 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     check.setPicturesChecked(pictures);
     if (fights)
         check.addCheck(&CampaignCheck::check);
+    if (!dataFolder.empty()) {
+        std::error_code error;
+        if (!std::filesystem::is_directory(dataFolder, error)) {
+            err << "bounce-check: no data folder " << dataFolder << "\n";
+            return kExitBadInput;
+        }
+        if (!ProgressCheck::hasProgress(dataFolder))
+            err << "bounce-check: no progress file " << ProgressCheck::progressFile(dataFolder)
+                << "; the game starts there as a new player\n";
+        check.addCheck([dataFolder](const std::string& contentFolder, std::vector<Finding>& found) {
+            ProgressCheck::check(contentFolder, dataFolder, found);
+        });
+    }
     const ContentCheck::Report report = check.run();
     if (!report.error.empty()) {
         err << "bounce-check: " << report.error << "\n";
@@ -60,7 +82,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     if (report.findings.empty())
         return kExitClean;
     err << "bounce-check: " << report.findings.size() << " finding" << (report.findings.size() == 1 ? "" : "s")
-        << " in " << folder << "\n";
+        << " in " << folder << (dataFolder.empty() ? "" : " and " + dataFolder) << "\n";
     return kExitFindings;
 }
 
