@@ -10,7 +10,9 @@
 #include "actions/LambdaAction.h"
 #include "actions/StepActs.h"
 #include "data/CreatureType.h"
+#include "engine/base/Log.h"
 
+#include <cassert>
 #include <cmath>
 
 namespace {
@@ -182,18 +184,37 @@ BaseAction* GameplayCore::getIsBusyAct() {
 BaseAction* GameplayCore::getGameplayFin() {
     // The run ends when the hero is busy landing. A landing with nothing to play can begin and
     // end inside one frame's update, so a hero seen flying and then neither flying nor busy has
-    // ended its run too; otherwise the turn would wait for ever.
-    return LambdaAction::create([this, flying = false](float) mutable {
-        bool active = false;
+    // ended its run too; otherwise the turn would wait for ever. So would a flight on a closed
+    // path: past the longest ordinary flight the hero is brought home.
+    return LambdaAction::create([this, flying = false, flown = 0.0f](float dt) mutable {
+        GameBody* flyer = nullptr;
         for (GameBody* body : world_->getPlayers()) {
             if (body->getState() == GameState::Busy)
                 return true;
-            active = active || body->getState() == GameState::Active;
+            if (body->getState() == GameState::Active)
+                flyer = body;
         }
-        if (active)
-            flying = true;
-        return flying && !active;
+        if (!flyer)
+            return flying;
+        flying = true;
+        flown += dt;
+        if (flown > kLongestFlight)
+            bringHome(flyer, flown);
+        return false;
     });
+}
+
+void GameplayCore::bringHome(GameBody* hero, float flown) {
+    GameBody* finish = world_->getPlayerFinish();
+    assert(finish);
+    if (!finish) {
+        engine::logOnce(engine::LogLevel::Warning, "turn: the hero flies on; there is no finish line to land it on");
+        return;
+    }
+    engine::logAt(engine::LogLevel::Warning,
+                  "turn: the hero flew %.0f s without reaching its finish line; it lands there now", flown);
+    // The landing that ends every flight: the hero stops and is put back above its line.
+    hero->onStatic(finish);
 }
 
 BaseAction* GameplayCore::getInit(BaseAction* circle) {

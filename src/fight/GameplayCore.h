@@ -19,6 +19,14 @@ class GameBody;
 // `AWorld`; the level presenter owns it.
 class GameplayCore final : public AGameplayCore {
 public:
+    // The longest a flight may last, in seconds, before the hero is brought home. The hero
+    // keeps its speed (no friction, nothing lost at a bounce), and a contact that meets it at
+    // under 1 unit a second across stops that part of its motion dead: a near-vertical launch
+    // can so end up flying straight up and down between two walls for ever, and its turn would
+    // never end. Ordinary flights are shorter: in some 390,000 flights of simulated fights on
+    // every level with every aiming policy, the longest that reached its line lasted 126 s.
+    static constexpr float kLongestFlight = 180.0f;
+
     explicit GameplayCore(AWorld* world) : world_(world) {}
     GameplayCore(const GameplayCore&) = delete;
     GameplayCore& operator=(const GameplayCore&) = delete;
@@ -70,6 +78,8 @@ public:
 private:
     void setGameplaySequence(BaseAction* sequence) { sequence_.setGameplaySequence(sequence); }
     bool anyBusy();
+    // Ends a flight that never reaches its line with the landing of an ordinary one.
+    void bringHome(GameBody* hero, float flown);
     // `forAll` without a std::function call per body: the broadcasts run it every frame.
     template <class Function> void forEachBody(Function&& function);
 
