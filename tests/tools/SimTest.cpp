@@ -6,6 +6,10 @@
 #include "sim/SimBatch.h"
 #include "sim/SimProgram.h"
 
+#include "support/TempFolder.h"
+
+#include <rapidjson/document.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,7 +41,7 @@ std::vector<SimBatch::Job> someJobs() {
     for (const char* level : {"loc1.level01", "loc1.level04"})
         for (const AimChoice& aim : aims)
             for (std::uint32_t seed : {7u, 8u})
-                jobs.push_back({SimSetup{kLocation, level, "hero1", 1, aim, 20000, ""}, seed});
+                jobs.push_back({SimSetup{kLocation, level, "hero1", 1, aim, 20000, "", ""}, seed});
     return jobs;
 }
 
@@ -81,8 +85,8 @@ TEST(SimBatch, TheBestOfSampledAnglesDoesNoWorseThanItsFirstCandidate) {
     // Its first candidate each turn is the lowest-enemy aim, kept unless another does better.
     SimBatch batch(kShipped, 1);
     const std::vector<SimRecord> r = batch.run({
-        {SimSetup{kLocation, "loc1.level05", "hero1", 3, {AimChoice::Kind::LowestEnemy}, 20000, ""}, 11u},
-        {SimSetup{kLocation, "loc1.level05", "hero1", 3, {AimChoice::Kind::BestOfSampled, 3}, 20000, ""}, 11u},
+        {SimSetup{kLocation, "loc1.level05", "hero1", 3, {AimChoice::Kind::LowestEnemy}, 20000, "", ""}, 11u},
+        {SimSetup{kLocation, "loc1.level05", "hero1", 3, {AimChoice::Kind::BestOfSampled, 3}, 20000, "", ""}, 11u},
     });
     ASSERT_EQ(r.size(), 2u);
     ASSERT_EQ(r[0].outcome, FightDriver::Outcome::Won);
@@ -128,6 +132,51 @@ TEST(SimProgram, TheTableIsAlignedAndJsonLinesAreObjects) {
               "hp_lost_mean  frames_mean");
     ASSERT_EQ(runSim({"--level", "loc1.tutorial", "--runs", "1", "--format", "json"}, out, err), 0) << err;
     EXPECT_EQ(out.rfind("{\"level\":\"loc1.tutorial\",\"aim\":\"lowest\",\"runs\":1,\"wins\":1,", 0), 0u) << out;
+}
+
+// The events of one kind an analytics record holds: sendView of screen_fight, say.
+int eventsIn(const std::string& file, const std::string& method, const std::string& first) {
+    std::ifstream in(file);
+    int count = 0;
+    for (std::string line; std::getline(in, line);) {
+        rapidjson::Document event;
+        event.Parse(line.c_str());
+        if (!event.HasParseError() && event.IsObject() && event["method"].GetString() == method &&
+            event["args"][0].GetString() == first)
+            ++count;
+    }
+    return count;
+}
+
+// With --data each fight keeps the game's own files under DIR/LEVEL-AIM-SEED/: the progress
+// the fight saved and the analytics record of that fight alone (a best-of search's trial
+// copies are not in it, and a second run on the folder starts it afresh); the numbers printed
+// are those of a run without it.
+TEST(SimProgram, WithADataFolderEachFightKeepsItsProgressAndAnalytics) {
+    testkit::TempFolder data;
+    const std::vector<std::string> args = {"--level", "loc1.level01", "--runs", "2", "--aim", "lowest",
+                                           "--aim", "best:2", "--threads", "2", "--format", "csv"};
+    std::string plain, out, err;
+    ASSERT_EQ(runSim(args, plain, err), SimProgram::kExitOk) << err;
+    std::vector<std::string> withData = args;
+    withData.insert(withData.end(), {"--data", data.path() + "runs"});
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "the first run" : "the second run on the same folder");
+        ASSERT_EQ(runSim(withData, out, err), SimProgram::kExitOk) << err;
+        EXPECT_EQ(out, plain);
+        for (const char* run : {"loc1.level01-lowest-5489", "loc1.level01-lowest-5490", "loc1.level01-best-2-5489",
+                                "loc1.level01-best-2-5490"}) {
+            SCOPED_TRACE(run);
+            const std::string folder = data.path() + "runs/" + run + "/";
+            rapidjson::Document progress;
+            progress.Parse(data.read("runs/" + std::string(run) + "/GameObjects/PlayerProgress.json").c_str());
+            ASSERT_TRUE(progress.IsObject());
+            ASSERT_TRUE(progress.HasMember("mapProgress") && progress["mapProgress"].HasMember("loc1.level01"));
+            EXPECT_STREQ(progress["mapProgress"]["loc1.level01"]["state"].GetString(), "SUCCESS");
+            EXPECT_EQ(progress["mapProgress"]["loc1.level01"]["attempts"].GetInt(), 1);
+            EXPECT_EQ(eventsIn(folder + "analytics.jsonl", "sendView", "screen_fight"), 1);
+        }
+    }
 }
 
 TEST(SimProgram, BadInputIsStatusTwoWithAMessageAndNothingPrinted) {

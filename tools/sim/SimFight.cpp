@@ -8,7 +8,11 @@
 #include "resources/PlayerProgressResource.h"
 #include "resources/ResourcesPool.h"
 
+#include "platform/desktop/DesktopPlatformBridge.h"
+#include "resources/FileSystem.h"
+
 #include "engine/base/Random.h"
+#include "engine/files/FileUtils.h"
 
 #include <cmath>
 #include <filesystem>
@@ -180,6 +184,42 @@ SimRecord playBestOf(const SimSetup& setup, std::uint32_t seed, const std::strin
     }
 }
 
+// Points the game's writable folder at a fight's data folder while it lives, emptied of an
+// earlier run's progress and analytics record; on leaving, the pool lets go of the fight's
+// resources, which saves its progress there, and the folder before is back.
+class DataFolderScope {
+public:
+    explicit DataFolderScope(const std::string& folder)
+        : before_(engine::FileUtils::getInstance().getWritablePath()) {
+        std::error_code ignored;
+        std::filesystem::create_directories(folder, ignored);
+        for (const char* file : {DesktopPlatformBridge::kEventsFile, DesktopPlatformBridge::kPreviousEventsFile})
+            std::filesystem::remove(folder + file, ignored);
+        point(folder);
+    }
+    ~DataFolderScope() { point(before_); }
+    DataFolderScope(const DataFolderScope&) = delete;
+    DataFolderScope& operator=(const DataFolderScope&) = delete;
+
+private:
+    static void point(const std::string& folder) {
+        ResourcesPool::getInstance().clear();
+        engine::FileUtils::getInstance().setWritablePath(folder);
+        FileSystem::resetInstance();
+    }
+    std::string before_;
+};
+
+// The fight chosen by a best-of search played once more, with its aims, in the data folder:
+// the same seed and aims make the same fight.
+void keepChosenFight(const SimSetup& setup, std::uint32_t seed, const std::vector<float>& aims) {
+    DataFolderScope scope(setup.dataFolder);
+    Played played = startFight(setup, seed, setup.dataFolder);
+    playOn(
+        played, [&aims](int turn) { return aims.at(static_cast<std::size_t>(turn)); }, setup.frameLimit,
+        static_cast<int>(aims.size()));
+}
+
 } // namespace
 
 void prepareSimPlayer(const std::string& hero, int heroLevel, const std::string& writableFolder) {
@@ -190,7 +230,14 @@ void prepareSimPlayer(const std::string& hero, int heroLevel, const std::string&
 }
 
 SimRecord playSimFight(const SimSetup& setup, std::uint32_t seed, const std::string& writableFolder) {
-    if (setup.aim.kind == AimChoice::Kind::BestOfSampled)
-        return playBestOf(setup, seed, writableFolder);
-    return playOnce(setup, seed, writableFolder);
+    if (setup.aim.kind == AimChoice::Kind::BestOfSampled) {
+        SimRecord record = playBestOf(setup, seed, writableFolder);
+        if (!setup.dataFolder.empty())
+            keepChosenFight(setup, seed, record.aims);
+        return record;
+    }
+    if (setup.dataFolder.empty())
+        return playOnce(setup, seed, writableFolder);
+    DataFolderScope scope(setup.dataFolder);
+    return playOnce(setup, seed, setup.dataFolder);
 }

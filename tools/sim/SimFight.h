@@ -24,6 +24,11 @@ struct SimSetup {
     int frameLimit = 60 * 60 * 10;
     // Where the fight's replay goes (see `FightReplay`); empty: nowhere.
     std::string replayFile;
+    // A folder (ending with '/') that keeps the fight's player progress and, when a recording
+    // platform bridge is installed, its analytics record, for a look afterwards; empty: they
+    // stay in the throwaway folder. A best-of fight's trial copies are played in the throwaway
+    // folder and the fight chosen is played once more here, so the folder holds that fight alone.
+    std::string dataFolder;
 };
 
 struct SimRecord {
@@ -41,7 +46,7 @@ struct SimRecord {
 };
 
 // Plays the fight. `writableFolder` (ending with '/') is where the player's progress of the
-// fight goes; it is emptied first.
+// fight goes unless the setup names a data folder; it is emptied first.
 SimRecord playSimFight(const SimSetup& setup, std::uint32_t seed, const std::string& writableFolder);
 
 // Makes the player of a fight: an empty pool, no saved progress, the hero owned at that level

@@ -11,6 +11,8 @@
 #include "fight/headless/FightDriver.h"
 #include "resources/GameConfResource.h"
 #include "resources/LocationsResource.h"
+#include "platform/PlatformBridge.h"
+#include "platform/desktop/DesktopPlatformBridge.h"
 #include "resources/ResourcesPool.h"
 
 #include <cctype>
@@ -20,6 +22,7 @@
 #include <map>
 #include <optional>
 #include <ostream>
+#include <system_error>
 #include <thread>
 
 #ifndef BOUNCE_CONTENT_DIR
@@ -48,7 +51,19 @@ struct Options {
     SimSummary::Format format = SimSummary::Format::Table;
     // The folder the fights' replays go to; empty: none are kept.
     std::string record;
+    // The folder under which each fight keeps its progress and analytics record; empty: none.
+    std::string data;
 };
+
+// A run's name for a file or folder: the level, the policy and the seed joined by `separator`,
+// with only plain characters (a level id comes from the content).
+std::string runName(const std::string& level, const AimChoice& aim, std::uint32_t seed, char separator) {
+    std::string name = level + separator + aim.name() + separator + std::to_string(seed);
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '_')
+            c = '-';
+    return name;
+}
 
 // Reads the options; the reason when they are wrong.
 std::optional<std::string> parse(const std::vector<std::string>& args, Options& o) {
@@ -63,6 +78,15 @@ std::optional<std::string> parse(const std::vector<std::string>& args, Options& 
                 return arg + " takes a whole number from " + std::to_string(min) + " to " + std::to_string(max) +
                        ", not " + CommandLine::quoted(text);
             into = *n;
+            return std::nullopt;
+        };
+        // A folder, named with a trailing '/'.
+        auto folder = [&](std::string& into) -> std::optional<std::string> {
+            into = value();
+            if (into.empty())
+                return arg + " needs a folder";
+            if (into.back() != '/')
+                into += '/';
             return std::nullopt;
         };
         std::optional<std::string> problem;
@@ -92,11 +116,9 @@ std::optional<std::string> parse(const std::vector<std::string>& args, Options& 
         } else if (arg == "--frames" && hasValue) {
             problem = number(1, CommandLine::kMaxFrames, o.frames);
         } else if (arg == "--record" && hasValue) {
-            o.record = value();
-            if (o.record.empty())
-                return "--record needs a folder";
-            if (o.record.back() != '/')
-                o.record += '/';
+            problem = folder(o.record);
+        } else if (arg == "--data" && hasValue) {
+            problem = folder(o.data);
         } else if (arg == "--format" && hasValue) {
             const std::string& text = value();
             if (text == "table")
@@ -195,7 +217,7 @@ private:
 std::string usage() {
     return "usage: bounce-sim [--content DIR] [--level ID]... [--hero UID] [--hero-level N]\n"
            "                  [--aim lowest|random|best[:N]]... [--runs N] [--seed S] [--threads N]\n"
-           "                  [--frames N] [--format table|csv|json] [--record DIR]\n"
+           "                  [--frames N] [--format table|csv|json] [--record DIR] [--data DIR]\n"
            "  Plays levels headless, many times, and prints per level and aiming policy the wins,\n"
            "  losses, turns (median, 90th percentile), coins, hp lost and frames (means).\n"
            "  --content DIR   the content folder (default: the built content pack)\n"
@@ -212,7 +234,9 @@ std::string usage() {
            "  --frames N      a fight's frame limit (default: 36000, ten minutes of game time)\n"
            "  --format F      table (default), csv, or json (one object a line)\n"
            "  --record DIR    keep each fight's replay in DIR as LEVEL.AIM.SEED.json, for\n"
-           "                  bounce-arena --replay FILE\n";
+           "                  bounce-arena --replay FILE\n"
+           "  --data DIR      keep each fight's player progress and analytics record in\n"
+           "                  DIR/LEVEL-AIM-SEED/ (made if missing) instead of a throwaway folder\n";
 }
 
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool progressShown) {
@@ -234,6 +258,15 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         err << "bounce-sim: --record " << o.record << ": no such folder\n";
         return kExitBadInput;
     }
+    if (!o.data.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(o.data, error);
+        if (!std::filesystem::is_directory(o.data)) {
+            err << "bounce-sim: --data " << o.data << ": cannot make the folder"
+                << (error ? ": " + error.message() : std::string()) << "\n";
+            return kExitBadInput;
+        }
+    }
     std::vector<std::pair<std::string, std::string>> levels;
     if (std::optional<std::string> problem = resolveLevels(o, levels)) {
         err << "bounce-sim: " << *problem << "\n";
@@ -245,22 +278,22 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         for (const AimChoice& aim : o.aims)
             for (int r = 0; r < o.runs; ++r) {
                 const std::uint32_t seed = o.seed + static_cast<std::uint32_t>(r);
-                std::string replay;
-                if (!o.record.empty()) {
-                    // A level id from the content names a file: only its plain characters.
-                    std::string name = level + "." + aim.name() + "." + std::to_string(seed);
-                    for (char& c : name)
-                        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '_')
-                            c = '-';
-                    replay = o.record + name + ".json";
-                }
-                jobs.push_back({SimSetup{location, level, o.hero, o.heroLevel, aim, o.frames, replay}, seed});
+                const std::string replay = o.record.empty() ? "" : o.record + runName(level, aim, seed, '.') + ".json";
+                const std::string data = o.data.empty() ? "" : o.data + runName(level, aim, seed, '-') + "/";
+                jobs.push_back({SimSetup{location, level, o.hero, o.heroLevel, aim, o.frames, replay, data}, seed});
             }
     SimBatch batch(o.content, o.threads);
     std::vector<SimRecord> records;
     {
+        // The fights' analytics events are recorded as the desktop game records them, each into
+        // the writable folder of the fight that sends it.
+        const bool recorded = !o.data.empty();
+        if (recorded)
+            PlatformBridge::install(std::make_unique<DesktopPlatformBridge>());
         ProgressBar bar(err, progressShown);
         records = batch.run(jobs, [&](int done, int total) { bar.update(done, total); });
+        if (recorded)
+            PlatformBridge::install(nullptr);
     }
     if (!batch.getError().empty()) {
         err << "bounce-sim: " << batch.getError() << "\n";
