@@ -1,10 +1,10 @@
 # Pictures are drawn as SVG in design units (3200 across the screen) and rasterised into every
 # display profile folder of the built content pack at that profile's scale, keeping their
 # folders: <source dir>/ui/a.svg becomes content/pngs/<profile>/ui/a.png.
-#   bounce_rasterise_art(TARGET name SOURCE_DIR dir [FRAMES spec.toml...])
-# With FRAMES, the looks of each spec (scripts/art_frames.py) are generated into the build folder
-# and rasterised the same way; the drawings they are made from (each spec's `sources` folder)
-# are not pictures of their own. Specs may share a look's folder as long as they make different
+#   bounce_rasterise_art(TARGET name SOURCE_DIR dir [FRAMES animations.toml...])
+# With FRAMES, the looks of each animation file (scripts/art_frames.py) are generated into the build folder
+# and rasterised the same way; the drawings they are made from (each animation file's `sources` folder)
+# are not pictures of their own. Animation files may share a look's folder as long as they make different
 # files in it. Every SVG is one command per profile, so ninja rasterises in
 # parallel and again only what changed.
 find_program(RSVG_CONVERT rsvg-convert)
@@ -34,22 +34,22 @@ function(_bounce_rasterise_svg svg rel out_var)
   set(${out_var} ${outputs} PARENT_SCOPE)
 endfunction()
 
-# Generates the looks of one frame spec into gen_dir: appends their PNGs to `out_var` and
-# drops the spec's drawings from the list `sources_var`.
-function(_bounce_art_frames spec gen_dir sources_var out_var)
+# Generates the looks of one animation file into gen_dir: appends their PNGs to `out_var` and
+# drops the animation file's drawings from the list `sources_var`.
+function(_bounce_art_frames anim_file gen_dir sources_var out_var)
   set(sources ${${sources_var}})
   set(outputs ${${out_var}})
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${spec} ${BOUNCE_ART_FRAMES_SCRIPT})
-  execute_process(COMMAND ${BOUNCE_PYTHON3} ${BOUNCE_ART_FRAMES_SCRIPT} ${spec} --list
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${anim_file} ${BOUNCE_ART_FRAMES_SCRIPT})
+  execute_process(COMMAND ${BOUNCE_PYTHON3} ${BOUNCE_ART_FRAMES_SCRIPT} ${anim_file} --list
     OUTPUT_VARIABLE looks ERROR_VARIABLE error RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "art frames: ${error}")
   endif()
-  # The spec's drawings are material for the generator, not pictures.
-  file(READ ${spec} spec_text)
-  string(REGEX MATCH "\nsources = \"([^\"]*)\"" _ "\n${spec_text}")
-  get_filename_component(spec_dir ${spec} DIRECTORY)
-  get_filename_component(drawings_dir ${spec_dir}/${CMAKE_MATCH_1} ABSOLUTE)
+  # The animation file's drawings are material for the generator, not pictures.
+  file(READ ${anim_file} anim_text)
+  string(REGEX MATCH "\nsources = \"([^\"]*)\"" _ "\n${anim_text}")
+  get_filename_component(anim_dir ${anim_file} DIRECTORY)
+  get_filename_component(drawings_dir ${anim_dir}/${CMAKE_MATCH_1} ABSOLUTE)
   list(FILTER sources EXCLUDE REGEX "^${drawings_dir}/")
 
   string(REPLACE "\n" ";" looks "${looks}")
@@ -65,8 +65,8 @@ function(_bounce_art_frames spec gen_dir sources_var out_var)
     list(POP_FRONT head look)
     list(TRANSFORM files PREPEND ${gen_dir}/ OUTPUT_VARIABLE look_svgs)
     add_custom_command(OUTPUT ${look_svgs}
-      COMMAND ${BOUNCE_PYTHON3} ${BOUNCE_ART_FRAMES_SCRIPT} ${spec} --look ${look} --dest ${gen_dir}
-      DEPENDS ${head} ${spec} ${BOUNCE_ART_FRAMES_SCRIPT}
+      COMMAND ${BOUNCE_PYTHON3} ${BOUNCE_ART_FRAMES_SCRIPT} ${anim_file} --look ${look} --dest ${gen_dir}
+      DEPENDS ${head} ${anim_file} ${BOUNCE_ART_FRAMES_SCRIPT}
       COMMENT "art frames ${look}")
     foreach(svg ${look_svgs})
       file(RELATIVE_PATH rel ${gen_dir} ${svg})
@@ -94,8 +94,8 @@ function(bounce_rasterise_art)
       message(FATAL_ERROR "python3 is missing (run scripts/setup): the art frames cannot be made")
     endif()
     set(gen_dir ${CMAKE_BINARY_DIR}/art_frames)
-    foreach(spec ${ARG_FRAMES})
-      _bounce_art_frames(${spec} ${gen_dir} sources outputs)
+    foreach(anim_file ${ARG_FRAMES})
+      _bounce_art_frames(${anim_file} ${gen_dir} sources outputs)
     endforeach()
   endif()
 

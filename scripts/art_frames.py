@@ -7,9 +7,9 @@ of the frame's time for its scale, rotation, offset and opacity. A look is one d
 size and the pictures and animations made of it. Both live in a TOML file (see
 content/README.md, "Frame generator").
 
-  art_frames.py SPEC --list                     one line per look: out,deps...|outputs...
-  art_frames.py SPEC --look OUT --dest DIR      writes that look's SVG files under DIR
-  art_frames.py SPEC --dest DIR                 writes every look
+  art_frames.py ANIMATIONS --list                     one line per look: out,deps...|outputs...
+  art_frames.py ANIMATIONS --look OUT --dest DIR      writes that look's SVG files under DIR
+  art_frames.py ANIMATIONS --dest DIR                 writes every look
 
 Files are written only when their text changes, so the rasteriser reruns only for them.
 """
@@ -32,7 +32,7 @@ PART_KEYS = ("sx", "sy", "scale", "rotate", "dx", "dy", "skewx", "opacity", "piv
 MOTION_KEYS = ("frames", "parts", "segments", "source", "variant")
 
 
-class SpecError(Exception):
+class AnimationFileError(Exception):
     pass
 
 
@@ -68,13 +68,13 @@ class Expr:
         try:
             tree = ast.parse(self.text, mode="eval")
         except SyntaxError as e:
-            raise SpecError(f"bad expression '{self.text}': {e.msg}") from None
+            raise AnimationFileError(f"bad expression '{self.text}': {e.msg}") from None
         for node in ast.walk(tree):
             if not isinstance(node, _ALLOWED):
-                raise SpecError(f"'{self.text}': {type(node).__name__} is not allowed")
+                raise AnimationFileError(f"'{self.text}': {type(node).__name__} is not allowed")
             if isinstance(node, ast.Call) and not (
                     isinstance(node.func, ast.Name) and node.func.id in FUNCTIONS):
-                raise SpecError(f"'{self.text}': unknown function")
+                raise AnimationFileError(f"'{self.text}': unknown function")
         self.code = compile(tree, "<expr>", "eval")
 
     def __call__(self, frame_vars):
@@ -84,7 +84,7 @@ class Expr:
         try:
             return float(eval(self.code, {"__builtins__": {}}, names))
         except NameError as e:
-            raise SpecError(f"'{self.text}': {e}") from None
+            raise AnimationFileError(f"'{self.text}': {e}") from None
 
 
 def number_or_expr(value):
@@ -101,7 +101,7 @@ class Drawing:
         try:
             self.tree = ET.parse(path)
         except (OSError, ET.ParseError) as e:
-            raise SpecError(f"{path}: {e}") from None
+            raise AnimationFileError(f"{path}: {e}") from None
         root = self.tree.getroot()
         box = root.get("viewBox")
         if box:
@@ -125,7 +125,7 @@ class Drawing:
         for part_id, props in parts.items():
             target = root if part_id == "*" else find_id(root, part_id)
             if target is None:
-                raise SpecError(f"{self.path}: no part with id '{part_id}'")
+                raise AnimationFileError(f"{self.path}: no part with id '{part_id}'")
             if part_id == "*":
                 group = ET.Element(f"{{{SVG_NS}}}g")
                 for child in list(root):
@@ -172,20 +172,20 @@ def apply_transform(el, props, box):
         el.set("opacity", fmt(o * float(el.get("opacity", "1"))))
 
 
-# ---- spec --------------------------------------------------------------------------------------
+# ---- animation file --------------------------------------------------------------------------------------
 
 class Segment:
     def __init__(self, name, table):
         self.frames = int(table.get("frames", 1))
         if self.frames < 1:
-            raise SpecError(f"motion {name}: frames must be at least 1")
+            raise AnimationFileError(f"motion {name}: frames must be at least 1")
         self.source = table.get("source")
         self.variant = table.get("variant", "")
         self.parts = {}
         for part_id, props in table.get("parts", {}).items():
             unknown = set(props) - set(PART_KEYS)
             if unknown:
-                raise SpecError(f"motion {name}, part {part_id}: unknown {sorted(unknown)}")
+                raise AnimationFileError(f"motion {name}, part {part_id}: unknown {sorted(unknown)}")
             self.parts[part_id] = {
                 k: (tuple(v) if k == "pivot" else number_or_expr(v)) for k, v in props.items()}
 
@@ -200,7 +200,7 @@ class Motion:
     def __init__(self, name, table):
         unknown = set(table) - set(MOTION_KEYS)
         if unknown:
-            raise SpecError(f"motion {name}: unknown {sorted(unknown)}")
+            raise AnimationFileError(f"motion {name}: unknown {sorted(unknown)}")
         tables = table["segments"] if "segments" in table else [table]
         self.segments = [Segment(name, t) for t in tables]
         self.frames = sum(s.frames for s in self.segments)
@@ -239,18 +239,18 @@ class AnimationRef:
         table = {"motion": ref} if isinstance(ref, str) else ref
         unknown = set(table) - set(self.KEYS)
         if unknown:
-            raise SpecError(f"look {look}, animation {name}: unknown {sorted(unknown)}")
+            raise AnimationFileError(f"look {look}, animation {name}: unknown {sorted(unknown)}")
         if table.get("motion") not in motions:
-            raise SpecError(f"look {look}: no motion '{table.get('motion')}'")
+            raise AnimationFileError(f"look {look}: no motion '{table.get('motion')}'")
         self.motion = motions[table["motion"]]
         self.source = table.get("source")
         self.variant = table.get("variant")
         self.vars = {}
         for var, value in table.get("vars", {}).items():
             if var in FRAME_VARS or var in FUNCTIONS or var in CONSTANTS:
-                raise SpecError(f"look {look}, animation {name}: '{var}' is a built-in name")
+                raise AnimationFileError(f"look {look}, animation {name}: '{var}' is a built-in name")
             if not isinstance(value, (int, float)):
-                raise SpecError(f"look {look}, animation {name}: '{var}' must be a number")
+                raise AnimationFileError(f"look {look}, animation {name}: '{var}' must be a number")
             self.vars[var] = float(value)
 
 
@@ -265,7 +265,7 @@ class Look:
             value = value if isinstance(value, dict) else {"variant": value}
             unknown = set(value) - set(PICTURE_KEYS)
             if unknown:
-                raise SpecError(f"look {self.out}, picture {name}: unknown {sorted(unknown)}")
+                raise AnimationFileError(f"look {self.out}, picture {name}: unknown {sorted(unknown)}")
             self.pictures[name] = value
         self.animations = {}
         for name, ref in table.get("animations", {}).items():
@@ -312,19 +312,19 @@ class Look:
                 yield f"{self.out}/{name}_{k:04d}.svg", text
 
 
-def load_spec(path):
+def load_animation_file(path):
     try:
         with open(path, "rb") as f:
-            spec = tomllib.load(f)
+            data = tomllib.load(f)
     except (OSError, tomllib.TOMLDecodeError) as e:
-        raise SpecError(f"{path}: {e}") from None
-    art_dir = os.path.join(os.path.dirname(os.path.abspath(path)), spec.get("sources", "."))
-    motions = {name: Motion(name, t) for name, t in spec.get("motions", {}).items()}
-    looks = [Look(t, motions, art_dir) for t in spec.get("looks", [])]
+        raise AnimationFileError(f"{path}: {e}") from None
+    art_dir = os.path.join(os.path.dirname(os.path.abspath(path)), data.get("sources", "."))
+    motions = {name: Motion(name, t) for name, t in data.get("motions", {}).items()}
+    looks = [Look(t, motions, art_dir) for t in data.get("looks", [])]
     seen = set()
     for look in looks:
         if look.out in seen:
-            raise SpecError(f"{path}: look {look.out} twice")
+            raise AnimationFileError(f"{path}: look {look.out} twice")
         seen.add(look.out)
     return looks
 
@@ -346,28 +346,28 @@ def write_if_changed(path, text):
 
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("spec")
+    parser.add_argument("animations")
     parser.add_argument("--list", action="store_true")
     parser.add_argument("--look")
     parser.add_argument("--dest")
     args = parser.parse_args(argv)
     try:
-        looks = load_spec(args.spec)
+        looks = load_animation_file(args.animations)
         if args.look:
             looks = [l for l in looks if l.out == args.look]
             if not looks:
-                raise SpecError(f"{args.spec}: no look {args.look}")
+                raise AnimationFileError(f"{args.animations}: no look {args.look}")
         if args.list:
             for look in looks:
                 print(",".join([look.out] + look.sources()) + "|" + ",".join(look.outputs()))
             return 0
         if not args.dest:
-            raise SpecError("--dest is needed to write")
+            raise AnimationFileError("--dest is needed to write")
         for look in looks:
             for rel, text in look.render():
                 write_if_changed(os.path.join(args.dest, rel), text)
         return 0
-    except SpecError as e:
+    except AnimationFileError as e:
         print(f"art_frames: {e}", file=sys.stderr)
         return 1
 

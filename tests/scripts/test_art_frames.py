@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The frame generator: a small spec made into frames, through its command line."""
+"""The frame generator: a small animation file made into frames, through its command line."""
 
 import os
 import subprocess
@@ -22,7 +22,7 @@ DRAWING = """<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50" vie
 </svg>
 """
 
-SPEC = """
+ANIMATIONS = """
 sources = "drawings"
 
 [motions.turn]
@@ -62,7 +62,7 @@ class ArtFrames(unittest.TestCase):
         self.dir = self.tmp.name
         os.makedirs(os.path.join(self.dir, "drawings"))
         self.write("drawings/ball.svg", DRAWING)
-        self.spec = self.write("spec.toml", SPEC)
+        self.animations = self.write("animations.toml", ANIMATIONS)
         self.dest = os.path.join(self.dir, "out")
 
     def tearDown(self):
@@ -75,7 +75,7 @@ class ArtFrames(unittest.TestCase):
         return path
 
     def run_script(self, *args):
-        return subprocess.run([sys.executable, SCRIPT, self.spec, *args], capture_output=True, text=True)
+        return subprocess.run([sys.executable, SCRIPT, self.animations, *args], capture_output=True, text=True)
 
     def frame(self, rel):
         return ET.parse(os.path.join(self.dest, rel)).getroot()
@@ -149,9 +149,9 @@ class ArtFrames(unittest.TestCase):
         }
         for case, ref in cases.items():
             with self.subTest(case):
-                self.spec = self.write("spec.toml", SPEC.replace('lean_right = { motion = "lean", vars = { side = 1 } }', ref))
+                self.animations = self.write("animations.toml", ANIMATIONS.replace('lean_right = { motion = "lean", vars = { side = 1 } }', ref))
                 self.assert_fails_with_one_line(self.run_script("--list"))
-        self.spec = self.write("spec.toml", SPEC.replace('size = [400, 200] }', 'scale = 2 }'))
+        self.animations = self.write("animations.toml", ANIMATIONS.replace('size = [400, 200] }', 'scale = 2 }'))
         self.assertIn("picture big: unknown ['scale']", self.run_script("--list").stderr)
 
     def test_a_second_run_rewrites_nothing(self):
@@ -171,7 +171,7 @@ class ArtFrames(unittest.TestCase):
         }
         for case, line in cases.items():
             with self.subTest(case):
-                self.spec = self.write("spec.toml", SPEC.replace('parts.body = { rotate = "90*i", pivot = [0.5, 1.0] }', line))
+                self.animations = self.write("animations.toml", ANIMATIONS.replace('parts.body = { rotate = "90*i", pivot = [0.5, 1.0] }', line))
                 dest = os.path.join(self.dir, "bad")
                 self.assert_fails_with_one_line(self.run_script("--dest", dest))
                 self.assertFalse(os.path.exists(os.path.join(dest, "heroes/ball/turn_0002.svg")))
