@@ -1,9 +1,10 @@
-// The window tests open a window on SDL's offscreen driver. Its video start loads the system's
-// D-Bus and udev libraries (when a desktop session is around) and its renderer the EGL and
-// OpenGL ones, and both are unloaded again when the window closes. The memory those libraries
-// keep for themselves is then reported by LeakSanitizer as leaks of unknown origin. Kept loaded
-// for the whole run, the OpenGL driver's memory stays reachable, and what D-Bus and udev keep
-// can be told apart by name and left out of the report. None of it is ours.
+// Every window the tests open, on a display or on SDL's offscreen driver, starts SDL's video,
+// which loads the system's D-Bus and udev libraries (when a desktop session is around), and its
+// renderer, which loads the GLX or EGL and OpenGL ones; all are unloaded again when the window
+// closes. The memory those libraries keep for themselves is then reported by LeakSanitizer as
+// leaks of unknown origin. Kept loaded for the whole run, the OpenGL driver's memory stays
+// reachable, and what D-Bus and udev keep can be told apart by name and left out of the report.
+// None of it is ours. A library this system does not have is simply not loaded.
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
 
