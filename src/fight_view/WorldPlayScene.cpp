@@ -173,7 +173,7 @@ void WorldPlayScene::createPresenter() {
 }
 
 APlayPresenter* WorldPlayScene::getPresenter() const {
-    return dynamic_cast<APlayPresenter*>(touchHandler_);
+    return presenter_.get();
 }
 
 void WorldPlayScene::update(float dt) {
