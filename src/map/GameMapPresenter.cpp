@@ -362,7 +362,7 @@ void GameMapPresenter::handleBasePixelClicked(const std::vector<BasePixel*>& cel
             [this, from, to](float t) {
                 float x = from.x + t * (to.x - from.x);
                 const float y = from.y + t * (to.y - from.y);
-                const float w = projection_.getCellScale() * 0.819f;
+                const float w = projection_.getHalfWidth();
                 if (x < 2.0f * w)
                     x = 2.0f * w;
                 else
