@@ -1,5 +1,7 @@
 #include "JsonShape.h"
 
+#include "resources/jsonParser/JsonRead.h"
+
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -51,7 +53,7 @@ std::set<std::string> forEachMember(const rapidjson::Value& value, const std::st
         return seen;
     }
     for (const auto& member : value.GetObject()) {
-        std::string name(member.name.GetString(), member.name.GetStringLength());
+        std::string name = jsonParser::stringOf(member.name);
         std::string at = memberPointer(path, name);
         if (!seen.insert(name).second)
             out.push_back({at, "written twice (only one is read)"});
