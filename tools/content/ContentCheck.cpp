@@ -134,7 +134,7 @@ ContentCheck::Report ContentCheck::run() {
     files_.clear();
     walked_.clear();
     templates_.clear();
-    templatesLeftovers_.clear();
+    leftoversChecked_.clear();
     locations_.clear();
     mapUnits_.clear();
     Report report;
@@ -147,8 +147,8 @@ ContentCheck::Report ContentCheck::run() {
         return report;
     }
     checkLocations();
-    checkGameConf();
     checkTemplates(kDefaultTemplates, false);
+    checkGameConf();
     checkTranslations();
     checkUnread();
     if (pictures_)
@@ -176,7 +176,6 @@ void ContentCheck::checkGameConf() {
     const std::string start = stringMember(*conf, "startLocation");
     if (!locations_.count(start))
         add(kGameConfFile, "/startLocation", "no location " + quoted(start) + " in " + kLocationsFile);
-    checkTemplates(kDefaultTemplates, false);
     if (const rapidjson::Value* loots = findMember(*conf, "lootsAvailableInShop"); loots && loots->IsArray()) {
         for (rapidjson::SizeType i = 0; i < loots->Size(); ++i) {
             const std::string uid = stringMember((*loots)[i], "uid");
@@ -318,60 +317,58 @@ void ContentCheck::checkLevel(const std::string& locationId, const std::string& 
 }
 
 void ContentCheck::checkTemplates(const std::string& file, bool leftoversNeeded) {
-    if (walked_.count(file)) {
-        if (leftoversNeeded && !templatesLeftovers_[file]) {
-            templatesLeftovers_[file] = true;
-        } else {
-            return;
-        }
-    } else {
-        walk(file, content::templatesFile());
-        templatesLeftovers_[file] = leftoversNeeded;
-        const rapidjson::Value* json = read(file);
-        if (!json)
-            return;
-        auto& kinds = templates_[file];
-        for (const char* kind : {"heroes", "creatures", "loots", "skills", "statics"})
-            if (const rapidjson::Value* list = findMember(*json, kind); list && list->IsArray())
-                for (const auto& t : list->GetArray())
-                    kinds[kind].insert(stringMember(t, "uid"));
-        // Every skill a template names: at a level of its properties, or in its own list.
-        const std::set<std::string>& skills = kinds["skills"];
-        auto needSkill = [&](const std::string& uid, const std::string& at) {
-            if (!skills.count(uid))
-                add(file, at, "no skill template " + quoted(uid));
-        };
-        for (const char* kind : {"heroes", "creatures", "loots", "skills", "statics"}) {
-            const rapidjson::Value* list = findMember(*json, kind);
-            if (!list || !list->IsArray())
-                continue;
-            for (rapidjson::SizeType i = 0; i < list->Size(); ++i) {
-                const std::string at = elementPointer(std::string("/") + kind, i);
-                const rapidjson::Value& t = (*list)[i];
-                if (const rapidjson::Value* props = findMember(t, "levelProps"); props && props->IsArray())
-                    for (rapidjson::SizeType l = 0; l < props->Size(); ++l)
-                        if (const rapidjson::Value* s = findMember((*props)[l], "skills"); s && s->IsArray())
-                            for (rapidjson::SizeType k = 0; k < s->Size(); ++k)
-                                needSkill(stringMember((*s)[k], "uid"),
-                                          elementPointer(elementPointer(at + "/levelProps", l) + "/skills", k) +
-                                              "/uid");
-                const rapidjson::Value* own = findMember(t, "skills");
-                if (own && own->IsArray()) {
-                    for (rapidjson::SizeType k = 0; k < own->Size(); ++k)
-                        if ((*own)[k].IsString())
-                            needSkill(stringOf((*own)[k]), elementPointer(at + "/skills", k));
-                } else if (own && own->IsObject()) {
-                    for (const auto& skill : own->GetObject()) {
-                        const std::string uid = stringOf(skill.name);
-                        needSkill(uid, memberPointer(at + "/skills", uid));
-                    }
+    if (!walked_.count(file))
+        readTemplates(file);
+    if (leftoversNeeded && leftoversChecked_.insert(file).second)
+        checkLeftovers(file);
+}
+
+void ContentCheck::readTemplates(const std::string& file) {
+    walk(file, content::templatesFile());
+    const rapidjson::Value* json = read(file);
+    if (!json)
+        return;
+    auto& kinds = templates_[file];
+    for (const char* kind : {"heroes", "creatures", "loots", "skills", "statics"})
+        if (const rapidjson::Value* list = findMember(*json, kind); list && list->IsArray())
+            for (const auto& t : list->GetArray())
+                kinds[kind].insert(stringMember(t, "uid"));
+    // Every skill a template names: at a level of its properties, or in its own list.
+    const std::set<std::string>& skills = kinds["skills"];
+    auto needSkill = [&](const std::string& uid, const std::string& at) {
+        if (!skills.count(uid))
+            add(file, at, "no skill template " + quoted(uid));
+    };
+    for (const char* kind : {"heroes", "creatures", "loots", "skills", "statics"}) {
+        const rapidjson::Value* list = findMember(*json, kind);
+        if (!list || !list->IsArray())
+            continue;
+        for (rapidjson::SizeType i = 0; i < list->Size(); ++i) {
+            const std::string at = elementPointer(std::string("/") + kind, i);
+            const rapidjson::Value& t = (*list)[i];
+            if (const rapidjson::Value* props = findMember(t, "levelProps"); props && props->IsArray())
+                for (rapidjson::SizeType l = 0; l < props->Size(); ++l)
+                    if (const rapidjson::Value* s = findMember((*props)[l], "skills"); s && s->IsArray())
+                        for (rapidjson::SizeType k = 0; k < s->Size(); ++k)
+                            needSkill(stringMember((*s)[k], "uid"),
+                                      elementPointer(elementPointer(at + "/levelProps", l) + "/skills", k) +
+                                          "/uid");
+            const rapidjson::Value* own = findMember(t, "skills");
+            if (own && own->IsArray()) {
+                for (rapidjson::SizeType k = 0; k < own->Size(); ++k)
+                    if ((*own)[k].IsString())
+                        needSkill(stringOf((*own)[k]), elementPointer(at + "/skills", k));
+            } else if (own && own->IsObject()) {
+                for (const auto& skill : own->GetObject()) {
+                    const std::string uid = stringOf(skill.name);
+                    needSkill(uid, memberPointer(at + "/skills", uid));
                 }
             }
         }
-        if (!leftoversNeeded)
-            return;
     }
-    // What the fight leaves behind by name, at level 0, from a templates file a level uses.
+}
+
+void ContentCheck::checkLeftovers(const std::string& file) {
     const rapidjson::Value* json = read(file);
     if (!json)
         return;
