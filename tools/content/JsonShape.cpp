@@ -2,9 +2,7 @@
 
 #include "resources/jsonParser/JsonRead.h"
 
-#include <cmath>
 #include <functional>
-#include <limits>
 
 namespace content {
 
@@ -142,7 +140,8 @@ ShapePtr string() {
 
 ShapePtr number() {
     return std::make_shared<Leaf>("a number", [](const rapidjson::Value& v) {
-        return v.IsNumber() && std::fabs(v.GetDouble()) <= std::numeric_limits<float>::max();
+        float ignored = 0.0f;
+        return jsonParser::readFloat(v, ignored);
     });
 }
 
