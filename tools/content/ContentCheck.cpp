@@ -14,6 +14,7 @@
 #include "resources/JsonText.h"
 #include "resources/MapResource.h"
 #include "resources/ResourcesPool.h"
+#include "resources/jsonParser/JsonRead.h"
 
 #include <filesystem>
 #include <fstream>
@@ -23,6 +24,8 @@
 namespace fs = std::filesystem;
 using content::memberPointer;
 using content::elementPointer;
+using jsonParser::findMember;
+using jsonParser::stringOf;
 
 namespace {
 
@@ -34,20 +37,11 @@ std::string quoted(const std::string& name) {
     return "'" + name + "'";
 }
 
-std::string stringOf(const rapidjson::Value& value, const char* member) {
-    if (!value.IsObject())
-        return {};
-    auto it = value.FindMember(member);
-    if (it == value.MemberEnd() || !it->value.IsString())
-        return {};
-    return {it->value.GetString(), it->value.GetStringLength()};
-}
-
-const rapidjson::Value* memberOf(const rapidjson::Value& value, const char* member) {
-    if (!value.IsObject())
-        return nullptr;
-    auto it = value.FindMember(member);
-    return it == value.MemberEnd() ? nullptr : &it->value;
+// The string member, or "" when it is missing or no string.
+std::string stringMember(const rapidjson::Value& value, const char* member) {
+    std::string out;
+    jsonParser::readString(value, member, out);
+    return out;
 }
 
 // The array of templates of a kind in a templates file, as the game's `create` takes it.
@@ -140,7 +134,7 @@ ContentCheck::Report ContentCheck::run() {
     files_.clear();
     walked_.clear();
     templates_.clear();
-    templatesLeftovers_.clear();
+    leftoversChecked_.clear();
     locations_.clear();
     mapUnits_.clear();
     Report report;
@@ -153,8 +147,8 @@ ContentCheck::Report ContentCheck::run() {
         return report;
     }
     checkLocations();
-    checkGameConf();
     checkTemplates(kDefaultTemplates, false);
+    checkGameConf();
     checkTranslations();
     checkUnread();
     if (pictures_)
@@ -179,13 +173,12 @@ void ContentCheck::checkGameConf() {
             add(kGameConfFile, "", "missing: the game starts with no location");
         return;
     }
-    const std::string start = stringOf(*conf, "startLocation");
+    const std::string start = stringMember(*conf, "startLocation");
     if (!locations_.count(start))
         add(kGameConfFile, "/startLocation", "no location " + quoted(start) + " in " + kLocationsFile);
-    checkTemplates(kDefaultTemplates, false);
-    if (const rapidjson::Value* loots = memberOf(*conf, "lootsAvailableInShop"); loots && loots->IsArray()) {
+    if (const rapidjson::Value* loots = findMember(*conf, "lootsAvailableInShop"); loots && loots->IsArray()) {
         for (rapidjson::SizeType i = 0; i < loots->Size(); ++i) {
-            const std::string uid = stringOf((*loots)[i], "uid");
+            const std::string uid = stringMember((*loots)[i], "uid");
             if (!templates_[kDefaultTemplates]["loots"].count(uid))
                 add(kGameConfFile, elementPointer("/lootsAvailableInShop", i) + "/uid",
                     "no loot template " + quoted(uid) + " in " + kDefaultTemplates);
@@ -201,21 +194,21 @@ void ContentCheck::checkLocations() {
             add(kLocationsFile, "", "missing: the game has no locations");
         return;
     }
-    const rapidjson::Value* locations = memberOf(*json, "locations");
+    const rapidjson::Value* locations = findMember(*json, "locations");
     if (!locations || !locations->IsObject())
         return;
     for (const auto& location : locations->GetObject())
-        locations_.insert(std::string(location.name.GetString(), location.name.GetStringLength()));
+        locations_.insert(stringOf(location.name));
     for (const auto& location : locations->GetObject()) {
-        const std::string id(location.name.GetString(), location.name.GetStringLength());
+        const std::string id = stringOf(location.name);
         const std::string at = memberPointer("/locations", id);
-        const rapidjson::Value* levels = memberOf(location.value, "levels");
+        const rapidjson::Value* levels = findMember(location.value, "levels");
         if (levels && levels->IsObject()) {
             for (const auto& level : levels->GetObject()) {
-                const std::string levelId(level.name.GetString(), level.name.GetStringLength());
+                const std::string levelId = stringOf(level.name);
                 if (!level.value.IsString())
                     continue;
-                const std::string name(level.value.GetString(), level.value.GetStringLength());
+                const std::string name = stringOf(level.value);
                 const std::string levelAt = memberPointer(at + "/levels", levelId);
                 if (!isSafeContentName(name)) {
                     add(kLocationsFile, levelAt, "the file name " + quoted(name) + " leaves the content folder");
@@ -229,7 +222,7 @@ void ContentCheck::checkLocations() {
                 checkLevel(id, levelId, path);
             }
         }
-        const std::string map = stringOf(location.value, "file");
+        const std::string map = stringMember(location.value, "file");
         if (map.empty() || !isSafeContentName(map)) {
             add(kLocationsFile, at + "/file", "no map file named");
             continue;
@@ -249,7 +242,7 @@ void ContentCheck::checkMap(const std::string& locationId, const std::string& fi
     const rapidjson::Value* json = read(file);
     if (!json)
         return;
-    const std::string templatesName = stringOf(*json, "templates");
+    const std::string templatesName = stringMember(*json, "templates");
     const std::string templatesPath = "GameObjects/" + templatesName;
     std::set<std::string> units;
     if (templatesName.empty() || !isSafeContentName(templatesName) || !fs::exists(folder_ + templatesPath)) {
@@ -257,23 +250,23 @@ void ContentCheck::checkMap(const std::string& locationId, const std::string& fi
     } else {
         walk(templatesPath, content::mapTemplatesFile());
         if (const rapidjson::Value* t = read(templatesPath))
-            if (const rapidjson::Value* childs = memberOf(*t, "childs"))
-                if (const rapidjson::Value* ids = memberOf(*childs, "ids"); ids && ids->IsArray())
+            if (const rapidjson::Value* childs = findMember(*t, "childs"))
+                if (const rapidjson::Value* ids = findMember(*childs, "ids"); ids && ids->IsArray())
                     for (const auto& unit : ids->GetArray())
-                        units.insert(stringOf(unit, "uid"));
+                        units.insert(stringMember(unit, "uid"));
         mapUnits_.insert(units.begin(), units.end());
     }
-    const rapidjson::Value* childs = memberOf(*json, "childs");
-    const rapidjson::Value* objects = childs ? memberOf(*childs, "objects") : nullptr;
+    const rapidjson::Value* childs = findMember(*json, "childs");
+    const rapidjson::Value* objects = childs ? findMember(*childs, "objects") : nullptr;
     if (!objects || !objects->IsArray())
         return;
     for (rapidjson::SizeType i = 0; i < objects->Size(); ++i) {
         const rapidjson::Value& object = (*objects)[i];
         const std::string at = elementPointer("/childs/objects", i);
-        const std::string id = stringOf(object, "id");
+        const std::string id = stringMember(object, "id");
         if (!units.empty() && !units.count(id))
             add(file, at + "/id", "no map template " + quoted(id) + " in " + templatesPath);
-        const std::string levelId = stringOf(object, "level_id");
+        const std::string levelId = stringMember(object, "level_id");
         if (!levelId.empty() && !levels.HasMember(levelId.c_str()))
             add(file, at + "/level_id", "no level " + quoted(levelId) + " in location " + quoted(locationId));
     }
@@ -284,17 +277,17 @@ void ContentCheck::checkLevel(const std::string& locationId, const std::string& 
     const rapidjson::Value* json = read(file);
     if (!json)
         return;
-    const std::string location = stringOf(*json, "location");
+    const std::string location = stringMember(*json, "location");
     if (json->HasMember("location") && !locations_.count(location))
         add(file, "/location", "no location " + quoted(location) + " in " + kLocationsFile);
     for (const char* member : {"level", "uid"}) {
-        const std::string named = stringOf(*json, member);
+        const std::string named = stringMember(*json, member);
         if (json->HasMember(member) && named != levelId)
             add(file, std::string("/") + member,
                 quoted(named) + " is not the id " + quoted(levelId) + " that location " + quoted(locationId) +
                     " gives it");
     }
-    const std::string templatesName = stringOf(*json, "templates");
+    const std::string templatesName = stringMember(*json, "templates");
     if (!isSafeContentName(templatesName)) {
         add(file, "/templates", "the file name " + quoted(templatesName) + " leaves the content folder");
         return;
@@ -305,79 +298,77 @@ void ContentCheck::checkLevel(const std::string& locationId, const std::string& 
         return;
     }
     checkTemplates(templatesPath, true);
-    const rapidjson::Value* elements = memberOf(*json, "elements");
+    const rapidjson::Value* elements = findMember(*json, "elements");
     if (!elements || !elements->IsArray())
         return;
     for (rapidjson::SizeType i = 0; i < elements->Size(); ++i) {
         const rapidjson::Value& element = (*elements)[i];
         const std::string at = elementPointer("/elements", i);
-        const std::string type = stringOf(element, "type");
+        const std::string type = stringMember(element, "type");
         const SpriteType kind = SpriteTypeCoverter::ToType(type);
         if (kind != SpriteType::Creature && kind != SpriteType::Static && kind != SpriteType::Loot) {
             add(file, at + "/type", quoted(type) + " is no kind a level places (creature, static, loot)");
             continue;
         }
-        const std::string uid = stringOf(element, "template");
+        const std::string uid = stringMember(element, "template");
         if (!templates_[templatesPath][kindArray(kind)].count(uid))
             add(file, at + "/template", "no " + type + " template " + quoted(uid) + " in " + templatesPath);
     }
 }
 
 void ContentCheck::checkTemplates(const std::string& file, bool leftoversNeeded) {
-    if (walked_.count(file)) {
-        if (leftoversNeeded && !templatesLeftovers_[file]) {
-            templatesLeftovers_[file] = true;
-        } else {
-            return;
-        }
-    } else {
-        walk(file, content::templatesFile());
-        templatesLeftovers_[file] = leftoversNeeded;
-        const rapidjson::Value* json = read(file);
-        if (!json)
-            return;
-        auto& kinds = templates_[file];
-        for (const char* kind : {"heroes", "creatures", "loots", "skills", "statics"})
-            if (const rapidjson::Value* list = memberOf(*json, kind); list && list->IsArray())
-                for (const auto& t : list->GetArray())
-                    kinds[kind].insert(stringOf(t, "uid"));
-        // Every skill a template names: at a level of its properties, or in its own list.
-        const std::set<std::string>& skills = kinds["skills"];
-        auto needSkill = [&](const std::string& uid, const std::string& at) {
-            if (!skills.count(uid))
-                add(file, at, "no skill template " + quoted(uid));
-        };
-        for (const char* kind : {"heroes", "creatures", "loots", "skills", "statics"}) {
-            const rapidjson::Value* list = memberOf(*json, kind);
-            if (!list || !list->IsArray())
-                continue;
-            for (rapidjson::SizeType i = 0; i < list->Size(); ++i) {
-                const std::string at = elementPointer(std::string("/") + kind, i);
-                const rapidjson::Value& t = (*list)[i];
-                if (const rapidjson::Value* props = memberOf(t, "levelProps"); props && props->IsArray())
-                    for (rapidjson::SizeType l = 0; l < props->Size(); ++l)
-                        if (const rapidjson::Value* s = memberOf((*props)[l], "skills"); s && s->IsArray())
-                            for (rapidjson::SizeType k = 0; k < s->Size(); ++k)
-                                needSkill(stringOf((*s)[k], "uid"),
-                                          elementPointer(elementPointer(at + "/levelProps", l) + "/skills", k) +
-                                              "/uid");
-                const rapidjson::Value* own = memberOf(t, "skills");
-                if (own && own->IsArray()) {
-                    for (rapidjson::SizeType k = 0; k < own->Size(); ++k)
-                        if ((*own)[k].IsString())
-                            needSkill((*own)[k].GetString(), elementPointer(at + "/skills", k));
-                } else if (own && own->IsObject()) {
-                    for (const auto& skill : own->GetObject()) {
-                        const std::string uid(skill.name.GetString(), skill.name.GetStringLength());
-                        needSkill(uid, memberPointer(at + "/skills", uid));
-                    }
+    if (!walked_.count(file))
+        readTemplates(file);
+    if (leftoversNeeded && leftoversChecked_.insert(file).second)
+        checkLeftovers(file);
+}
+
+void ContentCheck::readTemplates(const std::string& file) {
+    walk(file, content::templatesFile());
+    const rapidjson::Value* json = read(file);
+    if (!json)
+        return;
+    auto& kinds = templates_[file];
+    for (const char* kind : {"heroes", "creatures", "loots", "skills", "statics"})
+        if (const rapidjson::Value* list = findMember(*json, kind); list && list->IsArray())
+            for (const auto& t : list->GetArray())
+                kinds[kind].insert(stringMember(t, "uid"));
+    // Every skill a template names: at a level of its properties, or in its own list.
+    const std::set<std::string>& skills = kinds["skills"];
+    auto needSkill = [&](const std::string& uid, const std::string& at) {
+        if (!skills.count(uid))
+            add(file, at, "no skill template " + quoted(uid));
+    };
+    for (const char* kind : {"heroes", "creatures", "loots", "skills", "statics"}) {
+        const rapidjson::Value* list = findMember(*json, kind);
+        if (!list || !list->IsArray())
+            continue;
+        for (rapidjson::SizeType i = 0; i < list->Size(); ++i) {
+            const std::string at = elementPointer(std::string("/") + kind, i);
+            const rapidjson::Value& t = (*list)[i];
+            if (const rapidjson::Value* props = findMember(t, "levelProps"); props && props->IsArray())
+                for (rapidjson::SizeType l = 0; l < props->Size(); ++l)
+                    if (const rapidjson::Value* s = findMember((*props)[l], "skills"); s && s->IsArray())
+                        for (rapidjson::SizeType k = 0; k < s->Size(); ++k)
+                            needSkill(stringMember((*s)[k], "uid"),
+                                      elementPointer(elementPointer(at + "/levelProps", l) + "/skills", k) +
+                                          "/uid");
+            const rapidjson::Value* own = findMember(t, "skills");
+            if (own && own->IsArray()) {
+                for (rapidjson::SizeType k = 0; k < own->Size(); ++k)
+                    if ((*own)[k].IsString())
+                        needSkill(stringOf((*own)[k]), elementPointer(at + "/skills", k));
+            } else if (own && own->IsObject()) {
+                for (const auto& skill : own->GetObject()) {
+                    const std::string uid = stringOf(skill.name);
+                    needSkill(uid, memberPointer(at + "/skills", uid));
                 }
             }
         }
-        if (!leftoversNeeded)
-            return;
     }
-    // What the fight leaves behind by name, at level 0, from a templates file a level uses.
+}
+
+void ContentCheck::checkLeftovers(const std::string& file) {
     const rapidjson::Value* json = read(file);
     if (!json)
         return;
@@ -412,11 +403,11 @@ void ContentCheck::checkTranslations() {
         }
         walk(file, content::translationFile());
         const rapidjson::Value* json = read(file);
-        const rapidjson::Value* templates = json ? memberOf(*json, "Templates") : nullptr;
+        const rapidjson::Value* templates = json ? findMember(*json, "Templates") : nullptr;
         if (!templates || !templates->IsObject())
             continue;
         for (const auto& t : templates->GetObject()) {
-            const std::string uid(t.name.GetString(), t.name.GetStringLength());
+            const std::string uid = stringOf(t.name);
             if (!uids.count(uid))
                 add(file, memberPointer("/Templates", uid), "translates " + quoted(uid) + ", which is no template");
         }
@@ -463,34 +454,34 @@ void ContentCheck::checkPictures() {
 
 void ContentCheck::checkReach() {
     const rapidjson::Value* json = read(kLocationsFile);
-    const rapidjson::Value* locations = json ? memberOf(*json, "locations") : nullptr;
+    const rapidjson::Value* locations = json ? findMember(*json, "locations") : nullptr;
     if (!locations || !locations->IsObject())
         return;
     ScratchFolder scratch;
     ContentScope scope(folder_, scratch.path());
     for (const auto& location : locations->GetObject()) {
-        const std::string mapName = stringOf(location.value, "file");
+        const std::string mapName = stringMember(location.value, "file");
         const std::string mapPath = contentPath(mapName, "GameObjects/map.json");
         const rapidjson::Value* mapJson = isSafeContentName(mapName) ? read(mapPath) : nullptr;
-        const rapidjson::Value* levels = memberOf(location.value, "levels");
+        const rapidjson::Value* levels = findMember(location.value, "levels");
         if (!mapJson || !levels || !levels->IsObject())
             continue;
         std::map<std::string, std::string> ids;
         for (const auto& level : levels->GetObject())
-            ids[std::string(level.name.GetString(), level.name.GetStringLength())] = "";
+            ids[stringOf(level.name)] = "";
         auto& map = ResourcesPool::getInstance().getResource<MapResource>(ResourcesPool::kMap, mapName);
         if (!map.startPosition) {
             add(mapPath, "/start_position", "missing: the hero has no first cell");
             continue;
         }
-        const rapidjson::Value* childs = memberOf(*mapJson, "childs");
-        const rapidjson::Value* objects = childs ? memberOf(*childs, "objects") : nullptr;
+        const rapidjson::Value* childs = findMember(*mapJson, "childs");
+        const rapidjson::Value* objects = childs ? findMember(*childs, "objects") : nullptr;
         for (const std::string& levelId : content::unreachableLevels(map, levelOrder(ids))) {
             std::string at = "/childs/objects";
             bool marked = false;
             if (objects && objects->IsArray())
                 for (rapidjson::SizeType i = 0; i < objects->Size() && !marked; ++i)
-                    if (stringOf((*objects)[i], "level_id") == levelId) {
+                    if (stringMember((*objects)[i], "level_id") == levelId) {
                         at = elementPointer(at, i);
                         marked = true;
                     }

@@ -63,7 +63,12 @@ private:
     void checkLocations();
     void checkMap(const std::string& locationId, const std::string& file, const rapidjson::Value& levels);
     void checkLevel(const std::string& locationId, const std::string& levelId, const std::string& file);
+    // Reads a templates file once; `leftoversNeeded`: a level uses it, so it must also hold
+    // what the fight leaves behind.
     void checkTemplates(const std::string& file, bool leftoversNeeded);
+    void readTemplates(const std::string& file);
+    // What the fight leaves behind by name, at level 0, from a templates file a level uses.
+    void checkLeftovers(const std::string& file);
     void checkTranslations();
     void checkUnread();
     void checkPictures();
@@ -79,7 +84,8 @@ private:
     std::set<std::string> walked_;
     // Templates file -> kind ("heroes", "creatures", ...) -> uids.
     std::map<std::string, std::map<std::string, std::set<std::string>>> templates_;
-    std::map<std::string, bool> templatesLeftovers_;
+    // The templates files checked for what the fight leaves behind.
+    std::set<std::string> leftoversChecked_;
     std::set<std::string> locations_;
     std::set<std::string> mapUnits_;
 };

@@ -1,8 +1,8 @@
 #include "JsonShape.h"
 
-#include <cmath>
+#include "resources/jsonParser/JsonRead.h"
+
 #include <functional>
-#include <limits>
 
 namespace content {
 
@@ -51,7 +51,7 @@ std::set<std::string> forEachMember(const rapidjson::Value& value, const std::st
         return seen;
     }
     for (const auto& member : value.GetObject()) {
-        std::string name(member.name.GetString(), member.name.GetStringLength());
+        std::string name = jsonParser::stringOf(member.name);
         std::string at = memberPointer(path, name);
         if (!seen.insert(name).second)
             out.push_back({at, "written twice (only one is read)"});
@@ -140,7 +140,8 @@ ShapePtr string() {
 
 ShapePtr number() {
     return std::make_shared<Leaf>("a number", [](const rapidjson::Value& v) {
-        return v.IsNumber() && std::fabs(v.GetDouble()) <= std::numeric_limits<float>::max();
+        float ignored = 0.0f;
+        return jsonParser::readFloat(v, ignored);
     });
 }
 

@@ -36,7 +36,7 @@ public:
 };
 
 ShapePtr string();
-// Any number that fits a 32-bit float.
+// Any number the game reads as a 32-bit float (see `jsonParser::readFloat`).
 ShapePtr number();
 // A whole number written without a fraction part (1 and -1, not 1.0).
 ShapePtr integer();

@@ -14,6 +14,7 @@
 #include "map/HeroDetailsPopup2.h"
 #include "map/HerosListPopup2.h"
 #include "map/UnitView.h"
+#include "resources/jsonParser/JsonRead.h"
 #include "toolkit/InfoTopBarWidget.h"
 #include "toolkit/SingleResourceWidget.h"
 
@@ -25,7 +26,7 @@ namespace {
 
 void collect(const rapidjson::Value& value, const std::string& pointer, std::vector<NamedPicture>& out) {
     if (value.IsString()) {
-        const std::string text(value.GetString(), value.GetStringLength());
+        const std::string text = jsonParser::stringOf(value);
         if (text.size() > 4 && text.compare(text.size() - 4, 4, ".png") == 0)
             out.push_back({text, pointer});
     } else if (value.IsArray()) {
@@ -34,7 +35,7 @@ void collect(const rapidjson::Value& value, const std::string& pointer, std::vec
     } else if (value.IsObject()) {
         for (const auto& member : value.GetObject())
             collect(member.value,
-                    memberPointer(pointer, std::string(member.name.GetString(), member.name.GetStringLength())),
+                    memberPointer(pointer, jsonParser::stringOf(member.name)),
                     out);
     }
 }
