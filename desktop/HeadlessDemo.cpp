@@ -1,5 +1,6 @@
 #include "HeadlessDemo.h"
 
+#include "DataFolder.h"
 #include "FightLevel.h"
 
 #include "fight/WorldPlayPresenter.h"
@@ -18,7 +19,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <numbers>
@@ -68,18 +68,6 @@ HeadlessDemo::HeadlessDemo(CommandLine commandLine, std::ostream& out, std::ostr
     : commandLine_(std::move(commandLine)), out_(out), err_(err),
       contentFolder_(commandLine_.contentFolder.empty() ? BOUNCE_CONTENT_DIR : commandLine_.contentFolder) {}
 
-bool HeadlessDemo::makeSaveFolder() {
-    std::error_code error;
-    const std::filesystem::path temp = std::filesystem::temp_directory_path(error);
-    if (error)
-        return false;
-    std::string pattern = (temp / "bounce-arena-demo-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        return false;
-    saveFolder_ = pattern + "/";
-    return true;
-}
-
 int HeadlessDemo::run() {
     saveFolder_.clear();
     if (!std::filesystem::is_directory(contentFolder_)) {
@@ -93,17 +81,18 @@ int HeadlessDemo::run() {
     }
     if (!commandLine_.dataFolder.empty()) {
         saveFolder_ = commandLine_.dataFolder;
-        std::error_code error;
-        std::filesystem::create_directories(saveFolder_, error);
-        if (!std::filesystem::is_directory(saveFolder_)) {
-            err_ << "bounce-arena: cannot make the data folder " << saveFolder_ << ": "
-                 << (error ? error.message() : std::string("not a folder")) << "\n";
+        std::string why;
+        if (!DataFolder::make(saveFolder_, why)) {
+            err_ << "bounce-arena: cannot make the data folder " << saveFolder_ << ": " << why << "\n";
             return kExitFailure;
         }
-    } else if (!makeSaveFolder()) {
-        err_ << "bounce-arena: cannot make a throwaway folder for the fight's progress under the "
-                "temporary folder (TMPDIR, else /tmp)\n";
-        return kExitFailure;
+    } else {
+        saveFolder_ = DataFolder::makeThrowaway("bounce-arena-demo");
+        if (saveFolder_.empty()) {
+            err_ << "bounce-arena: cannot make a throwaway folder for the fight's progress under the "
+                    "temporary folder (TMPDIR, else /tmp)\n";
+            return kExitFailure;
+        }
     }
     FightDriver::useContent(contentFolder_ + "/", saveFolder_);
     // Analytics events are recorded beside the progress, as a desktop session records them.

@@ -1,12 +1,13 @@
 #include "ReplayRun.h"
 
+#include "DataFolder.h"
+
 #include "fight/headless/FightReplay.h"
 #include "resources/FileSystem.h"
 #include "resources/ResourcesPool.h"
 
 #include "engine/files/FileUtils.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <ostream>
 #include <system_error>
@@ -33,17 +34,17 @@ int ReplayRun::run() {
              << content << ": no such folder\n";
         return kExitBadInput;
     }
-    std::error_code ignored;
-    std::string folder = (std::filesystem::temp_directory_path(ignored) / "bounce-arena-replay-XXXXXX").string();
-    if (!mkdtemp(folder.data())) {
+    const std::string folder = DataFolder::makeThrowaway("bounce-arena-replay");
+    if (folder.empty()) {
         err_ << "bounce-arena: cannot make a throwaway folder under the temporary folder (TMPDIR, else /tmp)\n";
         return kExitBadInput;
     }
-    FightDriver::useContent(content, folder + "/");
+    FightDriver::useContent(content, folder);
     const FightReplay::Playback playback = replay->play();
     ResourcesPool::getInstance().clear();
     engine::FileUtils::getInstance().purge();
     FileSystem::resetInstance();
+    std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
 
     if (!playback.error.empty()) {
