@@ -1,6 +1,7 @@
 #include "ReplayRun.h"
 
 #include "DataFolder.h"
+#include "ReplayVerdict.h"
 
 #include "fight/headless/FightReplay.h"
 #include "resources/FileSystem.h"
@@ -52,12 +53,6 @@ int ReplayRun::run() {
         return kExitBadInput;
     }
     out_ << "replay: " << replay->level << " of " << replay->location << ", hero " << replay->hero << " at level "
-         << replay->heroLevel << ", seed " << replay->seed << ", " << replay->touches.size() << " touches\n"
-         << "replay: played " << FightReplay::describe(playback.end) << "\n";
-    if (playback.matches(*replay->end)) {
-        out_ << "replay: the same end as the recording\n";
-        return kExitSame;
-    }
-    out_ << "replay: NOT the end of the recording, which was " << FightReplay::describe(*replay->end) << "\n";
-    return kExitDiffers;
+         << replay->heroLevel << ", seed " << replay->seed << ", " << replay->touches.size() << " touches\n";
+    return tellReplayEnd(playback, *replay->end, out_) ? kExitSame : kExitDiffers;
 }
