@@ -2,6 +2,7 @@
 
 #include "DataFolder.h"
 #include "FightLevel.h"
+#include "FightRecording.h"
 
 #include "fight/WorldPlayPresenter.h"
 #include "fight/headless/FightDriver.h"
@@ -10,7 +11,6 @@
 #include "platform/PlatformBridge.h"
 #include "platform/desktop/DesktopPlatformBridge.h"
 #include "resources/FileSystem.h"
-#include "resources/HeroProgressObject.h"
 #include "resources/PlayerProgressResource.h"
 #include "resources/ResourcesPool.h"
 
@@ -156,13 +156,7 @@ int HeadlessDemo::play() {
     FightReplay replay;
     std::unique_ptr<FightRecorder> recorder;
     if (!commandLine_.recordFile.empty()) {
-        replay.location = location;
-        replay.level = level;
-        replay.hero = presenter.getHeroId();
-        const HeroProgressObject* owned = progress().getHeroProgress(replay.hero);
-        replay.heroLevel = owned ? static_cast<int>(owned->level) : 0;
-        replay.seed = kSeed;
-        replay.contentVersion = FightReplay::versionOf(location, level);
+        replay = replayToRecord(presenter, location, level, kSeed);
         recorder = std::make_unique<FightRecorder>(presenter, replay);
         driver.setFrameObserver([&recorder] { recorder->frame(); });
     }
