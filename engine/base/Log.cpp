@@ -90,6 +90,19 @@ void forgetLoggedOnce() {
     gLoggedOnce.clear();
 }
 
+void FailureLog::log(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string line;
+    const bool formatted = formatLine(format, args, line);
+    va_end(args);
+    if (!formatted || line == last_)
+        return;
+    last_ = line;
+    std::lock_guard lock(gLogMutex);
+    emit(LogLevel::Info, line);
+}
+
 void setLogSink(LogSink sink) {
     std::lock_guard lock(gLogMutex);
     gSink = std::move(sink);

@@ -17,6 +17,19 @@ void logOnce(LogLevel level, const char* format, ...) __attribute__((format(prin
 // Forgets which lines `logOnce` has written (a test starts with none).
 void forgetLoggedOnce();
 
+// The log line of a step that may fail at every try (a save, a record appended to a file),
+// kept by whatever does the step: a failure that repeats is said once, each new cause once,
+// and after the step has worked again (`clear`) the next failure is said anew.
+class FailureLog {
+public:
+    // Writes the line as `log` does, unless it is the line this object wrote last.
+    void log(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    void clear() { last_.clear(); }
+
+private:
+    std::string last_; // the line written since the step last worked; empty for none
+};
+
 using LogSink = std::function<void(LogLevel, const std::string&)>;
 // Replaces where log lines go; an empty sink restores standard error.
 void setLogSink(LogSink sink);

@@ -36,7 +36,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <set>
 
 namespace {
 
@@ -74,11 +73,9 @@ float ownedLevel(const PlayerProgressResource& progress, const std::string& hero
     return owned ? owned->level : 0.0f;
 }
 
-// Logs once per map and cause.
+// A fallback of the map build: told once per cause.
 void logOnce(const std::string& line) {
-    static std::set<std::string> told;
-    if (told.insert(line).second)
-        engine::log("map: %s", line.c_str());
+    engine::logOnce(engine::LogLevel::Warning, "map: %s", line.c_str());
 }
 
 } // namespace
@@ -365,7 +362,7 @@ void GameMapPresenter::handleBasePixelClicked(const std::vector<BasePixel*>& cel
             [this, from, to](float t) {
                 float x = from.x + t * (to.x - from.x);
                 const float y = from.y + t * (to.y - from.y);
-                const float w = projection_.getCellScale() * 0.819f;
+                const float w = projection_.getHalfWidth();
                 if (x < 2.0f * w)
                     x = 2.0f * w;
                 else

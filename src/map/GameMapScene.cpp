@@ -165,11 +165,14 @@ engine::Vec2 GameMapScene::fromMap(engine::Vec2 point) const {
     return convertToNodeSpace(mapNode_->convertToWorldSpace(point));
 }
 
-engine::Vec2 GameMapScene::coinsTarget() const {
-    if (!topBar_ || !topBar_->getCoinsCounter())
+engine::Vec2 GameMapScene::counterTarget(const SingleResourceWidget* counter) const {
+    if (!counter)
         return {};
-    const SingleResourceWidget* counter = topBar_->getCoinsCounter();
     return convertToNodeSpace(counter->convertToWorldSpace(counter->getResPoint()));
+}
+
+engine::Vec2 GameMapScene::coinsTarget() const {
+    return topBar_ ? counterTarget(topBar_->getCoinsCounter()) : engine::Vec2{};
 }
 
 void GameMapScene::animateCoins(engine::Vec2 from, int total, int gained) {
@@ -182,10 +185,8 @@ void GameMapScene::animateCoins(engine::Vec2 from, int total, int gained) {
 void GameMapScene::animateGems(engine::Vec2 from, int total, int gained) {
     if (!topBar_)
         return;
-    const SingleResourceWidget* gems = topBar_->getGemsCounter();
-    const engine::Vec2 to = convertToNodeSpace(gems->convertToWorldSpace(gems->getResPoint()));
     animateWidget(total, gained, topBar_->getGemsCounter());
-    animateRes(fromMap(from), to, gained, kCoinImage);
+    animateRes(fromMap(from), counterTarget(topBar_->getGemsCounter()), gained, kCoinImage);
 }
 
 void GameMapScene::animateShopCoins(int total, int change, int level) {

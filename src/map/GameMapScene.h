@@ -112,7 +112,10 @@ private:
     void createShade();
     // The map point of the map node as a point of this screen.
     engine::Vec2 fromMap(engine::Vec2 point) const;
-    // Where coins land: the coins counter's icon, as a point of this screen.
+    // Where flying pictures land: the counter's icon, as a point of this screen; the origin
+    // without a counter.
+    engine::Vec2 counterTarget(const SingleResourceWidget* counter) const;
+    // The coins counter's target.
     engine::Vec2 coinsTarget() const;
     void setUpHeroDetails(HeroDef* def, HeroPopupType type);
     // Back to the map: the screen's back ends the game again, the shade goes, taps are taken.

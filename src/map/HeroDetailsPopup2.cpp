@@ -31,13 +31,6 @@ float currentLevel(const HeroDef& def) {
         return 0.0f;
     return std::trunc(*def.updatableDef->getCurrentLevel());
 }
-
-engine::Widget::ClickCallback callback(std::function<void()> action) {
-    return [action = std::move(action)](engine::Ref*) {
-        if (action)
-            action();
-    };
-}
 } // namespace
 
 HeroDetailsPopup2* HeroDetailsPopup2::create() {
@@ -160,19 +153,19 @@ void HeroDetailsPopup2::showInternal(const HeroDef& def, HeroPopupType type) {
 }
 
 void HeroDetailsPopup2::setBackAction(std::function<void()> action) {
-    backButton_->addClickEventListener(callback(std::move(action)));
+    backButton_->addClickEventListener(actOnEveryTap(std::move(action)));
 }
 
 void HeroDetailsPopup2::setUseAction(std::function<void()> action) {
-    useButton_->addClickEventListener(callback(std::move(action)));
+    useButton_->addClickEventListener(actOnEveryTap(std::move(action)));
 }
 
 void HeroDetailsPopup2::setUpAction(std::function<void()> action) {
-    upButton_->addClickEventListener(callback(std::move(action)));
+    upButton_->addClickEventListener(actOnEveryTap(std::move(action)));
 }
 
 void HeroDetailsPopup2::setBuyAction(std::function<void()> action) {
-    buyButton_->addClickEventListener(callback(std::move(action)));
+    buyButton_->addClickEventListener(actOnEveryTap(std::move(action)));
 }
 
 InfinitySequence* HeroDetailsPopup2::animateLevel(int level) {

@@ -64,8 +64,5 @@ void HerosListPopup2::show(const std::vector<HeroDef*>& heroes) {
 }
 
 void HerosListPopup2::setBackAction(std::function<void()> action) {
-    backButton_->addClickEventListener([action = std::move(action)](engine::Ref*) {
-        if (action)
-            action();
-    });
+    backButton_->addClickEventListener(actOnEveryTap(std::move(action)));
 }

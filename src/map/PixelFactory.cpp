@@ -21,6 +21,13 @@ int64_t footprintCells(const Unit& object) {
     const auto h = static_cast<int64_t>(std::max(0.0f, std::ceil(object.size.height)));
     return w * h;
 }
+
+// Visits the grid position of each cell the object covers, column by column.
+template <typename Visit> void forEachFootprintCell(const Unit& object, const Visit& visit) {
+    for (int32_t i = 0; static_cast<float>(i) < object.size.width; ++i)
+        for (int32_t j = 0; static_cast<float>(j) < object.size.height; ++j)
+            visit(trunc32(object.x + static_cast<float>(i)), trunc32(object.y + static_cast<float>(j)));
+}
 } // namespace
 
 PixelFactory::~PixelFactory() = default;
@@ -72,17 +79,13 @@ void PixelFactory::loadChilds(const Objects& objects, const CellCreated& onCellC
             engine::log("map: object \"%s\" covers too many cells; it is left out", object->templateId.c_str());
             continue;
         }
-        for (int32_t i = 0; static_cast<float>(i) < object->size.width; ++i) {
-            for (int32_t j = 0; static_cast<float>(j) < object->size.height; ++j) {
-                const int32_t gx = trunc32(object->x + static_cast<float>(i));
-                const int32_t gy = trunc32(object->y + static_cast<float>(j));
-                BasePixel* cell =
-                    createPixel(*object, {static_cast<float>(gx), static_cast<float>(gy), object->z}, onCellCreated);
-                const int64_t index = indexOf(gx, gy);
-                if (cell && index >= 0 && !cells_[static_cast<std::size_t>(index)])
-                    cells_[static_cast<std::size_t>(index)] = cell;
-            }
-        }
+        forEachFootprintCell(*object, [&](int32_t gx, int32_t gy) {
+            BasePixel* cell =
+                createPixel(*object, {static_cast<float>(gx), static_cast<float>(gy), object->z}, onCellCreated);
+            const int64_t index = indexOf(gx, gy);
+            if (cell && index >= 0 && !cells_[static_cast<std::size_t>(index)])
+                cells_[static_cast<std::size_t>(index)] = cell;
+        });
     }
 
     for (int32_t c = 0; c < cols_; ++c) {
@@ -98,20 +101,17 @@ void PixelFactory::loadChilds(const Objects& objects, const CellCreated& onCellC
     }
 
     for (const auto& object : objects) {
-        if (object->type != eLevel && object->type != eStatic && object->type != eLoot &&
-            object->type != eProperty)
-            continue;
         if (footprintCells(*object) > kMaxCells)
             continue;
+        // Only the kinds that stand on cells become units.
         std::unique_ptr<BaseUnit> unit = createUnit(*object);
+        if (!unit)
+            continue;
         std::vector<BasePixel*> footprint;
-        for (int32_t i = 0; static_cast<float>(i) < object->size.width; ++i) {
-            for (int32_t j = 0; static_cast<float>(j) < object->size.height; ++j) {
-                if (BasePixel* cell = getBasePixel(trunc32(object->x + static_cast<float>(i)),
-                                                   trunc32(object->y + static_cast<float>(j))))
-                    footprint.push_back(cell);
-            }
-        }
+        forEachFootprintCell(*object, [&](int32_t gx, int32_t gy) {
+            if (BasePixel* cell = getBasePixel(gx, gy))
+                footprint.push_back(cell);
+        });
         unit->setSuperBasePixels(footprint);
         unit->setPosition({object->x, object->y, 0.0f});
         if (onUnitCreated)

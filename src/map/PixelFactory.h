@@ -63,6 +63,7 @@ public:
     static constexpr int64_t kMaxCells = int64_t{1} << 22;
 
 private:
+    // The unit of a level, static, loot or property object; none for the other kinds.
     std::unique_ptr<BaseUnit> createUnit(const Unit& object) const;
     // The grid array's index of (x, y); -1 outside the array.
     int64_t indexOf(int32_t x, int32_t y) const;

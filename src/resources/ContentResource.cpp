@@ -2,8 +2,6 @@
 
 #include "resources/FileSystem.h"
 
-#include "engine/base/Log.h"
-
 #include <cerrno>
 #include <cstring>
 
@@ -19,9 +17,6 @@ void ContentResource::save() {
         return;
     }
     const std::string reason = std::strerror(errno);
-    if (reason != writeFailure_) {
-        writeFailure_ = reason;
-        engine::log("content: could not write %s%s: %s", FileSystem::getInstance().getResourcePath().c_str(),
-                    path.c_str(), reason.c_str());
-    }
+    writeFailure_.log("content: could not write %s%s: %s", FileSystem::getInstance().getResourcePath().c_str(),
+                      path.c_str(), reason.c_str());
 }

@@ -2,6 +2,8 @@
 
 #include "resources/BaseResource.h"
 
+#include "engine/base/Log.h"
+
 #include <string>
 
 // A shipped content file that the game holds in memory and writes back at exit. It writes only
@@ -24,6 +26,6 @@ protected:
 
 private:
     std::string savedJson_;
-    // The reason last logged for a failed write, so that it is said once.
-    std::string writeFailure_;
+    // Says a failed write once per cause.
+    engine::FailureLog writeFailure_;
 };

@@ -11,6 +11,8 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string_view>
 
 namespace JsonText {
 
@@ -19,29 +21,62 @@ bool parseObject(const std::string& text, rapidjson::Document& document) {
     return parseObject(text, document, ignored);
 }
 
-bool parseObject(const std::string& text, rapidjson::Document& document, std::string& why) {
-    const std::optional<std::string_view> json = engine::textAfterByteOrderMark(text);
-    if (!json) {
-        why = kPartialMark;
-    } else if (json->empty()) {
-        why = "empty";
-    } else {
-        // Iterative: the nesting depth of outside text cannot exhaust the stack.
-        document.Parse<rapidjson::kParseIterativeFlag>(json->data(), json->size());
-        if (document.HasParseError())
-            why = parseErrorText(document);
-        else if (!document.IsObject())
-            why = "not a JSON object";
-        else
-            return true;
-    }
-    document.SetObject();
-    return false;
-}
+namespace {
+
+constexpr const char* kPartialMark = "not JSON (a byte-order mark cut short)";
 
 std::string parseErrorText(const rapidjson::Document& document) {
     return std::string("not JSON (") + rapidjson::GetParseError_En(document.GetParseError()) + " at byte " +
            std::to_string(document.GetErrorOffset()) + ")";
+}
+
+// The JSON of a text, after a whole byte-order mark; none, with `why`, when the text is refused
+// before it is parsed.
+std::optional<std::string_view> jsonOf(std::string_view text, std::string& why) {
+    const std::optional<std::string_view> json = engine::textAfterByteOrderMark(text);
+    if (!json)
+        why = kPartialMark;
+    else if (json->empty())
+        why = "empty";
+    else
+        return json;
+    return std::nullopt;
+}
+
+// True when the parse gave an object; otherwise `why`, and the document holds an empty object.
+bool tookObject(rapidjson::Document& document, std::string& why) {
+    if (document.HasParseError())
+        why = parseErrorText(document);
+    else if (!document.IsObject())
+        why = "not a JSON object";
+    else
+        return true;
+    document.SetObject();
+    return false;
+}
+
+} // namespace
+
+// Both parse iteratively: the nesting depth of outside text cannot exhaust the stack.
+bool parseObject(const std::string& text, rapidjson::Document& document, std::string& why) {
+    const std::optional<std::string_view> json = jsonOf(text, why);
+    if (!json) {
+        document.SetObject();
+        return false;
+    }
+    document.Parse<rapidjson::kParseIterativeFlag>(json->data(), json->size());
+    return tookObject(document, why);
+}
+
+bool parseObjectInPlace(std::string& text, rapidjson::Document& document, std::string& why) {
+    const std::optional<std::string_view> json = jsonOf(text, why);
+    if (!json) {
+        document.SetObject();
+        return false;
+    }
+    // The JSON is the end of the text, which the string keeps terminated, as the parse needs.
+    document.ParseInsitu<rapidjson::kParseIterativeFlag>(text.data() + (text.size() - json->size()));
+    return tookObject(document, why);
 }
 
 bool parseDataFile(const std::string& text, rapidjson::Document& document, const char* module,

@@ -18,10 +18,10 @@ bool parseObject(const std::string& text, rapidjson::Document& document);
 // JSON object".
 bool parseObject(const std::string& text, rapidjson::Document& document, std::string& why);
 
-// Why a text was refused: it begins with a partial byte-order mark; it is not JSON (for a
-// document whose parse failed: "not JSON (<reason> at byte <offset>)").
-inline constexpr const char* kPartialMark = "not JSON (a byte-order mark cut short)";
-std::string parseErrorText(const rapidjson::Document& document);
+// The same, parsing in place: the document's strings point into `text`, which the parse
+// changes and which must outlive the document. For a large file read once, whose strings are
+// then not copied a second time.
+bool parseObjectInPlace(std::string& text, rapidjson::Document& document, std::string& why);
 
 // Parses the text of a data file as `parseObject` does; a file that is missing, empty or
 // refused logs one line, "<module>: could not read <path>: <why>; <fallback>", where the

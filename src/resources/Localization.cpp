@@ -88,24 +88,24 @@ const std::string& Localization::getLanguageCode() {
 
 Localization::Localization(const std::string& code) {
     FileSystemInterface& files = FileSystem::getInstance();
+    std::string path = kDefaultFile;
     std::string text;
     // A code that could name another folder is no language: straight to the default.
     if (!code.empty() && isSafeContentName(code) && code.find_first_of("/\\") == std::string::npos) {
-        const std::string path = "Languages/" + code + "/translation.json";
-        text = files.getContent(path);
+        const std::string ownPath = "Languages/" + code + "/translation.json";
+        text = files.getContent(ownPath);
         if (text.empty())
-            text = files.getDefaultContent(path);
-        if (text.empty())
+            text = files.getDefaultContent(ownPath);
+        if (!text.empty())
+            path = ownPath;
+        else
             engine::log("translation: could not read %s: missing or empty; the default translation is used",
-                        path.c_str());
+                        ownPath.c_str());
     } else if (!code.empty()) {
         JsonText::logRefusedName("translation", code, "the default translation is used");
     }
-    std::string path = kDefaultFile;
     if (text.empty())
         text = files.getDefaultContent(kDefaultFile);
-    else
-        path = "Languages/" + code + "/translation.json";
     rapidjson::Document doc;
     JsonText::parseDataFile(text, doc, "translation", path, "texts stay as they are");
     load(doc, files.getResourcePath() + "Languages/" + code + "/");

@@ -190,12 +190,9 @@ bool PlayerProgressResource::keepSavedCopyAside(const std::string& saved) {
         return true;
     std::string aside, reason;
     if (!SavedFile::keepAside(saved, aside, reason)) {
-        if (reason != asideFailure) {
-            asideFailure = reason;
-            engine::log("progress: could not keep %s aside: %s; the progress stays in memory and is saved "
-                        "once it can be",
-                        saved.c_str(), reason.c_str());
-        }
+        asideFailure.log("progress: could not keep %s aside: %s; the progress stays in memory and is saved "
+                         "once it can be",
+                         saved.c_str(), reason.c_str());
         return false;
     }
     keepAsideFirst = false;
@@ -214,12 +211,8 @@ void PlayerProgressResource::save() {
         writeFailure.clear();
         return;
     }
-    const std::string reason = std::strerror(errno);
-    if (reason != writeFailure) {
-        writeFailure = reason;
-        engine::log("progress: could not write %s: %s; the progress stays in memory", saved.c_str(),
-                    reason.c_str());
-    }
+    writeFailure.log("progress: could not write %s: %s; the progress stays in memory", saved.c_str(),
+                     std::strerror(errno));
 }
 
 void PlayerProgressResource::earn(float amount) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Log.h"
 #include "engine/base/Vec2.h"
 #include "resources/AttemptResultObject.h"
 #include "resources/BaseResource.h"
@@ -90,8 +91,8 @@ private:
 
     // Set when the saved copy was not read in whole, until it is moved aside.
     bool keepAsideFirst = false;
-    // The reasons last logged for a refused move aside and a failed write, so that each is
-    // said once rather than at every save; cleared once the step works again.
-    std::string asideFailure;
-    std::string writeFailure;
+    // A refused move aside and a failed write, each said once per cause rather than at every
+    // save; cleared once the step works again.
+    engine::FailureLog asideFailure;
+    engine::FailureLog writeFailure;
 };

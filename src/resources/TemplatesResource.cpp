@@ -5,7 +5,6 @@
 #include "resources/JsonText.h"
 
 #include "engine/base/Log.h"
-#include "engine/files/ByteOrderMark.h"
 
 namespace {
 
@@ -55,21 +54,12 @@ std::string TemplatesResource::parse(const std::string& text) {
     skills.clear();
     creatures.clear();
     statics.clear();
-    if (text.empty())
-        return "missing or empty";
-    const std::optional<std::string_view> json = engine::textAfterByteOrderMark(text);
-    if (!json)
-        return JsonText::kPartialMark;
-    rapidjson::Document doc;
-    // Iterative parsing: nesting depth in a data file must not be able to exhaust the stack.
     // In place, in a copy of the text: the document's strings are then the decoded bytes of
     // the copy, not copied a second time into the document.
-    std::string buffer(*json);
-    doc.ParseInsitu<rapidjson::kParseIterativeFlag>(buffer.data());
-    if (doc.HasParseError())
-        return JsonText::parseErrorText(doc);
-    if (!doc.IsObject())
-        return "not a JSON object";
+    std::string buffer = text;
+    rapidjson::Document doc;
+    if (std::string why; !JsonText::parseObjectInPlace(buffer, doc, why))
+        return text.empty() ? "missing or empty" : why;
     parseArray(doc, "heroes", heroes);
     parseArray(doc, "loots", loots);
     parseArray(doc, "skills", skills);

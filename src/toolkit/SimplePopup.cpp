@@ -152,6 +152,13 @@ engine::Widget::ClickCallback SimplePopup::actOncePerShowing(std::function<void(
     };
 }
 
+engine::Widget::ClickCallback SimplePopup::actOnEveryTap(std::function<void()> action) {
+    return [action = std::move(action)](engine::Ref*) {
+        if (action)
+            action();
+    };
+}
+
 namespace {
 // White extra-bold text centred both ways, at a font size in design units.
 std::string centredWhiteText(const std::string& text, const char* size) {

@@ -52,6 +52,8 @@ public:
     // popup is still on screen (during its pop-in, or before the screen it leads to takes
     // over) does nothing. An empty action does nothing either.
     engine::Widget::ClickCallback actOncePerShowing(std::function<void()> action);
+    // A click listener that runs `action` on every tap; an empty action does nothing.
+    static engine::Widget::ClickCallback actOnEveryTap(std::function<void()> action);
 
     static std::string getTitleTextStyle(const std::string& text);
     static std::string getButtonTextStyle(const std::string& text);

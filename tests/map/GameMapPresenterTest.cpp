@@ -11,6 +11,7 @@
 #include "resources/HeroProgressObject.h"
 #include "resources/LocProgress.h"
 #include "support/HeadlessDirector.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,19 @@ TEST_F(GameMapPresenterTest, BrokenObjectsAreLeftOutAndTheRestOpens) {
     EXPECT_EQ(cell(2, 3)->getActiveType(), eProperty);
     EXPECT_EQ(cell(3, 3)->getActiveType(), eProperty);
     EXPECT_NE(level("t.one"), nullptr);
+}
+
+TEST_F(GameMapPresenterTest, EachFallbackOfTheMapBuildIsLoggedOnce) {
+    progress().setLocProgress("test.map", {40, 40});
+    open();
+    presenter.reset();
+    // A test starts with no line told, whatever was told before it.
+    testkit::LogCapture log;
+    open();
+    presenter.reset();
+    open();
+    EXPECT_EQ(log.count("map: the marker at (5, 3) is left out"), 1) << log.text();
+    EXPECT_EQ(log.count("map: the saved cell (40, 40) of location test.map cannot be stood on"), 1) << log.text();
 }
 
 TEST_F(GameMapPresenterTest, ASavedCellOffTheMapOrOnAStaticFallsBackToTheStart) {

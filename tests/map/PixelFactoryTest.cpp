@@ -3,6 +3,8 @@
 #include "map/HeroUnit.h"
 #include "map/UnitKinds.h"
 
+#include "support/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 using maptest::field;
@@ -125,6 +127,17 @@ TEST(PixelFactoryTest, AStrayCoordinateDoesNotAllocateAHugeGrid) {
     EXPECT_EQ(grid.cells.size(), 5u);
     EXPECT_EQ(grid.factory.getCols(), 0);
     EXPECT_EQ(grid.at(0, 0), nullptr);
+}
+
+TEST(PixelFactoryTest, AnObjectCoveringTooManyCellsIsLeftOutWhole) {
+    PixelFactory::Objects objects = field(2, 2);
+    objects.push_back(object(0, 0, 3000, 3000, eProperty));
+    testkit::LogCapture log;
+    Grid grid(objects);
+    // Neither its cells nor its unit are made; the other objects still give theirs.
+    EXPECT_EQ(grid.cells.size(), 4u);
+    EXPECT_TRUE(grid.units.empty());
+    EXPECT_EQ(log.count("covers too many cells; it is left out"), 1) << log.text();
 }
 
 TEST(PixelFactoryTest, TheHeroStandsOnNoCell) {

@@ -59,12 +59,10 @@ void DesktopPlatformBridge::append(const std::string& line) {
         if (fd >= 0)
             ::close(fd);
     }
-    if (failure.empty()) {
+    if (failure.empty())
         writeFailure_.clear();
-    } else if (failure != writeFailure_) {
-        writeFailure_ = failure;
-        engine::log("analytics: could not write %s: %s; events go unrecorded", path.c_str(), failure.c_str());
-    }
+    else
+        writeFailure_.log("analytics: could not write %s: %s; events go unrecorded", path.c_str(), failure.c_str());
 }
 
 void DesktopPlatformBridge::record(Event event) {

@@ -2,6 +2,8 @@
 
 #include "platform/APlatformBridge.h"
 
+#include "engine/base/Log.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -66,8 +68,8 @@ private:
     std::uintmax_t maxFileBytes_;
     std::vector<Event> events_;
     std::size_t eventCount_ = 0;
-    // The reason last logged for a record that could not be written, so it is said once.
-    std::string writeFailure_;
+    // Says a record that could not be written once per cause.
+    engine::FailureLog writeFailure_;
     int interstitials_ = 0;
     std::vector<std::array<std::string, 5>> alerts_;
     int lastAlertId_ = 0;

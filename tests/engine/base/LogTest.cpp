@@ -60,4 +60,24 @@ TEST_F(LogTest, ALineLoggedOnceIsWrittenOnceUntilForgotten) {
     forgetLoggedOnce();
 }
 
+// A save failing at every try says so once per cause, and anew once it has worked in between.
+TEST_F(LogTest, AFailureLogSaysEachCauseOnceUntilCleared) {
+    FailureLog failure;
+    for (const char* reason : {"No space left on device", "No space left on device", "Permission denied",
+                               "No space left on device"})
+        failure.log("progress: could not write %s: %s", "P.json", reason);
+    failure.clear();
+    failure.log("progress: could not write %s: %s", "P.json", "No space left on device");
+    FailureLog other; // each step keeps its own
+    other.log("progress: could not write %s: %s", "P.json", "No space left on device");
+    const std::vector<std::pair<LogLevel, std::string>> expected{
+        {LogLevel::Info, "progress: could not write P.json: No space left on device"},
+        {LogLevel::Info, "progress: could not write P.json: Permission denied"},
+        {LogLevel::Info, "progress: could not write P.json: No space left on device"},
+        {LogLevel::Info, "progress: could not write P.json: No space left on device"},
+        {LogLevel::Info, "progress: could not write P.json: No space left on device"},
+    };
+    EXPECT_EQ(lines, expected);
+}
+
 } // namespace
