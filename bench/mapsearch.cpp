@@ -16,10 +16,10 @@
 #include "support/OpenListSearch.h"
 
 #include "Median.h"
+#include "TimeOnce.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -128,12 +128,6 @@ BasePixel* farthest(const Field& field) {
     return last;
 }
 
-template <class F> double timeOnce(F&& f) {
-    const auto start = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(f());
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-}
-
 constexpr double kObstacles = 0.3;
 
 const Field& largeField() {
@@ -204,13 +198,13 @@ int main(int argc, char** argv) {
 
     std::vector<double> searchTimes, bfsTimes, ratios, openListTimes, smallSearchTimes;
     for (int i = 0; i < 41; ++i) {
-        searchTimes.push_back(timeOnce([&] { return astar2::find(large.start, goal); }));
-        bfsTimes.push_back(timeOnce([&] { return bfs.find(large.start, goal); }));
+        searchTimes.push_back(bench::timeOnce([&] { return astar2::find(large.start, goal); }));
+        bfsTimes.push_back(bench::timeOnce([&] { return bfs.find(large.start, goal); }));
         ratios.push_back(searchTimes.back() / bfsTimes.back());
     }
     for (int i = 0; i < 21; ++i) {
-        openListTimes.push_back(timeOnce([&] { return testkit::openListFind(small.start, smallGoal); }));
-        smallSearchTimes.push_back(timeOnce([&] { return astar2::find(small.start, smallGoal); }));
+        openListTimes.push_back(bench::timeOnce([&] { return testkit::openListFind(small.start, smallGoal); }));
+        smallSearchTimes.push_back(bench::timeOnce([&] { return astar2::find(small.start, smallGoal); }));
     }
     const double search = bench::median(searchTimes), plain = bench::median(bfsTimes);
     std::printf("mapsearch: 256 x 256 with %.0f %% obstacles, path of %zu cells: search %.0f us, plain BFS %.0f us\n",

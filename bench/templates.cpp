@@ -4,11 +4,11 @@
 #include "resources/TemplatesResource.h"
 
 #include "Median.h"
+#include "TimeOnce.h"
 
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
 
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -136,12 +136,6 @@ void BM_templatesToDefinitions(benchmark::State& state) {
 }
 BENCHMARK(BM_templatesToDefinitions)->Unit(benchmark::kMillisecond);
 
-template <class F> double timeOnce(F&& f) {
-    const auto start = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(f());
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -157,8 +151,8 @@ int main(int argc, char** argv) {
     // Interleaved, so that both sides see the same machine load.
     std::vector<double> baseline, subject;
     for (int i = 0; i < 31; ++i) {
-        baseline.push_back(timeOnce([&] { return parseDocument(text); }));
-        subject.push_back(timeOnce([&] { return loadDefinitions(text); }));
+        baseline.push_back(bench::timeOnce([&] { return parseDocument(text); }));
+        subject.push_back(bench::timeOnce([&] { return loadDefinitions(text); }));
     }
     const double base = bench::median(baseline), load = bench::median(subject);
     std::printf("templates: %zu bytes, %zu definitions; document %.0f us, definitions %.0f us\n", text.size(),

@@ -1,6 +1,7 @@
 #include "Campaign.h"
 
 #include "CampaignPlayer.h"
+#include "DataFolder.h"
 #include "DesktopRunner.h"
 
 #include "resources/LevelState.h"
@@ -10,10 +11,8 @@
 #include "engine/base/Random.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <ostream>
-#include <system_error>
 
 #ifndef BOUNCE_CONTENT_DIR
 #error "BOUNCE_CONTENT_DIR names the built content folder"
@@ -45,24 +44,18 @@ Campaign::Campaign(CommandLine commandLine, std::ostream& out, std::ostream& err
 bool Campaign::makeDataFolder() {
     if (!commandLine_.dataFolder.empty()) {
         dataFolder_ = commandLine_.dataFolder;
-        std::error_code error;
-        std::filesystem::create_directories(dataFolder_, error);
-        if (std::filesystem::is_directory(dataFolder_))
+        std::string why;
+        if (DataFolder::make(dataFolder_, why))
             return true;
-        err_ << "bounce-arena: cannot make the data folder " << dataFolder_ << ": "
-             << (error ? error.message() : std::string("not a folder")) << "\n";
+        err_ << "bounce-arena: cannot make the data folder " << dataFolder_ << ": " << why << "\n";
         return false;
     }
-    std::error_code error;
-    const std::filesystem::path temp = std::filesystem::temp_directory_path(error);
-    std::string pattern = (error ? std::filesystem::path("/tmp") : temp) / "bounce-arena-campaign-XXXXXX";
-    if (!mkdtemp(pattern.data())) {
-        err_ << "bounce-arena: cannot make a throwaway folder for the campaign's progress under the "
-                "temporary folder (TMPDIR, else /tmp)\n";
-        return false;
-    }
-    dataFolder_ = pattern + "/";
-    return true;
+    dataFolder_ = DataFolder::makeThrowaway("bounce-arena-campaign");
+    if (!dataFolder_.empty())
+        return true;
+    err_ << "bounce-arena: cannot make a throwaway folder for the campaign's progress under the "
+            "temporary folder (TMPDIR, else /tmp)\n";
+    return false;
 }
 
 int Campaign::run() {

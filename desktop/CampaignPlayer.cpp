@@ -1,6 +1,7 @@
 #include "CampaignPlayer.h"
 
 #include "AutoPlayer.h"
+#include "FightLevel.h"
 
 #include "app/SplashScene.h"
 #include "data/HeroDef.h"
@@ -92,16 +93,10 @@ CampaignPlayer::CampaignPlayer() : levels_(levelOrder()) {}
 
 std::vector<std::string> CampaignPlayer::levelOrder() {
     auto& locations = ResourcesPool::getInstance().getResource<LocationsResource>(ResourcesPool::kLocations, "");
-    std::vector<std::string> order;
     const auto it = locations.find(SplashScene::kLocationId);
     if (it == locations.end())
-        return order;
-    for (const auto& [levelId, file] : it->second.levels)
-        if (levelId != SplashScene::kTutorialLevel)
-            order.push_back(levelId);
-    if (it->second.levels.count(SplashScene::kTutorialLevel))
-        order.insert(order.begin(), SplashScene::kTutorialLevel);
-    return order;
+        return {};
+    return FightLevel::levelOrder(it->second);
 }
 
 std::string CampaignPlayer::nextLevel() const {

@@ -1,6 +1,7 @@
 #include "DesktopRunner.h"
 
 #include "AutoPlayer.h"
+#include "DataFolder.h"
 #include "FightLevel.h"
 #include "FightRecording.h"
 #include "ReplayFeeder.h"
@@ -27,7 +28,6 @@
 #include "engine/scene/Scene.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -172,13 +172,11 @@ bool DesktopRunner::readReplay() {
     replay_ = std::make_unique<FightReplay>(std::move(*replay));
     if (commandLine_.dataFolder.empty()) {
         // The replayed player's progress is not the user's own.
-        std::error_code ignored;
-        std::string folder = (std::filesystem::temp_directory_path(ignored) / "bounce-arena-replay-XXXXXX").string();
-        if (!mkdtemp(folder.data())) {
+        replayFolder_ = DataFolder::makeThrowaway("bounce-arena-replay");
+        if (replayFolder_.empty()) {
             err_ << "bounce-arena: cannot make a throwaway folder under the temporary folder (TMPDIR, else /tmp)\n";
             return false;
         }
-        replayFolder_ = folder + "/";
         commandLine_.dataFolder = replayFolder_;
     }
     return true;

@@ -2,26 +2,15 @@
 
 #include "CommandLine.h"
 
+#include "app/SplashScene.h"
 #include "resources/GameConfResource.h"
 #include "resources/LocationsResource.h"
 #include "resources/ResourcesPool.h"
 
-#include <vector>
+#include <string_view>
 
-namespace {
-
-// The levels of a location as a player meets them: the tutorial first, then by id.
-std::string levelList(const LocationObject& location) {
-    std::vector<std::string> ids;
-    if (location.levels.count(FightLevel::kTutorial))
-        ids.push_back(FightLevel::kTutorial);
-    for (const auto& [id, file] : location.levels)
-        if (id != FightLevel::kTutorial)
-            ids.push_back(id);
-    return CommandLine::joined(ids);
-}
-
-} // namespace
+// The tutorial a fight of the desktop plays is the one the game's first screen leads to.
+static_assert(std::string_view(FightLevel::kTutorial) == SplashScene::kTutorialLevel);
 
 FightLevel::Choice FightLevel::choose(const std::string& asked) {
     ResourcesPool& pool = ResourcesPool::getInstance();
@@ -34,7 +23,17 @@ FightLevel::Choice FightLevel::choose(const std::string& asked) {
     if (!found->second.levels.count(level))
         return {std::nullopt,
                 (asked.empty() ? "no tutorial " : "no level ") + CommandLine::quoted(level) + " in location " +
-                    location + " (levels: " + levelList(found->second) + ")",
+                    location + " (levels: " + CommandLine::joined(levelOrder(found->second)) + ")",
                 asked.empty() ? kExitFailure : kExitUsage};
     return {FightLevel{location, level}, "", 0};
+}
+
+std::vector<std::string> FightLevel::levelOrder(const LocationObject& location) {
+    std::vector<std::string> ids;
+    if (location.levels.count(kTutorial))
+        ids.push_back(kTutorial);
+    for (const auto& [id, file] : location.levels)
+        if (id != kTutorial)
+            ids.push_back(id);
+    return ids;
 }

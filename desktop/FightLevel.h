@@ -3,6 +3,9 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
+
+class LocationObject;
 
 // The level a desktop fight plays: one of the content's start location, the tutorial unless
 // another was asked for. Shared by the fight in the window and the headless demo.
@@ -20,6 +23,9 @@ struct FightLevel {
     // `asked` empty: the tutorial. When it is missing the choice carries the reason, naming
     // the levels there are, and the exit status.
     static Choice choose(const std::string& asked);
+
+    // The levels of a location as a player meets them: the tutorial first, then by id.
+    static std::vector<std::string> levelOrder(const LocationObject& location);
 };
 
 struct FightLevel::Choice {

@@ -19,9 +19,23 @@ namespace {
 constexpr const char* kScheduleKey = "record";
 } // namespace
 
+FightReplay replayToRecord(const WorldPlayPresenter& presenter, const std::string& location,
+                           const std::string& level, std::uint32_t seed) {
+    FightReplay replay;
+    replay.location = location;
+    replay.level = level;
+    replay.hero = presenter.getHeroId();
+    auto& progress =
+        ResourcesPool::getInstance().getResource<PlayerProgressResource>(ResourcesPool::kPlayerProgress, "");
+    const HeroProgressObject* owned = progress.getHeroProgress(replay.hero);
+    replay.heroLevel = owned ? static_cast<int>(owned->level) : 0;
+    replay.seed = seed;
+    replay.contentVersion = FightReplay::versionOf(location, level);
+    return replay;
+}
+
 FightRecording::FightRecording(std::string file, std::uint32_t seed, std::ostream& out, std::ostream& err)
-    : file_(std::move(file)), out_(out), err_(err) {
-    replay_.seed = seed;
+    : file_(std::move(file)), seed_(seed), out_(out), err_(err) {
     engine::Director::getInstance()->getScheduler().schedule([this](float) { frame(); }, this, 0.0f, -1, 0.0f,
                                                              kScheduleKey);
 }
@@ -47,14 +61,7 @@ void FightRecording::frame() {
         return;
     if (!recorder_) {
         presenter_ = presenter;
-        replay_.location = fight->getLocationId();
-        replay_.level = fight->getLevelId();
-        replay_.hero = presenter->getHeroId();
-        auto& progress =
-            ResourcesPool::getInstance().getResource<PlayerProgressResource>(ResourcesPool::kPlayerProgress, "");
-        const HeroProgressObject* owned = progress.getHeroProgress(replay_.hero);
-        replay_.heroLevel = owned ? static_cast<int>(owned->level) : 0;
-        replay_.contentVersion = FightReplay::versionOf(replay_.location, replay_.level);
+        replay_ = replayToRecord(*presenter, fight->getLocationId(), fight->getLevelId(), seed_);
         if (const UniResourcesHelper* display = UniResourcesHelper::getInstance()) {
             replay_.screen.width = static_cast<int>(display->getWinSize().width);
             replay_.screen.height = static_cast<int>(display->getWinSize().height);

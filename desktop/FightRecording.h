@@ -9,6 +9,11 @@
 
 class WorldPlayPresenter;
 
+// The replay of a fight about to be recorded, with no touches yet: its level, the hero the
+// presenter fights with at the level the player owns it, the seed and the content's version.
+FightReplay replayToRecord(const WorldPlayPresenter& presenter, const std::string& location,
+                           const std::string& level, std::uint32_t seed);
+
 // `--record FILE` in the window or a picture: from the first frame the fight screen runs until
 // it shows its result, every touch its presenter takes goes into a replay, written to FILE when
 // the result shows (with the seed the runner gave the engine's random generator, the hero and
@@ -31,6 +36,7 @@ private:
     void frame();
 
     std::string file_;
+    std::uint32_t seed_;
     std::ostream& out_;
     std::ostream& err_;
     FightReplay replay_;

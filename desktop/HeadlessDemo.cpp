@@ -1,6 +1,8 @@
 #include "HeadlessDemo.h"
 
+#include "DataFolder.h"
 #include "FightLevel.h"
+#include "FightRecording.h"
 
 #include "fight/WorldPlayPresenter.h"
 #include "fight/headless/FightDriver.h"
@@ -9,7 +11,6 @@
 #include "platform/PlatformBridge.h"
 #include "platform/desktop/DesktopPlatformBridge.h"
 #include "resources/FileSystem.h"
-#include "resources/HeroProgressObject.h"
 #include "resources/PlayerProgressResource.h"
 #include "resources/ResourcesPool.h"
 
@@ -18,7 +19,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <numbers>
@@ -68,18 +68,6 @@ HeadlessDemo::HeadlessDemo(CommandLine commandLine, std::ostream& out, std::ostr
     : commandLine_(std::move(commandLine)), out_(out), err_(err),
       contentFolder_(commandLine_.contentFolder.empty() ? BOUNCE_CONTENT_DIR : commandLine_.contentFolder) {}
 
-bool HeadlessDemo::makeSaveFolder() {
-    std::error_code error;
-    const std::filesystem::path temp = std::filesystem::temp_directory_path(error);
-    if (error)
-        return false;
-    std::string pattern = (temp / "bounce-arena-demo-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        return false;
-    saveFolder_ = pattern + "/";
-    return true;
-}
-
 int HeadlessDemo::run() {
     saveFolder_.clear();
     if (!std::filesystem::is_directory(contentFolder_)) {
@@ -93,17 +81,18 @@ int HeadlessDemo::run() {
     }
     if (!commandLine_.dataFolder.empty()) {
         saveFolder_ = commandLine_.dataFolder;
-        std::error_code error;
-        std::filesystem::create_directories(saveFolder_, error);
-        if (!std::filesystem::is_directory(saveFolder_)) {
-            err_ << "bounce-arena: cannot make the data folder " << saveFolder_ << ": "
-                 << (error ? error.message() : std::string("not a folder")) << "\n";
+        std::string why;
+        if (!DataFolder::make(saveFolder_, why)) {
+            err_ << "bounce-arena: cannot make the data folder " << saveFolder_ << ": " << why << "\n";
             return kExitFailure;
         }
-    } else if (!makeSaveFolder()) {
-        err_ << "bounce-arena: cannot make a throwaway folder for the fight's progress under the "
-                "temporary folder (TMPDIR, else /tmp)\n";
-        return kExitFailure;
+    } else {
+        saveFolder_ = DataFolder::makeThrowaway("bounce-arena-demo");
+        if (saveFolder_.empty()) {
+            err_ << "bounce-arena: cannot make a throwaway folder for the fight's progress under the "
+                    "temporary folder (TMPDIR, else /tmp)\n";
+            return kExitFailure;
+        }
     }
     FightDriver::useContent(contentFolder_ + "/", saveFolder_);
     // Analytics events are recorded beside the progress, as a desktop session records them.
@@ -167,13 +156,7 @@ int HeadlessDemo::play() {
     FightReplay replay;
     std::unique_ptr<FightRecorder> recorder;
     if (!commandLine_.recordFile.empty()) {
-        replay.location = location;
-        replay.level = level;
-        replay.hero = presenter.getHeroId();
-        const HeroProgressObject* owned = progress().getHeroProgress(replay.hero);
-        replay.heroLevel = owned ? static_cast<int>(owned->level) : 0;
-        replay.seed = kSeed;
-        replay.contentVersion = FightReplay::versionOf(location, level);
+        replay = replayToRecord(presenter, location, level, kSeed);
         recorder = std::make_unique<FightRecorder>(presenter, replay);
         driver.setFrameObserver([&recorder] { recorder->frame(); });
     }

@@ -44,7 +44,6 @@ public:
 
 private:
     int play();
-    bool makeSaveFolder();
 
     CommandLine commandLine_;
     std::ostream& out_;

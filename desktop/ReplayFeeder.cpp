@@ -1,6 +1,7 @@
 #include "ReplayFeeder.h"
 
 #include "AutoPlayer.h"
+#include "ReplayVerdict.h"
 #include "ShownOutcome.h"
 
 #include "fight/WorldPlayPresenter.h"
@@ -8,8 +9,6 @@
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
-
-#include <ostream>
 
 namespace {
 constexpr const char* kScheduleKey = "replay";
@@ -48,8 +47,5 @@ void ReplayFeeder::frame() {
     ended_ = true;
     FightReplay::Playback played;
     played.end = *counted_.end;
-    matches_ = played.matches(*replay_.end);
-    out_ << "replay: played " << FightReplay::describe(played.end) << "\n"
-         << (matches_ ? "replay: the same end as the recording\n"
-                      : "replay: NOT the end of the recording, which was " + FightReplay::describe(*replay_.end) + "\n");
+    matches_ = tellReplayEnd(played, *replay_.end, out_);
 }

@@ -1,12 +1,14 @@
 #include "ReplayRun.h"
 
+#include "DataFolder.h"
+#include "ReplayVerdict.h"
+
 #include "fight/headless/FightReplay.h"
 #include "resources/FileSystem.h"
 #include "resources/ResourcesPool.h"
 
 #include "engine/files/FileUtils.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <ostream>
 #include <system_error>
@@ -33,17 +35,17 @@ int ReplayRun::run() {
              << content << ": no such folder\n";
         return kExitBadInput;
     }
-    std::error_code ignored;
-    std::string folder = (std::filesystem::temp_directory_path(ignored) / "bounce-arena-replay-XXXXXX").string();
-    if (!mkdtemp(folder.data())) {
+    const std::string folder = DataFolder::makeThrowaway("bounce-arena-replay");
+    if (folder.empty()) {
         err_ << "bounce-arena: cannot make a throwaway folder under the temporary folder (TMPDIR, else /tmp)\n";
         return kExitBadInput;
     }
-    FightDriver::useContent(content, folder + "/");
+    FightDriver::useContent(content, folder);
     const FightReplay::Playback playback = replay->play();
     ResourcesPool::getInstance().clear();
     engine::FileUtils::getInstance().purge();
     FileSystem::resetInstance();
+    std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
 
     if (!playback.error.empty()) {
@@ -51,12 +53,6 @@ int ReplayRun::run() {
         return kExitBadInput;
     }
     out_ << "replay: " << replay->level << " of " << replay->location << ", hero " << replay->hero << " at level "
-         << replay->heroLevel << ", seed " << replay->seed << ", " << replay->touches.size() << " touches\n"
-         << "replay: played " << FightReplay::describe(playback.end) << "\n";
-    if (playback.matches(*replay->end)) {
-        out_ << "replay: the same end as the recording\n";
-        return kExitSame;
-    }
-    out_ << "replay: NOT the end of the recording, which was " << FightReplay::describe(*replay->end) << "\n";
-    return kExitDiffers;
+         << replay->heroLevel << ", seed " << replay->seed << ", " << replay->touches.size() << " touches\n";
+    return tellReplayEnd(playback, *replay->end, out_) ? kExitSame : kExitDiffers;
 }

@@ -222,28 +222,20 @@ void GameMapPresenter::loadHero(PlayerProgressResource& progress) {
 
 BasePixel* GameMapPresenter::heroCell(const PlayerProgressResource& progress, bool hasStart,
                                       engine::Vec2 start) const {
-    auto inGrid = [this](BasePixel* cell) {
-        if (!cell)
-            return false;
-        const engine::Vec3 p = cell->getPosition();
-        return factory_->getBasePixel(static_cast<int32_t>(p.x), static_cast<int32_t>(p.y)) == cell;
-    };
+    auto inGrid = [this](BasePixel* cell) { return cell && cellAt(cell->getPosition().xy()) == cell; };
     // A cell that can be entered and from which a walk can start.
     auto standable = [&](BasePixel* cell) {
         return inGrid(cell) && cell->weight() >= 0 && cell->getActiveUnit() && cell->getActiveType() != eLevel;
     };
-    auto at = [this](engine::Vec2 p) {
-        return factory_->getBasePixel(static_cast<int32_t>(p.x), static_cast<int32_t>(p.y));
-    };
     if (const LocProgress* saved = progress.getLocProgress()) {
-        if (BasePixel* cell = at(saved->position); standable(cell))
+        if (BasePixel* cell = cellAt(saved->position); standable(cell))
             return cell;
         logOnce("the saved cell (" + std::to_string(static_cast<int>(saved->position.x)) + ", " +
                 std::to_string(static_cast<int>(saved->position.y)) + ") of location " + locationId_ +
                 " cannot be stood on; the hero starts elsewhere");
     }
     if (hasStart)
-        if (BasePixel* cell = at(start); standable(cell))
+        if (BasePixel* cell = cellAt(start); standable(cell))
             return cell;
     for (const auto& cell : cells_)
         if (standable(cell.get()))
@@ -252,6 +244,10 @@ BasePixel* GameMapPresenter::heroCell(const PlayerProgressResource& progress, bo
         if (inGrid(cell.get()) && cell->weight() >= 0)
             return cell.get();
     return nullptr;
+}
+
+BasePixel* GameMapPresenter::cellAt(engine::Vec2 position) const {
+    return factory_->getBasePixel(static_cast<int32_t>(position.x), static_cast<int32_t>(position.y));
 }
 
 void GameMapPresenter::reloadHero(PlayerProgressResource& progress) {
@@ -335,10 +331,7 @@ BaseAction* whileWalking(const uint32_t& current, uint32_t id, BaseAction* actio
 } // namespace
 
 void GameMapPresenter::handleBasePixelClicked(const std::vector<BasePixel*>& cells) {
-    BasePixel* start = nullptr;
-    if (hero_)
-        start = factory_->getBasePixel(static_cast<int32_t>(hero_->getPosition().x),
-                                       static_cast<int32_t>(hero_->getPosition().y));
+    BasePixel* start = hero_ ? cellAt(hero_->getPosition().xy()) : nullptr;
     std::vector<BasePixel*> path = astar2::find(start, cells);
     std::reverse(path.begin(), path.end());
     if (path.empty()) {

@@ -98,6 +98,8 @@ private:
     // The cell the hero stands on: the saved one, else the map's start, else the first cell
     // that can be entered; none on a map without cells.
     BasePixel* heroCell(const PlayerProgressResource& progress, bool hasStart, engine::Vec2 start) const;
+    // The grid cell at a grid position, none off the grid.
+    BasePixel* cellAt(engine::Vec2 position) const;
     static std::string currentHeroId(const PlayerProgressResource& progress);
     // After a buy or a use: the details popup shows the hero (none: no popup) at its owned
     // level, offered its upgrade, and the map shows the current hero.

@@ -128,6 +128,20 @@ struct Bad {
     std::string error; // a part of the message
 };
 
+// Each command line is refused with a message holding its part, printable as it stands.
+template <std::size_t N> void expectRefused(const Bad (&cases)[N]) {
+    for (const Bad& c : cases) {
+        std::string shown;
+        for (const auto& a : c.args)
+            shown += a + " ";
+        SCOPED_TRACE(shown);
+        const auto result = CommandLine::parse(c.args, kPages);
+        EXPECT_FALSE(result.commandLine.has_value());
+        EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
+        EXPECT_EQ(result.error.find('\x1b'), std::string::npos);
+    }
+}
+
 TEST(CommandLineTest, BadArgumentsAreRefusedWithAReason) {
     const Bad cases[] = {
         {{"play"}, "unexpected argument 'play'"},
@@ -178,16 +192,7 @@ TEST(CommandLineTest, BadArgumentsAreRefusedWithAReason) {
         // What cannot be printed is shown escaped, so a message cannot steer the terminal.
         {{"\x1b[2Jboom"}, "unexpected argument '\\x1b[2Jboom'"},
     };
-    for (const auto& c : cases) {
-        std::string shown;
-        for (const auto& a : c.args)
-            shown += a + " ";
-        SCOPED_TRACE(shown);
-        const auto result = CommandLine::parse(c.args, kPages);
-        EXPECT_FALSE(result.commandLine.has_value());
-        EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
-        EXPECT_EQ(result.error.find('\x1b'), std::string::npos);
-    }
+    expectRefused(cases);
 }
 
 TEST(CommandLineTest, RecordAndReplayTakeAFileAndAFightToRecord) {
@@ -207,11 +212,7 @@ TEST(CommandLineTest, RecordAndReplayTakeAFileAndAFightToRecord) {
         {{"--replay", "f.json", "--map"}, "cannot be used with --map"},
         {{"--map", "--record", "f.json"}, "--record keeps a fight's input and cannot be used with --gallery, --map or --campaign"},
     };
-    for (const auto& c : bad) {
-        const auto result = CommandLine::parse(c.args, kPages);
-        EXPECT_FALSE(result.commandLine.has_value());
-        EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
-    }
+    expectRefused(bad);
 }
 
 TEST(CommandLineTest, TheContentFolderIsReadAsAFolder) {
@@ -230,11 +231,7 @@ TEST(CommandLineTest, TheContentFolderIsReadAsAFolder) {
         {{"--content="}, "--content needs a folder"},
         {{"--content", "a", "--content", "b"}, "--content is given more than once"},
     };
-    for (const auto& c : bad) {
-        const auto result = CommandLine::parse(c.args, kPages);
-        EXPECT_FALSE(result.commandLine.has_value());
-        EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
-    }
+    expectRefused(bad);
 }
 
 TEST(CommandLineTest, TheDataFolderIsReadAsAFolder) {
@@ -255,11 +252,7 @@ TEST(CommandLineTest, TheDataFolderIsReadAsAFolder) {
         {{"--data="}, "--data needs a folder"},
         {{"--data", "a", "--data", "b"}, "--data is given more than once"},
     };
-    for (const auto& c : bad) {
-        const auto result = CommandLine::parse(c.args, kPages);
-        EXPECT_FALSE(result.commandLine.has_value());
-        EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
-    }
+    expectRefused(bad);
 }
 
 TEST(CommandLineTest, PngFramesNamesAFolderAndEveryWhichFrame) {
@@ -294,11 +287,7 @@ TEST(CommandLineTest, PngFramesNamesAFolderAndEveryWhichFrame) {
         {{"--png-frames", "f", "--png-every", "2.5"}, "not '2.5'"},
         {{"--png-frames", "f", "--png-frames", "g"}, "--png-frames is given more than once"},
     };
-    for (const auto& c : bad) {
-        const auto result = CommandLine::parse(c.args, kPages);
-        EXPECT_FALSE(result.commandLine.has_value());
-        EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
-    }
+    expectRefused(bad);
 }
 
 TEST(CommandLineTest, TheCampaignPlaysHeadlessAndAlone) {
@@ -316,11 +305,7 @@ TEST(CommandLineTest, TheCampaignPlaysHeadlessAndAlone) {
         {{"--headless", "--campaign", "--gallery", "popup"}, "cannot be used with --gallery, --level or --map"},
         {{"--headless", "--campaign=yes"}, "--campaign takes no value"},
     };
-    for (const auto& c : bad) {
-        const auto result = CommandLine::parse(c.args, kPages);
-        EXPECT_FALSE(result.commandLine.has_value());
-        EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
-    }
+    expectRefused(bad);
 }
 
 TEST(CommandLineTest, HelpWinsOverWhateverFollows) {

@@ -6,6 +6,7 @@
 #include "sim/SimBatch.h"
 #include "sim/SimProgram.h"
 
+#include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
 
 #include <rapidjson/document.h>
@@ -197,6 +198,33 @@ TEST(SimProgram, BadInputIsStatusTwoWithAMessageAndNothingPrinted) {
         EXPECT_EQ(out, "") << said;
         EXPECT_NE(err.find(said), std::string::npos) << err;
     }
+}
+
+// The working folder of the test for as long as it lives.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const std::string& folder) : before_(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder);
+    }
+    ~WorkingFolder() { std::filesystem::current_path(before_); }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+private:
+    std::filesystem::path before_;
+};
+
+TEST(SimProgram, ATemporaryFolderThatIsNoFolderLeavesNothingInTheWorkingFolder) {
+    testkit::TempFolder work;
+    const testkit::ScopedEnv tmpdir{"TMPDIR", work.path() + "missing"};
+    std::string out, err;
+    int status = -1;
+    {
+        const WorkingFolder inWork(work.path());
+        status = runSim({"--level", "loc1.tutorial", "--runs", "1", "--threads", "1"}, out, err);
+    }
+    EXPECT_EQ(status, SimProgram::kExitOk) << err;
+    EXPECT_TRUE(std::filesystem::is_empty(work.path())) << "the fights' progress went to the working folder";
 }
 
 TEST(CheckProgram, ALevelTheLowestEnemyPolicyCannotWinIsAFinding) {

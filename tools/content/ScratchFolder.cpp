@@ -1,25 +1,20 @@
 #include "content/ScratchFolder.h"
 
+#include "DataFolder.h"
+
 #include "engine/files/FileUtils.h"
 #include "fight/headless/FightDriver.h"
 #include "resources/FileSystem.h"
 #include "resources/ResourcesPool.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 ScratchFolder::ScratchFolder(Place place) {
     std::error_code error;
-    const std::filesystem::path memory = "/dev/shm";
-    const std::filesystem::path temp = place == Place::InMemory && std::filesystem::is_directory(memory, error)
-                                           ? memory
-                                           : std::filesystem::temp_directory_path(error);
-    if (error)
-        return;
-    std::string pattern = (temp / "bounce-tools-XXXXXX").string();
-    if (mkdtemp(pattern.data()))
-        path_ = pattern + "/";
+    const char* const memory = "/dev/shm";
+    const bool inMemory = place == Place::InMemory && std::filesystem::is_directory(memory, error);
+    path_ = DataFolder::makeThrowaway("bounce-tools", inMemory ? memory : "");
 }
 
 ScratchFolder::~ScratchFolder() {

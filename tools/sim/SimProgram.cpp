@@ -160,6 +160,10 @@ std::optional<std::string> playable(const std::vector<std::pair<std::string, std
 // in the order a player meets them); the reason when one is not in the content.
 std::optional<std::string> resolveLevels(Options& o, std::vector<std::pair<std::string, std::string>>& out) {
     ScratchFolder scratch;
+    // Looking a level up plays its start, and the pool saves that player's progress on leaving:
+    // it must go to a folder of its own, never the working folder.
+    if (scratch.path().empty())
+        return "cannot make a throwaway folder under the temporary folder (TMPDIR, else /tmp)";
     ContentScope scope(o.content + "/", scratch.path());
     auto& pool = ResourcesPool::getInstance();
     auto& locations = pool.getResource<LocationsResource>(ResourcesPool::kLocations, "");
