@@ -227,9 +227,8 @@ void WorldPlayScene::showPause() {
         paused_ = false;
     });
     const std::function<void()> closePause = [this] {
-        pausePopup_->hide();
+        closePopup(pausePopup_);
         handleBack();
-        backShadow_->setVisible(false);
         paused_ = false;
     };
     backAction_.set(closePause);

@@ -2,6 +2,7 @@
 
 #include "fight/GameplayCore.h"
 #include "fight/WorldPlayPresenter.h"
+#include "fight/headless/Fnv1a.h"
 #include "fight/headless/PositionHash.h"
 
 #include "app/UniResourcesHelper.h"
@@ -50,14 +51,6 @@ std::string hex(std::uint64_t value) {
     char text[24];
     std::snprintf(text, sizeof text, "%016" PRIx64, value);
     return text;
-}
-
-std::uint64_t fnv(const std::string& bytes, std::uint64_t value = 0xcbf29ce484222325ull) {
-    for (const unsigned char c : bytes) {
-        value ^= c;
-        value *= 0x100000001b3ull;
-    }
-    return value;
 }
 
 // Reads members of a replay file, remembering the first that is missing or wrong.
@@ -298,11 +291,12 @@ std::string FightReplay::versionOf(const std::string& location, const std::strin
         return {};
     const LevelResource& resource = pool.getResource<LevelResource>(ResourcesPool::kLevel, found->second.levels.at(level));
     const auto& files = engine::FileUtils::getInstance();
-    std::uint64_t value = fnv(files.getStringFromFile(resource.path));
+    Fnv1a hash;
+    hash.add(files.getStringFromFile(resource.path));
     const std::string templates = resource.templates.empty() ? "GameObjects/Templates.json"
                                                              : "GameObjects/" + resource.templates;
-    value = fnv(files.getStringFromFile(templates), value);
-    return hex(value);
+    hash.add(files.getStringFromFile(templates));
+    return hex(hash.value());
 }
 
 std::string FightReplay::contentProblem() const {
