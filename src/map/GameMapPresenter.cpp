@@ -52,7 +52,7 @@ TemplatesResource& templatesResource() {
     return ResourcesPool::getInstance().getResource<TemplatesResource>(ResourcesPool::kTemplates, "");
 }
 
-// A fresh hero definition with its level table at `level`; none for an unknown hero.
+// A fresh hero definition; none for an unknown hero.
 std::unique_ptr<HeroDef> heroDefinition(const std::string& heroId) {
     std::unique_ptr<BaseDef> def = templatesResource().create(SpriteType::Hero, heroId);
     auto* hero = dynamic_cast<HeroDef*>(def.get());
@@ -62,15 +62,19 @@ std::unique_ptr<HeroDef> heroDefinition(const std::string& heroId) {
     return std::unique_ptr<HeroDef>(hero);
 }
 
-void setLevel(HeroDef& def, float level) {
-    if (def.updatableDef)
-        def.updatableDef->setCurrentLevel(level);
-}
-
 // The owned level of a hero, 0 for a hero not owned.
 float ownedLevel(const PlayerProgressResource& progress, const std::string& heroId) {
     const HeroProgressObject* owned = progress.getHeroProgress(heroId);
     return owned ? owned->level : 0.0f;
+}
+
+// A fresh hero definition with its level table at the hero's owned level; none for an
+// unknown hero.
+std::unique_ptr<HeroDef> heroAtOwnedLevel(const PlayerProgressResource& progress, const std::string& heroId) {
+    std::unique_ptr<HeroDef> def = heroDefinition(heroId);
+    if (def && def->updatableDef)
+        def->updatableDef->setCurrentLevel(ownedLevel(progress, heroId));
+    return def;
 }
 
 // A fallback of the map build: told once per cause.
@@ -440,12 +444,11 @@ void GameMapPresenter::onHeroesBtnClicked() {
 void GameMapPresenter::heroSelected(std::string heroId) {
     AnalyticWrapper::logViewItemChecked("map_scene_hero_selected");
     PlayerProgressResource& progress = progressResource();
-    std::unique_ptr<HeroDef> def = heroDefinition(heroId);
+    std::unique_ptr<HeroDef> def = heroAtOwnedLevel(progress, heroId);
     if (!def)
         return;
     const bool owned = progress.isHeroGained(heroId);
     const bool current = heroId == currentHeroId(progress);
-    setLevel(*def, ownedLevel(progress, heroId));
     // A hero not owned is offered for sale even when it is the current one (a new player's
     // starter hero): offered an upgrade, which only owned heroes get, it could never be raised.
     const HeroPopupType type = !owned ? eHeroBuy : current ? eHeroUpgrade : eHeroUseAndUpgrade;
@@ -456,28 +459,24 @@ void GameMapPresenter::heroSelected(std::string heroId) {
 void GameMapPresenter::onHeroBuyClicked(std::string heroId) {
     AnalyticWrapper::logViewItemChecked("map_scene_hero_buy");
     PlayerProgressResource& progress = progressResource();
-    std::unique_ptr<HeroDef> def = heroDefinition(heroId);
     if (!progress.buyHero(heroId))
         return;
     progress.setCurrentHero(heroId);
-    showChosenHero(progress, heroId, def.get());
+    showChosenHero(progress, heroId);
 }
 
 void GameMapPresenter::onHeroeUseClicked(std::string heroId) {
     AnalyticWrapper::logViewItemChecked("map_scene_hero_use");
     PlayerProgressResource& progress = progressResource();
-    std::unique_ptr<HeroDef> def = heroDefinition(heroId);
     if (progress.isHeroGained(heroId))
         progress.setCurrentHero(heroId);
-    showChosenHero(progress, heroId, def.get());
+    showChosenHero(progress, heroId);
 }
 
-void GameMapPresenter::showChosenHero(PlayerProgressResource& progress, const std::string& heroId, HeroDef* def) {
-    if (def) {
-        setLevel(*def, ownedLevel(progress, heroId));
-        if (view_)
-            view_->updateHeroDetailsPopup(def, eHeroUpgrade);
-    }
+void GameMapPresenter::showChosenHero(PlayerProgressResource& progress, const std::string& heroId) {
+    std::unique_ptr<HeroDef> def = heroAtOwnedLevel(progress, heroId);
+    if (def && view_)
+        view_->updateHeroDetailsPopup(def.get(), eHeroUpgrade);
     reloadHero(progress);
 }
 
@@ -486,11 +485,10 @@ void GameMapPresenter::onHeroeUpClicked(std::string heroId) {
     PlayerProgressResource& progress = progressResource();
     if (!progress.upgradeHero(heroId))
         return;
-    std::unique_ptr<HeroDef> def = heroDefinition(heroId);
+    std::unique_ptr<HeroDef> def = heroAtOwnedLevel(progress, heroId);
     if (!def)
         return;
     const float level = ownedLevel(progress, heroId);
-    setLevel(*def, level);
     if (view_)
         view_->updateHeroDetailsPopup(def.get(), eHeroUpgrade);
     const float price = def->updatableDef ? def->updatableDef->getPropsForLevel(level).price.coins : 0.0f;

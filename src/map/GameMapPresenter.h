@@ -17,7 +17,6 @@ class AUnitView;
 class BasePixel;
 class BaseSpriteDef;
 class BaseUnit;
-class HeroDef;
 class HeroUnit;
 class PixelFactory;
 class PlayerProgressResource;
@@ -103,7 +102,7 @@ private:
     static std::string currentHeroId(const PlayerProgressResource& progress);
     // After a buy or a use: the details popup shows the hero (none: no popup) at its owned
     // level, offered its upgrade, and the map shows the current hero.
-    void showChosenHero(PlayerProgressResource& progress, const std::string& heroId, HeroDef* def);
+    void showChosenHero(PlayerProgressResource& progress, const std::string& heroId);
     // The hero stands still on its cell and the map takes taps again.
     void stopWalk();
     void placeHeroView();
