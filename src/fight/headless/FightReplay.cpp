@@ -40,11 +40,24 @@ const std::pair<const char*, FightDriver::Outcome> kOutcomes[] = {{"won", FightD
                                                                   {"unfinished", FightDriver::Outcome::Unfinished},
                                                                   {"not played", FightDriver::Outcome::NotPlayed}};
 
-const char* phaseName(Phase phase) {
-    for (const auto& [name, p] : kPhases)
-        if (p == phase)
+// The name a table gives the value; `fallback` for a value it lacks.
+template <class Value, std::size_t N>
+const char* nameIn(const std::pair<const char*, Value> (&table)[N], Value value, const char* fallback) {
+    for (const auto& [name, v] : table)
+        if (v == value)
             return name;
-    return "began";
+    return fallback;
+}
+
+// The value a table gives the name; false (and `value` left alone) for a name it lacks.
+template <class Value, std::size_t N>
+bool valueIn(const std::pair<const char*, Value> (&table)[N], const std::string& name, Value& value) {
+    for (const auto& [n, v] : table)
+        if (name == n) {
+            value = v;
+            return true;
+        }
+    return false;
 }
 
 std::string hex(std::uint64_t value) {
@@ -95,10 +108,7 @@ private:
 } // namespace
 
 const char* FightReplay::outcomeName(FightDriver::Outcome outcome) {
-    for (const auto& [name, o] : kOutcomes)
-        if (o == outcome)
-            return name;
-    return "unfinished";
+    return nameIn(kOutcomes, outcome, "unfinished");
 }
 
 std::string FightReplay::toJson() const {
@@ -138,7 +148,7 @@ std::string FightReplay::toJson() const {
     for (const Touch& t : touches) {
         w.StartArray();
         w.Int(t.frame);
-        w.String(phaseName(t.phase));
+        w.String(nameIn(kPhases, t.phase, "began"));
         w.Int(t.id);
         w.Double(static_cast<double>(t.x));
         w.Double(static_cast<double>(t.y));
@@ -235,13 +245,7 @@ std::optional<FightReplay> FightReplay::parse(const std::string& text, const std
                 touch.x = static_cast<float>(t[3].GetDouble());
                 touch.y = static_cast<float>(t[4].GetDouble());
                 const std::string phase = t[1].GetString();
-                bool known = false;
-                for (const auto& [name, p] : kPhases)
-                    if (phase == name) {
-                        touch.phase = p;
-                        known = true;
-                    }
-                if (!known)
+                if (!valueIn(kPhases, phase, touch.phase))
                     problem = at + " has no phase " + phase;
                 if (touch.frame < 0 || (!replay.touches.empty() && touch.frame < replay.touches.back().frame))
                     problem = at + " comes before the touch ahead of it";
@@ -255,13 +259,7 @@ std::optional<FightReplay> FightReplay::parse(const std::string& text, const std
         } else {
             End e;
             const std::string outcome = r.text(*end, "outcome");
-            bool known = false;
-            for (const auto& [name, o] : kOutcomes)
-                if (outcome == name) {
-                    e.outcome = o;
-                    known = true;
-                }
-            if (!known)
+            if (!valueIn(kOutcomes, outcome, e.outcome))
                 r.fail("\"end\" has no outcome " + outcome);
             e.turns = r.whole(*end, "turns");
             e.coins = r.whole(*end, "coins");
