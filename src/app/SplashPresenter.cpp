@@ -4,7 +4,7 @@
 
 #include "actions/ActionWrapper.h"
 #include "actions/InfinitySequence.h"
-#include "actions/LambdaAction.h"
+#include "actions/StepActs.h"
 #include "platform/AnalyticWrapper.h"
 #include "resources/LevelState.h"
 #include "resources/PlayerProgressResource.h"
@@ -19,10 +19,7 @@ SplashPresenter::SplashPresenter(ASplashView* view) : view_(view) {
 
 void SplashPresenter::init() {
     AnalyticWrapper::logScreen(kScreenName);
-    setGameplaySequence(InfinitySequence::create({getDelay(kDelay), LambdaAction::create([this](float) {
-                                                      goTo();
-                                                      return true;
-                                                  })}));
+    setGameplaySequence(InfinitySequence::create({getDelay(kDelay), StepActs::once([this] { goTo(); })}));
 }
 
 void SplashPresenter::update(float dt) {
@@ -31,7 +28,7 @@ void SplashPresenter::update(float dt) {
 
 void SplashPresenter::onClick() {
     AnalyticWrapper::logViewItemChecked(kClickItem);
-    setGameplaySequence(LambdaAction::create([](float) { return true; }));
+    setGameplaySequence(StepActs::once([] {}));
     goTo();
 }
 

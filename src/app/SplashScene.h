@@ -3,6 +3,7 @@
 #include "app/ASplashView.h"
 
 #include "fight/MapSceneFactory.h"
+#include "fight/WorldPlayPresenter.h"
 #include "toolkit/BaseWhiteLayer.h"
 
 #include <map>
@@ -27,7 +28,7 @@ public:
     static constexpr const char* kScreenName = "SplashScene";
     static constexpr const char* kSplashImage = "splash.png";
     static constexpr const char* kLocationId = "game.quorvantile.location1";
-    static constexpr const char* kTutorialLevel = "loc1.tutorial";
+    static constexpr const char* kTutorialLevel = WorldPlayPresenter::kTutorialLevel;
     static constexpr const char* kLocationArg = "location";
 
     // An engine scene holding a splash screen; the arguments are not used. `toMap` builds the

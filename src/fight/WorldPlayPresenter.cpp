@@ -22,7 +22,6 @@
 
 namespace {
 
-const char* const kTutorialLevel = "loc1.tutorial";
 const char* const kDefaultHero = "hero1";
 const char* const kUndefResultName = "<undef>";
 constexpr int32_t kResultScore = 100;

@@ -37,6 +37,8 @@ public:
     static constexpr float kMinDragLength = 320.0f;
     static constexpr float kMinAngle = 0.3f;
     static constexpr float kMaxAngle = 2.8415926f;
+    // The level that teaches aiming: it starts with the aiming hint.
+    static constexpr const char* kTutorialLevel = "loc1.tutorial";
 
     // `scale` is screen pixels per physics unit; the origin is the screen position of the
     // physics origin.

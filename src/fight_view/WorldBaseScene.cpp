@@ -11,7 +11,6 @@
 #include "engine/scene/Director.h"
 
 #include <cassert>
-#include <set>
 
 bool WorldBaseScene::init() {
     if (!BaseLayer::init())
@@ -40,10 +39,8 @@ engine::Node* WorldBaseScene::getLayer(const std::string& name) const {
     if (it == layers_.end()) {
         gameAssert("No layer %s in WorldBaseScene::getLayer", name.c_str());
         // A layer name comes from the data files: say once per name why nothing shows.
-        static std::set<std::string> told;
-        if (told.insert(name).second)
-            engine::logAt(engine::LogLevel::Warning, "fight screen: no layer \"%s\"; what goes there is not shown",
-                          name.c_str());
+        engine::logOnce(engine::LogLevel::Warning, "fight screen: no layer \"%s\"; what goes there is not shown",
+                        name.c_str());
         return nullptr;
     }
     return it->second;
@@ -67,11 +64,8 @@ AB2BaseSprite* WorldBaseScene::createSprite(BaseDef* def) {
 }
 
 void WorldBaseScene::addChild(engine::Node*) {
-    static bool told = false;
-    if (!told)
-        engine::logAt(engine::LogLevel::Warning, "fight screen: a node added to the screen itself is dropped; "
-                                                 "nodes go into a layer");
-    told = true;
+    engine::logOnce(engine::LogLevel::Warning,
+                    "fight screen: a node added to the screen itself is dropped; nodes go into a layer");
 }
 
 void WorldBaseScene::addChild(engine::Node* child, int) {

@@ -13,7 +13,7 @@
 #include "actions/ActionWrapper.h"
 #include "actions/InfinitySequence.h"
 #include "actions/InfinitySpawn.h"
-#include "actions/LambdaAction.h"
+#include "actions/StepActs.h"
 #include "actions/TimeAction.h"
 #include "app/ScaledValue.h"
 #include "app/UniResourcesHelper.h"
@@ -38,11 +38,10 @@ namespace {
 constexpr std::uint8_t kGhostOpacity = 128;
 
 // A step that shows a node, fully transparent, and is done at once.
-LambdaAction* showTransparent(engine::Node* node) {
-    return LambdaAction::create([node](float) {
+BaseAction* showTransparent(engine::Node* node) {
+    return StepActs::once([node] {
         node->setVisible(true);
         node->setOpacity(0);
-        return true;
     });
 }
 
@@ -174,7 +173,7 @@ void WorldPlayScene::createPresenter() {
 }
 
 APlayPresenter* WorldPlayScene::getPresenter() const {
-    return dynamic_cast<APlayPresenter*>(touchHandler_);
+    return presenter_.get();
 }
 
 void WorldPlayScene::update(float dt) {
@@ -228,9 +227,8 @@ void WorldPlayScene::showPause() {
         paused_ = false;
     });
     const std::function<void()> closePause = [this] {
-        pausePopup_->hide();
+        closePopup(pausePopup_);
         handleBack();
-        backShadow_->setVisible(false);
         paused_ = false;
     };
     backAction_.set(closePause);
@@ -310,16 +308,10 @@ void WorldPlayScene::playTutorialAnimation(engine::Vec2 from, engine::Vec2 to) {
         InfinitySpawnOr::create({
             fingerMove,
             InfinitySequence::create({showTransparent(finger), fingerIn, getDelay(1.0f), fingerOut,
-                                      LambdaAction::create([finger](float) {
-                                          finger->setVisible(false);
-                                          return true;
-                                      })}),
+                                      StepActs::once([finger] { finger->setVisible(false); })}),
             arrowGrows,
         }),
-        LambdaAction::create([this](float) {
-            updateArrow({0.0f, 0.0f}, 0.0f, 0.0f, false);
-            return true;
-        }),
+        StepActs::once([this] { updateArrow({0.0f, 0.0f}, 0.0f, 0.0f, false); }),
         InfinitySpawnAnd::create({
             ghostMove,
             InfinitySequence::create({showTransparent(barrelShadow_), ghostIn, getDelay(1.0f), ghostOut}),

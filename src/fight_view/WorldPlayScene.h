@@ -90,7 +90,7 @@ public:
     // own step is deleted when the step is over.
     void deleteHud(HudElement* element);
 
-    // The presenter, seen through the touch handler; none without one.
+    // The presenter; none while it is being destroyed.
     APlayPresenter* getPresenter() const;
     WorldPlayPresenter* getWorldPlayPresenter() const { return presenter_.get(); }
     const std::string& getLocationId() const { return locationId_; }

@@ -52,7 +52,7 @@ TemplatesResource& templatesResource() {
     return ResourcesPool::getInstance().getResource<TemplatesResource>(ResourcesPool::kTemplates, "");
 }
 
-// A fresh hero definition with its level table at `level`; none for an unknown hero.
+// A fresh hero definition; none for an unknown hero.
 std::unique_ptr<HeroDef> heroDefinition(const std::string& heroId) {
     std::unique_ptr<BaseDef> def = templatesResource().create(SpriteType::Hero, heroId);
     auto* hero = dynamic_cast<HeroDef*>(def.get());
@@ -62,15 +62,19 @@ std::unique_ptr<HeroDef> heroDefinition(const std::string& heroId) {
     return std::unique_ptr<HeroDef>(hero);
 }
 
-void setLevel(HeroDef& def, float level) {
-    if (def.updatableDef)
-        def.updatableDef->setCurrentLevel(level);
-}
-
 // The owned level of a hero, 0 for a hero not owned.
 float ownedLevel(const PlayerProgressResource& progress, const std::string& heroId) {
     const HeroProgressObject* owned = progress.getHeroProgress(heroId);
     return owned ? owned->level : 0.0f;
+}
+
+// A fresh hero definition with its level table at the hero's owned level; none for an
+// unknown hero.
+std::unique_ptr<HeroDef> heroAtOwnedLevel(const PlayerProgressResource& progress, const std::string& heroId) {
+    std::unique_ptr<HeroDef> def = heroDefinition(heroId);
+    if (def && def->updatableDef)
+        def->updatableDef->setCurrentLevel(ownedLevel(progress, heroId));
+    return def;
 }
 
 // A fallback of the map build: told once per cause.
@@ -222,28 +226,20 @@ void GameMapPresenter::loadHero(PlayerProgressResource& progress) {
 
 BasePixel* GameMapPresenter::heroCell(const PlayerProgressResource& progress, bool hasStart,
                                       engine::Vec2 start) const {
-    auto inGrid = [this](BasePixel* cell) {
-        if (!cell)
-            return false;
-        const engine::Vec3 p = cell->getPosition();
-        return factory_->getBasePixel(static_cast<int32_t>(p.x), static_cast<int32_t>(p.y)) == cell;
-    };
+    auto inGrid = [this](BasePixel* cell) { return cell && cellAt(cell->getPosition().xy()) == cell; };
     // A cell that can be entered and from which a walk can start.
     auto standable = [&](BasePixel* cell) {
         return inGrid(cell) && cell->weight() >= 0 && cell->getActiveUnit() && cell->getActiveType() != eLevel;
     };
-    auto at = [this](engine::Vec2 p) {
-        return factory_->getBasePixel(static_cast<int32_t>(p.x), static_cast<int32_t>(p.y));
-    };
     if (const LocProgress* saved = progress.getLocProgress()) {
-        if (BasePixel* cell = at(saved->position); standable(cell))
+        if (BasePixel* cell = cellAt(saved->position); standable(cell))
             return cell;
         logOnce("the saved cell (" + std::to_string(static_cast<int>(saved->position.x)) + ", " +
                 std::to_string(static_cast<int>(saved->position.y)) + ") of location " + locationId_ +
                 " cannot be stood on; the hero starts elsewhere");
     }
     if (hasStart)
-        if (BasePixel* cell = at(start); standable(cell))
+        if (BasePixel* cell = cellAt(start); standable(cell))
             return cell;
     for (const auto& cell : cells_)
         if (standable(cell.get()))
@@ -252,6 +248,10 @@ BasePixel* GameMapPresenter::heroCell(const PlayerProgressResource& progress, bo
         if (inGrid(cell.get()) && cell->weight() >= 0)
             return cell.get();
     return nullptr;
+}
+
+BasePixel* GameMapPresenter::cellAt(engine::Vec2 position) const {
+    return factory_->getBasePixel(static_cast<int32_t>(position.x), static_cast<int32_t>(position.y));
 }
 
 void GameMapPresenter::reloadHero(PlayerProgressResource& progress) {
@@ -335,10 +335,7 @@ BaseAction* whileWalking(const uint32_t& current, uint32_t id, BaseAction* actio
 } // namespace
 
 void GameMapPresenter::handleBasePixelClicked(const std::vector<BasePixel*>& cells) {
-    BasePixel* start = nullptr;
-    if (hero_)
-        start = factory_->getBasePixel(static_cast<int32_t>(hero_->getPosition().x),
-                                       static_cast<int32_t>(hero_->getPosition().y));
+    BasePixel* start = hero_ ? cellAt(hero_->getPosition().xy()) : nullptr;
     std::vector<BasePixel*> path = astar2::find(start, cells);
     std::reverse(path.begin(), path.end());
     if (path.empty()) {
@@ -447,12 +444,11 @@ void GameMapPresenter::onHeroesBtnClicked() {
 void GameMapPresenter::heroSelected(std::string heroId) {
     AnalyticWrapper::logViewItemChecked("map_scene_hero_selected");
     PlayerProgressResource& progress = progressResource();
-    std::unique_ptr<HeroDef> def = heroDefinition(heroId);
+    std::unique_ptr<HeroDef> def = heroAtOwnedLevel(progress, heroId);
     if (!def)
         return;
     const bool owned = progress.isHeroGained(heroId);
     const bool current = heroId == currentHeroId(progress);
-    setLevel(*def, ownedLevel(progress, heroId));
     // A hero not owned is offered for sale even when it is the current one (a new player's
     // starter hero): offered an upgrade, which only owned heroes get, it could never be raised.
     const HeroPopupType type = !owned ? eHeroBuy : current ? eHeroUpgrade : eHeroUseAndUpgrade;
@@ -463,28 +459,24 @@ void GameMapPresenter::heroSelected(std::string heroId) {
 void GameMapPresenter::onHeroBuyClicked(std::string heroId) {
     AnalyticWrapper::logViewItemChecked("map_scene_hero_buy");
     PlayerProgressResource& progress = progressResource();
-    std::unique_ptr<HeroDef> def = heroDefinition(heroId);
     if (!progress.buyHero(heroId))
         return;
     progress.setCurrentHero(heroId);
-    showChosenHero(progress, heroId, def.get());
+    showChosenHero(progress, heroId);
 }
 
 void GameMapPresenter::onHeroeUseClicked(std::string heroId) {
     AnalyticWrapper::logViewItemChecked("map_scene_hero_use");
     PlayerProgressResource& progress = progressResource();
-    std::unique_ptr<HeroDef> def = heroDefinition(heroId);
     if (progress.isHeroGained(heroId))
         progress.setCurrentHero(heroId);
-    showChosenHero(progress, heroId, def.get());
+    showChosenHero(progress, heroId);
 }
 
-void GameMapPresenter::showChosenHero(PlayerProgressResource& progress, const std::string& heroId, HeroDef* def) {
-    if (def) {
-        setLevel(*def, ownedLevel(progress, heroId));
-        if (view_)
-            view_->updateHeroDetailsPopup(def, eHeroUpgrade);
-    }
+void GameMapPresenter::showChosenHero(PlayerProgressResource& progress, const std::string& heroId) {
+    std::unique_ptr<HeroDef> def = heroAtOwnedLevel(progress, heroId);
+    if (def && view_)
+        view_->updateHeroDetailsPopup(def.get(), eHeroUpgrade);
     reloadHero(progress);
 }
 
@@ -493,11 +485,10 @@ void GameMapPresenter::onHeroeUpClicked(std::string heroId) {
     PlayerProgressResource& progress = progressResource();
     if (!progress.upgradeHero(heroId))
         return;
-    std::unique_ptr<HeroDef> def = heroDefinition(heroId);
+    std::unique_ptr<HeroDef> def = heroAtOwnedLevel(progress, heroId);
     if (!def)
         return;
     const float level = ownedLevel(progress, heroId);
-    setLevel(*def, level);
     if (view_)
         view_->updateHeroDetailsPopup(def.get(), eHeroUpgrade);
     const float price = def->updatableDef ? def->updatableDef->getPropsForLevel(level).price.coins : 0.0f;

@@ -17,7 +17,6 @@ class AUnitView;
 class BasePixel;
 class BaseSpriteDef;
 class BaseUnit;
-class HeroDef;
 class HeroUnit;
 class PixelFactory;
 class PlayerProgressResource;
@@ -98,10 +97,12 @@ private:
     // The cell the hero stands on: the saved one, else the map's start, else the first cell
     // that can be entered; none on a map without cells.
     BasePixel* heroCell(const PlayerProgressResource& progress, bool hasStart, engine::Vec2 start) const;
+    // The grid cell at a grid position, none off the grid.
+    BasePixel* cellAt(engine::Vec2 position) const;
     static std::string currentHeroId(const PlayerProgressResource& progress);
     // After a buy or a use: the details popup shows the hero (none: no popup) at its owned
     // level, offered its upgrade, and the map shows the current hero.
-    void showChosenHero(PlayerProgressResource& progress, const std::string& heroId, HeroDef* def);
+    void showChosenHero(PlayerProgressResource& progress, const std::string& heroId);
     // The hero stands still on its cell and the map takes taps again.
     void stopWalk();
     void placeHeroView();

@@ -7,6 +7,7 @@
 #include "fight_view/FightArrow.h"
 #include "fight_view/LosePopup2.h"
 #include "fight_view/PausePopup2.h"
+#include "fight_view/ScreenPicture.h"
 #include "fight_view/WinPopup2.h"
 #include "fight_view/WorldPlayScene.h"
 
@@ -21,6 +22,7 @@
 #include "platform/desktop/DesktopPlatformBridge.h"
 #include "support/Gestures.h"
 #include "support/HeadlessDirector.h"
+#include "support/LogCapture.h"
 #include "support/PngFixture.h"
 
 #include <cmath>
@@ -432,6 +434,26 @@ TEST_F(WorldPlaySceneTest, MissingPicturesDrawNothingAndTheFightGoesOn) {
     launchUp();
     frames(120);
     EXPECT_TRUE(screen->isRunning());
+}
+
+TEST_F(WorldPlaySceneTest, EachFallbackIsLoggedOncePerCause) {
+    testkit::LogCapture log;
+    open("arena.win");
+    EXPECT_EQ(log.count("fight screen: no picture 2_fight_back.png;"), 1) << log.text();
+    createScreenPicture("2_fight_back.png");
+    createScreenPicture("no_such_picture.png");
+    EXPECT_EQ(log.count("fight screen: no picture 2_fight_back.png;"), 1) << log.text();
+    EXPECT_EQ(log.count("fight screen: no picture no_such_picture.png;"), 1) << log.text();
+
+    engine::RefPtr<engine::Node> stray(engine::Node::create());
+    for (int i = 0; i < 3; ++i) {
+        screen->addNode(stray.get(), "no_such_layer");
+        screen->addNode(stray.get(), "another_missing_layer");
+        screen->addChild(stray.get());
+    }
+    EXPECT_EQ(log.count("fight screen: no layer \"no_such_layer\""), 1) << log.text();
+    EXPECT_EQ(log.count("fight screen: no layer \"another_missing_layer\""), 1) << log.text();
+    EXPECT_EQ(log.count("fight screen: a node added to the screen itself is dropped"), 1) << log.text();
 }
 
 TEST_F(WorldPlaySceneTest, TheAimingHintRunsFourSecondsThenLeavesNothingBehind) {

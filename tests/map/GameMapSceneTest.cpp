@@ -13,6 +13,7 @@
 #include "fight_view/WorldPlayScene.h"
 
 #include "actions/LambdaAction.h"
+#include "engine/base/RefPtr.h"
 #include "engine/events/Event.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Button.h"
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 namespace {
@@ -141,6 +143,33 @@ TEST_F(GameMapSceneTest, TheCoinsCounterCountsUpWhileTheCoinsFly) {
     EXPECT_NE(seen.back().find("37"), std::string::npos);
     EXPECT_EQ(seen.size(), 13u);  // 25, then each of 26 … 37 as the steps pass it
     EXPECT_EQ(map.getHudCount(), 0u);
+}
+
+TEST_F(GameMapSceneTest, CoinsLandOnTheCoinsCounterAndJewelsOnTheJewelsCounter) {
+    GameMapScene& map = open({{"lvl_coins", "2"}, {"lvl_gems", "3"}});
+    auto landing = [&](const SingleResourceWidget* counter) {
+        return map.convertToNodeSpace(counter->convertToWorldSpace(counter->getResPoint()));
+    };
+    const engine::Vec2 coins = landing(map.getTopBar()->getCoinsCounter());
+    const engine::Vec2 jewels = landing(map.getTopBar()->getGemsCounter());
+    ASSERT_GT(coins.distance(jewels), 10.0f);
+    // Every flying picture, kept past its flight to read where it ended.
+    std::map<const engine::Node*, engine::RefPtr<engine::Node>> flown;
+    for (int i = 0; i < 120; ++i) {
+        frames(1);
+        for (engine::Node* child : map.getChildren())
+            if (child->getLocalZOrder() == GameMapScene::kFlyingCoinZ)
+                flown.emplace(child, engine::RefPtr<engine::Node>(child));
+    }
+    ASSERT_EQ(flown.size(), 5u);
+    int onCoins = 0, onJewels = 0;
+    for (const auto& [node, picture] : flown) {
+        EXPECT_EQ(picture->getParent(), nullptr);
+        onCoins += picture->getPosition().distance(coins) < 0.5f;
+        onJewels += picture->getPosition().distance(jewels) < 0.5f;
+    }
+    EXPECT_EQ(onCoins, 2);
+    EXPECT_EQ(onJewels, 3);
 }
 
 TEST_F(GameMapSceneTest, WithoutCoinsEarnedTheCounterRunsAndNoCoinFlies) {

@@ -2,6 +2,7 @@
 
 #include "fight/GameplayCore.h"
 #include "fight/WorldPlayPresenter.h"
+#include "fight/headless/Fnv1a.h"
 #include "fight/headless/PositionHash.h"
 
 #include "app/UniResourcesHelper.h"
@@ -39,25 +40,30 @@ const std::pair<const char*, FightDriver::Outcome> kOutcomes[] = {{"won", FightD
                                                                   {"unfinished", FightDriver::Outcome::Unfinished},
                                                                   {"not played", FightDriver::Outcome::NotPlayed}};
 
-const char* phaseName(Phase phase) {
-    for (const auto& [name, p] : kPhases)
-        if (p == phase)
+// The name a table gives the value; `fallback` for a value it lacks.
+template <class Value, std::size_t N>
+const char* nameIn(const std::pair<const char*, Value> (&table)[N], Value value, const char* fallback) {
+    for (const auto& [name, v] : table)
+        if (v == value)
             return name;
-    return "began";
+    return fallback;
+}
+
+// The value a table gives the name; false (and `value` left alone) for a name it lacks.
+template <class Value, std::size_t N>
+bool valueIn(const std::pair<const char*, Value> (&table)[N], const std::string& name, Value& value) {
+    for (const auto& [n, v] : table)
+        if (name == n) {
+            value = v;
+            return true;
+        }
+    return false;
 }
 
 std::string hex(std::uint64_t value) {
     char text[24];
     std::snprintf(text, sizeof text, "%016" PRIx64, value);
     return text;
-}
-
-std::uint64_t fnv(const std::string& bytes, std::uint64_t value = 0xcbf29ce484222325ull) {
-    for (const unsigned char c : bytes) {
-        value ^= c;
-        value *= 0x100000001b3ull;
-    }
-    return value;
 }
 
 // Reads members of a replay file, remembering the first that is missing or wrong.
@@ -102,10 +108,7 @@ private:
 } // namespace
 
 const char* FightReplay::outcomeName(FightDriver::Outcome outcome) {
-    for (const auto& [name, o] : kOutcomes)
-        if (o == outcome)
-            return name;
-    return "unfinished";
+    return nameIn(kOutcomes, outcome, "unfinished");
 }
 
 std::string FightReplay::toJson() const {
@@ -145,7 +148,7 @@ std::string FightReplay::toJson() const {
     for (const Touch& t : touches) {
         w.StartArray();
         w.Int(t.frame);
-        w.String(phaseName(t.phase));
+        w.String(nameIn(kPhases, t.phase, "began"));
         w.Int(t.id);
         w.Double(static_cast<double>(t.x));
         w.Double(static_cast<double>(t.y));
@@ -242,13 +245,7 @@ std::optional<FightReplay> FightReplay::parse(const std::string& text, const std
                 touch.x = static_cast<float>(t[3].GetDouble());
                 touch.y = static_cast<float>(t[4].GetDouble());
                 const std::string phase = t[1].GetString();
-                bool known = false;
-                for (const auto& [name, p] : kPhases)
-                    if (phase == name) {
-                        touch.phase = p;
-                        known = true;
-                    }
-                if (!known)
+                if (!valueIn(kPhases, phase, touch.phase))
                     problem = at + " has no phase " + phase;
                 if (touch.frame < 0 || (!replay.touches.empty() && touch.frame < replay.touches.back().frame))
                     problem = at + " comes before the touch ahead of it";
@@ -262,13 +259,7 @@ std::optional<FightReplay> FightReplay::parse(const std::string& text, const std
         } else {
             End e;
             const std::string outcome = r.text(*end, "outcome");
-            bool known = false;
-            for (const auto& [name, o] : kOutcomes)
-                if (outcome == name) {
-                    e.outcome = o;
-                    known = true;
-                }
-            if (!known)
+            if (!valueIn(kOutcomes, outcome, e.outcome))
                 r.fail("\"end\" has no outcome " + outcome);
             e.turns = r.whole(*end, "turns");
             e.coins = r.whole(*end, "coins");
@@ -298,11 +289,12 @@ std::string FightReplay::versionOf(const std::string& location, const std::strin
         return {};
     const LevelResource& resource = pool.getResource<LevelResource>(ResourcesPool::kLevel, found->second.levels.at(level));
     const auto& files = engine::FileUtils::getInstance();
-    std::uint64_t value = fnv(files.getStringFromFile(resource.path));
+    Fnv1a hash;
+    hash.add(files.getStringFromFile(resource.path));
     const std::string templates = resource.templates.empty() ? "GameObjects/Templates.json"
                                                              : "GameObjects/" + resource.templates;
-    value = fnv(files.getStringFromFile(templates), value);
-    return hex(value);
+    hash.add(files.getStringFromFile(templates));
+    return hex(hash.value());
 }
 
 std::string FightReplay::contentProblem() const {

@@ -8,10 +8,8 @@
 #include <cstring>
 
 void PositionHash::add(std::uint32_t word) {
-    for (int i = 0; i < 4; ++i) {
-        value_ ^= (word >> (8 * i)) & 0xffu;
-        value_ *= 0x100000001b3ull;
-    }
+    for (int i = 0; i < 4; ++i)
+        fnv_.add(static_cast<unsigned char>(word >> (8 * i)));
 }
 
 void PositionHash::add(float x) {

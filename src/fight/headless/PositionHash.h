@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fight/headless/Fnv1a.h"
+
 #include <cstdint>
 
 class WorldPlayPresenter;
@@ -12,11 +14,11 @@ public:
     void add(std::uint32_t word);
     void add(float x);
     void addWorld(WorldPlayPresenter& world);
-    std::uint64_t value() const { return value_; }
+    std::uint64_t value() const { return fnv_.value(); }
 
     // The hash of the fight's state as it stands.
     static std::uint64_t of(WorldPlayPresenter& world);
 
 private:
-    std::uint64_t value_ = 0xcbf29ce484222325ull;
+    Fnv1a fnv_;
 };
