@@ -102,13 +102,16 @@ SimRecord recordOf(Played& played, std::vector<float> aims) {
     return record;
 }
 
-// Ends the fight's replay where the fight ended and writes it, when one is asked for.
-void writeReplay(const SimSetup& setup, Played& played, SimRecord& record) {
+// The record of a fight played as far as it goes, its replay ended there and written when one
+// is asked for.
+SimRecord finish(const SimSetup& setup, Played& played, std::vector<float> aims) {
+    SimRecord record = recordOf(played, std::move(aims));
     if (setup.replayFile.empty())
-        return;
+        return record;
     played.recorder->finish(record.outcome);
     played.replay->contentVersion = FightReplay::versionOf(setup.location, setup.level);
     played.replay->save(setup.replayFile, record.replayError);
+    return record;
 }
 
 // How good a fight's state is for the player: a win beats everything (a quicker one more),
@@ -140,9 +143,7 @@ SimRecord playOnce(const SimSetup& setup, std::uint32_t seed, const std::string&
             return aims.back();
         },
         setup.frameLimit, -1);
-    SimRecord record = recordOf(played, std::move(aims));
-    writeReplay(setup, played, record);
-    return record;
+    return finish(setup, played, std::move(aims));
 }
 
 // Best of N: each turn, every candidate angle is played on its own copy of the fight; a Box2D
@@ -160,11 +161,8 @@ SimRecord playBestOf(const SimSetup& setup, std::uint32_t seed, const std::strin
         for (int candidate = 0; candidate < setup.aim.samples; ++candidate) {
             Played copy = startFight(setup, seed, writableFolder);
             playOn(copy, [&](int t) { return chosen[static_cast<std::size_t>(t)]; }, setup.frameLimit, turn);
-            if (ended(copy.last.outcome) || copy.frames >= setup.frameLimit || copy.turns < turn) {
-                SimRecord record = recordOf(copy, chosen);
-                writeReplay(setup, copy, record);
-                return record;
-            }
+            if (ended(copy.last.outcome) || copy.frames >= setup.frameLimit || copy.turns < turn)
+                return finish(setup, copy, chosen);
             const float aim = candidate == 0 ? LowestEnemyAim(copy.driver->presenter())(turn) : angles.next();
             playOn(copy, [aim](int) { return aim; }, setup.frameLimit, 1);
             const double score = scoreOf(copy);
@@ -176,11 +174,8 @@ SimRecord playBestOf(const SimSetup& setup, std::uint32_t seed, const std::strin
             }
         }
         chosen.push_back(bestAim);
-        if (ended(best->last.outcome) || best->frames >= setup.frameLimit || best->last.turns == 0) {
-            SimRecord record = recordOf(*best, chosen);
-            writeReplay(setup, *best, record);
-            return record;
-        }
+        if (ended(best->last.outcome) || best->frames >= setup.frameLimit || best->last.turns == 0)
+            return finish(setup, *best, chosen);
     }
 }
 
