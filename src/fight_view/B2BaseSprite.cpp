@@ -110,10 +110,10 @@ BaseAction* B2BaseSprite::showPoints(int points) {
     label->setString(std::to_string(points));
     label->setPosition(middle());
     label->setOpacity(0);
-    BaseAction* fadeIn = startOn(label, engine::FadeIn::create(1.0f));
+    BaseAction* fadeIn = startedOn(label, engine::FadeIn::create(1.0f));
     label->setOpacity(255);
-    BaseAction* fadeOut = startOn(label, engine::FadeOut::create(0.5f));
-    BaseAction* rise = startOn(label, engine::MoveBy::create(2.0f, engine::Vec2{0.0f, 130.0f}));
+    BaseAction* fadeOut = startedOn(label, engine::FadeOut::create(0.5f));
+    BaseAction* rise = startedOn(label, engine::MoveBy::create(2.0f, engine::Vec2{0.0f, 130.0f}));
     return InfinitySequence::create({
         StepActs::once([label] { label->setVisible(true); }),
         InfinitySpawnAnd::create({

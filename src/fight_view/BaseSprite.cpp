@@ -130,23 +130,19 @@ void BaseSprite::placeParts(engine::Vec2 at) {
         part.container->setPosition(at);
 }
 
-ActionWrapper* BaseSprite::startOn(engine::Node* node, engine::FiniteTimeAction* action) {
-    return startedOn(node, action);
-}
-
 ActionWrapper* BaseSprite::fadeIn(const std::string& part, float duration) {
     engine::Node* node = namedNode(part);
     if (!node)
         return getDelay(duration);
     node->setOpacity(0);
-    return startOn(node, engine::FadeIn::create(duration));
+    return startedOn(node, engine::FadeIn::create(duration));
 }
 
 ActionWrapper* BaseSprite::fadeOut(const std::string& part, float duration) {
     engine::Node* node = namedNode(part);
     if (!node)
         return getDelay(duration);
-    return startOn(node, engine::FadeOut::create(duration));
+    return startedOn(node, engine::FadeOut::create(duration));
 }
 
 ActionWrapper* BaseSprite::scaleFromTo(const std::string& part, float duration, float from, float to,
@@ -155,7 +151,7 @@ ActionWrapper* BaseSprite::scaleFromTo(const std::string& part, float duration, 
     if (!node)
         return getDelay(duration);
     node->setScale(from);
-    return startOn(node, eased(engine::ScaleTo::create(duration, to), easing));
+    return startedOn(node, eased(engine::ScaleTo::create(duration, to), easing));
 }
 
 ActionWrapper* BaseSprite::skewTo(const std::string& part, float duration, float x, float y, Easing easing) {
@@ -164,7 +160,7 @@ ActionWrapper* BaseSprite::skewTo(const std::string& part, float duration, float
         return getDelay(duration);
     node->setSkewX(0.0f);
     node->setSkewY(0.0f);
-    return startOn(node, eased(engine::SkewBy::create(duration, x, y), easing));
+    return startedOn(node, eased(engine::SkewBy::create(duration, x, y), easing));
 }
 
 ActionWrapper* BaseSprite::translateTo(const std::string& part, float duration, float x, float y,
@@ -172,7 +168,7 @@ ActionWrapper* BaseSprite::translateTo(const std::string& part, float duration, 
     engine::Node* node = namedNode(part);
     if (!node)
         return getDelay(duration);
-    return startOn(node, eased(engine::MoveBy::create(duration, engine::Vec2{x, y}), easing));
+    return startedOn(node, eased(engine::MoveBy::create(duration, engine::Vec2{x, y}), easing));
 }
 
 void BaseSprite::remove() {

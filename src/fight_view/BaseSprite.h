@@ -14,7 +14,6 @@ class BaseSpriteDef;
 
 namespace engine {
 class Animation;
-class FiniteTimeAction;
 class Sprite;
 } // namespace engine
 
@@ -87,9 +86,6 @@ protected:
     engine::Node* namedNode(const std::string& name) const;
     // Moves every part's container to a point of the widget (the widget's origin at first).
     void placeParts(engine::Vec2 at);
-    // Starts the engine action on the node at once and wraps it, not repeating, for the
-    // caller's sequences; none without an action.
-    static ActionWrapper* startOn(engine::Node* node, engine::FiniteTimeAction* action);
     // Keeps a reference on the widget under the name; the named operations then act on it
     // when no part has that name.
     void addWidget(const std::string& name, engine::Widget* widget);
