@@ -11,7 +11,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 
-engine::Scene* SplashScene::scene(const std::map<std::string, std::string>& arguments, MapSceneFactory toMap) {
+engine::Scene* SplashScene::scene(const std::map<std::string, std::string>& arguments,
+                                  MapSceneFactory toMap) {
     engine::Scene* scene = engine::Scene::create();
     auto* screen = new SplashScene(std::move(toMap));
     if (engine::autoreleasedIfInitialised(screen, screen->init(arguments)))
@@ -50,7 +51,8 @@ void SplashScene::gotoTutorial() {
 void SplashScene::gotoMap() {
     engine::Scene* map = toMap_({{kLocationArg, kLocationId}});
     if (!map || map->getChildren().empty()) {
-        engine::logAt(engine::LogLevel::Warning, "splash: no world map screen to open; staying on the splash");
+        engine::logAt(engine::LogLevel::Warning,
+                      "splash: no world map screen to open; staying on the splash");
         return;
     }
     engine::Director::getInstance()->replaceScene(map);

@@ -208,7 +208,8 @@ void GameplayCore::bringHome(GameBody* hero, float flown) {
     GameBody* finish = world_->getPlayerFinish();
     assert(finish);
     if (!finish) {
-        engine::logOnce(engine::LogLevel::Warning, "turn: the hero flies on; there is no finish line to land it on");
+        engine::logOnce(engine::LogLevel::Warning,
+                        "turn: the hero flies on; there is no finish line to land it on");
         return;
     }
     engine::logAt(engine::LogLevel::Warning,

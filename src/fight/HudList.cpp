@@ -49,8 +49,9 @@ void HudList::removeDone() {
 }
 
 void HudList::remove(HudElement* element) {
-    const auto it = std::find_if(elements_.begin(), elements_.end(),
-                                 [element](const std::unique_ptr<HudElement>& e) { return e.get() == element; });
+    const auto it =
+        std::find_if(elements_.begin(), elements_.end(),
+                     [element](const std::unique_ptr<HudElement>& e) { return e.get() == element; });
     if (it == elements_.end())
         return;
     if (engine::Node* node = element->getNode())

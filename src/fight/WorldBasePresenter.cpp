@@ -118,8 +118,8 @@ GameBody* WorldBasePresenter::getGameBodyPresenter(BaseDef* def, AB2BaseSprite* 
     case SpriteType::Skill:
         return createConcreteGameBody(def, sprite);
     default:
-        engine::logOnce(engine::LogLevel::Warning, "bodies: \"%s\" is of no kind the arena knows; it is left out",
-                        def->uid.c_str());
+        engine::logOnce(engine::LogLevel::Warning,
+                        "bodies: \"%s\" is of no kind the arena knows; it is left out", def->uid.c_str());
         return nullptr;
     }
 }
@@ -219,9 +219,9 @@ void WorldBasePresenter::createFrame(engine::Rect frame) {
 
     FinishCreatureDef creatureFinish(width, 2.0f);
     prepareArenaDef(creatureFinish, "back_layer");
-    creatureFinish.spriteDef->addArtObject("gameplay", "main",
-                                           ArtObject(engine::Vec2::ANCHOR_MIDDLE, engine::Vec2::ZERO,
-                                                     std::string(kCreatureFinishImage)));
+    creatureFinish.spriteDef->addArtObject(
+        "gameplay", "main",
+        ArtObject(engine::Vec2::ANCHOR_MIDDLE, engine::Vec2::ZERO, std::string(kCreatureFinishImage)));
     creatureFinish_ = placeAt(creatureFinish, midX, minY + 1.75f);
 }
 

@@ -35,7 +35,8 @@ int decorationInt(int min, int max) {
 
 namespace JellyDrop {
 
-BaseAction* burst(const Particles& particles, const Paths& paths, int count, float spread, engine::Vec2 from) {
+BaseAction* burst(const Particles& particles, const Paths& paths, int count, float spread,
+                  engine::Vec2 from) {
     const std::size_t used = count == 2 ? 2 : particles.size();
     std::vector<BaseAction*> drops;
     for (std::size_t i = 0; i < used; ++i) {
@@ -44,8 +45,8 @@ BaseAction* burst(const Particles& particles, const Paths& paths, int count, flo
         const int low = static_cast<int>(path.nearest * spread);
         const int high = static_cast<int>(path.farthest * spread);
         const float dx = path.side * static_cast<float>(decorationInt(low, high));
-        drops.push_back(drop(particles[i], path.delay, scale, dx, path.rise * spread, kFlightTime, kFadeTime,
-                             from));
+        drops.push_back(
+            drop(particles[i], path.delay, scale, dx, path.rise * spread, kFlightTime, kFadeTime, from));
     }
     return InfinitySpawnAnd::create(drops);
 }

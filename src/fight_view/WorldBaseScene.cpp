@@ -39,8 +39,8 @@ engine::Node* WorldBaseScene::getLayer(const std::string& name) const {
     if (it == layers_.end()) {
         gameAssert("No layer %s in WorldBaseScene::getLayer", name.c_str());
         // A layer name comes from the data files: say once per name why nothing shows.
-        engine::logOnce(engine::LogLevel::Warning, "fight screen: no layer \"%s\"; what goes there is not shown",
-                        name.c_str());
+        engine::logOnce(engine::LogLevel::Warning,
+                        "fight screen: no layer \"%s\"; what goes there is not shown", name.c_str());
         return nullptr;
     }
     return it->second;
@@ -86,7 +86,8 @@ void WorldBaseScene::listenTouches(engine::Node* node) {
     listener->onTouchesCancelled = [this](const std::vector<engine::Touch*>& touches, engine::Event* event) {
         touchesCancelled(touches, event);
     };
-    engine::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, node);
+    engine::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener,
+                                                                                                 node);
 }
 
 void WorldBaseScene::touchesBegan(const std::vector<engine::Touch*>& touches, engine::Event* event) {

@@ -58,8 +58,9 @@ engine::Scene* WorldPlayScene::scene(const std::string& locationId, const std::s
     return scene;
 }
 
-WorldPlayScene* WorldPlayScene::create(engine::Size windowSize, int designedSize, const std::string& locationId,
-                                       const std::string& levelId, MapSceneFactory toMap) {
+WorldPlayScene* WorldPlayScene::create(engine::Size windowSize, int designedSize,
+                                       const std::string& locationId, const std::string& levelId,
+                                       MapSceneFactory toMap) {
     auto* screen = new WorldPlayScene(windowSize, designedSize, locationId, levelId, std::move(toMap));
     return engine::autoreleasedIfInitialised(screen, screen->init());
 }
@@ -117,7 +118,8 @@ void WorldPlayScene::createBackShadow() {
 }
 
 void WorldPlayScene::createPauseBtn() {
-    pauseButton_ = engine::Button::create(kPauseButtonImageName, kPauseButtonImageName, kPauseButtonImageName);
+    pauseButton_ =
+        engine::Button::create(kPauseButtonImageName, kPauseButtonImageName, kPauseButtonImageName);
     pauseButton_->setAnchorPoint({1.0f, 1.0f});
     pauseButton_->setPosition(windowSize_.width - scaledValue(100), windowSize_.height - scaledValue(100));
     pauseButton_->addClickEventListener([this](engine::Ref*) { showPause(); });
@@ -311,7 +313,9 @@ void WorldPlayScene::playTutorialAnimation(engine::Vec2 from, engine::Vec2 to) {
                                       StepActs::once([finger] { finger->setVisible(false); })}),
             arrowGrows,
         }),
-        StepActs::once([this] { updateArrow({0.0f, 0.0f}, 0.0f, 0.0f, false); }),
+        StepActs::once([this] {
+            updateArrow({0.0f, 0.0f}, 0.0f, 0.0f, false);
+        }),
         InfinitySpawnAnd::create({
             ghostMove,
             InfinitySequence::create({showTransparent(barrelShadow_), ghostIn, getDelay(1.0f), ghostOut}),

@@ -27,7 +27,8 @@ protected:
         files.purge();
         files.setDefaultResourceRootPath(root.path());
         files.setWritablePath(root.path() + "writable/");
-        auto recorder = std::make_unique<DesktopPlatformBridge>(DesktopPlatformBridge::Storage::MemoryAndFile);
+        auto recorder =
+            std::make_unique<DesktopPlatformBridge>(DesktopPlatformBridge::Storage::MemoryAndFile);
         bridge = recorder.get();
         PlatformBridge::install(std::move(recorder));
     }

@@ -1,6 +1,6 @@
+#include "app/SplashScene.h"
 #include "app/GameApplication.h"
 #include "app/SplashPresenter.h"
-#include "app/SplashScene.h"
 
 #include "fight_view/WorldPlayScene.h"
 #include "map/GameMapScene.h"
@@ -60,8 +60,8 @@ protected:
 
     void givenProgress(Tutorial tutorial) {
         if (tutorial != Tutorial::NoProgressFile) {
-            auto& progress =
-                ResourcesPool::getInstance().getResource<PlayerProgressResource>(ResourcesPool::kPlayerProgress, "");
+            auto& progress = ResourcesPool::getInstance().getResource<PlayerProgressResource>(
+                ResourcesPool::kPlayerProgress, "");
             auto attempt = [&](LevelState state) {
                 progress.addAttemptResult("loc1.tutorial", AttemptResultObject("", 0, {}, state));
             };
@@ -154,8 +154,9 @@ TEST_F(SplashSceneTest, TheFirstSceneIsTheSplashPictureOverTheWholeWindow) {
 
 TEST_F(SplashSceneTest, TheTutorialUntilItIsWonAndTheMapAfter) {
     const std::pair<Tutorial, bool> cases[] = {
-        {Tutorial::NoProgressFile, false}, {Tutorial::NeverPlayed, false}, {Tutorial::Failed, false},
-        {Tutorial::Won, true},             {Tutorial::WonThenFailed, true},
+        {Tutorial::NoProgressFile, false}, {Tutorial::NeverPlayed, false},
+        {Tutorial::Failed, false},         {Tutorial::Won, true},
+        {Tutorial::WonThenFailed, true},
     };
     for (const auto& [tutorial, toMap] : cases) {
         SCOPED_TRACE(static_cast<int>(tutorial));
@@ -234,8 +235,8 @@ TEST_F(SplashSceneTest, WithNoOtherMapTheGamesOwnMapScreenOpens) {
 
 TEST_F(SplashSceneTest, AMapThatCannotBeBuiltLeavesTheSplashAndSaysSo) {
     givenProgress(Tutorial::Won);
-    engine::Director::getInstance()->runWithScene(
-        SplashScene::scene({}, [](const std::map<std::string, std::string>&) { return engine::Scene::create(); }));
+    engine::Director::getInstance()->runWithScene(SplashScene::scene(
+        {}, [](const std::map<std::string, std::string>&) { return engine::Scene::create(); }));
     headless->stepFrames(1);
     testkit::LogCapture log;
     tapSplash();

@@ -427,7 +427,7 @@ TEST_F(MapExitTest, AFightWithoutAHeroIsReportedAndCanStillBeLeft) {
     EXPECT_EQ(presenter.getLoadFailure(), "GameObjects/fight_templates.json: no hero hero9 can be made (the "
                                           "templates of GameObjects/fight_win.json)");
     EXPECT_EQ(log.lines(), std::vector<std::string>{"level: cannot play arena.win of arena: " +
-                                                  presenter.getLoadFailure()});
+                                                    presenter.getLoadFailure()});
     EXPECT_EQ(presenter.getStatics().size(), 6u);
     runFrames(presenter, 600);
     EXPECT_FALSE(presenter.isAiming());

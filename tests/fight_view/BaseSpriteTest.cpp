@@ -263,4 +263,3 @@ TEST_F(BaseSpriteTest, ForEachNodeLetsTheFunctionAddAndRemoveNodes) {
     EXPECT_EQ(visited, (std::vector<std::string>{"", "a", "b"}));
     EXPECT_EQ(root->getChildrenCount(), 10u);
 }
-

@@ -105,19 +105,29 @@ struct PopupCase {
 
 const std::vector<PopupCase>& popupCases() {
     static const std::vector<PopupCase> cases = {
-        {"fight", [] { return FightPopup2::create(); },
+        {"fight",
+         [] { return FightPopup2::create(); },
          {{"test/fight_back.png", ""}, {"test/main_btn.png", "FIGHT"}},
-         [](SimplePopup* p, const std::string& t, const std::string& i) { static_cast<FightPopup2*>(p)->show(t, i); },
+         [](SimplePopup* p, const std::string& t, const std::string& i) {
+             static_cast<FightPopup2*>(p)->show(t, i);
+         },
          "screen_fight_popup"},
-        {"lose", [] { return LosePopup2::create(); },
+        {"lose",
+         [] { return LosePopup2::create(); },
          {{"test/second_btn.png", "MAP"}, {"test/main_btn.png", "RETRY"}},
-         [](SimplePopup* p, const std::string& t, const std::string& i) { static_cast<LosePopup2*>(p)->show(t, i); },
+         [](SimplePopup* p, const std::string& t, const std::string& i) {
+             static_cast<LosePopup2*>(p)->show(t, i);
+         },
          "screen_lose_popup"},
-        {"pause", [] { return PausePopup2::create(); },
+        {"pause",
+         [] { return PausePopup2::create(); },
          {{"test/second_btn.png", "MAP"}, {"test/main_btn.png", "CONTINUE"}},
-         [](SimplePopup* p, const std::string& t, const std::string& i) { static_cast<PausePopup2*>(p)->show(t, i); },
+         [](SimplePopup* p, const std::string& t, const std::string& i) {
+             static_cast<PausePopup2*>(p)->show(t, i);
+         },
          "screen_pause"},
-        {"win", [] { return WinPopup2::create(); },
+        {"win",
+         [] { return WinPopup2::create(); },
          {{"test/main_btn.png", "MAP"}},
          [](SimplePopup* p, const std::string& t, const std::string& i) {
              static_cast<WinPopup2*>(p)->show(t, i, 7);
@@ -142,7 +152,7 @@ TEST_F(FightPopupsTest, EachIsASquareOfTheDesignedSizeWithItsButtonsInOrder) {
             auto* button = dynamic_cast<Button*>(row[i]);
             ASSERT_NE(button, nullptr);
             // The look: the button is as large as its picture, and shows its text untranslated.
-            const Size expected = c.buttons[i].image == "test/main_btn.png"    ? Size(200, 100)
+            const Size expected = c.buttons[i].image == "test/main_btn.png"     ? Size(200, 100)
                                   : c.buttons[i].image == "test/second_btn.png" ? Size(180, 90)
                                                                                 : Size(120, 120);
             EXPECT_EQ(button->getContentSize(), expected) << i;
@@ -182,7 +192,8 @@ TEST_F(FightPopupsTest, ShowingReportsTheScreenAndShowingTwiceLeavesOneTitleAndO
 
 TEST_F(FightPopupsTest, WinPopupShowsTheCountBesideTheCoinIcon) {
     WinPopup2* popup = place(WinPopup2::create());
-    for (const auto& [coins, text] : std::vector<std::pair<int, std::string>>{{0, "0"}, {1250, "1250"}, {-3, "-3"}}) {
+    for (const auto& [coins, text] :
+         std::vector<std::pair<int, std::string>>{{0, "0"}, {1250, "1250"}, {-3, "-3"}}) {
         SCOPED_TRACE(coins);
         popup->show("You win !", "test/fight_arrow_head.png", coins);
         EXPECT_EQ(textsOf(popup->getCoinsView()), std::vector<std::string>{text});
@@ -205,7 +216,8 @@ TEST_F(FightPopupsTest, CoinsMarkupIsOneRowOfFiveCells) {
     const std::string html = WinPopup2::getCoinsHtml(1250);
     EXPECT_EQ(html.rfind("<div>            <div width='10%'></div>            <div width='40%'>", 0), 0u);
     EXPECT_NE(html.find("size='240' color='#FFFFFF'>1250</font>            </div>"), std::string::npos);
-    EXPECT_NE(html.find("<div width='30%' >                <img src='ui/2_coin_icon.png'"), std::string::npos);
+    EXPECT_NE(html.find("<div width='30%' >                <img src='ui/2_coin_icon.png'"),
+              std::string::npos);
     EXPECT_EQ(html.substr(html.size() - 14), "        </div>");
 }
 

@@ -67,8 +67,8 @@ protected:
     }
 
     WorldPlayScene& open(const std::string& level) {
-        engine::Scene* scene =
-            WorldPlayScene::scene("arena", level, [this](const std::map<std::string, std::string>& arguments) {
+        engine::Scene* scene = WorldPlayScene::scene(
+            "arena", level, [this](const std::map<std::string, std::string>& arguments) {
                 mapArguments.push_back(arguments);
                 return engine::Scene::create();
             });
@@ -80,7 +80,9 @@ protected:
 
     void frames(int count) { headless->stepFrames(count); }
     WorldPlayPresenter& presenter() { return *screen->getWorldPlayPresenter(); }
-    GameBody* hero() { return presenter().getPlayers().empty() ? nullptr : *presenter().getPlayers().begin(); }
+    GameBody* hero() {
+        return presenter().getPlayers().empty() ? nullptr : *presenter().getPlayers().begin();
+    }
     Vec2 heroOnScreen() { return dynamic_cast<B2BaseSprite*>(hero()->getSprite())->getPosition(); }
 
     void untilAiming() {
@@ -256,7 +258,9 @@ TEST_F(WorldPlaySceneTest, AnimationsThatStartOrDeleteAnimationsWhileSteppedLeav
     int laterSteps = 0, deletedSteps = 0, selfSteps = 0;
     HudElement* deleted = nullptr;
     HudElement* self = nullptr;
-    auto hud = [](auto function) { return std::make_unique<HudElement>(nullptr, LambdaAction::create(function)); };
+    auto hud = [](auto function) {
+        return std::make_unique<HudElement>(nullptr, LambdaAction::create(function));
+    };
 
     // Starts coins enough to move the list, and deletes an animation further down.
     screen->addHud(hud([&](float) {
@@ -269,12 +273,12 @@ TEST_F(WorldPlaySceneTest, AnimationsThatStartOrDeleteAnimationsWhileSteppedLeav
     engine::Node* picture = engine::Node::create();
     front->addChild(picture);
     auto selfDeleting = std::make_unique<HudElement>(picture, LambdaAction::create([&, picture](float) {
-        if (++selfSteps == 2) {
-            screen->deleteHud(self);
-            picture->setPosition(1, 2);
-        }
-        return false;
-    }));
+                                                         if (++selfSteps == 2) {
+                                                             screen->deleteHud(self);
+                                                             picture->setPosition(1, 2);
+                                                         }
+                                                         return false;
+                                                     }));
     self = selfDeleting.get();
     screen->addHud(std::move(selfDeleting));
     screen->addHud(hud([&](float) {
@@ -360,7 +364,8 @@ TEST_F(WorldPlaySceneTest, WinnersContinueReachesTheMapWithTheWinArguments) {
     frames(40);
     tapOn(screen->getWinPopup()->getContinueButton());
     ASSERT_EQ(mapArguments.size(), 1u);
-    EXPECT_EQ(mapArguments[0], (std::map<std::string, std::string>{{"lvl_win_id", "arena.win"}, {"lvl_coins", "25"}}));
+    EXPECT_EQ(mapArguments[0],
+              (std::map<std::string, std::string>{{"lvl_win_id", "arena.win"}, {"lvl_coins", "25"}}));
     EXPECT_FALSE(screen->getWinPopup()->isVisible());
     EXPECT_FALSE(screen->getBackShadow()->isVisible());
 }
@@ -386,7 +391,8 @@ TEST_F(WorldPlaySceneTest, RetryAfterALossRestartsWithTheShadowHiddenAndTheBackK
     frames(40);
     tapOn(screen->getLosePopup()->getMapButton());
     ASSERT_EQ(mapArguments.size(), 1u);
-    EXPECT_EQ(mapArguments[0], (std::map<std::string, std::string>{{"lvl_fail_id", "arena.fail"}, {"lvl_coins", "2"}}));
+    EXPECT_EQ(mapArguments[0],
+              (std::map<std::string, std::string>{{"lvl_fail_id", "arena.fail"}, {"lvl_coins", "2"}}));
 }
 
 TEST_F(WorldPlaySceneTest, ACancelledTouchReachesThePresenterAsACancellation) {

@@ -25,8 +25,9 @@ namespace {
 
 // A definition of a kind the factory has no body for: it stays out of the arena.
 GameBody* noBody(const BaseDef& def, const char* what) {
-    engine::logOnce(engine::LogLevel::Warning, "bodies: %s \"%s\" is of kind %d, which has no body; it is left out",
-                    what, def.uid.c_str(), static_cast<int>(def.subtype));
+    engine::logOnce(engine::LogLevel::Warning,
+                    "bodies: %s \"%s\" is of kind %d, which has no body; it is left out", what,
+                    def.uid.c_str(), static_cast<int>(def.subtype));
     return nullptr;
 }
 

@@ -49,8 +49,9 @@ FightDriver::FightDriver(int scale, int windowWidth, int windowHeight)
     engine::Vec2 o = origin();
     view_ = std::make_unique<HeadlessPlayView>(static_cast<float>(scale), o);
     // Whole pixels, as the fight screen places it.
-    presenter_ = std::make_unique<WorldPlayPresenter>(view_.get(), scale, static_cast<int>(0.5f * static_cast<float>(windowWidth)),
-                                                      static_cast<int>(0.5f * static_cast<float>(windowHeight)));
+    presenter_ = std::make_unique<WorldPlayPresenter>(
+        view_.get(), scale, static_cast<int>(0.5f * static_cast<float>(windowWidth)),
+        static_cast<int>(0.5f * static_cast<float>(windowHeight)));
 }
 
 FightDriver::~FightDriver() {

@@ -33,12 +33,15 @@ namespace {
 
 using Phase = WorldBasePresenter::TouchPhase;
 
-const std::pair<const char*, Phase> kPhases[] = {
-    {"began", Phase::Began}, {"moved", Phase::Moved}, {"ended", Phase::Ended}, {"cancelled", Phase::Cancelled}};
-const std::pair<const char*, FightDriver::Outcome> kOutcomes[] = {{"won", FightDriver::Outcome::Won},
-                                                                  {"lost", FightDriver::Outcome::Lost},
-                                                                  {"unfinished", FightDriver::Outcome::Unfinished},
-                                                                  {"not played", FightDriver::Outcome::NotPlayed}};
+const std::pair<const char*, Phase> kPhases[] = {{"began", Phase::Began},
+                                                 {"moved", Phase::Moved},
+                                                 {"ended", Phase::Ended},
+                                                 {"cancelled", Phase::Cancelled}};
+const std::pair<const char*, FightDriver::Outcome> kOutcomes[] = {
+    {"won", FightDriver::Outcome::Won},
+    {"lost", FightDriver::Outcome::Lost},
+    {"unfinished", FightDriver::Outcome::Unfinished},
+    {"not played", FightDriver::Outcome::NotPlayed}};
 
 // The name a table gives the value; `fallback` for a value it lacks.
 template <class Value, std::size_t N>
@@ -187,13 +190,15 @@ std::optional<FightReplay> FightReplay::load(const std::string& path, std::strin
     if (in)
         text << in.rdbuf();
     if (!in || in.bad()) {
-        error = path + ": cannot be read" + (errno ? std::string(": ") + std::strerror(errno) : std::string());
+        error =
+            path + ": cannot be read" + (errno ? std::string(": ") + std::strerror(errno) : std::string());
         return std::nullopt;
     }
     return parse(text.str(), path, error);
 }
 
-std::optional<FightReplay> FightReplay::parse(const std::string& text, const std::string& path, std::string& error) {
+std::optional<FightReplay> FightReplay::parse(const std::string& text, const std::string& path,
+                                              std::string& error) {
     rapidjson::Document json;
     std::string why;
     if (!JsonText::parseObject(text, json, why)) {
@@ -222,9 +227,9 @@ std::optional<FightReplay> FightReplay::parse(const std::string& text, const std
         replay.screen.height = r.whole(*screen, "height");
         replay.screen.uiScale = r.real(*screen, "uiScale");
         replay.screen.designedSize = r.whole(*screen, "designedSize");
-        if (problem.empty() && (replay.screen.scale <= 0 || replay.screen.width <= 0 || replay.screen.height <= 0 ||
-                                replay.screen.width > 100000 || replay.screen.height > 100000 ||
-                                !(replay.screen.uiScale > 0.0f)))
+        if (problem.empty() && (replay.screen.scale <= 0 || replay.screen.width <= 0 ||
+                                replay.screen.height <= 0 || replay.screen.width > 100000 ||
+                                replay.screen.height > 100000 || !(replay.screen.uiScale > 0.0f)))
             problem = "\"screen\" has no size";
     }
     if (const rapidjson::Value* touches = r.member(json, "touches", "an array")) {
@@ -287,12 +292,13 @@ std::string FightReplay::versionOf(const std::string& location, const std::strin
     auto found = locations.find(location);
     if (found == locations.end() || !found->second.levels.count(level))
         return {};
-    const LevelResource& resource = pool.getResource<LevelResource>(ResourcesPool::kLevel, found->second.levels.at(level));
+    const LevelResource& resource =
+        pool.getResource<LevelResource>(ResourcesPool::kLevel, found->second.levels.at(level));
     const auto& files = engine::FileUtils::getInstance();
     Fnv1a hash;
     hash.add(files.getStringFromFile(resource.path));
-    const std::string templates = resource.templates.empty() ? "GameObjects/Templates.json"
-                                                             : "GameObjects/" + resource.templates;
+    const std::string templates =
+        resource.templates.empty() ? "GameObjects/Templates.json" : "GameObjects/" + resource.templates;
     hash.add(files.getStringFromFile(templates));
     return hex(hash.value());
 }
@@ -302,15 +308,16 @@ std::string FightReplay::contentProblem() const {
     if (version.empty())
         return "no level " + level + " of location " + location + " in this content";
     if (version != contentVersion)
-        return "recorded on another version of the content: the level " + level + " or its templates changed since";
+        return "recorded on another version of the content: the level " + level +
+               " or its templates changed since";
     return {};
 }
 
 bool FightReplay::Playback::matches(const End& other) const {
     // Frames are not compared: the screen may show the result a few frames after the fight
     // decided it (a popup waits for the last animation), when nothing moves any more.
-    return error.empty() && end.outcome == other.outcome && end.turns == other.turns && end.coins == other.coins &&
-           end.hash == other.hash;
+    return error.empty() && end.outcome == other.outcome && end.turns == other.turns &&
+           end.coins == other.coins && end.hash == other.hash;
 }
 
 FightReplay::Playback FightReplay::play() const {
@@ -319,9 +326,9 @@ FightReplay::Playback FightReplay::play() const {
     if (!playback.error.empty())
         return playback;
     if (screen.designedSize > 0 || screen.uiScale != 1.0f)
-        UniResourcesHelper::init(screen.uiScale,
-                                 engine::Size(static_cast<float>(screen.width), static_cast<float>(screen.height)),
-                                 screen.designedSize);
+        UniResourcesHelper::init(
+            screen.uiScale, engine::Size(static_cast<float>(screen.width), static_cast<float>(screen.height)),
+            screen.designedSize);
     FightDriver::givePlayerHero(hero, heroLevel);
     engine::Random::seed(seed);
     FightDriver driver(screen.scale, screen.width, screen.height);
@@ -423,6 +430,6 @@ void FightRecorder::finish(FightDriver::Outcome outcome) {
     if (finished_ || !presenter_)
         return;
     finished_ = true;
-    replay_->end = FightReplay::End{outcome, turns_, presenter_->getGameplayCore().getCoins(), presenter_->getUpdates(),
-                                    PositionHash::of(*presenter_)};
+    replay_->end = FightReplay::End{outcome, turns_, presenter_->getGameplayCore().getCoins(),
+                                    presenter_->getUpdates(), PositionHash::of(*presenter_)};
 }

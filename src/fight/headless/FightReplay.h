@@ -69,7 +69,8 @@ struct FightReplay {
     // Reads a replay file; none, with the reason naming the file, when it cannot be read, is no
     // replay, or was cut short (no end, a touch after the end).
     static std::optional<FightReplay> load(const std::string& path, std::string& error);
-    static std::optional<FightReplay> parse(const std::string& text, const std::string& path, std::string& error);
+    static std::optional<FightReplay> parse(const std::string& text, const std::string& path,
+                                            std::string& error);
 
     // A fingerprint of the level's file and its templates file as the content on the search
     // paths has them; empty when the level is not in the content.
@@ -111,7 +112,7 @@ public:
 
 private:
     const std::vector<FightReplay::Touch>* touches_; // not owned
-    std::map<int, engine::Touch*> down_;              // one reference each
+    std::map<int, engine::Touch*> down_;             // one reference each
     std::size_t next_ = 0;
 };
 

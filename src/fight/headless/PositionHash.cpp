@@ -19,8 +19,8 @@ void PositionHash::add(float x) {
 }
 
 void PositionHash::addWorld(WorldPlayPresenter& world) {
-    for (GameBodySet* set : {&world.getPlayers(), &world.getCreatures(), &world.getLoots(), &world.getSkills(),
-                             &world.getStatics(), &world.getPures()}) {
+    for (GameBodySet* set : {&world.getPlayers(), &world.getCreatures(), &world.getLoots(),
+                             &world.getSkills(), &world.getStatics(), &world.getPures()}) {
         add(static_cast<std::uint32_t>(set->size()));
         for (GameBody* body : *set) {
             add(static_cast<std::uint32_t>(body->getState()));

@@ -62,10 +62,12 @@ TEST(FightReplayTest, AReplayWithABadPartIsRefusedSayingWhichPart) {
         {"short touch row", changed("[6, \"cancelled\", 7, ", "[6, \"cancelled\", "),
          "fight.json: touch 3 is not [frame, phase, id, x, y]"},
         {"unknown outcome", changed("\"won\"", "\"drawn\""), "fight.json: \"end\" has no outcome drawn"},
-        {"touch after the end", changed("\"frames\": 90", "\"frames\": 5"), "fight.json: a touch after the end"},
+        {"touch after the end", changed("\"frames\": 90", "\"frames\": 5"),
+         "fight.json: a touch after the end"},
         {"bad hash", changed("ef621294bc517f40", "ef62"), "fight.json: \"end\" has no position hash"},
         {"negative seed", changed("4000000000", "-1"), "fight.json: \"seed\" is not a whole number"},
-        {"another format", changed("\"replay\": 1", "\"replay\": 2"), "fight.json: a replay of another format"},
+        {"another format", changed("\"replay\": 1", "\"replay\": 2"),
+         "fight.json: a replay of another format"},
     };
     for (const auto& c : cases) {
         std::string error;
