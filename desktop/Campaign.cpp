@@ -14,10 +14,6 @@
 #include <filesystem>
 #include <ostream>
 
-#ifndef BOUNCE_CONTENT_DIR
-#error "BOUNCE_CONTENT_DIR names the built content folder"
-#endif
-
 namespace {
 
 // The random idle and drop delays come from the engine's generator: the same seed every run
@@ -39,7 +35,7 @@ int levelsWon(const std::vector<std::string>& levels) {
 
 Campaign::Campaign(CommandLine commandLine, std::ostream& out, std::ostream& err)
     : commandLine_(std::move(commandLine)), out_(out), err_(err),
-      contentFolder_(commandLine_.contentFolder.empty() ? BOUNCE_CONTENT_DIR : commandLine_.contentFolder) {}
+      contentFolder_(commandLine_.contentToPlay()) {}
 
 bool Campaign::makeDataFolder() {
     if (!commandLine_.dataFolder.empty()) {

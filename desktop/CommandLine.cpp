@@ -5,6 +5,10 @@
 #include <cstdio>
 #include <sstream>
 
+#ifndef BOUNCE_CONTENT_DIR
+#error "BOUNCE_CONTENT_DIR names the built content folder"
+#endif
+
 namespace {
 
 CommandLine::Result failure(std::string error) {
@@ -12,6 +16,10 @@ CommandLine::Result failure(std::string error) {
 }
 
 } // namespace
+
+std::string CommandLine::contentToPlay() const {
+    return contentFolder.empty() ? BOUNCE_CONTENT_DIR : contentFolder;
+}
 
 std::string CommandLine::joined(const std::vector<std::string>& names) {
     std::string out;

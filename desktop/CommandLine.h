@@ -55,6 +55,9 @@ struct CommandLine {
     bool showsGame() const { return mode != Mode::Headless && gallery.empty(); }
     // Frames to run: as given, else the mode's default; 0 in a window means until it closes.
     int framesToRun() const;
+    // The content folder the run plays: `contentFolder`, else the built content pack (named
+    // with no trailing '/').
+    std::string contentToPlay() const;
 
     struct Result;
     // `args` without the program name. `galleryNames` are the pages `--gallery` accepts.

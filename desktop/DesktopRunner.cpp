@@ -34,10 +34,6 @@
 #include <ostream>
 #include <random>
 
-#ifndef BOUNCE_CONTENT_DIR
-#error "BOUNCE_CONTENT_DIR names the built content folder"
-#endif
-
 namespace {
 
 int countNodes(const engine::Node* node) {
@@ -64,7 +60,7 @@ std::string eventText(const DesktopPlatformBridge::Event& event) {
 
 DesktopRunner::DesktopRunner(CommandLine commandLine, std::ostream& out, std::ostream& err)
     : commandLine_(std::move(commandLine)), out_(out), err_(err),
-      contentFolder_(commandLine_.contentFolder.empty() ? BOUNCE_CONTENT_DIR : commandLine_.contentFolder) {}
+      contentFolder_(commandLine_.contentToPlay()) {}
 
 DesktopRunner::~DesktopRunner() {
     tearDown();

@@ -26,10 +26,6 @@
 #include <system_error>
 #include <vector>
 
-#ifndef BOUNCE_CONTENT_DIR
-#error "BOUNCE_CONTENT_DIR names the built content folder"
-#endif
-
 namespace {
 
 // The angle the hero flies at for an aim, in degrees: clamped and snapped as the fight does it.
@@ -66,7 +62,7 @@ PlayerProgressResource& progress() {
 
 HeadlessDemo::HeadlessDemo(CommandLine commandLine, std::ostream& out, std::ostream& err)
     : commandLine_(std::move(commandLine)), out_(out), err_(err),
-      contentFolder_(commandLine_.contentFolder.empty() ? BOUNCE_CONTENT_DIR : commandLine_.contentFolder) {}
+      contentFolder_(commandLine_.contentToPlay()) {}
 
 int HeadlessDemo::run() {
     saveFolder_.clear();

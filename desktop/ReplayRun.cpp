@@ -13,10 +13,6 @@
 #include <ostream>
 #include <system_error>
 
-#ifndef BOUNCE_CONTENT_DIR
-#error "BOUNCE_CONTENT_DIR names the built content folder"
-#endif
-
 
 ReplayRun::ReplayRun(CommandLine commandLine, std::ostream& out, std::ostream& err)
     : commandLine_(std::move(commandLine)), out_(out), err_(err) {}
@@ -28,8 +24,9 @@ int ReplayRun::run() {
         err_ << "bounce-arena: " << error << "\n";
         return kExitBadInput;
     }
-    const std::string content = commandLine_.contentFolder.empty() ? std::string(BOUNCE_CONTENT_DIR) + "/"
-                                                                   : commandLine_.contentFolder;
+    std::string content = commandLine_.contentToPlay();
+    if (content.back() != '/')
+        content += '/';
     if (!std::filesystem::is_directory(content)) {
         err_ << "bounce-arena: " << (commandLine_.contentFolder.empty() ? "the content folder " : "--content ")
              << content << ": no such folder\n";
