@@ -30,11 +30,18 @@ TEST_F(ReplayWindowTest, AFightRecordedInTheWindowPlaysBackHeadlessToTheSameHash
     ASSERT_NE(fight, nullptr);
     WorldPlayPresenter* presenter = fight->getWorldPlayPresenter();
     const LowestEnemyAim aim(*presenter);
+    // A drag whose touch the display cancels launches nothing and is made again, as in the
+    // fixture's own play; its touches are recorded all the same.
     int launches = 0;
+    int drags = 0;
     for (int frame = 0; frame < 12000 && !fight->getWinPopup()->isVisible() && !fight->getLosePopup()->isVisible();
          ++frame) {
-        if (presenter->isAiming())
-            dragToAim(aim(launches++));
+        if (presenter->isAiming()) {
+            for (int attempt = 0; attempt < 3 && presenter->isAiming(); ++attempt, ++drags)
+                dragToAim(aim(launches));
+            ASSERT_FALSE(presenter->isAiming()) << "three drags of turn " << launches << " launched nothing";
+            ++launches;
+        }
         runner->runFrames(1);
     }
     ASSERT_GT(launches, 0);
@@ -47,7 +54,9 @@ TEST_F(ReplayWindowTest, AFightRecordedInTheWindowPlaysBackHeadlessToTheSameHash
     const std::optional<FightReplay> recorded = FightReplay::load(file, error);
     ASSERT_TRUE(recorded.has_value()) << error;
     EXPECT_EQ(recorded->level, "loc1.level02");
-    EXPECT_EQ(recorded->touches.size(), static_cast<std::size_t>(6 * launches));
+    // Six touches a drag: pressed, four moves, lifted; a cancelled drag may have fewer.
+    EXPECT_GE(recorded->touches.size(), static_cast<std::size_t>(6 * launches));
+    EXPECT_LE(recorded->touches.size(), static_cast<std::size_t>(6 * drags));
     EXPECT_EQ(recorded->end->turns, launches);
 
     CommandLine replay = commandLine(Mode::Headless);
