@@ -6,6 +6,14 @@ namespace {
 
 const std::vector<std::string> kPages = {"buttons", "scroll", "markup", "popup"};
 
+// A command line as a trace line of its test case.
+std::string shown(const std::vector<std::string>& args) {
+    std::string line;
+    for (const auto& a : args)
+        line += a + " ";
+    return line;
+}
+
 struct Good {
     std::vector<std::string> args;
     CommandLine::Mode mode;
@@ -100,10 +108,7 @@ TEST(CommandLineTest, GoodArgumentsAreRead) {
         {{"--headless", "--map"}, M::Headless, "", "", 0, CommandLine::kDefaultHeadlessFrames, standard, "", false, true},
     };
     for (const auto& c : cases) {
-        std::string shown;
-        for (const auto& a : c.args)
-            shown += a + " ";
-        SCOPED_TRACE(shown);
+        SCOPED_TRACE(shown(c.args));
         const auto result = CommandLine::parse(c.args, kPages);
         ASSERT_TRUE(result.commandLine.has_value()) << result.error;
         const CommandLine& line = *result.commandLine;
@@ -131,10 +136,7 @@ struct Bad {
 // Each command line is refused with a message holding its part, printable as it stands.
 template <std::size_t N> void expectRefused(const Bad (&cases)[N]) {
     for (const Bad& c : cases) {
-        std::string shown;
-        for (const auto& a : c.args)
-            shown += a + " ";
-        SCOPED_TRACE(shown);
+        SCOPED_TRACE(shown(c.args));
         const auto result = CommandLine::parse(c.args, kPages);
         EXPECT_FALSE(result.commandLine.has_value());
         EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
