@@ -1,9 +1,9 @@
 // One headless fight frame of the 30-body arena while the hero flies, against a bare Box2D
 // world holding copies of the same bodies stepped in the same sub-steps, measured in the
 // same run so the ratio holds on a noisy machine.
-#include "fight/GameBody.h"
-#include "fight/WorldPlayPresenter.h"
+#include "fight/core/GameBody.h"
 #include "fight/headless/FightDriver.h"
+#include "fight/play/WorldPlayPresenter.h"
 
 #include "engine/base/Random.h"
 

@@ -2,12 +2,12 @@
 // in a 720 × 1280 window, the hero in flight, the frame stepped (presenter, bodies, screen
 // animations, actions) and drawn into an offscreen picture by the SDL renderer. The window
 // keeps 60 frames a second while a frame takes under 4 ms of the 16.7 ms it has.
-#include "fight/WorldPlayPresenter.h"
 #include "fight/headless/LowestEnemyAim.h"
-#include "fight_view/WorldPlayScene.h"
+#include "fight/play/WorldPlayPresenter.h"
+#include "fight/screen/WorldPlayScene.h"
 
 #include "app/GameApplication.h"
-#include "app/ScaledValue.h"
+#include "base/ScaledValue.h"
 #include "engine/base/Random.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/TextureCache.h"

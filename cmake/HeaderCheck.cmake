@@ -4,7 +4,7 @@
 # an include it does not make itself fails the build at once, not in whoever includes it next.
 #
 # Headers of the backend and bridge folders see exactly the include paths of the library that
-# owns them (SDL2 for render/sdl, jni.h for jni and platform/jni); a folder whose library is not
+# owns them (SDL2 for render/sdl, jni.h for jni and host/jni); a folder whose library is not
 # built here is left out.
 option(BOUNCE_HEADER_CHECK "Compile every header of engine/ and src/ on its own" ON)
 
@@ -12,7 +12,7 @@ function(bounce_header_check)
   set(out_dir ${CMAKE_BINARY_DIR}/header_check)
   # Folder (relative to the source root) -> the target whose include paths its headers need.
   set(guarded_folders "engine/render/sdl=engine_sdl" "engine/jni=engine_jni"
-                      "src/platform/jni=bounce_platform_jni" "src/platform/desktop=bounce_platform_desktop")
+                      "src/host/jni=bounce_platform_jni" "src/host/desktop=bounce_platform_desktop")
   file(GLOB_RECURSE headers RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/engine/*.h ${CMAKE_SOURCE_DIR}/src/*.h)
   list(SORT headers)

@@ -2,93 +2,103 @@
 #   - engine/ includes only the engine ("engine/...") and system headers, never the game;
 #   - src/ never includes a render backend (the headless or SDL2 renderer, SDL itself):
 #     only desktop/, tools/ and tests pick one;
-#   - the folders of src/ stand in one order, below: a file includes its own layer and the
-#     layers before it, never a later one, and every file of src/ is in a layer;
-#   - the platform bridges (platform/jni/, platform/desktop/) are the top of src/; outside it
-#     only desktop/, tools/ and tests include them: the game reaches the platform through the
-#     wrappers in platform/.
+#   - the folders of engine/ and of src/ each stand in one order, below: a file includes its own
+#     folder's layer and the layers before it, never a later one, and every file is in a layer;
+#   - the platform bridges (src/host/) are the top of src/; outside it only desktop/, tools/ and
+#     tests include them: the game reaches the platform through the wrappers in platform/.
 # Include paths alone cannot tell these apart (the source root is on every path), so the
 # include lines themselves are read.
 #
 # Run as a script (cmake -DROOT=<source root> -DSTAMP=<file> -P LayerCheck.cmake) it checks
 # and, when all is well, touches STAMP; included from the build it adds that step.
 
-# The layers of src/, lowest first (the README's "Where to read on" shows the same order). An
-# entry is a folder ("fight/bodies/": every file under it) or one class's header and source by
-# their path without the extension ("app/GameApplication"). A file is in the layer of its most
-# particular entry: a class before a folder, a folder before the folder around it. So a new
-# file goes to its folder's layer; one that an earlier layer needs is named in that layer, and
-# a new folder gets a place of its own here.
-set(BOUNCE_LAYERS)
-set(BOUNCE_LAYER_FOLDERS)
-macro(bounce_layer name)
-  list(LENGTH BOUNCE_LAYERS _bounce_layer_index)
-  list(APPEND BOUNCE_LAYERS "${name}")
-  foreach(_bounce_entry ${ARGN})
-    if(_bounce_entry MATCHES "/$")
-      list(APPEND BOUNCE_LAYER_FOLDERS ${_bounce_entry})
-      set(BOUNCE_LAYER_OF_FOLDER_${_bounce_entry} ${_bounce_layer_index})
-    else()
-      set(BOUNCE_LAYER_OF_CLASS_${_bounce_entry} ${_bounce_layer_index})
-    endif()
-  endforeach()
-endmacro()
+# The layers of each tree, lowest first, one folder each (the README's "Where to read on"
+# shows the same order). A file is in the layer of the most particular folder around it, so a
+# subfolder without a place of its own belongs to its parent's layer (resources/jsonParser/,
+# fight/bodies/skills/), and one with a place (toolkit/markup/) is a layer of its own.
+set(BOUNCE_ENGINE_LAYERS
+    base/ jni/ files/ render/ text/ events/ scene/ actions/ ui/ app/
+    # The backends, above everything they draw; the caller picks one and hands it in.
+    render/headless/ render/sdl/)
+set(BOUNCE_CORE_LAYERS
+    base/ platform/ data/ resources/ actions/ toolkit/markup/ toolkit/
+    fight/core/ fight/sprites/ fight/bodies/ fight/play/ fight/headless/ fight/screen/
+    map/ app/ host/)
 
-bounce_layer("app helpers" app/GameAssert app/NotFoundException app/StdHelper app/UniResourcesHelper
-             app/ScaledValue app/Resolution app/ImageHelper app/SoundService app/BackgroundThread)
-bounce_layer("platform wrappers" platform/)
-bounce_layer("data" data/)
-# The record readers of jsonParser/ and the resources built on them read each other.
-bounce_layer("resources" resources/)
-bounce_layer("actions" actions/)
-bounce_layer("markup" toolkit/markup/)
-bounce_layer("toolkit" toolkit/)
-bounce_layer("fight contracts" fight/)
-bounce_layer("fight sprites" fight_view/BaseSprite fight_view/B2BaseSprite fight_view/SSAnimate
-             fight_view/JellyDrop)
-# One layer: the body factory makes the skills, and the skills are built of the bodies' steps.
-bounce_layer("fight bodies" fight/bodies/ fight/skills/)
-bounce_layer("fight presenters" fight/WorldBasePresenter fight/WorldPlayPresenter)
-bounce_layer("headless fight" fight/headless/)
-bounce_layer("fight screen" fight_view/)
-bounce_layer("map" map/)
-bounce_layer("application" app/)
-bounce_layer("platform bridges" platform/jni/ platform/desktop/)
-
-# Sets `out` to the index of the layer holding `path` (relative to src/), empty for none.
-function(bounce_layer_of path out)
-  string(REGEX REPLACE "\\.[^./]*$" "" class "${path}")
-  if(DEFINED BOUNCE_LAYER_OF_CLASS_${class})
-    set(${out} ${BOUNCE_LAYER_OF_CLASS_${class}} PARENT_SCOPE)
-    return()
-  endif()
+# Sets `out` to the index in `layers` of the folder holding `path` (relative to the tree),
+# empty for none.
+function(bounce_layer_of layers path out)
   set(found "")
   set(found_length 0)
-  foreach(folder ${BOUNCE_LAYER_FOLDERS})
+  set(index 0)
+  foreach(folder ${${layers}})
     string(LENGTH "${folder}" length)
     string(SUBSTRING "${path}" 0 ${length} head)
     if(head STREQUAL folder AND length GREATER found_length)
-      set(found ${BOUNCE_LAYER_OF_FOLDER_${folder}})
+      set(found ${index})
       set(found_length ${length})
     endif()
+    math(EXPR index "${index} + 1")
   endforeach()
   set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
-# Sets `out` to the path relative to src/ that `include` in `file` names, empty when it names
-# nothing of src/. As the compiler does, a file next to the includer comes first.
-function(bounce_included_core_path root file include out)
+# Sets `out` to the path relative to `tree` that `include` in `file` names, empty when it names
+# nothing of that tree. As the compiler does, a file next to the includer comes first; `prefix`
+# is what a tree-relative include starts with ("engine/" for the engine, nothing for src/).
+function(bounce_included_path tree prefix file include out)
   get_filename_component(dir ${file} DIRECTORY)
   get_filename_component(beside ${include} ABSOLUTE BASE_DIR ${dir})
+  set(rel "")
   if(EXISTS ${beside} AND NOT IS_DIRECTORY ${beside})
-    file(RELATIVE_PATH rel ${root}/src ${beside})
+    file(RELATIVE_PATH rel ${tree} ${beside})
     if(rel MATCHES "^\\.\\./")
       set(rel "")
     endif()
-  else()
+  elseif(prefix STREQUAL "")
     set(rel ${include})
+  else()
+    string(LENGTH "${prefix}" length)
+    string(SUBSTRING "${include}" 0 ${length} head)
+    if(head STREQUAL prefix)
+      string(SUBSTRING "${include}" ${length} -1 rel)
+    endif()
   endif()
   set(${out} "${rel}" PARENT_SCOPE)
+endfunction()
+
+# Appends to `found` the includes of the files under `tree` that go to a later layer.
+# `name` names the tree in the report ("engine/", "src/").
+function(bounce_order_violations root name layers prefix found_var)
+  set(tree ${root}/${name})
+  set(list ${${found_var}})
+  file(GLOB_RECURSE files ${tree}*.h ${tree}*.cpp)
+  foreach(file ${files})
+    file(RELATIVE_PATH rel ${root} ${file})
+    file(RELATIVE_PATH tree_rel ${tree} ${file})
+    bounce_layer_of(${layers} ${tree_rel} own)
+    if(own STREQUAL "")
+      list(APPEND list "${rel}: in no layer (give its folder a place in the order in cmake/LayerCheck.cmake)")
+      continue()
+    endif()
+    list(GET ${layers} ${own} own_name)
+    file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line ${lines})
+      if(NOT line MATCHES "\"([^\"]+)\"")
+        continue()
+      endif()
+      bounce_included_path(${tree} "${prefix}" ${file} ${CMAKE_MATCH_1} included)
+      if(included STREQUAL "")
+        continue()
+      endif()
+      bounce_layer_of(${layers} ${included} theirs)
+      if(NOT theirs STREQUAL "" AND theirs GREATER own)
+        list(GET ${layers} ${theirs} their_name)
+        list(APPEND list "${rel}: ${line} (the ${name}${own_name} layer includes the later ${name}${their_name} layer)")
+      endif()
+    endforeach()
+  endforeach()
+  set(${found_var} "${list}" PARENT_SCOPE)
 endfunction()
 
 function(bounce_layer_violations root out)
@@ -103,43 +113,23 @@ function(bounce_layer_violations root out)
       endif()
     endforeach()
   endforeach()
+  bounce_order_violations(${root} engine/ BOUNCE_ENGINE_LAYERS "engine/" found)
 
   file(GLOB_RECURSE core_files ${root}/src/*.h ${root}/src/*.cpp)
   foreach(file ${core_files})
     file(RELATIVE_PATH rel ${root} ${file})
-    file(RELATIVE_PATH core_rel ${root}/src ${file})
-    bounce_layer_of(${core_rel} own)
-    if(own STREQUAL "")
-      list(APPEND found "${rel}: in no layer (give its folder a place in the order in cmake/LayerCheck.cmake)")
-      continue()
-    endif()
-    list(GET BOUNCE_LAYERS ${own} own_name)
-    file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+    file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](engine/render/(sdl|headless)/|SDL)")
     foreach(line ${lines})
-      if(line MATCHES "[<\"](engine/render/(sdl|headless)/|SDL)")
-        list(APPEND found "${rel}: ${line} (the game core picks no render backend)")
-        continue()
-      endif()
-      if(NOT line MATCHES "[<\"]([^>\"]+)[>\"]")
-        continue()
-      endif()
-      bounce_included_core_path(${root} ${file} ${CMAKE_MATCH_1} included)
-      if(included STREQUAL "")
-        continue()
-      endif()
-      bounce_layer_of(${included} theirs)
-      if(NOT theirs STREQUAL "" AND theirs GREATER own)
-        list(GET BOUNCE_LAYERS ${theirs} their_name)
-        list(APPEND found "${rel}: ${line} (the ${own_name} layer includes the later ${their_name} layer)")
-      endif()
+      list(APPEND found "${rel}: ${line} (the game core picks no render backend)")
     endforeach()
   endforeach()
+  bounce_order_violations(${root} src/ BOUNCE_CORE_LAYERS "" found)
 
   # Everything but src/ itself that the game builds from: only the programs that pick a
   # platform (desktop/, tools/) and the tests include a bridge.
   file(GLOB_RECURSE other_files ${root}/bench/*.h ${root}/bench/*.cpp ${root}/fuzz/*.h ${root}/fuzz/*.cpp)
   foreach(file ${other_files})
-    file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]platform/(jni|desktop)/")
+    file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]host/")
     foreach(line ${lines})
       file(RELATIVE_PATH rel ${root} ${file})
       list(APPEND found "${rel}: ${line} (only desktop/, tools/ and tests pick a platform bridge)")

@@ -1,10 +1,10 @@
 #include "AutoPlayer.h"
 
-#include "fight/WorldPlayPresenter.h"
 #include "fight/headless/LowestEnemyAim.h"
-#include "fight_view/WorldPlayScene.h"
+#include "fight/play/WorldPlayPresenter.h"
+#include "fight/screen/WorldPlayScene.h"
 
-#include "app/ScaledValue.h"
+#include "base/ScaledValue.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"

@@ -4,17 +4,17 @@
 #include "DataFolder.h"
 #include "FightLevel.h"
 #include "FightRecording.h"
-#include "ReplayFeeder.h"
 #include "Gallery.h"
+#include "ReplayFeeder.h"
 
 #include "app/GameApplication.h"
-#include "app/UniResourcesHelper.h"
+#include "base/UniResourcesHelper.h"
 #include "fight/headless/FightDriver.h"
 #include "fight/headless/FightReplay.h"
-#include "fight_view/WorldPlayScene.h"
+#include "fight/screen/WorldPlayScene.h"
+#include "host/desktop/DesktopPlatformBridge.h"
 #include "map/GameMapScene.h"
 #include "platform/PlatformBridge.h"
-#include "platform/desktop/DesktopPlatformBridge.h"
 #include "resources/FileSystem.h"
 #include "resources/ResourcesPool.h"
 #include "resources/SavedFile.h"
@@ -251,7 +251,7 @@ void DesktopRunner::makeSurface() {
         break;
     }
     case CommandLine::Mode::Headless:
-        director->setRenderer(nullptr); // the headless renderer
+        director->setRenderer(std::make_unique<engine::HeadlessRenderer>());
         director->setWinSize(size);
         break;
     }
@@ -347,7 +347,7 @@ void DesktopRunner::report() {
     out_ << "headless: scene changes after the first: " << sceneChanges_ << "\n";
     if (const auto* scene = director->getRunningScene()) {
         const auto& commands =
-            static_cast<const engine::HeadlessRenderer&>(director->getRenderer()).commands();
+            static_cast<const engine::HeadlessRenderer&>(*director->getRenderer()).commands();
         int pictures = 0;
         for (const auto& command : commands)
             pictures += command.texture ? 1 : 0;

@@ -2,7 +2,7 @@
 
 #include "CommandLine.h"
 
-#include "fight/MapSceneFactory.h"
+#include "fight/core/MapSceneFactory.h"
 
 #include <iosfwd>
 #include <memory>

@@ -3,13 +3,13 @@
 #include "AutoPlayer.h"
 #include "ShownOutcome.h"
 
-#include "fight/WorldPlayPresenter.h"
-#include "fight_view/WorldPlayScene.h"
+#include "fight/play/WorldPlayPresenter.h"
+#include "fight/screen/WorldPlayScene.h"
 #include "resources/HeroProgressObject.h"
 #include "resources/PlayerProgressResource.h"
 #include "resources/ResourcesPool.h"
 
-#include "app/UniResourcesHelper.h"
+#include "base/UniResourcesHelper.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
 

@@ -4,8 +4,8 @@
 #include "ReplayVerdict.h"
 #include "ShownOutcome.h"
 
-#include "fight/WorldPlayPresenter.h"
-#include "fight_view/WorldPlayScene.h"
+#include "fight/play/WorldPlayPresenter.h"
+#include "fight/screen/WorldPlayScene.h"
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"

@@ -1,8 +1,8 @@
 #include "ShownOutcome.h"
 
-#include "fight_view/LosePopup2.h"
-#include "fight_view/WinPopup2.h"
-#include "fight_view/WorldPlayScene.h"
+#include "fight/screen/LosePopup2.h"
+#include "fight/screen/WinPopup2.h"
+#include "fight/screen/WorldPlayScene.h"
 
 FightDriver::Outcome shownOutcome(const WorldPlayScene& fight) {
     if (fight.getWinPopup() && fight.getWinPopup()->isVisible())

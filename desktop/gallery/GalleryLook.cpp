@@ -1,6 +1,6 @@
 #include "gallery/GalleryLook.h"
 
-#include "app/UniResourcesHelper.h"
+#include "base/UniResourcesHelper.h"
 #include "toolkit/markup/SHView.h"
 
 #include "engine/scene/Director.h"

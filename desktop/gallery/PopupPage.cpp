@@ -4,9 +4,9 @@
 #include "toolkit/SimplePopup.h"
 #include "toolkit/markup/SHView.h"
 
-#include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/EventDispatcher.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"

@@ -1,8 +1,8 @@
 #include "engine/actions/Animate.h"
 
-#include "engine/events/EventDispatcher.h"
 #include "engine/scene/AnimationFrame.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/EventDispatcher.h"
 #include "engine/scene/Sprite.h"
 
 #include <algorithm>

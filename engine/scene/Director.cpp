@@ -1,11 +1,11 @@
 #include "engine/scene/Director.h"
 
-#include "engine/actions/ActionManager.h"
 #include "engine/base/AffineTransform.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/events/EventDispatcher.h"
 #include "engine/files/TextureCache.h"
-#include "engine/render/headless/HeadlessRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/ActionManager.h"
+#include "engine/scene/EventDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 
@@ -44,13 +44,13 @@ void Director::destroyInstance() {
 
 Director::Director()
     : scheduler_(std::make_unique<Scheduler>()), actionManager_(std::make_unique<ActionManager>()),
-      eventDispatcher_(std::make_unique<EventDispatcher>()), renderer_(std::make_unique<HeadlessRenderer>()) {
+      eventDispatcher_(std::make_unique<EventDispatcher>()) {
 }
 
 Director::~Director() = default;
 
 void Director::setRenderer(std::unique_ptr<Renderer> renderer) {
-    renderer_ = renderer ? std::move(renderer) : std::make_unique<HeadlessRenderer>();
+    renderer_ = std::move(renderer);
 }
 
 void Director::runWithScene(Scene* scene) {
@@ -125,10 +125,12 @@ void Director::mainLoop(float dt) {
     if (animating_) {
         scheduler_->update(dt);
         actionManager_->update(dt);
-        renderer_->beginFrame(winSize_);
-        if (runningScene_)
-            runningScene_->visit(*renderer_, AffineTransform::IDENTITY);
-        renderer_->endFrame();
+        if (renderer_) {
+            renderer_->beginFrame(winSize_);
+            if (runningScene_)
+                runningScene_->visit(*renderer_, AffineTransform::IDENTITY);
+            renderer_->endFrame();
+        }
         ++totalFrames_;
     }
     AutoreleasePool::getInstance().clear();

@@ -68,8 +68,9 @@ public:
     Scheduler& getScheduler() { return *scheduler_; }
     ActionManager& getActionManager() { return *actionManager_; }
     EventDispatcher& getEventDispatcher() { return *eventDispatcher_; }
-    Renderer& getRenderer() { return *renderer_; }
-    // Replaces the renderer (the headless one by default).
+    // The renderer frames draw with; null until the caller hands one in, and a director
+    // without one steps its frames and draws nothing. The director never picks a backend.
+    Renderer* getRenderer() { return renderer_.get(); }
     void setRenderer(std::unique_ptr<Renderer> renderer);
 
 private:
@@ -90,7 +91,7 @@ private:
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actionManager_;
     std::unique_ptr<EventDispatcher> eventDispatcher_;
-    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<Renderer> renderer_; // owned; may be null (nothing is drawn)
 };
 
 } // namespace engine

@@ -1,9 +1,9 @@
 #include "engine/scene/Node.h"
 
-#include "engine/actions/ActionManager.h"
 #include "engine/base/RefPtr.h"
-#include "engine/events/EventDispatcher.h"
+#include "engine/scene/ActionManager.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/EventDispatcher.h"
 #include "engine/scene/Scheduler.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/render/Renderer.h"
-#include "engine/ui/FontCache.h"
+#include "engine/text/FontCache.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/files/Texture2D.h"
-#include "engine/ui/TextRasterizer.h"
+#include "engine/text/TextRasterizer.h"
 #include "engine/ui/Widget.h"
 
 #include <string>

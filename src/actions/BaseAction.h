@@ -1,7 +1,7 @@
 #pragma once
 
 #include "actions/ActionPool.h"
-#include "engine/actions/Action.h"
+#include "engine/scene/Action.h"
 
 #include <cstdint>
 #include <new>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/actions/Action.h"
 #include "engine/base/RefPtr.h"
+#include "engine/scene/Action.h"
 #include "engine/scene/Node.h"
 
 // A homing move: each step moves the target straight towards a destination node at a fixed

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/actions/Action.h"
 #include "engine/base/Vec2.h"
 #include "engine/base/Vec3.h"
+#include "engine/scene/Action.h"
 
 // A hop: the target moves along a parabola from where it stands when the action starts.
 // Over normalised time t the offset is x = (delta.x ÷ d) t, y = (−4 delta.y ÷ d²) t² +

@@ -1,8 +1,8 @@
 #include "app/GameApplication.h"
 
-#include "app/Resolution.h"
 #include "app/SplashScene.h"
-#include "app/UniResourcesHelper.h"
+#include "base/Resolution.h"
+#include "base/UniResourcesHelper.h"
 #include "platform/AnalyticWrapper.h"
 
 #include "engine/files/FileUtils.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fight/MapSceneFactory.h"
+#include "fight/core/MapSceneFactory.h"
 
 #include "engine/app/Application.h"
 #include "engine/base/Size.h"

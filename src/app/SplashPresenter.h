@@ -3,7 +3,7 @@
 #include "app/ASplashPresenter.h"
 
 #include "actions/ImmediateSequenceHolder.h"
-#include "fight/WorldPlayPresenter.h"
+#include "fight/play/WorldPlayPresenter.h"
 
 class ASplashView;
 class BaseAction;

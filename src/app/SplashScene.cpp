@@ -1,9 +1,9 @@
 #include "app/SplashScene.h"
 
 #include "app/SplashPresenter.h"
-#include "app/UniResourcesHelper.h"
+#include "base/UniResourcesHelper.h"
 
-#include "fight_view/WorldPlayScene.h"
+#include "fight/screen/WorldPlayScene.h"
 #include "map/GameMapScene.h"
 
 #include "engine/base/Log.h"

@@ -2,8 +2,8 @@
 
 #include "app/ASplashView.h"
 
-#include "fight/MapSceneFactory.h"
-#include "fight/WorldPlayPresenter.h"
+#include "fight/core/MapSceneFactory.h"
+#include "fight/play/WorldPlayPresenter.h"
 #include "toolkit/BaseWhiteLayer.h"
 
 #include <map>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fight/ABaseSprite.h"
+#include "fight/core/ABaseSprite.h"
 
 #include "engine/base/Vec2.h"
 

@@ -8,7 +8,7 @@
 #include "actions/Easings.h"
 #include "actions/InfinitySequence.h"
 #include "actions/InfinitySpawn.h"
-#include "app/ScaledValue.h"
+#include "base/ScaledValue.h"
 
 #include <algorithm>
 #include <cassert>

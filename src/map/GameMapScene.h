@@ -3,7 +3,7 @@
 #include "map/AMapView.h"
 #include "map/MapArguments.h"
 
-#include "fight/HudList.h"
+#include "fight/core/HudList.h"
 
 #include "toolkit/BackKeyAction.h"
 #include "toolkit/BaseWhiteLayer.h"

@@ -1,14 +1,14 @@
 #include "map/HeroDetailsPopup2.h"
 
-#include "fight_view/FightPopups.h"
-#include "fight_view/ScreenPicture.h"
+#include "fight/screen/FightPopups.h"
+#include "fight/screen/ScreenPicture.h"
 
 #include "actions/ActionWrapper.h"
 #include "actions/InfinitySequence.h"
 #include "actions/InfinitySpawn.h"
 #include "actions/StepActs.h"
-#include "app/ScaledValue.h"
-#include "app/StdHelper.h"
+#include "base/ScaledValue.h"
+#include "base/StdHelper.h"
 #include "data/BaseSpriteDef.h"
 #include "data/BaseUpdatableDef.h"
 #include "data/HeroDef.h"

@@ -1,6 +1,6 @@
 #include "map/HerosListPopup2.h"
 
-#include "fight_view/FightPopups.h"
+#include "fight/screen/FightPopups.h"
 
 #include "data/BaseSpriteDef.h"
 #include "data/HeroDef.h"

@@ -1,6 +1,6 @@
 #include "map/MapProjection.h"
 
-#include "app/UniResourcesHelper.h"
+#include "base/UniResourcesHelper.h"
 
 namespace {
 float roundOff(float v) {

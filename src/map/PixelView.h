@@ -2,7 +2,7 @@
 
 #include "map/APixelView.h"
 
-#include "fight_view/BaseSprite.h"
+#include "fight/sprites/BaseSprite.h"
 
 class BaseSpriteDef;
 

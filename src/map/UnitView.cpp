@@ -2,11 +2,11 @@
 
 #include "map/AUnitPresenter.h"
 
-#include "fight_view/ScreenPicture.h"
+#include "fight/screen/ScreenPicture.h"
 
 #include "data/ArtObject.h"
 #include "data/BaseSpriteDef.h"
-#include "engine/actions/Action.h"
+#include "engine/scene/Action.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 

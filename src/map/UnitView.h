@@ -2,8 +2,8 @@
 
 #include "map/AUnitView.h"
 
-#include "fight_view/BaseSprite.h"
-#include "fight_view/JellyDrop.h"
+#include "fight/sprites/BaseSprite.h"
+#include "fight/sprites/JellyDrop.h"
 
 class BaseSpriteDef;
 

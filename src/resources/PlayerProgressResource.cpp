@@ -1,6 +1,6 @@
 #include "resources/PlayerProgressResource.h"
 
-#include "app/StdHelper.h"
+#include "base/StdHelper.h"
 #include "data/BaseDef.h"
 #include "data/SpriteType.h"
 #include "engine/base/Log.h"

@@ -1,9 +1,9 @@
 #include "toolkit/BackKeyAction.h"
 
 #include "engine/events/Event.h"
-#include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/EventDispatcher.h"
 
 void BackKeyAction::listenOn(engine::Node* screen) {
     auto* keys = engine::EventListenerKeyboard::create();

@@ -1,6 +1,6 @@
 #include "toolkit/InfoTopBarWidget.h"
 
-#include "app/ScaledValue.h"
+#include "base/ScaledValue.h"
 #include "toolkit/SingleResourceWidget.h"
 
 InfoTopBarWidget* InfoTopBarWidget::create() {

@@ -2,9 +2,9 @@
 
 #include "toolkit/SimplePopup.h"
 
-#include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/EventDispatcher.h"
 
 PopupShade* PopupShade::create(const engine::Color4B& color, engine::Size size) {
     auto* shade = new PopupShade();

@@ -2,7 +2,7 @@
 
 #include "actions/ActionWrapper.h"
 #include "actions/InfinitySpawn.h"
-#include "app/ScaledValue.h"
+#include "base/ScaledValue.h"
 #include "toolkit/ContainerWidget.h"
 #include "toolkit/markup/SHView.h"
 

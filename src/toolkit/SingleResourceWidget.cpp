@@ -1,6 +1,6 @@
 #include "toolkit/SingleResourceWidget.h"
 
-#include "app/StdHelper.h"
+#include "base/StdHelper.h"
 #include "toolkit/markup/SHView.h"
 
 #include "engine/scene/Layer.h"

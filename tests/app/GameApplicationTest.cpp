@@ -1,8 +1,8 @@
 #include "app/GameApplication.h"
-#include "app/Resolution.h"
-#include "app/UniResourcesHelper.h"
+#include "base/Resolution.h"
+#include "base/UniResourcesHelper.h"
+#include "host/desktop/DesktopPlatformBridge.h"
 #include "platform/PlatformBridge.h"
-#include "platform/desktop/DesktopPlatformBridge.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Director.h"

@@ -8,7 +8,7 @@
 
 #include "data/BaseUpdatableDef.h"
 #include "data/SpriteType.h"
-#include "fight/WorldPlayPresenter.h"
+#include "fight/play/WorldPlayPresenter.h"
 #include "resources/ContentName.h"
 #include "resources/Localization.h"
 #include "resources/UnitsFactory.h"

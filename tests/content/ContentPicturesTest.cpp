@@ -9,7 +9,7 @@
 
 #include "content/NamedPictures.h"
 
-#include "app/Resolution.h"
+#include "base/Resolution.h"
 #include "data/BaseSpriteDef.h"
 #include "data/SpriteType.h"
 #include "resources/MapTemplatesResource.h"

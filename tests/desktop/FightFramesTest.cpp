@@ -2,12 +2,12 @@
 
 #include "AutoPlayer.h"
 
-#include "fight/AB2BaseSprite.h"
-#include "fight/GameBody.h"
-#include "fight/WorldPlayPresenter.h"
-#include "fight_view/B2BaseSprite.h"
-#include "fight_view/BaseSprite.h"
-#include "fight_view/WorldPlayScene.h"
+#include "fight/core/AB2BaseSprite.h"
+#include "fight/core/GameBody.h"
+#include "fight/play/WorldPlayPresenter.h"
+#include "fight/screen/WorldPlayScene.h"
+#include "fight/sprites/B2BaseSprite.h"
+#include "fight/sprites/BaseSprite.h"
 
 #include <box2d/box2d.h>
 

@@ -2,10 +2,10 @@
 
 #include "AutoPlayer.h"
 
-#include "fight/WorldPlayPresenter.h"
-#include "fight_view/PausePopup2.h"
-#include "fight_view/WinPopup2.h"
-#include "fight_view/WorldPlayScene.h"
+#include "fight/play/WorldPlayPresenter.h"
+#include "fight/screen/PausePopup2.h"
+#include "fight/screen/WinPopup2.h"
+#include "fight/screen/WorldPlayScene.h"
 #include "map/GameMapScene.h"
 
 #include "engine/scene/Scene.h"

@@ -5,8 +5,8 @@
 #include "gallery/PopupPage.h"
 #include "gallery/ScrollViewPage.h"
 
-#include "app/UniResourcesHelper.h"
-#include "platform/desktop/DesktopPlatformBridge.h"
+#include "base/UniResourcesHelper.h"
+#include "host/desktop/DesktopPlatformBridge.h"
 #include "support/PlainUser.h"
 #include "support/ScopedEnv.h"
 #include "toolkit/ContainerWidget.h"
@@ -78,7 +78,7 @@ TEST_F(GalleryTest, EveryPageFindsItsArtAndFontsAndDraws) {
         expectEverythingLoaded(galleryScene(), checked);
         EXPECT_GT(checked, 5);
         runner->runFrames(2);
-        const auto& drawn = static_cast<engine::HeadlessRenderer&>(director().getRenderer()).commands();
+        const auto& drawn = static_cast<engine::HeadlessRenderer&>(*director().getRenderer()).commands();
         EXPECT_GT(drawn.size(), 10u);
         ASSERT_TRUE(runner->finish());
     }

@@ -2,10 +2,10 @@
 
 #include "AutoPlayer.h"
 #include "Gallery.h"
-#include "gallery/ButtonRowPage.h"
 #include "app/SplashScene.h"
-#include "fight_view/WorldPlayScene.h"
-#include "platform/desktop/DesktopPlatformBridge.h"
+#include "fight/screen/WorldPlayScene.h"
+#include "gallery/ButtonRowPage.h"
+#include "host/desktop/DesktopPlatformBridge.h"
 
 #include "engine/render/sdl/SdlWindow.h"
 

@@ -2,8 +2,8 @@
 
 #include "app/SplashPresenter.h"
 #include "app/SplashScene.h"
+#include "host/desktop/DesktopPlatformBridge.h"
 #include "map/GameMapScene.h"
-#include "platform/desktop/DesktopPlatformBridge.h"
 #include "resources/PlayerProgressResource.h"
 
 #include "engine/base/Random.h"

@@ -16,7 +16,7 @@
 #include "engine/files/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "fight_view/FightPopup2.h"
+#include "fight/screen/FightPopup2.h"
 #include "map/GameMapScene.h"
 #include "support/HeapInUse.h"
 #include "support/ScopedEnv.h"

@@ -6,7 +6,7 @@
 #include "map/HeroUnit.h"
 #include "map/UnitView.h"
 
-#include "app/UniResourcesHelper.h"
+#include "base/UniResourcesHelper.h"
 #include "engine/files/Image.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"

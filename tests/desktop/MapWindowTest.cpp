@@ -10,10 +10,10 @@
 #include "map/PixelFactory.h"
 #include "map/UnitView.h"
 
-#include "fight_view/FightPopup2.h"
-#include "resources/PlayerProgressResource.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "fight/screen/FightPopup2.h"
+#include "resources/PlayerProgressResource.h"
 
 #include <fstream>
 #include <vector>

@@ -4,12 +4,12 @@
 
 #include "ReplayRun.h"
 
-#include "fight/WorldPlayPresenter.h"
 #include "fight/headless/FightReplay.h"
 #include "fight/headless/LowestEnemyAim.h"
-#include "fight_view/LosePopup2.h"
-#include "fight_view/WinPopup2.h"
-#include "fight_view/WorldPlayScene.h"
+#include "fight/play/WorldPlayPresenter.h"
+#include "fight/screen/LosePopup2.h"
+#include "fight/screen/WinPopup2.h"
+#include "fight/screen/WorldPlayScene.h"
 
 #include <sstream>
 

@@ -3,11 +3,11 @@
 #include "AutoPlayer.h"
 #include "RunnerFixture.h"
 
-#include "fight/WorldPlayPresenter.h"
 #include "fight/headless/LowestEnemyAim.h"
-#include "fight_view/LosePopup2.h"
-#include "fight_view/WinPopup2.h"
-#include "fight_view/WorldPlayScene.h"
+#include "fight/play/WorldPlayPresenter.h"
+#include "fight/screen/LosePopup2.h"
+#include "fight/screen/WinPopup2.h"
+#include "fight/screen/WorldPlayScene.h"
 
 #include "engine/base/Vec2.h"
 #include "engine/scene/Director.h"

@@ -2,7 +2,7 @@
 
 #include "FakeSprite.h"
 
-#include "fight/ABaseView.h"
+#include "fight/core/ABaseView.h"
 
 #include "data/BaseDef.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fight/WorldBasePresenter.h"
+#include "fight/play/WorldBasePresenter.h"
 
 // The body registry alone, with the level's part of the world left empty.
 class TestWorld : public WorldBasePresenter {

@@ -1,8 +1,8 @@
 #include "JniTestFixture.h"
 
 #include "app/GameApplication.h"
-#include "app/UniResourcesHelper.h"
-#include "platform/jni/AndroidEntry.h"
+#include "base/UniResourcesHelper.h"
+#include "host/jni/AndroidEntry.h"
 #include "resources/Localization.h"
 #include "support/ScopedEnv.h"
 

@@ -2,8 +2,8 @@
 
 #include "TestVM.h"
 
+#include "host/jni/JniPlatformBridge.h"
 #include "platform/PlatformBridge.h"
-#include "platform/jni/JniPlatformBridge.h"
 
 #include "engine/jni/JniHelper.h"
 

@@ -7,10 +7,10 @@
 #include "map/UnitKinds.h"
 #include "map/UnitView.h"
 
-#include "fight/HudElement.h"
-#include "fight/WorldPlayPresenter.h"
-#include "fight_view/FightPopup2.h"
-#include "fight_view/WorldPlayScene.h"
+#include "fight/core/HudElement.h"
+#include "fight/play/WorldPlayPresenter.h"
+#include "fight/screen/FightPopup2.h"
+#include "fight/screen/WorldPlayScene.h"
 
 #include "actions/LambdaAction.h"
 #include "engine/base/RefPtr.h"

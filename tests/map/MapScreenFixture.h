@@ -6,7 +6,7 @@
 #include "map/GameMapScene.h"
 #include "map/PixelFactory.h"
 
-#include "app/UniResourcesHelper.h"
+#include "base/UniResourcesHelper.h"
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Scene.h"
 #include "support/Gestures.h"

@@ -1,4 +1,4 @@
-#include "platform/desktop/DesktopPlatformBridge.h"
+#include "host/desktop/DesktopPlatformBridge.h"
 #include "platform/AdvWrapper.h"
 #include "platform/AnalyticWrapper.h"
 #include "platform/PlatformBridge.h"

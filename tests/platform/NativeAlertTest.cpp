@@ -1,6 +1,6 @@
+#include "host/desktop/DesktopPlatformBridge.h"
 #include "platform/NativeAlert.h"
 #include "platform/PlatformBridge.h"
-#include "platform/desktop/DesktopPlatformBridge.h"
 
 #include "RecorderTest.h"
 #include "engine/base/Log.h"

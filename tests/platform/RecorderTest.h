@@ -1,7 +1,7 @@
 #pragma once
 
+#include "host/desktop/DesktopPlatformBridge.h"
 #include "platform/PlatformBridge.h"
-#include "platform/desktop/DesktopPlatformBridge.h"
 
 #include "engine/files/FileUtils.h"
 #include "support/TempFolder.h"

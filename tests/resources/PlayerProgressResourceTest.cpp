@@ -2,8 +2,8 @@
 
 #include "KilledWriter.h"
 #include "ResourceFolders.h"
+#include "host/desktop/DesktopPlatformBridge.h"
 #include "platform/PlatformBridge.h"
-#include "platform/desktop/DesktopPlatformBridge.h"
 #include "support/LogCapture.h"
 #include "support/PlainUser.h"
 

@@ -25,6 +25,7 @@ protected:
         files.setSearchPaths({pictures.path(), std::string(BOUNCE_CONTENT_DIR) + "/fonts"});
         director = engine::Director::getInstance();
         director->setWinSize({720, 1280});
+        director->setRenderer(std::make_unique<engine::HeadlessRenderer>());
         scene = engine::Scene::create();
         director->runWithScene(scene);
         frame();
@@ -53,7 +54,7 @@ protected:
 
     const engine::HeadlessRenderer& drawn() {
         frame();
-        return static_cast<const engine::HeadlessRenderer&>(director->getRenderer());
+        return static_cast<const engine::HeadlessRenderer&>(*director->getRenderer());
     }
 
     testkit::TempFolder pictures;

@@ -2,10 +2,10 @@
 #include "support/HeadlessDirector.h"
 #include "support/UiFixture.h"
 
-#include "app/UniResourcesHelper.h"
+#include "base/UniResourcesHelper.h"
 #include "toolkit/SimplePopup.h"
 
-#include "engine/events/EventDispatcher.h"
+#include "engine/scene/EventDispatcher.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Button.h"
 

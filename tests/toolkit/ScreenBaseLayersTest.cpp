@@ -90,13 +90,14 @@ TEST_F(ScreenBaseLayersTest, LayersAreAnchoredAtTheirBottomLeftCorner) {
 TEST_F(ScreenBaseLayersTest, AWhiteLayerCoversTheWindowInOpaqueWhite) {
     Director* director = Director::getInstance();
     director->setWinSize({800.0f, 600.0f});
+    director->setRenderer(std::make_unique<engine::HeadlessRenderer>());
     auto* scene = engine::Scene::create();
     RefPtr<BaseWhiteLayer> layer = BaseWhiteLayer::create();
     scene->addChild(layer.get());
     director->runWithScene(scene);
     testkit::stepFrames(1);
 
-    const auto& commands = static_cast<engine::HeadlessRenderer&>(director->getRenderer()).commands();
+    const auto& commands = static_cast<engine::HeadlessRenderer&>(*director->getRenderer()).commands();
     ASSERT_EQ(commands.size(), 1u);
     const auto& fill = commands[0];
     EXPECT_EQ(fill.texture, nullptr);

@@ -1,6 +1,6 @@
 #include "support/UiFixture.h"
 
-#include "app/UniResourcesHelper.h"
+#include "base/UniResourcesHelper.h"
 #include "toolkit/ContainerWidget.h"
 #include "toolkit/SimplePopup.h"
 #include "toolkit/markup/SHView.h"

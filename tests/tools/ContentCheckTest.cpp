@@ -5,7 +5,7 @@
 
 #include "ContentCopy.h"
 
-#include "app/Resolution.h"
+#include "base/Resolution.h"
 
 #include "support/TempFolder.h"
 

@@ -9,7 +9,7 @@
 #include "fight/bodies/GameBodyBoss.h"
 #include "fight/bodies/PhysicsSpriteBlob.h"
 #include "fight/bodies/PhysicsSpriteCreature.h"
-#include "fight/skills/HpSkill.h"
+#include "fight/bodies/skills/HpSkill.h"
 #include "resources/ContentName.h"
 #include "resources/JsonText.h"
 #include "resources/MapResource.h"

@@ -1,14 +1,14 @@
 #include "sim/SimFight.h"
 
-#include "fight/GameBody.h"
-#include "fight/GameplayCore.h"
-#include "fight/WorldPlayPresenter.h"
+#include "fight/core/GameBody.h"
+#include "fight/core/GameplayCore.h"
 #include "fight/headless/LowestEnemyAim.h"
+#include "fight/play/WorldPlayPresenter.h"
 #include "resources/HeroProgressObject.h"
 #include "resources/PlayerProgressResource.h"
 #include "resources/ResourcesPool.h"
 
-#include "platform/desktop/DesktopPlatformBridge.h"
+#include "host/desktop/DesktopPlatformBridge.h"
 #include "resources/FileSystem.h"
 
 #include "engine/base/Random.h"

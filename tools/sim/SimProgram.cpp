@@ -7,12 +7,12 @@
 #include "content/ScratchFolder.h"
 
 #include "CommandLine.h"
-#include "fight/WorldPlayPresenter.h"
 #include "fight/headless/FightDriver.h"
+#include "fight/play/WorldPlayPresenter.h"
+#include "host/desktop/DesktopPlatformBridge.h"
+#include "platform/PlatformBridge.h"
 #include "resources/GameConfResource.h"
 #include "resources/LocationsResource.h"
-#include "platform/PlatformBridge.h"
-#include "platform/desktop/DesktopPlatformBridge.h"
 #include "resources/ResourcesPool.h"
 
 #include <cctype>

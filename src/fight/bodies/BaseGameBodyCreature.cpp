@@ -1,15 +1,15 @@
 #include "fight/bodies/BaseGameBodyCreature.h"
 
-#include "fight/AB2BaseSprite.h"
 #include "fight/bodies/BodyActs.h"
 #include "fight/bodies/CreatureActs.h"
 #include "fight/bodies/CreatureHooks.h"
+#include "fight/core/AB2BaseSprite.h"
 
 #include "actions/ActionWrapper.h"
 #include "actions/Easings.h"
 #include "actions/InfinitySequence.h"
 #include "actions/InfinitySpawn.h"
-#include "app/ScaledValue.h"
+#include "base/ScaledValue.h"
 #include "engine/base/Random.h"
 
 BaseGameBodyCreature::BaseGameBodyCreature(BaseDef* def, AB2BaseSprite* sprite) : GameBody(def, sprite) {

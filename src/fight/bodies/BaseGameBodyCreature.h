@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fight/GameBody.h"
+#include "fight/core/GameBody.h"
 
 // The common behaviour of creatures and bosses: they appear, idle, take the hero's hits and
 // show them as floating points, play a defeat when their health runs out, disappear at the

@@ -1,8 +1,8 @@
 #include "fight/bodies/BodyActs.h"
 
-#include "fight/AB2BaseSprite.h"
-#include "fight/GameBody.h"
-#include "fight_view/SSAnimate.h"
+#include "fight/core/AB2BaseSprite.h"
+#include "fight/core/GameBody.h"
+#include "fight/sprites/SSAnimate.h"
 
 #include "actions/ActionWrapper.h"
 #include "actions/InfinitySequence.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fight/HudType.h"
+#include "fight/core/HudType.h"
 
 #include "actions/BaseAction.h"
 #include "actions/StepActs.h"

@@ -1,9 +1,9 @@
 #include "fight/bodies/CreatureActs.h"
 
-#include "fight/AB2BaseSprite.h"
-#include "fight/B2MoveBy.h"
-#include "fight/GameBody.h"
 #include "fight/bodies/BodyActs.h"
+#include "fight/core/AB2BaseSprite.h"
+#include "fight/core/B2MoveBy.h"
+#include "fight/core/GameBody.h"
 
 #include "actions/ActionWrapper.h"
 #include "actions/Easings.h"

@@ -1,8 +1,8 @@
 #include "fight/bodies/CreatureHooks.h"
 
-#include "fight/AB2BaseSprite.h"
-#include "fight/GameBody.h"
 #include "fight/bodies/BodyActs.h"
+#include "fight/core/AB2BaseSprite.h"
+#include "fight/core/GameBody.h"
 
 #include "actions/InfinitySequence.h"
 

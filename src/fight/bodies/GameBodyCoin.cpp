@@ -1,7 +1,7 @@
 #include "fight/bodies/GameBodyCoin.h"
 
-#include "fight/AB2BaseSprite.h"
 #include "fight/bodies/BodyActs.h"
+#include "fight/core/AB2BaseSprite.h"
 
 #include "actions/ActionWrapper.h"
 #include "actions/Easings.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fight/GameBody.h"
+#include "fight/core/GameBody.h"
 
 // A coin: the flying hero collects it by touching it, and the level counts it. A coin still
 // lying in the arena when a turn finishes fades away uncounted.

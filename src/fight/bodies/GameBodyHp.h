@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fight/GameBody.h"
+#include "fight/core/GameBody.h"
 
 // A health pickup, made by the health skill: the hero's first touch gives it one health point;
 // it then plays its collection animation and vanishes.

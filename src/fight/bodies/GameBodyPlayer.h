@@ -1,7 +1,7 @@
 #pragma once
 
-#include "fight/AGameBodyPlayer.h"
-#include "fight/GameBody.h"
+#include "fight/core/AGameBodyPlayer.h"
+#include "fight/core/GameBody.h"
 
 #include "engine/base/RefPtr.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fight/GameBody.h"
+#include "fight/core/GameBody.h"
 
 #include <cstdint>
 

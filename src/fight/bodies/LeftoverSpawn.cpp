@@ -1,7 +1,7 @@
 #include "fight/bodies/LeftoverSpawn.h"
 
-#include "fight/AExternal.h"
-#include "fight/GameBody.h"
+#include "fight/core/AExternal.h"
+#include "fight/core/GameBody.h"
 
 namespace LeftoverSpawn {
 

@@ -1,16 +1,16 @@
 #include "fight/bodies/PhysicsSpriteBlob.h"
 
-#include "fight/AB2BaseSprite.h"
 #include "fight/bodies/BodyActs.h"
 #include "fight/bodies/CreatureActs.h"
 #include "fight/bodies/CreatureHooks.h"
 #include "fight/bodies/LeftoverSpawn.h"
+#include "fight/core/AB2BaseSprite.h"
 
 #include "actions/ActionWrapper.h"
 #include "actions/Easings.h"
 #include "actions/InfinitySequence.h"
 #include "actions/InfinitySpawn.h"
-#include "app/ScaledValue.h"
+#include "base/ScaledValue.h"
 #include "engine/base/Random.h"
 
 namespace {

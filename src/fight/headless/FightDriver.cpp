@@ -1,8 +1,8 @@
 #include "fight/headless/FightDriver.h"
 
-#include "fight/GameBody.h"
+#include "fight/core/GameBody.h"
 
-#include "app/ScaledValue.h"
+#include "base/ScaledValue.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/events/Event.h"
 #include "engine/events/Touch.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "fight/WorldPlayPresenter.h"
 #include "fight/headless/HeadlessPlayView.h"
+#include "fight/play/WorldPlayPresenter.h"
 
 #include "resources/LevelState.h"
 

@@ -1,11 +1,11 @@
 #include "fight/headless/FightReplay.h"
 
-#include "fight/GameplayCore.h"
-#include "fight/WorldPlayPresenter.h"
+#include "fight/core/GameplayCore.h"
 #include "fight/headless/Fnv1a.h"
 #include "fight/headless/PositionHash.h"
+#include "fight/play/WorldPlayPresenter.h"
 
-#include "app/UniResourcesHelper.h"
+#include "base/UniResourcesHelper.h"
 #include "engine/base/Random.h"
 #include "engine/events/Event.h"
 #include "engine/events/Touch.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "fight/WorldBasePresenter.h"
 #include "fight/headless/FightDriver.h"
+#include "fight/play/WorldBasePresenter.h"
 
 #include <cstdint>
 #include <map>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fight/APlayView.h"
+#include "fight/core/APlayView.h"
 
 #include "fight/headless/HeadlessSprite.h"
 

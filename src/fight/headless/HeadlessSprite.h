@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fight/AB2BaseSprite.h"
+#include "fight/core/AB2BaseSprite.h"
 
 #include "engine/base/Ref.h"
 

@@ -1,8 +1,8 @@
 #include "fight/headless/LowestEnemyAim.h"
 
-#include "fight/GameBody.h"
-#include "fight/GameplayCore.h"
-#include "fight/WorldPlayPresenter.h"
+#include "fight/core/GameBody.h"
+#include "fight/core/GameplayCore.h"
+#include "fight/play/WorldPlayPresenter.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "fight/headless/PositionHash.h"
 
-#include "fight/GameBody.h"
-#include "fight/WorldPlayPresenter.h"
+#include "fight/core/GameBody.h"
+#include "fight/play/WorldPlayPresenter.h"
 
 #include <box2d/b2_body.h>
 

@@ -1,6 +1,6 @@
 #include "toolkit/markup/DivTag.h"
 
-#include "app/StdHelper.h"
+#include "base/StdHelper.h"
 
 #include "engine/ui/Widget.h"
 

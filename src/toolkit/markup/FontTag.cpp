@@ -1,6 +1,6 @@
 #include "toolkit/markup/FontTag.h"
 
-#include "app/ScaledValue.h"
+#include "base/ScaledValue.h"
 
 #include "engine/ui/Text.h"
 

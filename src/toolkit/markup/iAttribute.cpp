@@ -1,6 +1,6 @@
 #include "toolkit/markup/iAttribute.h"
 
-#include "app/StdHelper.h"
+#include "base/StdHelper.h"
 
 void iAttribute::apply(engine::Node*) {}
 

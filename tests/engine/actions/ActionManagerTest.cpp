@@ -1,6 +1,6 @@
-#include "engine/actions/ActionManager.h"
 #include "RunnerFixture.h"
-#include "engine/actions/Action.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/ActionManager.h"
 
 #include <gtest/gtest.h>
 

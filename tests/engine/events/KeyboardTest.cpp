@@ -1,5 +1,5 @@
-#include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
+#include "engine/scene/EventDispatcher.h"
 #include "engine/scene/Node.h"
 #include "support/Gestures.h"
 #include "support/HeadlessDirector.h"

@@ -1,7 +1,7 @@
-#include "engine/events/EventDispatcher.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/events/EventListener.h"
 #include "engine/events/Touch.h"
+#include "engine/scene/EventDispatcher.h"
 #include "engine/scene/Node.h"
 #include "support/Gestures.h"
 #include "support/HeadlessDirector.h"

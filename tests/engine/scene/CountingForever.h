@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/actions/Action.h"
+#include "engine/scene/Action.h"
 
 // An action that never ends and counts its steps: shows whether, and how often, the action
 // runner stepped it.

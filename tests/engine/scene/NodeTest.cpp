@@ -1,9 +1,9 @@
-#include "engine/scene/Node.h"
 #include "CountingForever.h"
 #include "HookNode.h"
-#include "engine/actions/Action.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scheduler.h"
 #include "support/HeadlessDirector.h"
 

@@ -4,12 +4,12 @@
 // the run; in any build the tree must stay consistent after every operation.
 
 #include "HookNode.h"
-#include "engine/actions/Action.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
-#include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/EventDispatcher.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/ui/Widget.h"
 #include "support/Gestures.h"

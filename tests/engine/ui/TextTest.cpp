@@ -5,10 +5,10 @@
 #include <array>
 #include <vector>
 
-#include "engine/ui/FontCache.h"
+#include "engine/text/FontCache.h"
+#include "engine/text/TextRasterizer.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextRasterizer.h"
 
 using namespace engine;
 

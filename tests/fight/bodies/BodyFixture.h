@@ -9,11 +9,11 @@
 //     blob->appear(); frames(60);             // a second of play
 //     partShown(*blob, "idle"), level.huds     // what it shows and what it asked for
 
-#include "fight/AExternal.h"
-#include "fight/GameBody.h"
 #include "fight/bodies/ConcreteBodyFactory.h"
-#include "fight_view/B2BaseSprite.h"
-#include "fight_view/SSAnimate.h"
+#include "fight/core/AExternal.h"
+#include "fight/core/GameBody.h"
+#include "fight/sprites/B2BaseSprite.h"
+#include "fight/sprites/SSAnimate.h"
 
 #include "data/BaseDef.h"
 #include "data/Props.h"

@@ -7,7 +7,7 @@
 #include "fight/bodies/GameBodySplinter.h"
 #include "fight/bodies/PhysicsSpriteBlob.h"
 #include "fight/bodies/PhysicsSpriteCreature.h"
-#include "fight/skills/TempSkill.h"
+#include "fight/bodies/skills/TempSkill.h"
 
 #include "data/BlobDef.h"
 #include "data/CoinDef.h"

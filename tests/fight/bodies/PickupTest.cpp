@@ -1,11 +1,11 @@
 #include "BodyFixture.h"
 
-#include "fight/PhysicsSpriteStatic.h"
 #include "fight/bodies/GameBodyCoin.h"
 #include "fight/bodies/GameBodyHp.h"
 #include "fight/bodies/GameBodyPlayer.h"
 #include "fight/bodies/GameBodySplinter.h"
 #include "fight/bodies/PhysicsSpriteCreature.h"
+#include "fight/core/PhysicsSpriteStatic.h"
 
 #include "data/CoinDef.h"
 #include "data/CreatureDef.h"

@@ -1,8 +1,8 @@
 #include "BodyFixture.h"
 
-#include "fight/PhysicsSpriteStatic.h"
 #include "fight/bodies/GameBodyPlayer.h"
 #include "fight/bodies/PhysicsSpriteCreature.h"
+#include "fight/core/PhysicsSpriteStatic.h"
 
 #include "data/CreatureDef.h"
 #include "data/FinishDef.h"

@@ -1,8 +1,8 @@
 #include "fight/FakeView.h"
 #include "fight/TestWorld.h"
 
-#include "fight/GameplayCore.h"
 #include "fight/bodies/GameBodyPlayer.h"
+#include "fight/core/GameplayCore.h"
 
 #include "data/HeroDef.h"
 

@@ -1,9 +1,9 @@
 #include "../FightFolders.h"
 
-#include "fight/GameBody.h"
-#include "fight/WorldPlayPresenter.h"
+#include "fight/core/GameBody.h"
 #include "fight/headless/FightDriver.h"
 #include "fight/headless/PositionHash.h"
+#include "fight/play/WorldPlayPresenter.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Random.h"

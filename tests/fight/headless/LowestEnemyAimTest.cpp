@@ -1,6 +1,6 @@
 #include "../FightFolders.h"
 
-#include "fight/GameBody.h"
+#include "fight/core/GameBody.h"
 #include "fight/headless/LowestEnemyAim.h"
 
 #include <cmath>

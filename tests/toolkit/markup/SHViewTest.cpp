@@ -1,6 +1,6 @@
 #include "support/UiFixture.h"
 
-#include "app/UniResourcesHelper.h"
+#include "base/UniResourcesHelper.h"
 #include "toolkit/markup/SHView.h"
 
 #include "engine/ui/ImageView.h"

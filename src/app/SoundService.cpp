@@ -1,6 +1,0 @@
-#include "app/SoundService.h"
-
-SoundService* SoundService::getInstance() {
-    static SoundService service;
-    return &service;
-}

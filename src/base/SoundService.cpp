@@ -1,0 +1,6 @@
+#include "base/SoundService.h"
+
+SoundService* SoundService::getInstance() {
+    static SoundService service;
+    return &service;
+}

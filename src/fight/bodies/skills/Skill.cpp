@@ -1,0 +1,48 @@
+#include "fight/bodies/skills/Skill.h"
+
+#include "fight/core/AB2BaseSprite.h"
+
+#include "data/BaseDef.h"
+
+void Skill::storeOwner(GameBody* owner) {
+    const bool orphaned = getSuperGameBody() && !owner;
+    GameBody::setSuperGameBody(owner);
+    // The owner was deleted: the skill's picture would stay where it stood, and the skill would
+    // stay filed for the rest of the fight.
+    if (orphaned) {
+        hideAll();
+        getSprite()->visible("main", false);
+        setState(GameState::Finished);
+    }
+}
+
+void Skill::setSuperGameBody(GameBody* owner) {
+    storeOwner(owner);
+    update(0.0f);
+}
+
+void Skill::update(float dt) {
+    GameBody::update(dt);
+    followOwner();
+}
+
+void Skill::followOwner() {
+    if (GameBody* owner = getSuperGameBody())
+        setBox2DPosition(owner->getBox2DPosition());
+}
+
+bool Skill::isOwnerDefeated() const {
+    const GameBody* owner = getSuperGameBody();
+    return owner && owner->isDefeated();
+}
+
+void Skill::clearOwnValues() {
+    setOwnArmor({});
+    setOwnDamage({});
+}
+
+Props::AdditionalProps Skill::levelExtras(const BaseDef* def) {
+    if (!def || !def->updatableDef)
+        return {};
+    return def->updatableDef->getProps().getAdditionalProps();
+}

@@ -1,0 +1,160 @@
+#pragma once
+
+#include "data/GameValuesMap.h"
+#include "data/SpriteType.h"
+#include "fight/core/AExternal.h"
+#include "fight/core/AGameBody.h"
+#include "fight/core/GameBodySet.h"
+#include "fight/core/GameState.h"
+#include "fight/core/GameloopCallbacks.h"
+
+#include "actions/BaseAction.h"
+#include "actions/DeferredSequenceHolder.h"
+
+#include <box2d/b2_math.h>
+
+#include <cstdint>
+#include <deque>
+
+class AB2BaseSprite;
+class BaseDef;
+class b2Body;
+
+// The base of every object of a fight. It joins a Box2D body, a body sprite and the game
+// state of the object: life state, health, armour and damage by kind, its scripted action,
+// its child bodies (skills) and its queue of requests to the level. The turn machine drives
+// it through `AGameBody`; it turns that into the hooks each concrete body supplies.
+//
+// Lifecycle: made by the world's body registry from a definition, which it copies what it
+// needs from (the definition is deleted right after); given its Box2D body by the registry;
+// deleted by the registry, which destroys the Box2D body and removes the sprite first.
+class GameBody : public GameloopCallbacks, public AGameBody {
+public:
+    GameBody(BaseDef* def, AB2BaseSprite* sprite);
+
+    void appear() override;
+    void disappear() override;
+    void update(float dt) override;
+    virtual bool isDirty() { return true; }
+    virtual void onCreature(GameBody* creature) = 0;
+    virtual void onStatic(GameBody* body) = 0;
+    virtual void onPlayer(GameBody* player) = 0;
+    virtual void onHealthPointsChanged(float change) = 0;
+    virtual void onSuperHealthPointsChanged(float change) = 0;
+    virtual void onAttackWithDamage(const GameValuesMap& damage) = 0;
+    virtual void onSuperAttackWithDamage(const GameValuesMap&) {}
+    virtual void healthPointsChanged(float change);
+    virtual void superHealthPointsChanged(float change);
+    // Takes damage minus armour, kind by kind, off the health; only while `Active`.
+    virtual void attackWithDamage(const GameValuesMap& damage);
+    virtual void superAttackWithDamage(const GameValuesMap& damage);
+    virtual void addHp(float amount);
+    virtual void move(b2Vec2 delta, float extraDelay) = 0;
+    virtual void moveFinish(b2Vec2 delta) = 0;
+    void startUpdate() override;
+    void finishUpdate() override;
+    void startTurn() override;
+    void finishTurn() override;
+    virtual void onStateChanged(GameState state) = 0;
+    virtual void setBox2DPosition(b2Vec2 position);
+    virtual b2Vec2 getBox2DPosition() const;
+    virtual void setBox2DSize(b2Vec2 size) { box2dSize_ = size; }
+    virtual b2Vec2 getBox2DSize() const { return box2dSize_; }
+    virtual void setRadians(float radians) { radians_ = radians; }
+    virtual float getRadians() const { return radians_; }
+    // Lets the body meet only skills (category 16) while it keeps moving.
+    virtual void disableBox2d();
+    virtual void enableBox2d();
+    virtual void setSuperGameBody(GameBody* owner) { superGameBody_ = owner; }
+    virtual ~GameBody();
+    // The body's own armour and damage combined with its skills' (per kind, summands add and
+    // multipliers multiply).
+    virtual GameValuesMap getArmor() const;
+    virtual GameValuesMap getDamage() const;
+    // Hides the body's pictures; concrete bodies add their own parts.
+    virtual void hideAll();
+
+    void setState(GameState state);
+    GameState getState() const { return state_; }
+    // Parks the action; it becomes current at the next `update`.
+    void setGameplayAction(BaseAction* action);
+
+    void beginContact(GameBody*) {}
+    // Where every effect of a collision happens: when two bodies separate.
+    void endContact(GameBody* other);
+
+    void setHealthPoints(float health) { health_ = health; }
+    float getHealthPoints() const { return health_; }
+    float getMaxHealthPoints() const { return maxHealth_; }
+    // Below one whole health point: defeated, and removed at the end of the turn.
+    bool isDefeated() const { return health_ < 1.0f; }
+
+    void addGameBody(GameBody* child);
+    void removeGameBody(GameBody* child) { children_.erase(child); }
+    GameBody* getSuperGameBody() const { return superGameBody_; }
+    GameBodySet getAddedGameBodies() const { return children_; }
+
+    void addExternalAction(ExternalAction action) { externalActions_.push_back(std::move(action)); }
+    std::deque<ExternalAction> getExternalActions() const { return externalActions_; }
+    bool hasExternalActions() const { return !externalActions_.empty(); }
+
+    // Attaches the Box2D body once; later calls change nothing.
+    void setPhysicsBody(b2Body* body);
+    b2Body* getPhysicsBody() const { return physicsBody_; }
+    // Replaces the linear velocity; nothing is added.
+    void applyLinearImpulse(b2Vec2 velocity);
+    b2Vec2 getBox2DVelocity() const;
+    // The change of the linear velocity over the last frame's update cycle.
+    b2Vec2 getVelocityChange() const { return velocityChange_; }
+    float getAngleToPlayer(GameBody* other) const;
+    bool isPhysicsEnabled() const { return physicsEnabled_; }
+
+    AB2BaseSprite* getSprite() const { return sprite_; }
+    SpriteType getType() const { return type_; }
+    int32_t getSubType() const { return subType_; }
+    int32_t getLevel() const { return level_; }
+    // The order of creation, which fixes the order of bodies in a set.
+    std::uint64_t getCreationNumber() const { return creationNumber_; }
+
+protected:
+    // Steps the current action, then adopts a pending one (the deferred holder step).
+    void stepGameplayAction(float dt);
+    BaseAction* getGameplayAction() const { return gameplayAction_.getCurrent(); }
+    // An action was set and waits to become current at the next `update`.
+    bool hasPendingGameplayAction() const { return gameplayAction_.getPending() != nullptr; }
+    // Moves the sprite to the physics position and angle.
+    void placeSprite();
+    void setStartUpdateVelocity(b2Vec2 velocity) { startUpdateVelocity_ = velocity; }
+    // The body's own maps, without its skills'.
+    const GameValuesMap& getOwnArmor() const { return armor_; }
+    const GameValuesMap& getOwnDamage() const { return damage_; }
+    void setOwnArmor(GameValuesMap armor) { armor_ = std::move(armor); }
+    void setOwnDamage(GameValuesMap damage) { damage_ = std::move(damage); }
+
+private:
+    b2Body* physicsBody_ = nullptr;
+    b2Vec2 velocityChange_{0.0f, 0.0f};
+    uint16_t collisionMask_ = 0;
+    b2Vec2 savedVelocity_{0.0f, 0.0f};
+    bool physicsEnabled_ = true;
+    b2Vec2 box2dSize_{0.0f, 0.0f};
+    b2Vec2 freePosition_{0.0f, 0.0f};
+    float radians_ = 0.0f;
+    GameBody* superGameBody_ = nullptr;
+    AB2BaseSprite* sprite_ = nullptr;
+    GameState state_ = GameState::Initial;
+    int32_t level_ = 0;
+    b2Vec2 startUpdateVelocity_{0.0f, 0.0f};
+    SpriteType type_ = SpriteType::Undef;
+    int32_t subType_ = 0;
+    DeferredSequenceHolder gameplayAction_;
+    GameValuesMap armor_;
+    GameValuesMap damage_;
+    float maxHealth_ = 0.0f;
+    float health_ = 0.0f;
+    // Changed only by the body registry and the requests the level runs, never from inside a
+    // hook, so the walks over it in the broadcasts and hooks take no copy.
+    GameBodySet children_;
+    std::deque<ExternalAction> externalActions_;
+    std::uint64_t creationNumber_;
+};

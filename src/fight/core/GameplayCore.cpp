@@ -1,0 +1,299 @@
+#include "fight/core/GameplayCore.h"
+
+#include "fight/core/AGameBodyPlayer.h"
+#include "fight/core/AWorld.h"
+#include "fight/core/GameBody.h"
+
+#include "actions/ActionWrapper.h"
+#include "actions/InfinitySequence.h"
+#include "actions/InfinitySpawn.h"
+#include "actions/LambdaAction.h"
+#include "actions/StepActs.h"
+#include "data/CreatureType.h"
+#include "engine/base/Log.h"
+
+#include <cassert>
+#include <cmath>
+
+namespace {
+
+constexpr float kTutorialDelay = 2.5f;
+constexpr float kTutorialHintTime = 5.0f;
+constexpr float kResultDelay = 2.0f;
+// A creature whose bottom edge is less than this above the finish line slides onto it.
+constexpr float kFinishReach = 1.0f;
+constexpr float kMoveDelayDivider = -15.0f;
+
+// Runs the circle every frame until the condition is done.
+BaseAction* waitFor(BaseAction* circle, BaseAction* condition) {
+    return InfinitySpawnOr::create({circle, condition});
+}
+
+bool isCreatureKind(const GameBody* body, CreatureType type) {
+    return body->getSubType() == static_cast<int32_t>(type);
+}
+
+} // namespace
+
+using StepActs::forever;
+using StepActs::once;
+
+void GameplayCore::start() {
+    lives_ = 1;
+    coins_ = 0;
+    setGameplaySequence(getGameplaySequence());
+}
+
+void GameplayCore::startTutorial() {
+    lives_ = 1;
+    coins_ = 0;
+    setGameplaySequence(getTutorialSequence());
+}
+
+void GameplayCore::update(float dt) {
+    sequence_.update(dt);
+}
+
+void GameplayCore::runPlayer(engine::Vec2 const& direction) {
+    GameBodySet& players = world_->getPlayers();
+    float length = direction.length();
+    // A zero, infinite or undefined aim has no direction to launch in.
+    if (players.empty() || !std::isfinite(length) || length <= 0.0f)
+        return;
+    GameBody* hero = *players.begin();
+    auto* player = dynamic_cast<AGameBodyPlayer*>(hero);
+    if (!player || hero->getState() != GameState::Idle)
+        return;
+    engine::Vec2 velocity = direction * (AGameBodyPlayer::kPlayerVelocity / length);
+    hero->applyLinearImpulse(b2Vec2(velocity.x, velocity.y));
+    player->start();
+}
+
+template <class Function> void GameplayCore::forEachBody(Function&& function) {
+    // Insertions during a pass keep the set's iterators valid; nothing is removed until the
+    // cleanup step of the turn.
+    for (GameBodySet* set : {&world_->getPlayers(), &world_->getCreatures(), &world_->getLoots(),
+                             &world_->getSkills(), &world_->getStatics(), &world_->getPures()})
+        for (GameBody* body : *set)
+            function(body);
+}
+
+void GameplayCore::forAll(const std::function<void(AGameBody*)>& function) {
+    forEachBody([&function](GameBody* body) { function(body); });
+}
+
+void GameplayCore::updateAll(float dt) {
+    forEachBody([dt](AGameBody* body) { body->update(dt); });
+}
+
+void GameplayCore::onStrartUpdate() {
+    forEachBody([](AGameBody* body) { body->startUpdate(); });
+}
+
+void GameplayCore::onFinishUpdate() {
+    forEachBody([](AGameBody* body) { body->finishUpdate(); });
+}
+
+void GameplayCore::onStartTurn() {
+    forEachBody([](AGameBody* body) { body->startTurn(); });
+}
+
+void GameplayCore::onFinishTurn() {
+    forEachBody([](AGameBody* body) { body->finishTurn(); });
+}
+
+void GameplayCore::handleExternalActions() {
+    forEachBody([this](GameBody* body) {
+        if (!body->hasExternalActions())
+            return;
+        for (const ExternalAction& action : body->getExternalActions())
+            world_->handleExternalAct(action);
+    });
+}
+
+bool GameplayCore::isEnemy(const GameBody& body) {
+    return isCreatureKind(&body, CreatureType::Blob) || isCreatureKind(&body, CreatureType::Creature) ||
+           isCreatureKind(&body, CreatureType::Boss);
+}
+
+bool GameplayCore::isWin() {
+    for (GameBody* body : world_->getCreatures())
+        if (isEnemy(*body))
+            return false;
+    return true;
+}
+
+void GameplayCore::collectCoins() {
+    // A coin's collection is its reaction to being hit, which has no state check of its own.
+    for (GameBody* body : GameBodySet(world_->getCreatures()))
+        if (isCreatureKind(body, CreatureType::Coin))
+            body->onAttackWithDamage(GameValuesMap());
+}
+
+void GameplayCore::moveCreatures() {
+    GameBody* finish = world_->getCreatureFinish();
+    GameBodySet& creatures = world_->getCreatures();
+    if (!finish || creatures.empty())
+        return;
+    const float finishTop = finish->getBox2DPosition().y + finish->getBox2DSize().y;
+    float lowest = (*creatures.begin())->getBox2DPosition().y;
+    for (GameBody* body : creatures)
+        if (body->getBox2DPosition().y < lowest)
+            lowest = body->getBox2DPosition().y;
+    for (GameBody* body : GameBodySet(creatures)) {
+        const float y = body->getBox2DPosition().y;
+        const float h = body->getBox2DSize().y;
+        if (y - h - kFinishReach < finishTop)
+            body->moveFinish(b2Vec2(0.0f, finishTop - (h + y)));
+        else
+            body->move(b2Vec2(0.0f, -1.0f), lowest / kMoveDelayDivider);
+    }
+}
+
+bool GameplayCore::anyBusy() {
+    for (GameBodySet* set : {&world_->getCreatures(), &world_->getPlayers()})
+        for (GameBody* body : *set)
+            if (body->getState() == GameState::Busy)
+                return true;
+    return false;
+}
+
+BaseAction* GameplayCore::getGameplayCircle() {
+    return LambdaAction::create([this](float dt) {
+        onStrartUpdate();
+        world_->step(dt);
+        updateAll(dt);
+        onFinishUpdate();
+        handleExternalActions();
+        return false;
+    });
+}
+
+BaseAction* GameplayCore::getGameplayStepAct() {
+    return LambdaAction::create([this](float dt) {
+        world_->step(dt);
+        updateAll(dt);
+        return false;
+    });
+}
+
+BaseAction* GameplayCore::getIsBusyAct() {
+    return LambdaAction::create([this](float) { return !anyBusy(); });
+}
+
+BaseAction* GameplayCore::getGameplayFin() {
+    // The run ends when the hero is busy landing. A landing with nothing to play can begin and
+    // end inside one frame's update, so a hero seen flying and then neither flying nor busy has
+    // ended its run too; otherwise the turn would wait for ever. So would a flight on a closed
+    // path: past the longest ordinary flight the hero is brought home.
+    return LambdaAction::create([this, flying = false, flown = 0.0f](float dt) mutable {
+        GameBody* flyer = nullptr;
+        for (GameBody* body : world_->getPlayers()) {
+            if (body->getState() == GameState::Busy)
+                return true;
+            if (body->getState() == GameState::Active)
+                flyer = body;
+        }
+        if (!flyer)
+            return flying;
+        flying = true;
+        flown += dt;
+        if (flown > kLongestFlight)
+            bringHome(flyer, flown);
+        return false;
+    });
+}
+
+void GameplayCore::bringHome(GameBody* hero, float flown) {
+    GameBody* finish = world_->getPlayerFinish();
+    assert(finish);
+    if (!finish) {
+        engine::logOnce(engine::LogLevel::Warning,
+                        "turn: the hero flies on; there is no finish line to land it on");
+        return;
+    }
+    engine::logAt(engine::LogLevel::Warning,
+                  "turn: the hero flew %.0f s without reaching its finish line; it lands there now", flown);
+    // The landing that ends every flight: the hero stops and is put back above its line.
+    hero->onStatic(finish);
+}
+
+BaseAction* GameplayCore::getInit(BaseAction* circle) {
+    return InfinitySequence::create({
+        once([this] {
+            onStartTurn();
+            handleExternalActions();
+        }),
+        InfinitySpawnOr::create({circle, once([] {})}),
+        waitFor(circle, getIsBusyAct()),
+    });
+}
+
+BaseAction* GameplayCore::getTurn(BaseAction* circle) {
+    return InfinitySequence::create({
+        once([this] { world_->enableTouches(true); }),
+        waitFor(circle, getGameplayFin()),
+        waitFor(circle, getIsBusyAct()),
+        getPostTurn(),
+        waitFor(circle, getIsBusyAct()),
+        once([this] { moveCreatures(); }),
+        waitFor(circle, getIsBusyAct()),
+        once([this] { world_->cleanToDestoroy(); }),
+    });
+}
+
+BaseAction* GameplayCore::getPostTurn() {
+    return once([this] {
+        onFinishTurn();
+        handleExternalActions();
+    });
+}
+
+BaseAction* GameplayCore::getPostGameplay() {
+    return once([this] {
+        if (lives_ <= 0)
+            setGameplaySequence(getFailSequence());
+        else if (isWin())
+            setGameplaySequence(getWinSequence());
+        else
+            setGameplaySequence(getGameplaySequence());
+    });
+}
+
+BaseAction* GameplayCore::getGameplaySequence() {
+    BaseAction* circle = getGameplayCircle();
+    return InfinitySequence::create({getInit(circle), getTurn(circle), getPostGameplay()});
+}
+
+BaseAction* GameplayCore::getTutorialSequence() {
+    BaseAction* circle = getGameplayCircle();
+    return InfinitySequence::create(
+        {getInit(circle), getDelay(kTutorialDelay), getTutorial(), getTurn(circle), getPostGameplay()});
+}
+
+BaseAction* GameplayCore::getTutorial() {
+    return InfinitySequence::create({
+        once([this] { world_->showTutorialAnimation(); }),
+        getDelay(kTutorialHintTime),
+    });
+}
+
+BaseAction* GameplayCore::getWinSequence() {
+    return InfinitySequence::create({
+        InfinitySpawnOr::create({getGameplayStepAct(), getIsBusyAct()}),
+        once([this] { collectCoins(); }),
+        InfinitySpawnOr::create({getGameplayStepAct(), getIsBusyAct()}),
+        once([this] { handleExternalActions(); }),
+        InfinitySpawnOr::create({getGameplayStepAct(), getDelay(kResultDelay)}),
+        once([this] { world_->win(coins_); }),
+        forever(),
+    });
+}
+
+BaseAction* GameplayCore::getFailSequence() {
+    return InfinitySequence::create({
+        InfinitySpawnOr::create({getGameplayStepAct(), getDelay(kResultDelay)}),
+        once([this] { world_->fail(coins_); }),
+        forever(),
+    });
+}

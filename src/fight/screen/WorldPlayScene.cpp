@@ -1,0 +1,325 @@
+#include "fight/screen/WorldPlayScene.h"
+
+#include "fight/core/APlayPresenter.h"
+#include "fight/core/HudElement.h"
+#include "fight/play/WorldPlayPresenter.h"
+#include "fight/screen/FightArrow.h"
+#include "fight/screen/LosePopup2.h"
+#include "fight/screen/PausePopup2.h"
+#include "fight/screen/ScreenPicture.h"
+#include "fight/screen/WinPopup2.h"
+#include "fight/sprites/BaseSprite.h"
+
+#include "actions/ActionWrapper.h"
+#include "actions/InfinitySequence.h"
+#include "actions/InfinitySpawn.h"
+#include "actions/StepActs.h"
+#include "actions/TimeAction.h"
+#include "base/ScaledValue.h"
+#include "base/UniResourcesHelper.h"
+#include "platform/AdvWrapper.h"
+
+#include "engine/actions/FadeTo.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/events/EventListener.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/EventDispatcher.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+
+#include <algorithm>
+#include <cassert>
+#include <numbers>
+
+namespace {
+
+constexpr std::uint8_t kGhostOpacity = 128;
+
+// A step that shows a node, fully transparent, and is done at once.
+BaseAction* showTransparent(engine::Node* node) {
+    return StepActs::once([node] {
+        node->setVisible(true);
+        node->setOpacity(0);
+    });
+}
+
+} // namespace
+
+engine::Scene* WorldPlayScene::scene(const std::string& locationId, const std::string& levelId,
+                                     MapSceneFactory toMap) {
+    engine::Scene* scene = engine::Scene::create();
+    const UniResourcesHelper* profile = UniResourcesHelper::getInstance();
+    const int designed = profile ? profile->getDesignedSize() : 0;
+    if (WorldPlayScene* screen = create(engine::Director::getInstance()->getWinSize(), designed, locationId,
+                                        levelId, std::move(toMap)))
+        scene->addChild(screen);
+    return scene;
+}
+
+WorldPlayScene* WorldPlayScene::create(engine::Size windowSize, int designedSize,
+                                       const std::string& locationId, const std::string& levelId,
+                                       MapSceneFactory toMap) {
+    auto* screen = new WorldPlayScene(windowSize, designedSize, locationId, levelId, std::move(toMap));
+    return engine::autoreleasedIfInitialised(screen, screen->init());
+}
+
+WorldPlayScene::WorldPlayScene(engine::Size windowSize, int designedSize, std::string locationId,
+                               std::string levelId, MapSceneFactory toMap)
+    : windowSize_(windowSize), designedSize_(designedSize), locationId_(std::move(locationId)),
+      levelId_(std::move(levelId)), toMap_(std::move(toMap)) {}
+
+WorldPlayScene::~WorldPlayScene() {
+    // The bodies take their pictures out of the layers, which are still there now.
+    touchHandler_ = nullptr;
+    presenter_.reset();
+    huds_.clear();
+}
+
+bool WorldPlayScene::init() {
+    if (!WorldBaseScene::init())
+        return false;
+    handleBack();
+    backAction_.listenOn(this);
+    scheduleUpdate();
+    listenTouches(getLayer(kGameLayer));
+    createBackShadow();
+    losePopup_ = LosePopup2::create();
+    backShadow_->addPopup(losePopup_);
+    winPopup_ = WinPopup2::create();
+    backShadow_->addPopup(winPopup_);
+    pausePopup_ = PausePopup2::create();
+    backShadow_->addPopup(pausePopup_);
+    createPauseBtn();
+    createBackImage();
+    createBackImageBottom();
+    createFightArrow();
+    createBarrelShadow();
+    createTutorialFinger();
+    BaseSprite::setSizes(designedSize_ / 20, static_cast<int>(0.5f * windowSize_.width),
+                         static_cast<int>(0.5f * windowSize_.height));
+    createPresenter();
+    return true;
+}
+
+void WorldPlayScene::handleBack() {
+    backAction_.set([this] {
+        if (APlayPresenter* presenter = getPresenter())
+            presenter->onBackClicked();
+    });
+}
+
+void WorldPlayScene::createBackShadow() {
+    // While a popup is up the fight behind it takes no touch: no aiming under the pause, no
+    // second pause from the button under the shadow.
+    backShadow_ = PopupShade::create({0, 0, 0, kBackShadowOpacity}, windowSize_);
+    addNode(backShadow_, kPopupLayer);
+}
+
+void WorldPlayScene::createPauseBtn() {
+    pauseButton_ =
+        engine::Button::create(kPauseButtonImageName, kPauseButtonImageName, kPauseButtonImageName);
+    pauseButton_->setAnchorPoint({1.0f, 1.0f});
+    pauseButton_->setPosition(windowSize_.width - scaledValue(100), windowSize_.height - scaledValue(100));
+    pauseButton_->addClickEventListener([this](engine::Ref*) { showPause(); });
+    addNode(pauseButton_, kFrontLayer);
+}
+
+void WorldPlayScene::createBackImage() {
+    backImage_ = createScreenPicture(kBackImage);
+    backImage_->setPosition(0.5f * windowSize_.width, 0.5f * windowSize_.height);
+    backImage_->setAnchorPoint({0.5f, 0.5f});
+    backImage_->setLocalZOrder(-1);
+    addNode(backImage_, kBackLayer);
+}
+
+void WorldPlayScene::createBackImageBottom() {
+    bottomImage_ = createScreenPicture(kBottomImage);
+    bottomImage_->setPosition(0.5f * windowSize_.width, 0.5f * windowSize_.height - scaledValue(2200));
+    bottomImage_->setAnchorPoint({0.5f, 0.5f});
+    bottomImage_->setLocalZOrder(0);
+    addNode(bottomImage_, kFrontLayer);
+}
+
+void WorldPlayScene::createFightArrow() {
+    arrow_ = FightArrow::create(std::vector<std::string>(kArrowPictures, kFightArrowPng));
+    arrow_->setAnchorPoint({0.5f, 0.0f});
+    // Until the first aim it has no place nor length: shown, its pictures would pile up in
+    // the corner of the screen.
+    arrow_->setVisible(false);
+    addNode(arrow_, kBackLayer);
+}
+
+void WorldPlayScene::createBarrelShadow() {
+    barrelShadow_ = createScreenPicture(kBarrelShadowImage);
+    barrelShadow_->setOpacity(kGhostOpacity);
+    barrelShadow_->setVisible(false);
+    barrelShadow_->setPosition(300.0f, 300.0f);
+    addNode(barrelShadow_, kFrontLayer);
+}
+
+void WorldPlayScene::createTutorialFinger() {
+    tutorialFinger_ = createScreenPicture(kTutorialFingerImage);
+    tutorialFinger_->setVisible(false);
+    addNode(tutorialFinger_, kFrontLayer);
+}
+
+void WorldPlayScene::createPresenter() {
+    presenter_ = std::make_unique<WorldPlayPresenter>(this, designedSize_ / 20,
+                                                      static_cast<int>(0.5f * windowSize_.width),
+                                                      static_cast<int>(0.5f * windowSize_.height));
+    presenter_->setMapSceneFactory(toMap_);
+    presenter_->startLevel(locationId_, levelId_);
+    touchHandler_ = presenter_.get();
+}
+
+APlayPresenter* WorldPlayScene::getPresenter() const {
+    return presenter_.get();
+}
+
+void WorldPlayScene::update(float dt) {
+    if (paused_)
+        return;
+    if (APlayPresenter* presenter = getPresenter())
+        presenter->update(dt);
+    huds_.step(dt);
+    cleanHuds();
+}
+
+void WorldPlayScene::addHud(std::unique_ptr<HudElement> element) {
+    huds_.add(std::move(element));
+}
+
+void WorldPlayScene::cleanHuds() {
+    huds_.removeDone();
+}
+
+void WorldPlayScene::deleteHud(HudElement* element) {
+    huds_.remove(element);
+}
+
+void WorldPlayScene::closePopup(SimplePopup* popup) {
+    popup->hide();
+    backShadow_->setVisible(false);
+}
+
+void WorldPlayScene::showWin(int coins, int) {
+    assert(winPopup_);
+    if (!winPopup_)
+        return;
+    backAction_.set([] {});
+    winPopup_->setContinueAction([this] {
+        if (APlayPresenter* presenter = getPresenter())
+            presenter->onWinToMap();
+        closePopup(winPopup_);
+    });
+    winPopup_->show("You win !", kPopupImage, coins);
+    backShadow_->setVisible(true);
+}
+
+void WorldPlayScene::showPause() {
+    assert(pausePopup_);
+    if (!pausePopup_)
+        return;
+    paused_ = true;
+    pausePopup_->setMapAction([this] {
+        if (APlayPresenter* presenter = getPresenter())
+            presenter->onToMap();
+        paused_ = false;
+    });
+    const std::function<void()> closePause = [this] {
+        closePopup(pausePopup_);
+        handleBack();
+        paused_ = false;
+    };
+    backAction_.set(closePause);
+    pausePopup_->setContinueAction(closePause);
+    pausePopup_->show("Paused...", kPopupImage);
+    backShadow_->setVisible(true);
+}
+
+void WorldPlayScene::showFail(int, int) {
+    assert(losePopup_);
+    if (!losePopup_)
+        return;
+    backAction_.set([] {});
+    losePopup_->setMapAction([this] {
+        if (APlayPresenter* presenter = getPresenter())
+            presenter->onFailToMap();
+    });
+    losePopup_->setRetryAction([this] {
+        AdvWrapper::showInterstitial();
+        if (APlayPresenter* presenter = getPresenter())
+            presenter->restartLevel();
+        closePopup(losePopup_);
+        handleBack();
+    });
+    losePopup_->show("You lose...", kPopupImage);
+    backShadow_->setVisible(true);
+}
+
+int WorldPlayScene::radToAngles(float angle) {
+    return static_cast<int>(static_cast<double>(angle) * -180.0 / std::numbers::pi + 90.0);
+}
+
+void WorldPlayScene::updateArrow(engine::Vec2 position, float angle, float length, bool visible) {
+    arrow_->setPosition(position);
+    arrow_->setRotation(static_cast<float>(radToAngles(angle)));
+    arrow_->setContentSize({10.0f, length});
+    arrow_->setVisible(visible);
+}
+
+void WorldPlayScene::animateCoins(engine::Vec2 screenPosition, int) {
+    engine::ImageView* coin = createScreenPicture(kCoinImage);
+    coin->setPosition(screenPosition);
+    addNode(coin, kFrontLayer);
+    auto* flight = engine::MoveTo::create(0.5f, {0.5f * windowSize_.width, windowSize_.height});
+    addHud(std::make_unique<HudElement>(coin, startedOn(coin, flight)));
+}
+
+void WorldPlayScene::playTutorialAnimation(engine::Vec2 from, engine::Vec2 to) {
+    // The ghost barrel: in, held, out, while it slides from `from` to `to`.
+    barrelShadow_->setOpacity(0);
+    ActionWrapper* ghostIn = startedOn(barrelShadow_, engine::FadeTo::create(0.25f, kGhostOpacity));
+    barrelShadow_->setOpacity(kGhostOpacity);
+    ActionWrapper* ghostOut = startedOn(barrelShadow_, engine::FadeOut::create(0.75f));
+    barrelShadow_->setPosition(from);
+    ActionWrapper* ghostMove = startedOn(barrelShadow_, engine::MoveTo::create(2.0f, to));
+
+    // The finger slides the other way, a little off the line so it does not hide it.
+    tutorialFinger_->setOpacity(0);
+    ActionWrapper* fingerIn = startedOn(tutorialFinger_, engine::FadeIn::create(0.5f));
+    tutorialFinger_->setOpacity(255);
+    ActionWrapper* fingerOut = startedOn(tutorialFinger_, engine::FadeOut::create(0.5f));
+    tutorialFinger_->setPosition(to.x + 100.0f, to.y - 100.0f);
+    ActionWrapper* fingerMove =
+        startedOn(tutorialFinger_, engine::MoveTo::create(3.0f, {from.x + 100.0f, from.y + 100.0f}));
+
+    const float angle = (from - to).getAngle() + std::numbers::pi_v<float>;
+    const float distance = (from - to).length();
+    TimeAction* arrowGrows = TimeAction::create(
+        [this, from, angle, distance](float progress) {
+            updateArrow(from, angle, progress * distance, true);
+            return false;
+        },
+        3.0f);
+
+    engine::ImageView* finger = tutorialFinger_;
+    auto* hint = InfinitySequence::create({
+        InfinitySpawnOr::create({
+            fingerMove,
+            InfinitySequence::create({showTransparent(finger), fingerIn, getDelay(1.0f), fingerOut,
+                                      StepActs::once([finger] { finger->setVisible(false); })}),
+            arrowGrows,
+        }),
+        StepActs::once([this] {
+            updateArrow({0.0f, 0.0f}, 0.0f, 0.0f, false);
+        }),
+        InfinitySpawnAnd::create({
+            ghostMove,
+            InfinitySequence::create({showTransparent(barrelShadow_), ghostIn, getDelay(1.0f), ghostOut}),
+        }),
+    });
+    addHud(std::make_unique<HudElement>(nullptr, hint));
+}

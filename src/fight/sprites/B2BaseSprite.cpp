@@ -1,0 +1,140 @@
+#include "fight/sprites/B2BaseSprite.h"
+
+#include "fight/sprites/JellyDrop.h"
+
+#include "fight/core/CoorsUtils.h"
+
+#include "actions/ActionWrapper.h"
+#include "actions/InfinitySequence.h"
+#include "actions/InfinitySpawn.h"
+#include "actions/ParabolicMove.h"
+#include "actions/StepActs.h"
+#include "base/ScaledValue.h"
+#include "data/BaseDef.h"
+#include "engine/actions/FadeTo.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/RotateTo.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/base/Random.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+
+namespace {
+
+const engine::Color4B kTextColor{255, 247, 0, 255};
+const engine::Color4B kOutlineColor{96, 55, 0, 255};
+// In pixels at every profile, unlike the font sizes, which follow the profile.
+constexpr int kOutlineWidth = 4;
+
+const BaseSpriteDef::ArtPack& gameplayPack(BaseDef* def) {
+    static const BaseSpriteDef::ArtPack empty;
+    if (!def || !def->spriteDef)
+        return empty;
+    return def->spriteDef->getArtPack(B2BaseSprite::kGameplayKey);
+}
+
+engine::Text* makeLabel(float fontSize) {
+    engine::Text* label = engine::Text::create("", B2BaseSprite::kFont, fontSize);
+    label->setTextColor(kTextColor);
+    label->enableOutline(kOutlineColor, kOutlineWidth);
+    label->setVisible(false);
+    return label;
+}
+
+} // namespace
+
+B2BaseSprite::B2BaseSprite(BaseDef* def)
+    : BaseSprite(def ? def->spriteDef.get() : nullptr, gameplayPack(def)) {
+    visible("main", true);
+    engine::Size size;
+    if (def && def->box2dDef)
+        size =
+            CoorsUtils::getScreenSizeFromBox2D(def->box2dDef->getBox2dSize(), static_cast<float>(PTM_RATIO));
+    setContentSize(size);
+    // The sprite's rectangle is centred on the body (its anchor is its middle), and so are the
+    // pictures, which are drawn about their own anchor at their container's place.
+    placeParts(middle());
+
+    pointsLabel_ = makeLabel(scaledValue(180.0f));
+    addChild(pointsLabel_);
+    for (engine::ImageView*& drop : drops_) {
+        drop = engine::ImageView::create();
+        drop->loadTexture(kDropImage);
+        drop->setVisible(false);
+        addChild(drop);
+    }
+    hpLabel_ = makeLabel(scaledValue(100.0f));
+    hpLabel_->setAnchorPoint({0.5f, 0.5f});
+    hpLabel_->setPosition(size.width * 0.5f, size.height * 1.15f);
+    addChild(hpLabel_);
+}
+
+engine::Vec2 B2BaseSprite::middle() const {
+    const engine::Size size = engine::Node::getContentSize();
+    return {size.width * 0.5f, size.height * 0.5f};
+}
+
+void B2BaseSprite::setPosition(const b2Vec2& position, float angle) {
+    // The sprite's anchor, its middle, goes onto the body: the anchor is added back after
+    // the conversion takes it off, so the rectangle (and the pictures centred in it) covers
+    // the body rather than lying a body's width down and to the left of it.
+    const engine::Vec2 screen = CoorsUtils::getScreenCoorsFromBox2D(
+        position, angle, static_cast<float>(PTM_RATIO), static_cast<float>(X_OFFSET),
+        static_cast<float>(Y_OFFSET), getAnchorPointInPoints(), true);
+    engine::Node::setPosition(screen);
+    setLocalZOrder(static_cast<int>(400.0f + position.y * -4.0f));
+}
+
+b2Vec2 B2BaseSprite::getContentSize() {
+    if (PTM_RATIO <= 0)
+        return {0.0f, 0.0f};
+    return CoorsUtils::getBox2DSizeFromScreen(engine::Node::getContentSize(), static_cast<float>(PTM_RATIO));
+}
+
+void B2BaseSprite::showHp(bool visible) {
+    hpLabel_->setVisible(visible);
+}
+
+void B2BaseSprite::setHp(int hp) {
+    hpLabel_->setString(std::to_string(hp));
+}
+
+void B2BaseSprite::hideAll() {
+    pointsLabel_->setVisible(false);
+}
+
+BaseAction* B2BaseSprite::showPoints(int points) {
+    engine::Text* label = pointsLabel_;
+    label->setString(std::to_string(points));
+    label->setPosition(middle());
+    label->setOpacity(0);
+    BaseAction* fadeIn = startedOn(label, engine::FadeIn::create(1.0f));
+    label->setOpacity(255);
+    BaseAction* fadeOut = startedOn(label, engine::FadeOut::create(0.5f));
+    BaseAction* rise = startedOn(label, engine::MoveBy::create(2.0f, engine::Vec2{0.0f, 130.0f}));
+    return InfinitySequence::create({
+        StepActs::once([label] { label->setVisible(true); }),
+        InfinitySpawnAnd::create({
+            rise,
+            InfinitySequence::create({fadeIn, getDelay(0.5f), fadeOut}),
+        }),
+    });
+}
+
+BaseAction* B2BaseSprite::jellyDrop(int count, float spread) {
+    // The nearer pair flies 0.75 to 1 spread out, the farther pair 0.5 to 0.75.
+    static constexpr JellyDrop::Paths kPaths = {{
+        {0.0f, 1.0f, 0.75f, 1.0f, 0.125f},
+        {0.05f, -1.0f, 0.75f, 1.0f, 0.25f},
+        {0.1f, 1.0f, 0.5f, 0.75f, 0.5f},
+        {0.15f, -1.0f, 0.5f, 0.75f, 0.625f},
+    }};
+    return JellyDrop::burst(drops_, kPaths, count, spread, middle());
+}
+
+BaseAction* B2BaseSprite::jellyDropInternal(engine::ImageView* drop, float delay, float scale, float dx,
+                                            float dy, float flightTime, float fadeTime) {
+    return JellyDrop::drop(drop, delay, scale, dx, dy, flightTime, fadeTime, middle());
+}

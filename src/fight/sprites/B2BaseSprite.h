@@ -1,0 +1,62 @@
+#pragma once
+
+#include "fight/core/AB2BaseSprite.h"
+#include "fight/sprites/BaseSprite.h"
+
+#include <array>
+
+class BaseDef;
+
+namespace engine {
+class ImageView;
+class Text;
+} // namespace engine
+
+// The picture of a fight body: the definition's "gameplay" art placed from the body's physics
+// position, with the overlays the creatures use: floating points that rise and fade, a health
+// label above the body, and four drops that burst out when it is defeated.
+//
+// Lifecycle: made by the fight screen (with `new`) for each body and put in a layer; the body
+// drives it through `AB2BaseSprite` and takes it off the screen with `remove`, which gives up
+// the reference the sprite was made with.
+class B2BaseSprite : public BaseSprite, public virtual AB2BaseSprite {
+public:
+    static constexpr const char* kGameplayKey = "gameplay";
+    static constexpr const char* kFont = "circe_extrabold.ttf";
+    static constexpr const char* kDropImage = "creatures/out.png";
+
+    explicit B2BaseSprite(BaseDef* def);
+
+    // Places the picture at the physics position and draws lower bodies over higher ones.
+    void setPosition(const b2Vec2& position, float angle) override;
+    using engine::Node::setPosition;
+    engine::Vec2 getPosition() override { return engine::Node::getPosition(); }
+    // In physics half sizes.
+    b2Vec2 getContentSize() override;
+    // Restarts the one points label with the number at the body's middle: it rises 130 screen
+    // units in 2 s while fading in for 1 s, holding 0.5 s and fading out in 0.5 s.
+    BaseAction* showPoints(int points) override;
+    // Two drops (count 2) or four burst out of the body's middle over 0.75 s, `spread` screen
+    // units wide.
+    BaseAction* jellyDrop(int count, float spread) override;
+    BaseAction* jellyDropInternal(engine::ImageView* drop, float delay, float scale, float dx, float dy,
+                                  float flightTime, float fadeTime);
+    void showHp(bool visible) override;
+    void setHp(int hp) override;
+    // Hides the floating points; the bodies hide their own parts.
+    void hideAll() override;
+
+    engine::Text* getPointsLabel() const { return pointsLabel_; }
+    engine::Text* getHpLabel() const { return hpLabel_; }
+    const std::array<engine::ImageView*, 4>& getDrops() const { return drops_; }
+
+private:
+    // The body's middle in the sprite's own space: where the pictures sit and where the
+    // points and the drops set out from.
+    engine::Vec2 middle() const;
+
+    // Children of the sprite, made hidden.
+    engine::Text* pointsLabel_ = nullptr;
+    engine::Text* hpLabel_ = nullptr;
+    std::array<engine::ImageView*, 4> drops_{};
+};

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "fight/core/ABaseSprite.h"
+
+#include "data/BaseProgress.h"
+#include "engine/base/RefPtr.h"
+#include "engine/ui/Widget.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+class BaseSpriteDef;
+
+namespace engine {
+class Animation;
+class Sprite;
+} // namespace engine
+
+// A picture drawn from a definition's art: one widget holding named parts, each a still
+// picture or a frame animation (30 frames per second, played once) in its own container at
+// the widget's origin. Game logic only shows, hides, fades, scales, skews and moves parts by
+// name and plays or positions their animations. A fresh picture shows nothing.
+//
+// The timed operations set their starting value at once and return their action already
+// started on the part, wrapped for the caller's own sequences. Asked for a part that does not
+// exist, they return a wait of the same duration.
+class BaseSprite : public engine::Widget, public virtual ABaseSprite {
+public:
+    // Seconds per frame of every part animation.
+    static constexpr float kFrameDelay = 1.0f / 30.0f;
+
+    // Screen units per physics unit and the screen offset of the physics origin, set by the
+    // fight screen for the body sprites.
+    static int32_t PTM_RATIO;
+    static int32_t X_OFFSET;
+    static int32_t Y_OFFSET;
+    static void setSizes(int32_t ptmRatio, int32_t xOffset, int32_t yOffset);
+
+    BaseSprite(BaseSpriteDef* def, const std::map<std::string, ArtObject>& pack);
+    ~BaseSprite() override;
+
+    ActionWrapper* fadeIn(const std::string& part, float duration) override;
+    ActionWrapper* fadeOut(const std::string& part, float duration) override;
+    ActionWrapper* skewTo(const std::string& part, float duration, float x, float y, Easing easing) override;
+    ActionWrapper* scaleFromTo(const std::string& part, float duration, float from, float to,
+                               Easing easing) override;
+    ActionWrapper* translateTo(const std::string& part, float duration, float x, float y,
+                               Easing easing) override;
+    void visible(const std::string& part, bool visible) override;
+    void opacity(const std::string& part, float opacity) override;
+    // Nothing here: each user hides its own parts.
+    void hideAll() override {}
+    // Takes the widget off its parent and gives up one reference.
+    void remove() override;
+    void loadSSAnimations(const std::map<std::string, ArtObject>& pack) override;
+    void loadSSImages(const std::map<std::string, ArtObject>& pack) override;
+    // For the engine's runner: hides every part and registered widget, shows this one and
+    // plays its animation (for ever with `loop`); a widget of that name is only shown.
+    void runSSAnimation(const std::string& name, bool loop) override;
+    // A new animation action started on the part (its other actions stopped), for the
+    // caller to step or to set by fraction; none for a still picture or a missing part.
+    SSAnimate* getSSAnimation(const std::string& name) override;
+    SSAnimatedSprite getAniamtedSprite(const std::string& name) override;
+    // Calls `function` on the node and on every node below it, parents first. The function may
+    // add or remove nodes; a node it adds is not visited, nor one it takes out of the tree.
+    void forEachNode(engine::Node* node, std::function<void(engine::Node*)> function) override;
+    virtual BaseProgress getProgress() { return BaseProgress(); }
+    void setName(const std::string& name) override { engine::Node::setName(name); }
+    void setAnchor(engine::Vec2) {}
+
+    using engine::Node::setContentSize;
+
+protected:
+    // One part: the sprite in its container (both children of this widget) and the frame
+    // animation, of which the picture keeps a reference.
+    struct Part {
+        engine::Sprite* sprite = nullptr;
+        engine::RefPtr<engine::Animation> animation;
+        engine::Node* container = nullptr;
+    };
+
+    engine::Sprite* partSprite(const std::string& name) const;
+    // The part's sprite, else the widget registered under the name: what the named
+    // operations (show, fade, scale, skew, move) act on. None for neither.
+    engine::Node* namedNode(const std::string& name) const;
+    // Moves every part's container to a point of the widget (the widget's origin at first).
+    void placeParts(engine::Vec2 at);
+    // Keeps a reference on the widget under the name; the named operations then act on it
+    // when no part has that name.
+    void addWidget(const std::string& name, engine::Widget* widget);
+    engine::Widget* getWidget(const std::string& name) const;
+
+private:
+    // Puts a new part in its container; a taken name keeps its first part.
+    void addPart(const std::string& name, const ArtObject& art, engine::Sprite* sprite,
+                 engine::Animation* animation);
+    std::map<std::string, Part> parts_;
+    std::map<std::string, engine::RefPtr<engine::Widget>> widgets_;
+};

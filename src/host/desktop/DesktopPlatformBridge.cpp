@@ -1,0 +1,116 @@
+#include "host/desktop/DesktopPlatformBridge.h"
+
+#include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
+
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
+
+namespace {
+std::string toJsonLine(const DesktopPlatformBridge::Event& event) {
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    writer.StartObject();
+    writer.Key("method");
+    writer.String(event.method.c_str(), static_cast<rapidjson::SizeType>(event.method.size()));
+    writer.Key("args");
+    writer.StartArray();
+    for (const auto& arg : event.args)
+        writer.String(arg.c_str(), static_cast<rapidjson::SizeType>(arg.size()));
+    writer.EndArray();
+    if (event.method == "sendCustomEvent") {
+        writer.Key("params");
+        writer.StartObject();
+        for (const auto& [key, value] : event.params) {
+            writer.Key(key.c_str(), static_cast<rapidjson::SizeType>(key.size()));
+            writer.String(value.c_str(), static_cast<rapidjson::SizeType>(value.size()));
+        }
+        writer.EndObject();
+    }
+    writer.EndObject();
+    return std::string(buffer.GetString(), buffer.GetSize()) + "\n";
+}
+
+} // namespace
+
+// Losing a line of a desktop session's record is harmless; the game goes on either way.
+void DesktopPlatformBridge::append(const std::string& line) {
+    const auto& files = engine::FileUtils::getInstance();
+    const std::string& folder = files.getWritablePath();
+    const std::string path = folder + kEventsFile;
+    std::string failure;
+    if (!files.createDirectory(folder)) {
+        failure = "the folder cannot be made";
+    } else {
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(path, error);
+        if (!error && size > 0 && size + line.size() > maxFileBytes_)
+            std::filesystem::rename(path, folder + kPreviousEventsFile, error);
+        const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0 || ::write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
+            failure = std::strerror(errno);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    if (failure.empty())
+        writeFailure_.clear();
+    else
+        writeFailure_.log("analytics: could not write %s: %s; events go unrecorded", path.c_str(), failure.c_str());
+}
+
+void DesktopPlatformBridge::record(Event event) {
+    ++eventCount_;
+    if (storage_ != Storage::MemoryOnly)
+        append(toJsonLine(event));
+    if (storage_ == Storage::File && events_.size() == kRecentEvents)
+        events_.erase(events_.begin());
+    events_.push_back(std::move(event));
+}
+
+void DesktopPlatformBridge::sendEvent(const std::string& category, const std::string& action,
+                                      const std::string& label) {
+    record({"sendEvent", {category, action, label}, {}});
+}
+
+void DesktopPlatformBridge::sendEventValue(const std::string& category, const std::string& action,
+                                           const std::string& label, const std::string& value) {
+    record({"sendEventValue", {category, action, label, value}, {}});
+}
+
+void DesktopPlatformBridge::sendCustomEvent(const std::string& category, const std::string& action,
+                                            const EventParams& params) {
+    record({"sendCustomEvent", {category, action}, params});
+}
+
+void DesktopPlatformBridge::sendView(const std::string& screenName) {
+    record({"sendView", {screenName}, {}});
+}
+
+void DesktopPlatformBridge::showInterstitialAd() {
+    ++interstitials_;
+    engine::log("desktop: interstitial advertisement requested");
+}
+
+std::optional<std::string> DesktopPlatformBridge::showNativeAlert(const std::string& text1,
+                                                                  const std::string& text2,
+                                                                  const std::string& text3,
+                                                                  const std::string& text4,
+                                                                  const std::string& text5) {
+    alerts_.push_back({text1, text2, text3, text4, text5});
+    engine::log("desktop: alert \"%s\": \"%s\"", text1.c_str(), text2.c_str());
+    return "desktop_alert_" + std::to_string(++lastAlertId_);
+}
+
+void DesktopPlatformBridge::clear() {
+    events_.clear();
+    eventCount_ = 0;
+    interstitials_ = 0;
+    alerts_.clear();
+}
