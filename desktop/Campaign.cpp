@@ -1,8 +1,9 @@
 #include "Campaign.h"
 
 #include "CampaignPlayer.h"
-#include "DataFolder.h"
 #include "DesktopRunner.h"
+
+#include "options/DataFolder.h"
 
 #include "resources/LevelState.h"
 #include "resources/PlayerProgressResource.h"

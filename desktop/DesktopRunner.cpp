@@ -1,11 +1,12 @@
 #include "DesktopRunner.h"
 
 #include "AutoPlayer.h"
-#include "DataFolder.h"
 #include "FightLevel.h"
 #include "FightRecording.h"
 #include "Gallery.h"
 #include "ReplayFeeder.h"
+
+#include "options/DataFolder.h"
 
 #include "app/GameApplication.h"
 #include "base/UniResourcesHelper.h"

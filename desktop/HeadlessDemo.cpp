@@ -1,8 +1,9 @@
 #include "HeadlessDemo.h"
 
-#include "DataFolder.h"
 #include "FightLevel.h"
 #include "FightRecording.h"
+
+#include "options/DataFolder.h"
 
 #include "fight/headless/FightDriver.h"
 #include "fight/headless/FightReplay.h"

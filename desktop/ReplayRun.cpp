@@ -1,7 +1,8 @@
 #include "ReplayRun.h"
 
-#include "DataFolder.h"
 #include "ReplayVerdict.h"
+
+#include "options/DataFolder.h"
 
 #include "fight/headless/FightReplay.h"
 #include "resources/FileSystem.h"

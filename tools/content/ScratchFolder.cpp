@@ -1,6 +1,6 @@
 #include "content/ScratchFolder.h"
 
-#include "DataFolder.h"
+#include "options/DataFolder.h"
 
 #include "engine/files/FileUtils.h"
 #include "fight/headless/FightDriver.h"
