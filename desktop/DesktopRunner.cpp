@@ -1,18 +1,9 @@
 #include "DesktopRunner.h"
 
-#include "AutoPlayer.h"
-#include "FightLevel.h"
-#include "FightRecording.h"
-#include "Gallery.h"
-#include "ReplayFeeder.h"
-
-#include "options/DataFolder.h"
+#include "openings/FightOpening.h"
 
 #include "app/GameApplication.h"
 #include "base/UniResourcesHelper.h"
-#include "fight/headless/FightDriver.h"
-#include "fight/headless/FightReplay.h"
-#include "fight/screen/WorldPlayScene.h"
 #include "host/desktop/DesktopPlatformBridge.h"
 #include "map/GameMapScene.h"
 #include "platform/PlatformBridge.h"
@@ -20,7 +11,6 @@
 #include "resources/ResourcesPool.h"
 #include "resources/SavedFile.h"
 
-#include "engine/base/Random.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/headless/HeadlessRenderer.h"
 #include "engine/render/sdl/SdlRenderer.h"
@@ -28,12 +18,11 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
+#include <cassert>
 #include <cstdio>
 #include <filesystem>
-#include <optional>
 #include <system_error>
 #include <ostream>
-#include <random>
 
 namespace {
 
@@ -59,9 +48,17 @@ std::string eventText(const DesktopPlatformBridge::Event& event) {
 
 } // namespace
 
-DesktopRunner::DesktopRunner(CommandLine commandLine, std::ostream& out, std::ostream& err)
+DesktopRunner::DesktopRunner(CommandLine commandLine, std::unique_ptr<Opening> opening, std::ostream& out,
+                             std::ostream& err)
     : commandLine_(std::move(commandLine)), out_(out), err_(err),
-      contentFolder_(commandLine_.contentToPlay()) {}
+      contentFolder_(commandLine_.contentToPlay()), opening_(std::move(opening)) {
+    assert(opening_);
+    if (!opening_)
+        opening_ = std::make_unique<Opening>();
+}
+
+DesktopRunner::DesktopRunner(CommandLine commandLine, std::ostream& out, std::ostream& err)
+    : DesktopRunner(commandLine, Opening::forProgram(commandLine, out, err), out, err) {}
 
 DesktopRunner::~DesktopRunner() {
     tearDown();
@@ -80,8 +77,10 @@ bool DesktopRunner::start() {
     tearDown();
     framesRun_ = 0;
     startStatus_ = kExitFailure;
-    if (!commandLine_.replayFile.empty() && !readReplay())
+    if (!opening_->prepare(commandLine_)) {
+        startStatus_ = opening_->getStatus();
         return false;
+    }
     auto& files = engine::FileUtils::getInstance();
     files.purge();
     if (!files.isDirectoryExist(contentFolder_) && !commandLine_.contentFolder.empty()) {
@@ -135,92 +134,18 @@ bool DesktopRunner::start() {
     }
     app_->setMapSceneFactory(mapSceneFactory());
     app_->launch();
-    if (commandLine_.map) {
-        // The map takes the place of the first screen before the first frame.
-        engine::Director::getInstance()->replaceScene(mapSceneFactory()({}));
-        return true;
-    }
-    if (commandLine_.showsGame())
-        return openFight();
-    if (!commandLine_.gallery.empty()) {
-        // The launch has asked for its first scene; the page takes its place before the
-        // first frame, so the game's own screen is never shown.
-        engine::Scene* page = Gallery::createScene(commandLine_.gallery);
-        if (!page) {
-            err_ << "bounce-arena: no gallery page \"" << commandLine_.gallery << "\"\n";
-            return false;
-        }
-        engine::Director::getInstance()->replaceScene(page);
+    // The launch has asked for its first scene; the opening's takes its place before the
+    // first frame, so the game's own screen is never shown.
+    if (!opening_->open(mapSceneFactory())) {
+        startStatus_ = opening_->getStatus();
+        return false;
     }
     return true;
 }
 
-bool DesktopRunner::readReplay() {
-    std::string error;
-    std::optional<FightReplay> replay = FightReplay::load(commandLine_.replayFile, error);
-    if (!replay) {
-        err_ << "bounce-arena: " << error << "\n";
-        startStatus_ = kExitUsage;
-        return false;
-    }
-    // The touches land where they did only on a screen of the recording's size.
-    commandLine_.size =
-        engine::Size(static_cast<float>(replay->screen.width), static_cast<float>(replay->screen.height));
-    replay_ = std::make_unique<FightReplay>(std::move(*replay));
-    if (commandLine_.dataFolder.empty()) {
-        // The replayed player's progress is not the user's own.
-        replayFolder_ = DataFolder::makeThrowaway("bounce-arena-replay");
-        if (replayFolder_.empty()) {
-            err_ << "bounce-arena: cannot make a throwaway folder under the temporary folder (TMPDIR, else /tmp)\n";
-            return false;
-        }
-        commandLine_.dataFolder = replayFolder_;
-    }
-    return true;
-}
-
-bool DesktopRunner::openReplay() {
-    const FightReplay& replay = *replay_;
-    const std::string problem = replay.contentProblem();
-    if (!problem.empty()) {
-        err_ << "bounce-arena: " << commandLine_.replayFile << ": " << problem << "\n";
-        startStatus_ = kExitUsage;
-        return false;
-    }
-    FightDriver::givePlayerHero(replay.hero, replay.heroLevel);
-    engine::Random::seed(replay.seed);
-    engine::Director::getInstance()->replaceScene(
-        WorldPlayScene::scene(replay.location, replay.level, mapSceneFactory()));
-    feeder_ = std::make_unique<ReplayFeeder>(replay, out_);
-    return true;
-}
-
-bool DesktopRunner::openFight() {
-    if (replay_)
-        return openReplay();
-    // The player plays whichever fight runs: the one asked for, or those the game's own
-    // screens lead to.
-    if (commandLine_.autoplay)
-        autoPlayer_ = std::make_unique<AutoPlayer>();
-    // With no level asked for, the game's own first screen leads to the fights.
-    if (commandLine_.level.empty())
-        return true;
-    const FightLevel::Choice choice = FightLevel::choose(commandLine_.level);
-    if (!choice.level) {
-        err_ << "bounce-arena: " << choice.error << "\n";
-        startStatus_ = choice.status;
-        return false;
-    }
-    const FightLevel& level = *choice.level;
-    if (!commandLine_.recordFile.empty()) {
-        // A seed of its own for each recorded fight, kept in its replay.
-        const std::uint32_t seed = std::random_device{}();
-        engine::Random::seed(seed);
-        recording_ = std::make_unique<FightRecording>(commandLine_.recordFile, seed, out_, err_);
-    }
-    engine::Director::getInstance()->replaceScene(
-        WorldPlayScene::scene(level.locationId, level.levelId, mapSceneFactory()));
-    return true;
+const AutoPlayer* DesktopRunner::getAutoPlayer() const {
+    const auto* fight = dynamic_cast<const FightOpening*>(opening_.get());
+    return fight ? fight->getAutoPlayer() : nullptr;
 }
 
 MapSceneFactory DesktopRunner::mapSceneFactory() const {
@@ -317,11 +242,7 @@ bool DesktopRunner::finish() {
     }
     if (ok && commandLine_.mode == CommandLine::Mode::Headless)
         report();
-    if (recording_ && !recording_->finish())
-        ok = false;
-    if (feeder_ && !feeder_->hasEnded())
-        err_ << "bounce-arena: the replayed fight did not end in " << framesRun_ << " frames\n";
-    if (feeder_ && !feeder_->matches())
+    if (!opening_->finish(framesRun_))
         ok = false;
     tearDown();
     return ok;
@@ -337,10 +258,7 @@ void DesktopRunner::report() {
         out_ << ", display profile " << profile->getDesignedSize() << " (scale " << scale << ")";
     }
     out_ << "\n";
-    out_ << "headless: first screen: "
-         << (commandLine_.gallery.empty() ? std::string("the game's own")
-                                          : "gallery page \"" + commandLine_.gallery + "\"")
-         << "\n";
+    out_ << "headless: first screen: " << opening_->firstScreen() << "\n";
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.2f", framesRun_ * director->getAnimationInterval());
     out_ << "headless: ran " << framesRun_ << " frames (" << seconds << " s of game time)"
@@ -367,21 +285,13 @@ void DesktopRunner::report() {
 
 void DesktopRunner::tearDown() {
     tearDownStarted();
-    replay_.reset();
-    if (!replayFolder_.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(replayFolder_, ignored);
-        commandLine_.dataFolder.clear();
-        replayFolder_.clear();
-    }
+    opening_->close(commandLine_);
 }
 
 void DesktopRunner::tearDownStarted() {
     if (!started_)
         return;
-    autoPlayer_.reset();
-    recording_.reset();
-    feeder_.reset();
+    opening_->stop();
     // The window's renderer goes before the director, which then frees the scenes and textures.
     window_.reset();
     offscreen_ = nullptr;

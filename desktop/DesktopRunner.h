@@ -9,11 +9,9 @@
 #include <string>
 
 class AutoPlayer;
-class FightRecording;
-class ReplayFeeder;
-struct FightReplay;
 class DesktopPlatformBridge;
 class GameApplication;
+class Opening;
 
 namespace engine {
 class HeadlessRenderer;
@@ -25,11 +23,12 @@ class SdlWindow;
 // content folder, a per-user writable folder) and the recording platform bridge, makes the
 // surface of the mode itself (a window titled "Bounce Arena" with the game's icon, an
 // offscreen picture, or none), launches `GameApplication` through the real launch path (which
-// then makes no window of its own, as on a phone), and runs the frames: the game from its
-// splash, a gallery page when asked, or the level asked for with `--level` (it may play
-// itself, `--autoplay`). `--headless` without a page is `HeadlessDemo`'s, not this.
+// then makes no window of its own, as on a phone), lets its `Opening` put the first scene in
+// place (the game from its splash, the level asked for with `--level`, a replay, a gallery page,
+// the map) and runs the frames. Each program hands it the opening it needs (see programs/);
+// made without one, it takes the one of the command line's program.
 //
-//     DesktopRunner runner(commandLine, std::cout, std::cerr);
+//     DesktopRunner runner(commandLine, std::make_unique<MapOpening>(), std::cout, std::cerr);
 //     return runner.run();                   // start, frames, finish
 //
 // Tests can take the steps one by one: `start`, `runFrames` (as often as they like), `finish`.
@@ -43,6 +42,9 @@ public:
     // The window's icon, in the content folder.
     static constexpr const char* kIconFile = "icon.png";
 
+    DesktopRunner(CommandLine commandLine, std::unique_ptr<Opening> opening, std::ostream& out,
+                  std::ostream& err);
+    // With the opening of the command line's program.
     DesktopRunner(CommandLine commandLine, std::ostream& out, std::ostream& err);
     ~DesktopRunner();
     DesktopRunner(const DesktopRunner&) = delete;
@@ -74,19 +76,11 @@ public:
     // The window of the window mode, once started; none otherwise.
     const engine::SdlWindow* getWindow() const { return window_.get(); }
     // The player of `--autoplay`, or none.
-    const AutoPlayer* getAutoPlayer() const { return autoPlayer_.get(); }
+    const AutoPlayer* getAutoPlayer() const;
 
 private:
     // The window, the offscreen picture or nothing, as the mode asks; sets the window size.
     void makeSurface();
-    // The fight the command line asks for, in place of the game's first scene. False (with the
-    // reason written) when the level is not in the content.
-    bool openFight();
-    // --replay: reads the file and makes the throwaway progress folder. False (with the reason
-    // written) when the file is no replay.
-    bool readReplay();
-    // The fight of --replay. False (with the reason written) when it cannot be played here.
-    bool openReplay();
     // The factory set, else the game's own map screen.
     MapSceneFactory mapSceneFactory() const;
     // Writes frame number `frame` into the --png-frames folder when it is one of those asked for.
@@ -102,15 +96,9 @@ private:
     std::ostream& err_;
     std::string contentFolder_;
 
+    std::unique_ptr<Opening> opening_; // never null
     std::unique_ptr<GameApplication> app_;
     std::unique_ptr<engine::SdlWindow> window_;
-    std::unique_ptr<AutoPlayer> autoPlayer_;
-    std::unique_ptr<FightRecording> recording_;
-    // --replay: the replay read at the start, then its player once the fight opens.
-    std::unique_ptr<FightReplay> replay_;
-    std::unique_ptr<ReplayFeeder> feeder_;
-    // --replay without --data: the throwaway progress folder, removed at the end; empty: none.
-    std::string replayFolder_;
     MapSceneFactory mapSceneFactory_;
     engine::SdlRenderer* offscreen_ = nullptr; // owned by the director
     DesktopPlatformBridge* bridge_ = nullptr;  // owned by the platform bridge holder
