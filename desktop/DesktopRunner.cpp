@@ -1,9 +1,9 @@
 #include "DesktopRunner.h"
 
 #include "openings/FightOpening.h"
+#include "surfaces/Surface.h"
 
 #include "app/GameApplication.h"
-#include "base/UniResourcesHelper.h"
 #include "host/desktop/DesktopPlatformBridge.h"
 #include "map/GameMapScene.h"
 #include "platform/PlatformBridge.h"
@@ -12,50 +12,26 @@
 #include "resources/SavedFile.h"
 
 #include "engine/files/FileUtils.h"
-#include "engine/render/headless/HeadlessRenderer.h"
-#include "engine/render/sdl/SdlRenderer.h"
-#include "engine/render/sdl/SdlWindow.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 
 #include <cassert>
-#include <cstdio>
-#include <filesystem>
-#include <system_error>
 #include <ostream>
 
-namespace {
-
-int countNodes(const engine::Node* node) {
-    int n = 1;
-    for (const engine::Node* child : node->getChildren())
-        n += countNodes(child);
-    return n;
+DesktopRunner::DesktopRunner(CommandLine commandLine, std::unique_ptr<Opening> opening,
+                             std::unique_ptr<Surface> surface, std::ostream& out, std::ostream& err)
+    : commandLine_(std::move(commandLine)), out_(out), err_(err),
+      contentFolder_(commandLine_.contentToPlay()), opening_(std::move(opening)),
+      surface_(std::move(surface)) {
+    assert(opening_ && surface_);
+    if (!opening_)
+        opening_ = std::make_unique<Opening>();
+    if (!surface_)
+        surface_ = Surface::forMode(commandLine_, out_, err_);
 }
-
-std::string sizeText(const engine::Size& size) {
-    return std::to_string(static_cast<int>(size.width)) + "x" + std::to_string(static_cast<int>(size.height));
-}
-
-std::string eventText(const DesktopPlatformBridge::Event& event) {
-    std::string text = event.method;
-    for (const auto& arg : event.args)
-        text += " \"" + arg + "\"";
-    for (const auto& [key, value] : event.params)
-        text += " " + key + "=\"" + value + "\"";
-    return text;
-}
-
-} // namespace
 
 DesktopRunner::DesktopRunner(CommandLine commandLine, std::unique_ptr<Opening> opening, std::ostream& out,
                              std::ostream& err)
-    : commandLine_(std::move(commandLine)), out_(out), err_(err),
-      contentFolder_(commandLine_.contentToPlay()), opening_(std::move(opening)) {
-    assert(opening_);
-    if (!opening_)
-        opening_ = std::make_unique<Opening>();
-}
+    : DesktopRunner(commandLine, std::move(opening), Surface::forMode(commandLine, out, err), out, err) {}
 
 DesktopRunner::DesktopRunner(CommandLine commandLine, std::ostream& out, std::ostream& err)
     : DesktopRunner(commandLine, Opening::forProgram(commandLine, out, err), out, err) {}
@@ -118,19 +94,11 @@ bool DesktopRunner::start() {
     app_ = std::make_unique<GameApplication>();
     // The runner makes the surface itself, as the host activity does on a phone, so the
     // launch finds one and makes none of its own.
-    makeSurface();
-    if (!surfaceError_.empty()) {
+    if (!surface_->make(commandLine_.size, contentFolder_, surfaceError_)) {
+        if (surfaceError_.empty())
+            surfaceError_ = "cannot make the surface to draw on";
         err_ << "bounce-arena: " << surfaceError_ << "\n";
         return false;
-    }
-    if (!commandLine_.pngFramesFolder.empty()) {
-        std::error_code error;
-        std::filesystem::create_directories(commandLine_.pngFramesFolder, error);
-        if (error || !std::filesystem::is_directory(commandLine_.pngFramesFolder)) {
-            err_ << "bounce-arena: --png-frames: cannot make the folder " << commandLine_.pngFramesFolder
-                 << (error ? " (" + error.message() + ")" : std::string()) << "\n";
-            return false;
-        }
     }
     app_->setMapSceneFactory(mapSceneFactory());
     app_->launch();
@@ -154,133 +122,26 @@ MapSceneFactory DesktopRunner::mapSceneFactory() const {
     return &GameMapScene::scene;
 }
 
-void DesktopRunner::makeSurface() {
-    auto* director = engine::Director::getInstance();
-    const engine::Size size = commandLine_.size;
-    switch (commandLine_.mode) {
-    case CommandLine::Mode::Window:
-        window_ = engine::SdlWindow::open(kWindowTitle, size);
-        if (!window_)
-            surfaceError_ = "no display to open a window on; try --headless, or --png FILE for a picture";
-        else
-            window_->setIcon(contentFolder_ + "/" + kIconFile);
-        break;
-    case CommandLine::Mode::Png: {
-        auto renderer = engine::SdlRenderer::createOffscreen(size);
-        if (!renderer) {
-            surfaceError_ = "cannot make an offscreen picture of " + sizeText(size);
-            break;
-        }
-        offscreen_ = renderer.get();
-        director->setRenderer(std::move(renderer));
-        director->setWinSize(size);
-        break;
-    }
-    case CommandLine::Mode::Headless:
-        director->setRenderer(std::make_unique<engine::HeadlessRenderer>());
-        director->setWinSize(size);
-        break;
-    }
-}
-
 int DesktopRunner::runFrames(int count) {
     if (!started_ || !surfaceError_.empty())
         return 0;
-    auto* director = engine::Director::getInstance();
-    int frames = 0;
-    if (window_) {
-        frames = window_->run(count);
-    } else {
-        const auto dt = static_cast<float>(director->getAnimationInterval());
-        for (; frames < count && !director->isEnded() && framesError_.empty(); ++frames) {
-            director->mainLoop(dt);
-            countSceneChange();
-            writeFramePicture(framesRun_ + frames + 1);
-        }
-    }
+    const int frames = surface_->runFrames(count, framesRun_);
     framesRun_ += frames;
     return frames;
 }
 
-void DesktopRunner::writeFramePicture(int frame) {
-    if (commandLine_.pngFramesFolder.empty() || !offscreen_ || frame % commandLine_.pngEvery != 0)
-        return;
-    char name[32];
-    std::snprintf(name, sizeof name, "frame-%06d.png", frame);
-    const std::string path = commandLine_.pngFramesFolder + name;
-    if (offscreen_->saveFrame(path)) {
-        ++framePictures_;
-        return;
-    }
-    // The frames stop here: an animation with a gap in it is worth nothing.
-    framesError_ = "cannot write the picture " + path;
-    err_ << "bounce-arena: --png-frames: " << framesError_ << "\n";
-}
-
-void DesktopRunner::countSceneChange() {
-    const void* scene = engine::Director::getInstance()->getRunningScene();
-    if (scene && scene != lastScene_) {
-        if (lastScene_)
-            ++sceneChanges_;
-        lastScene_ = scene;
-    }
+const engine::SdlWindow* DesktopRunner::getWindow() const {
+    return surface_->getWindow();
 }
 
 bool DesktopRunner::finish() {
-    bool ok = started_ && surfaceError_.empty() && framesError_.empty();
-    if (ok && !commandLine_.pngFramesFolder.empty())
-        out_ << "png: wrote " << framePictures_ << " frames of " << sizeText(commandLine_.size) << " into "
-             << commandLine_.pngFramesFolder << "\n";
-    if (ok && commandLine_.mode == CommandLine::Mode::Png && !commandLine_.pngFile.empty()) {
-        if (framesRun_ == 0 || !offscreen_->saveFrame(commandLine_.pngFile)) {
-            err_ << "bounce-arena: cannot write the picture " << commandLine_.pngFile << "\n";
-            ok = false;
-        } else {
-            out_ << "png: wrote " << commandLine_.pngFile << " (" << sizeText(commandLine_.size) << ", frame "
-                 << framesRun_ << ")\n";
-        }
-    }
-    if (ok && commandLine_.mode == CommandLine::Mode::Headless)
-        report();
+    bool ok = started_ && surfaceError_.empty();
+    if (ok && !surface_->finish({framesRun_, opening_->firstScreen(), bridge_}))
+        ok = false;
     if (!opening_->finish(framesRun_))
         ok = false;
     tearDown();
     return ok;
-}
-
-void DesktopRunner::report() {
-    auto* director = engine::Director::getInstance();
-    const auto* profile = UniResourcesHelper::getInstance();
-    out_ << "headless: no window; " << sizeText(director->getWinSize()) << " pixels";
-    if (profile) {
-        char scale[32];
-        std::snprintf(scale, sizeof scale, "%g", profile->getScale());
-        out_ << ", display profile " << profile->getDesignedSize() << " (scale " << scale << ")";
-    }
-    out_ << "\n";
-    out_ << "headless: first screen: " << opening_->firstScreen() << "\n";
-    char seconds[32];
-    std::snprintf(seconds, sizeof seconds, "%.2f", framesRun_ * director->getAnimationInterval());
-    out_ << "headless: ran " << framesRun_ << " frames (" << seconds << " s of game time)"
-         << (director->isEnded() ? ", then the game ended" : "") << "\n";
-    out_ << "headless: scene changes after the first: " << sceneChanges_ << "\n";
-    if (const auto* scene = director->getRunningScene()) {
-        const auto& commands =
-            static_cast<const engine::HeadlessRenderer&>(*director->getRenderer()).commands();
-        int pictures = 0;
-        for (const auto& command : commands)
-            pictures += command.texture ? 1 : 0;
-        out_ << "headless: nodes in the running scene: " << countNodes(scene)
-             << "; quads in the last frame: " << commands.size() << " (" << pictures << " textured, "
-             << commands.size() - pictures << " solid)\n";
-    }
-    const auto& events = bridge_->events();
-    out_ << "headless: analytics events: " << bridge_->eventCount();
-    if (events.size() < bridge_->eventCount())
-        out_ << " (the last " << events.size() << " below)";
-    out_ << "\n";
-    for (const auto& event : events)
-        out_ << "headless:   " << eventText(event) << "\n";
 }
 
 void DesktopRunner::tearDown() {
@@ -292,9 +153,8 @@ void DesktopRunner::tearDownStarted() {
     if (!started_)
         return;
     opening_->stop();
-    // The window's renderer goes before the director, which then frees the scenes and textures.
-    window_.reset();
-    offscreen_ = nullptr;
+    // The surface goes before the director, which then frees the scenes and textures.
+    surface_->close();
     engine::Director::destroyInstance();
     app_.reset();
     PlatformBridge::install(nullptr);
@@ -305,9 +165,5 @@ void DesktopRunner::tearDownStarted() {
     engine::FileUtils::getInstance().purge();
     FileSystem::resetInstance();
     started_ = false;
-    lastScene_ = nullptr;
-    sceneChanges_ = 0;
     surfaceError_.clear();
-    framesError_.clear();
-    framePictures_ = 0;
 }

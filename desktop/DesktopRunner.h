@@ -12,21 +12,20 @@ class AutoPlayer;
 class DesktopPlatformBridge;
 class GameApplication;
 class Opening;
+class Surface;
 
 namespace engine {
-class HeadlessRenderer;
-class SdlRenderer;
 class SdlWindow;
 } // namespace engine
 
 // Runs the game on a desktop as the command line asks: sets up the file utilities (the built
-// content folder, a per-user writable folder) and the recording platform bridge, makes the
-// surface of the mode itself (a window titled "Bounce Arena" with the game's icon, an
-// offscreen picture, or none), launches `GameApplication` through the real launch path (which
-// then makes no window of its own, as on a phone), lets its `Opening` put the first scene in
-// place (the game from its splash, the level asked for with `--level`, a replay, a gallery page,
-// the map) and runs the frames. Each program hands it the opening it needs (see programs/);
-// made without one, it takes the one of the command line's program.
+// content folder, a per-user writable folder) and the recording platform bridge, has its
+// `Surface` made on the director (a window, an offscreen picture, or none), launches
+// `GameApplication` through the real launch path (which then makes no window of its own, as on
+// a phone), lets its `Opening` put the first scene in place (the game from its splash, the
+// level asked for with `--level`, a replay, a gallery page, the map) and runs the frames on the
+// surface. Each program hands it the opening and the surface it needs (see programs/); made
+// without them, it takes the opening of the command line's program and the surface of its mode.
 //
 //     DesktopRunner runner(commandLine, std::make_unique<MapOpening>(), std::cout, std::cerr);
 //     return runner.run();                   // start, frames, finish
@@ -38,13 +37,14 @@ public:
     static constexpr int kExitFailure = 1;
     // An unknown --level, as for any other bad argument.
     static constexpr int kExitUsage = 2;
-    static constexpr const char* kWindowTitle = "Bounce Arena";
-    // The window's icon, in the content folder.
-    static constexpr const char* kIconFile = "icon.png";
 
+    // `opening` and `surface` are never null.
+    DesktopRunner(CommandLine commandLine, std::unique_ptr<Opening> opening, std::unique_ptr<Surface> surface,
+                  std::ostream& out, std::ostream& err);
+    // On the surface of the command line's mode.
     DesktopRunner(CommandLine commandLine, std::unique_ptr<Opening> opening, std::ostream& out,
                   std::ostream& err);
-    // With the opening of the command line's program.
+    // With the opening of the command line's program, on the surface of its mode.
     DesktopRunner(CommandLine commandLine, std::ostream& out, std::ostream& err);
     ~DesktopRunner();
     DesktopRunner(const DesktopRunner&) = delete;
@@ -74,19 +74,13 @@ public:
     int getFramesRun() const { return framesRun_; }
     const DesktopPlatformBridge* getBridge() const { return bridge_; }
     // The window of the window mode, once started; none otherwise.
-    const engine::SdlWindow* getWindow() const { return window_.get(); }
+    const engine::SdlWindow* getWindow() const;
     // The player of `--autoplay`, or none.
     const AutoPlayer* getAutoPlayer() const;
 
 private:
-    // The window, the offscreen picture or nothing, as the mode asks; sets the window size.
-    void makeSurface();
     // The factory set, else the game's own map screen.
     MapSceneFactory mapSceneFactory() const;
-    // Writes frame number `frame` into the --png-frames folder when it is one of those asked for.
-    void writeFramePicture(int frame);
-    void countSceneChange();
-    void report();
     // Everything `start` made; `tearDownStarted` the part made once the files were set up.
     void tearDown();
     void tearDownStarted();
@@ -97,17 +91,12 @@ private:
     std::string contentFolder_;
 
     std::unique_ptr<Opening> opening_; // never null
+    std::unique_ptr<Surface> surface_; // never null
     std::unique_ptr<GameApplication> app_;
-    std::unique_ptr<engine::SdlWindow> window_;
     MapSceneFactory mapSceneFactory_;
-    engine::SdlRenderer* offscreen_ = nullptr; // owned by the director
-    DesktopPlatformBridge* bridge_ = nullptr;  // owned by the platform bridge holder
-    const void* lastScene_ = nullptr;          // for counting scene changes only
-    int sceneChanges_ = 0;
+    DesktopPlatformBridge* bridge_ = nullptr; // owned by the platform bridge holder; null until started
     int framesRun_ = 0;
     int startStatus_ = kExitFailure;
     bool started_ = false;
-    std::string surfaceError_;
-    std::string framesError_; // why the --png-frames pictures stopped; empty: they did not
-    int framePictures_ = 0;
+    std::string surfaceError_; // why the surface could not be made; empty: it was
 };

@@ -2,8 +2,10 @@
 
 #include "DesktopRunner.h"
 #include "openings/FightOpening.h"
+#include "surfaces/WindowSurface.h"
 
 int WindowProgram::run() {
-    DesktopRunner runner(line_, std::make_unique<FightOpening>(line_, out_, err_), out_, err_);
+    DesktopRunner runner(line_, std::make_unique<FightOpening>(line_, out_, err_),
+                         std::make_unique<WindowSurface>(), out_, err_);
     return runner.run();
 }

@@ -1,0 +1,26 @@
+#include "surfaces/WindowSurface.h"
+
+#include "engine/render/sdl/SdlWindow.h"
+
+WindowSurface::WindowSurface() = default;
+
+WindowSurface::~WindowSurface() = default;
+
+bool WindowSurface::make(const engine::Size& size, const std::string& contentFolder, std::string& error) {
+    window_ = engine::SdlWindow::open(kWindowTitle, size);
+    if (!window_) {
+        error = "no display to open a window on; try --headless, or --png FILE for a picture";
+        return false;
+    }
+    window_->setIcon(contentFolder + "/" + kIconFile);
+    return true;
+}
+
+int WindowSurface::runFrames(int count, int) {
+    return window_ ? window_->run(count) : 0;
+}
+
+void WindowSurface::close() {
+    // The window's renderer goes before the director, which then frees the scenes and textures.
+    window_.reset();
+}
