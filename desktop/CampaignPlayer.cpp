@@ -1,6 +1,5 @@
 #include "CampaignPlayer.h"
 
-#include "AutoPlayer.h"
 #include "FightLevel.h"
 
 #include "app/SplashScene.h"
@@ -9,6 +8,7 @@
 #include "fight/core/GameBody.h"
 #include "fight/core/GameplayCore.h"
 #include "fight/headless/LowestEnemyAim.h"
+#include "fight/play/LaunchGesture.h"
 #include "fight/play/WorldPlayPresenter.h"
 #include "fight/screen/FightPopup2.h"
 #include "fight/screen/LosePopup2.h"
@@ -118,7 +118,7 @@ void CampaignPlayer::frame() {
     ++frames_;
     if (isDone())
         return;
-    if (continueGesture()) {
+    if (!engine::Director::getInstance()->getTouchQueue().isEmpty()) {
         idle_ = 0;
         return;
     }
@@ -244,7 +244,7 @@ void CampaignPlayer::onFight(WorldPlayScene& fight) {
     const float aim = losing ? awayFromTheLowest(*presenter) : LowestEnemyAim(*presenter)(fightTurns_ + retry);
     const engine::Size window = engine::Director::getInstance()->getWinSize();
     const engine::Vec2 from{0.5f * window.width, 0.5f * window.height};
-    startDrag(from, AutoPlayer::dragEnd(from, aim));
+    play(LaunchGesture::aimedAt(from, aim));
     ++fightTurns_;
 }
 
@@ -589,34 +589,9 @@ void CampaignPlayer::tap(const engine::Node* node) {
 }
 
 void CampaignPlayer::tapAt(engine::Vec2 at) {
-    gesture_ = {at, at};
-    gestureStep_ = 0;
-    continueGesture();
+    play(engine::Gesture::tap(at));
 }
 
-void CampaignPlayer::startDrag(engine::Vec2 from, engine::Vec2 to) {
-    gesture_.clear();
-    for (int i = 0; i <= kDragMoves; ++i)
-        gesture_.push_back(from + (to - from) * (static_cast<float>(i) / kDragMoves));
-    gesture_.push_back(to);
-    gestureStep_ = 0;
-    continueGesture();
-}
-
-bool CampaignPlayer::continueGesture() {
-    if (gestureStep_ >= gesture_.size())
-        return false;
-    const std::size_t last = gesture_.size() - 1;
-    const auto phase = gestureStep_ == 0      ? engine::TouchPhase::Began
-                       : gestureStep_ == last ? engine::TouchPhase::Ended
-                                              : engine::TouchPhase::Moved;
-    send(static_cast<int>(phase), gesture_[gestureStep_]);
-    ++gestureStep_;
-    return true;
-}
-
-void CampaignPlayer::send(int phase, engine::Vec2 at) {
-    engine::Director* director = engine::Director::getInstance();
-    // In view coordinates (y down), as a window hands touches over.
-    director->handleTouch(static_cast<engine::TouchPhase>(phase), kTouchId, {at.x, director->getWinSize().height - at.y});
+void CampaignPlayer::play(const engine::Gesture& gesture) {
+    engine::Director::getInstance()->queueGesture(gesture, kTouchId);
 }

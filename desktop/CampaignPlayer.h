@@ -4,6 +4,7 @@
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
 #include "engine/base/Vec3.h"
+#include "engine/events/Gesture.h"
 #include "engine/scene/Node.h"
 
 #include <functional>
@@ -40,7 +41,6 @@ public:
     static constexpr int kThinkFrames = 40;
     // A screen where nothing it waits for happens for this long stops the campaign.
     static constexpr int kStuckFrames = 60 * 60 * 3;
-    static constexpr int kDragMoves = 4;
     // Taps on one map screen before it gives a level up as out of reach.
     static constexpr int kMaxWalks = 40;
     // Taps in a row that bring the hero no nearer to the level before it gives the level up.
@@ -131,10 +131,7 @@ private:
     // Touches: a tap is a down and, a frame later, an up; a drag is a down, moves and an up.
     void tap(const engine::Node* node);
     void tapAt(engine::Vec2 at);
-    void startDrag(engine::Vec2 from, engine::Vec2 to);
-    // Sends the next event of a tap or drag under way; false when none is.
-    bool continueGesture();
-    static void send(int phase, engine::Vec2 at);
+    static void play(const engine::Gesture& gesture);
 
     Say say_;
     LosePolicy losePolicy_;
@@ -180,7 +177,4 @@ private:
     int shopWait_ = 0;
     // Offers that were refused at these coins: not tried again until the coins change.
     int refusedAtCoins_ = -1;
-
-    std::vector<engine::Vec2> gesture_; // the points of the gesture under way
-    std::size_t gestureStep_ = 0;
 };
