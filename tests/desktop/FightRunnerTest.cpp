@@ -28,15 +28,6 @@ protected:
         runner->runFrames(1);
         return runningScreen<WorldPlayScene>();
     }
-    static GameMapScene* runningMap() {
-        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-        if (!scene)
-            return nullptr;
-        for (engine::Node* child : scene->getChildren())
-            if (auto* map = dynamic_cast<GameMapScene*>(child))
-                return map;
-        return nullptr;
-    }
     void tapOn(const engine::Node* button) {
         const engine::Vec2 at = centreOf(button);
         testkit::touchDown(at);
@@ -56,7 +47,7 @@ TEST_F(FightRunnerTest, TheMapButtonsLeadToTheWorldMap) {
     tapOn(fight->getWinPopup()->getContinueButton());
     runner->runFrames(1);
     EXPECT_EQ(runningScreen<WorldPlayScene>(), nullptr);
-    EXPECT_NE(runningMap(), nullptr);
+    EXPECT_NE(runningScreen<GameMapScene>(), nullptr);
     EXPECT_EQ(director().getSceneCount(), 1u) << "one screen, not a pile";
     EXPECT_TRUE(runner->finish());
 
@@ -67,7 +58,7 @@ TEST_F(FightRunnerTest, TheMapButtonsLeadToTheWorldMap) {
     tapOn(fight->getPausePopup()->getMapButton());
     runner->runFrames(1);
     EXPECT_EQ(runningScreen<WorldPlayScene>(), nullptr);
-    EXPECT_NE(runningMap(), nullptr);
+    EXPECT_NE(runningScreen<GameMapScene>(), nullptr);
     EXPECT_TRUE(runner->finish());
 }
 
