@@ -4,6 +4,7 @@
 #include "app/SplashScene.h"
 #include "host/desktop/DesktopPlatformBridge.h"
 #include "map/GameMapScene.h"
+#include "toolkit/RunningScreen.h"
 #include "resources/PlayerProgressResource.h"
 
 #include "engine/base/Random.h"
@@ -23,18 +24,6 @@ namespace {
 // mouse event in SDL's own queue, handled by the window as the window system's would be.
 class GameWindowTest : public WindowFixture {
 protected:
-    // The screen of the running scene of type T, or none.
-    template <typename T>
-    static T* runningScreen() {
-        engine::Scene* scene = director().getRunningScene();
-        if (!scene)
-            return nullptr;
-        for (engine::Node* child : scene->getChildren())
-            if (auto* screen = dynamic_cast<T*>(child))
-                return screen;
-        return nullptr;
-    }
-
     // The screens reported to analytics, in order, each once per showing.
     std::vector<std::string> screensShown() const {
         std::vector<std::string> screens;

@@ -4,6 +4,7 @@
 #include "map/BaseUnit.h"
 #include "map/GameMapPresenter.h"
 #include "map/GameMapScene.h"
+#include "toolkit/RunningScreen.h"
 #include "map/HeroDetailsPopup2.h"
 #include "map/HeroUnit.h"
 #include "map/HerosListPopup2.h"
@@ -38,7 +39,7 @@ protected:
         line.map = true;
         ASSERT_TRUE(makeRunner(line).start()) << err.str();
         runner->runFrames(2);
-        map = dynamic_cast<GameMapScene*>(director().getRunningScene()->getChildren().at(0));
+        map = runningScreen<GameMapScene>();
         ASSERT_NE(map, nullptr);
     }
 
