@@ -48,9 +48,9 @@ FightDriver::FightDriver(int scale, int windowWidth, int windowHeight)
     engine::Vec2 o = origin();
     view_ = std::make_unique<HeadlessPlayView>(static_cast<float>(scale), o);
     // Whole pixels, as the fight screen places it.
-    presenter_ = std::make_unique<WorldPlayPresenter>(
-        view_.get(), scale, static_cast<int>(0.5f * static_cast<float>(windowWidth)),
-        static_cast<int>(0.5f * static_cast<float>(windowHeight)));
+    const FightGeometry geometry = FightGeometry::centredIn(
+        {static_cast<float>(windowWidth), static_cast<float>(windowHeight)}, scale);
+    presenter_ = std::make_unique<WorldPlayPresenter>(view_.get(), geometry.scale, geometry.originX, geometry.originY);
     listener_.reset(engine::EventListenerTouchAllAtOnce::create());
     WorldPlayPresenter* presenter = presenter_.get();
     listener_->onTouchesBegan = [presenter](const std::vector<engine::Touch*>& touches, engine::Event* event) {
