@@ -29,7 +29,8 @@ float awayFromTheLowest(WorldPlayPresenter& presenter) {
     GameBodySet& players = presenter.getPlayers();
     const GameBody* target = nullptr;
     for (const GameBody* body : presenter.getCreatures())
-        if (LowestEnemyAim::isStandingEnemy(*body) && (!target || body->getBox2DPosition().y > target->getBox2DPosition().y))
+        if (LowestEnemyAim::isStandingEnemy(*body) &&
+            (!target || body->getBox2DPosition().y > target->getBox2DPosition().y))
             target = body;
     if (players.empty() || !target)
         return kLosingAim;
@@ -79,7 +80,8 @@ void CampaignFightPlayer::frame(WorldPlayScene& fight) {
 
 void CampaignFightPlayer::aim(WorldPlayScene& fight) {
     WorldPlayPresenter* presenter = fight.getWorldPlayPresenter();
-    if (!presenter || !presenter->isAiming() || fight.isPaused() || CampaignHand::shown(fight.getBackShadow())) {
+    if (!presenter || !presenter->isAiming() || fight.isPaused() ||
+        CampaignHand::shown(fight.getBackShadow())) {
         aimWait_ = 0;
         return;
     }
@@ -89,7 +91,8 @@ void CampaignFightPlayer::aim(WorldPlayScene& fight) {
     const bool losing = losePolicy_ && losePolicy_(static_cast<int>(fights_.size()));
     // Another try at a lost level sways the aims differently, so it is another fight.
     const int retry = lostLevel_ == fight.getLevelId() ? lossesInARow_ : 0;
-    const float angle = losing ? awayFromTheLowest(*presenter) : LowestEnemyAim(*presenter)(fightTurns_ + retry);
+    const float angle =
+        losing ? awayFromTheLowest(*presenter) : LowestEnemyAim(*presenter)(fightTurns_ + retry);
     const engine::Size window = engine::Director::getInstance()->getWinSize();
     hand_->play(LaunchGesture::aimedAt({0.5f * window.width, 0.5f * window.height}, angle));
     ++fightTurns_;
@@ -103,7 +106,8 @@ void CampaignFightPlayer::watchCrossings(WorldPlayScene& fight) {
     if (lastLives_ && lives < *lastLives_) {
         // A creature that crossed has finished its walk over the line and is still filed.
         for (const GameBody* body : presenter->getCreatures()) {
-            if (!GameplayCore::isEnemy(*body) || body->isDefeated() || body->getState() != GameState::Finished)
+            if (!GameplayCore::isEnemy(*body) || body->isDefeated() ||
+                body->getState() != GameState::Finished)
                 continue;
             crossedName_ = describe(*body);
         }
@@ -138,4 +142,3 @@ void CampaignFightPlayer::recordFight(WorldPlayScene& fight, bool won) {
     hand_->say(line);
     fights_.push_back(record);
 }
-

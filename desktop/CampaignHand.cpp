@@ -42,7 +42,8 @@ void CampaignHand::stop(const std::string& reason) {
 }
 
 PlayerProgressResource& CampaignHand::progress() {
-    return ResourcesPool::getInstance().getResource<PlayerProgressResource>(ResourcesPool::kPlayerProgress, "");
+    return ResourcesPool::getInstance().getResource<PlayerProgressResource>(ResourcesPool::kPlayerProgress,
+                                                                            "");
 }
 
 int CampaignHand::coins() {

@@ -46,7 +46,8 @@ void CampaignPlayer::frame() {
             fight_.onNewScreen();
         fight_.frame(*fight);
     } else if (auto* map = runningScreen<GameMapScene>()) {
-        if (noticeScreen(map, GameMapScene::kScreenName, "; coins: " + std::to_string(CampaignHand::coins()))) {
+        if (noticeScreen(map, GameMapScene::kScreenName,
+                         "; coins: " + std::to_string(CampaignHand::coins()))) {
             walk_.onNewScreen();
             shop_.onNewScreen();
         }

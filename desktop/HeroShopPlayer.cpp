@@ -81,7 +81,8 @@ void HeroShopPlayer::take(Step next, const engine::Node* node) {
 }
 
 void HeroShopPlayer::pickHero(const HerosListPopup2& list) {
-    auto& templates = ResourcesPool::getInstance().getResource<TemplatesResource>(ResourcesPool::kTemplates, "");
+    auto& templates =
+        ResourcesPool::getInstance().getResource<TemplatesResource>(ResourcesPool::kTemplates, "");
     const auto heroes = templates.getHeroes();
     std::size_t index = 0;
     while (index < heroes.size() && heroes[index]->uid != hero_)
@@ -116,7 +117,8 @@ bool HeroShopPlayer::plan(const std::string& heroId, bool buys, int level, int p
 }
 
 bool HeroShopPlayer::planPurchase() {
-    auto& templates = ResourcesPool::getInstance().getResource<TemplatesResource>(ResourcesPool::kTemplates, "");
+    auto& templates =
+        ResourcesPool::getInstance().getResource<TemplatesResource>(ResourcesPool::kTemplates, "");
     PlayerProgressResource& player = CampaignHand::progress();
     const int coins = CampaignHand::coins();
     if (coins == refusedAtCoins_)

@@ -48,7 +48,8 @@ private:
     static float heroLevel(const std::string& heroId);
 
     // The step under way may take its tap: what it waits for has shown a moment.
-    bool isReady(const GameMapScene& map, const HerosListPopup2& list, const HeroDetailsPopup2& details) const;
+    bool isReady(const GameMapScene& map, const HerosListPopup2& list,
+                 const HeroDetailsPopup2& details) const;
     // The steps of a visit.
     void pickHero(const HerosListPopup2& list);
     void tellPayment();

@@ -52,7 +52,8 @@ void MapWalkPlayer::walkOn(GameMapScene& map, const std::string& levelId) {
     const engine::Vec3 at = hero->getPosition();
     const auto* heroView = dynamic_cast<const engine::Node*>(presenter->getHeroView());
     const engine::Vec2 shownAt = heroView ? heroView->getPosition() : engine::Vec2();
-    if (at.x != heroAt_.x || at.y != heroAt_.y || shownAt.x != heroShownAt_.x || shownAt.y != heroShownAt_.y) {
+    if (at.x != heroAt_.x || at.y != heroAt_.y || shownAt.x != heroShownAt_.x ||
+        shownAt.y != heroShownAt_.y) {
         heroAt_ = at;
         heroShownAt_ = shownAt;
         standing_ = 0;
@@ -102,9 +103,9 @@ void MapWalkPlayer::walkToward(GameMapScene& map, const std::string& levelId) {
     const auto* level = dynamic_cast<const LevelUnit*>(path[reached]->getActiveUnit());
     expectsFight_ = level && level->getLevelId() == levelId;
     const engine::Vec3 cell = path[reached]->getPosition();
-    hand_->say("walk: toward " + levelId + ", a tap on the cell (" + std::to_string(static_cast<int>(cell.x)) + ", " +
-               std::to_string(static_cast<int>(cell.y)) + "), " + std::to_string(reached) + " of " +
-               std::to_string(stepsLeft) + " steps");
+    hand_->say("walk: toward " + levelId + ", a tap on the cell (" +
+               std::to_string(static_cast<int>(cell.x)) + ", " + std::to_string(static_cast<int>(cell.y)) +
+               "), " + std::to_string(reached) + " of " + std::to_string(stepsLeft) + " steps");
     hand_->tapAt(*point);
 }
 
@@ -167,7 +168,7 @@ const BaseUnit* MapWalkPlayer::receiverAt(const GameMapScene& map, engine::Vec2 
 }
 
 std::optional<engine::Vec2> MapWalkPlayer::tapPointFor(const GameMapScene& map, const BaseUnit& unit,
-                                                        BasePixel& cell) {
+                                                       BasePixel& cell) {
     const GameMapPresenter* presenter = map.getPresenter();
     const auto* view = dynamic_cast<const UnitView*>(unit.getView());
     if (!presenter || !view || !map.getMapNode())
@@ -179,13 +180,15 @@ std::optional<engine::Vec2> MapWalkPlayer::tapPointFor(const GameMapScene& map, 
         if (!node || !node->isVisible())
             return false;
         const engine::Vec2 a = node->convertToWorldSpace({0.0f, 0.0f});
-        const engine::Vec2 b = node->convertToWorldSpace({node->getContentSize().width, node->getContentSize().height});
+        const engine::Vec2 b =
+            node->convertToWorldSpace({node->getContentSize().width, node->getContentSize().height});
         return at.x >= std::min(a.x, b.x) && at.x <= std::max(a.x, b.x) && at.y >= std::min(a.y, b.y) &&
                at.y <= std::max(a.y, b.y);
     };
     const auto clear = [&](engine::Vec2 at) {
         return at.x >= kMargin && at.x <= window.width - kMargin && at.y >= kMargin &&
-               at.y <= window.height - kMargin && !covers(map.getTopBar(), at) && !covers(map.getHeroesButton(), at);
+               at.y <= window.height - kMargin && !covers(map.getTopBar(), at) &&
+               !covers(map.getHeroesButton(), at);
     };
     // The middle of the cell's ground: its picture hangs below the cell's point, one cell high.
     const MapProjection& projection = presenter->getProjection();
@@ -203,8 +206,9 @@ std::optional<engine::Vec2> MapWalkPlayer::tapPointFor(const GameMapScene& map, 
         const engine::Size size = button->getContentSize();
         for (int i = 0; i <= kSamples; ++i)
             for (int j = 0; j <= kSamples; ++j) {
-                const engine::Vec2 at = button->convertToWorldSpace(
-                    {size.width * static_cast<float>(i) / kSamples, size.height * static_cast<float>(j) / kSamples});
+                const engine::Vec2 at =
+                    button->convertToWorldSpace({size.width * static_cast<float>(i) / kSamples,
+                                                 size.height * static_cast<float>(j) / kSamples});
                 const float distance = (at - middle).length();
                 if ((best && distance >= bestDistance) || !clear(at) || receiverAt(map, at) != &unit)
                     continue;

@@ -54,12 +54,13 @@ private:
     // Where a finger taps to reach `unit` on `cell`: the point nearest the middle of the cell that
     // lies in the window, clear of the top bar and the heroes button, and reaches that unit; none
     // when no such point is.
-    static std::optional<engine::Vec2> tapPointFor(const GameMapScene& map, const BaseUnit& unit, BasePixel& cell);
+    static std::optional<engine::Vec2> tapPointFor(const GameMapScene& map, const BaseUnit& unit,
+                                                   BasePixel& cell);
 
-    CampaignHand* hand_; // not owned
+    CampaignHand* hand_;  // not owned
     int popupFrames_ = 0; // frames the fight popup has been shown
     engine::Vec3 heroAt_;
-    engine::Vec2 heroShownAt_; // where the hero's picture stood on the map at the last look
+    engine::Vec2 heroShownAt_;  // where the hero's picture stood on the map at the last look
     int standing_ = 0;          // frames the hero has stood on the same spot
     int walks_ = 0;             // taps on this map screen
     bool expectsFight_ = false; // the last tap on the map was the next level's marker

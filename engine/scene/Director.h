@@ -41,7 +41,9 @@ public:
     // A location in view coordinates (y down from the top) in scene coordinates (y up).
     Vec2 convertToGL(const Vec2& viewPoint) const { return {viewPoint.x, winSize_.height - viewPoint.y}; }
     // A location in scene coordinates in view coordinates.
-    Vec2 convertToView(const Vec2& scenePoint) const { return {scenePoint.x, winSize_.height - scenePoint.y}; }
+    Vec2 convertToView(const Vec2& scenePoint) const {
+        return {scenePoint.x, winSize_.height - scenePoint.y};
+    }
 
     void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
     double getAnimationInterval() const { return animationInterval_; }

@@ -7,8 +7,7 @@
 // or none: no director, no running scene, or a screen of another type.
 //
 //     if (auto* fight = runningScreen<WorldPlayScene>()) ...
-template <class T>
-T* runningScreen() {
+template <class T> T* runningScreen() {
     engine::Director* director = engine::Director::getInstanceIfAlive();
     engine::Scene* scene = director ? director->getRunningScene() : nullptr;
     if (!scene)

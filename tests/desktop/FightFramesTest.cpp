@@ -6,9 +6,9 @@
 #include "fight/core/GameBody.h"
 #include "fight/play/WorldPlayPresenter.h"
 #include "fight/screen/WorldPlayScene.h"
-#include "toolkit/RunningScreen.h"
 #include "fight/sprites/B2BaseSprite.h"
 #include "fight/sprites/BaseSprite.h"
+#include "toolkit/RunningScreen.h"
 
 #include <box2d/box2d.h>
 

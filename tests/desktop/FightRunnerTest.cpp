@@ -6,8 +6,8 @@
 #include "fight/screen/PausePopup2.h"
 #include "fight/screen/WinPopup2.h"
 #include "fight/screen/WorldPlayScene.h"
-#include "toolkit/RunningScreen.h"
 #include "map/GameMapScene.h"
+#include "toolkit/RunningScreen.h"
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"

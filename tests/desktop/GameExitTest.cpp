@@ -4,8 +4,8 @@
 
 #include "map/GameMapPresenter.h"
 #include "map/GameMapScene.h"
-#include "toolkit/RunningScreen.h"
 #include "map/HeroUnit.h"
+#include "toolkit/RunningScreen.h"
 
 #include "resources/LevelState.h"
 #include "resources/PlayerProgressResource.h"

@@ -4,8 +4,8 @@
 #include "app/SplashScene.h"
 #include "host/desktop/DesktopPlatformBridge.h"
 #include "map/GameMapScene.h"
-#include "toolkit/RunningScreen.h"
 #include "resources/PlayerProgressResource.h"
+#include "toolkit/RunningScreen.h"
 
 #include "engine/base/Random.h"
 #include "engine/scene/Scene.h"

@@ -3,9 +3,9 @@
 #include "map/AUnitView.h"
 #include "map/GameMapPresenter.h"
 #include "map/GameMapScene.h"
-#include "toolkit/RunningScreen.h"
 #include "map/HeroUnit.h"
 #include "map/UnitView.h"
+#include "toolkit/RunningScreen.h"
 
 #include "base/UniResourcesHelper.h"
 #include "engine/files/Image.h"

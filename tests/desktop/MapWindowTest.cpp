@@ -4,12 +4,12 @@
 #include "map/BaseUnit.h"
 #include "map/GameMapPresenter.h"
 #include "map/GameMapScene.h"
-#include "toolkit/RunningScreen.h"
 #include "map/HeroDetailsPopup2.h"
 #include "map/HeroUnit.h"
 #include "map/HerosListPopup2.h"
 #include "map/PixelFactory.h"
 #include "map/UnitView.h"
+#include "toolkit/RunningScreen.h"
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"

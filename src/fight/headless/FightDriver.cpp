@@ -48,21 +48,26 @@ FightDriver::FightDriver(int scale, int windowWidth, int windowHeight)
     engine::Vec2 o = origin();
     view_ = std::make_unique<HeadlessPlayView>(static_cast<float>(scale), o);
     // Whole pixels, as the fight screen places it.
-    const FightGeometry geometry = FightGeometry::centredIn(
-        {static_cast<float>(windowWidth), static_cast<float>(windowHeight)}, scale);
-    presenter_ = std::make_unique<WorldPlayPresenter>(view_.get(), geometry.scale, geometry.originX, geometry.originY);
+    const FightGeometry geometry =
+        FightGeometry::centredIn({static_cast<float>(windowWidth), static_cast<float>(windowHeight)}, scale);
+    presenter_ =
+        std::make_unique<WorldPlayPresenter>(view_.get(), geometry.scale, geometry.originX, geometry.originY);
     listener_.reset(engine::EventListenerTouchAllAtOnce::create());
     WorldPlayPresenter* presenter = presenter_.get();
-    listener_->onTouchesBegan = [presenter](const std::vector<engine::Touch*>& touches, engine::Event* event) {
+    listener_->onTouchesBegan = [presenter](const std::vector<engine::Touch*>& touches,
+                                            engine::Event* event) {
         presenter->onTouchesBegan(touches, event);
     };
-    listener_->onTouchesMoved = [presenter](const std::vector<engine::Touch*>& touches, engine::Event* event) {
+    listener_->onTouchesMoved = [presenter](const std::vector<engine::Touch*>& touches,
+                                            engine::Event* event) {
         presenter->onTouchesMoved(touches, event);
     };
-    listener_->onTouchesEnded = [presenter](const std::vector<engine::Touch*>& touches, engine::Event* event) {
+    listener_->onTouchesEnded = [presenter](const std::vector<engine::Touch*>& touches,
+                                            engine::Event* event) {
         presenter->onTouchesEnded(touches, event);
     };
-    listener_->onTouchesCancelled = [presenter](const std::vector<engine::Touch*>& touches, engine::Event* event) {
+    listener_->onTouchesCancelled = [presenter](const std::vector<engine::Touch*>& touches,
+                                                engine::Event* event) {
         presenter->onTouchesCancelled(touches, event);
     };
 }

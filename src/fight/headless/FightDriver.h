@@ -34,7 +34,8 @@ public:
     static constexpr int kWindowWidth = 1080;
     static constexpr int kWindowHeight = 1920;
     static constexpr int kScale =
-        FightGeometry::forScreen({kWindowWidth, kWindowHeight}, static_cast<int>(UniResourcesHelper::kMaxDesignedWidth))
+        FightGeometry::forScreen({kWindowWidth, kWindowHeight},
+                                 static_cast<int>(UniResourcesHelper::kMaxDesignedWidth))
             .scale;
 
     // NotPlayed: the level could not be played (see `notPlayedReason`); no frame was run.

@@ -68,8 +68,7 @@ WorldPlayScene* WorldPlayScene::create(engine::Size windowSize, int designedSize
 WorldPlayScene::WorldPlayScene(engine::Size windowSize, int designedSize, std::string locationId,
                                std::string levelId, MapSceneFactory toMap)
     : windowSize_(windowSize), geometry_(FightGeometry::forScreen(windowSize, designedSize)),
-      locationId_(std::move(locationId)),
-      levelId_(std::move(levelId)), toMap_(std::move(toMap)) {}
+      locationId_(std::move(locationId)), levelId_(std::move(levelId)), toMap_(std::move(toMap)) {}
 
 WorldPlayScene::~WorldPlayScene() {
     // The bodies take their pictures out of the layers, which are still there now.
@@ -166,7 +165,8 @@ void WorldPlayScene::createTutorialFinger() {
 }
 
 void WorldPlayScene::createPresenter() {
-    presenter_ = std::make_unique<WorldPlayPresenter>(this, geometry_.scale, geometry_.originX, geometry_.originY);
+    presenter_ =
+        std::make_unique<WorldPlayPresenter>(this, geometry_.scale, geometry_.originX, geometry_.originY);
     presenter_->setMapSceneFactory(toMap_);
     presenter_->startLevel(locationId_, levelId_);
     touchHandler_ = presenter_.get();

@@ -1,3 +1,4 @@
+#include "engine/scene/TouchQueue.h"
 #include "HookNode.h"
 #include "engine/events/EventListener.h"
 #include "engine/events/Gesture.h"
@@ -5,7 +6,6 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/EventDispatcher.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/TouchQueue.h"
 #include "support/HeadlessDirector.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,8 @@ namespace {
 
 std::string describe(TouchPhase phase, Vec2 at) {
     static const char* const kNames[] = {"began", "moved", "ended", "cancelled"};
-    return std::string(kNames[static_cast<int>(phase)]) + " " + std::to_string(at.x) + "," + std::to_string(at.y);
+    return std::string(kNames[static_cast<int>(phase)]) + " " + std::to_string(at.x) + "," +
+           std::to_string(at.y);
 }
 
 std::vector<std::string> describe(const Gesture& gesture) {
@@ -36,7 +37,9 @@ TEST(GestureTest, TapsAndDragsAreOneEventAFrame) {
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"a tap", Gesture::tap({10, 20}), {describe(TouchPhase::Began, {10, 20}), describe(TouchPhase::Ended, {10, 20})}},
+        {"a tap",
+         Gesture::tap({10, 20}),
+         {describe(TouchPhase::Began, {10, 20}), describe(TouchPhase::Ended, {10, 20})}},
         {"a drag of one move",
          Gesture::drag({0, 0}, {8, -4}, 1),
          {describe(TouchPhase::Began, {0, 0}), describe(TouchPhase::Moved, {8, -4}),
@@ -84,10 +87,15 @@ TEST_F(TouchQueueTest, EachFrameFirstDeliversTheNextQueuedFrameOfTouches) {
     director().getTouchQueue().pushGesture(Gesture::drag({100, 100}, {100, 60}, 2));
     EXPECT_TRUE(log.empty()) << "nothing arrives before a frame";
     stepFrames(5);
-    const std::vector<std::string> expected{
-        describe(TouchPhase::Began, {100, 100}), "update", describe(TouchPhase::Moved, {100, 80}), "update",
-        describe(TouchPhase::Moved, {100, 60}),  "update", describe(TouchPhase::Ended, {100, 60}), "update",
-        "update"};
+    const std::vector<std::string> expected{describe(TouchPhase::Began, {100, 100}),
+                                            "update",
+                                            describe(TouchPhase::Moved, {100, 80}),
+                                            "update",
+                                            describe(TouchPhase::Moved, {100, 60}),
+                                            "update",
+                                            describe(TouchPhase::Ended, {100, 60}),
+                                            "update",
+                                            "update"};
     EXPECT_EQ(log, expected);
     EXPECT_TRUE(director().getTouchQueue().isEmpty());
     EXPECT_EQ(director().getEventDispatcher().activeTouchCount(), 0u);

@@ -273,7 +273,8 @@ TEST_F(FightDriverTest, TheLaunchesGoThroughTheDirectorsDispatcher) {
     std::vector<engine::TouchPhase> phases;
     auto* listener = engine::EventListenerTouchAllAtOnce::create();
     const auto note = [&phases](engine::TouchPhase phase) {
-        return [&phases, phase](const std::vector<engine::Touch*>&, engine::Event*) { phases.push_back(phase); };
+        return
+            [&phases, phase](const std::vector<engine::Touch*>&, engine::Event*) { phases.push_back(phase); };
     };
     listener->onTouchesBegan = note(engine::TouchPhase::Began);
     listener->onTouchesMoved = note(engine::TouchPhase::Moved);
