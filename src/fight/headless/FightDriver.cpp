@@ -53,23 +53,17 @@ FightDriver::FightDriver(int scale, int windowWidth, int windowHeight)
     presenter_ =
         std::make_unique<WorldPlayPresenter>(view_.get(), geometry.scale, geometry.originX, geometry.originY);
     listener_.reset(engine::EventListenerTouchAllAtOnce::create());
-    WorldPlayPresenter* presenter = presenter_.get();
-    listener_->onTouchesBegan = [presenter](const std::vector<engine::Touch*>& touches,
-                                            engine::Event* event) {
-        presenter->onTouchesBegan(touches, event);
+    // Each phase goes to the presenter's handler of it.
+    using Handler = void (WorldPlayPresenter::*)(const std::vector<engine::Touch*>&, engine::Event*);
+    const auto to = [presenter = presenter_.get()](Handler handler) {
+        return [presenter, handler](const std::vector<engine::Touch*>& touches, engine::Event* event) {
+            (presenter->*handler)(touches, event);
+        };
     };
-    listener_->onTouchesMoved = [presenter](const std::vector<engine::Touch*>& touches,
-                                            engine::Event* event) {
-        presenter->onTouchesMoved(touches, event);
-    };
-    listener_->onTouchesEnded = [presenter](const std::vector<engine::Touch*>& touches,
-                                            engine::Event* event) {
-        presenter->onTouchesEnded(touches, event);
-    };
-    listener_->onTouchesCancelled = [presenter](const std::vector<engine::Touch*>& touches,
-                                                engine::Event* event) {
-        presenter->onTouchesCancelled(touches, event);
-    };
+    listener_->onTouchesBegan = to(&WorldPlayPresenter::onTouchesBegan);
+    listener_->onTouchesMoved = to(&WorldPlayPresenter::onTouchesMoved);
+    listener_->onTouchesEnded = to(&WorldPlayPresenter::onTouchesEnded);
+    listener_->onTouchesCancelled = to(&WorldPlayPresenter::onTouchesCancelled);
 }
 
 FightDriver::~FightDriver() {
