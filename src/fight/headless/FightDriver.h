@@ -106,7 +106,8 @@ private:
     std::function<void()> observer_;
     engine::TouchQueue touches_;
     // Hands the dispatcher's touches to the presenter; registered only while this driver's
-    // touches go through, since several drivers may be alive at once.
+    // touches go through, since several drivers may be alive at once. It comes after the
+    // listeners of a scene the director may be running meanwhile (none does in the tools).
     engine::RefPtr<engine::EventListenerTouchAllAtOnce> listener_;
     int frames_ = 0;
 };
