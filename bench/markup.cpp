@@ -57,7 +57,7 @@ void BM_coinsMarkup(benchmark::State& state, Setup& setup) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(setup.view->setHtml(coinsMarkup(++coins % 5000)));
         state.PauseTiming();
-        engine::AutoreleasePool::getInstance().clear();
+        engine::AutoreleasePool::getInstance().drain();
         state.ResumeTiming();
     }
 }
@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
         const auto start = std::chrono::steady_clock::now();
         const bool ok = setup.view->setHtml(markup);
         const auto end = std::chrono::steady_clock::now();
-        engine::AutoreleasePool::getInstance().clear();
+        engine::AutoreleasePool::getInstance().drain();
         if (!ok || setup.view->getChildrenCount() != 1) {
             std::printf("markup: the coins markup did not lay out\n");
             return 1;

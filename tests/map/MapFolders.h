@@ -22,7 +22,7 @@ protected:
     void SetUp() override { FightDriver::useContent(BOUNCE_FIXTURES_DIR "/map/", saved.path()); }
     void TearDown() override {
         ResourcesPool::getInstance().clear();
-        engine::AutoreleasePool::getInstance().clear();
+        engine::AutoreleasePool::getInstance().drain();
         engine::FileUtils::getInstance().purge();
         FileSystem::resetInstance();
     }

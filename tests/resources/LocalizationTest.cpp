@@ -157,7 +157,7 @@ protected:
         root.reset();
         title.reset();
         logo.reset();
-        engine::AutoreleasePool::getInstance().clear();
+        engine::AutoreleasePool::getInstance().drain();
         engine::TextureCache::getInstance().removeAllTextures();
     }
 

@@ -21,7 +21,7 @@ void HeadlessDirector::shutDown() {
     engine::Director::destroyInstance();
     engine::TextureCache::getInstance().removeAllTextures();
     engine::FileUtils::getInstance().purge();
-    engine::AutoreleasePool::getInstance().clear();
+    engine::AutoreleasePool::getInstance().drain();
 }
 
 engine::Scene* HeadlessDirector::runScene(engine::Scene* scene) {

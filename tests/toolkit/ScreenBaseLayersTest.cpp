@@ -26,7 +26,7 @@ protected:
     }
     void TearDown() override {
         Director::destroyInstance();
-        engine::AutoreleasePool::getInstance().clear();
+        engine::AutoreleasePool::getInstance().drain();
         EXPECT_EQ(engine::Ref::liveObjects(), liveBefore_);
     }
 

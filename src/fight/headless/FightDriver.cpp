@@ -57,7 +57,7 @@ FightDriver::FightDriver(int scale, int windowWidth, int windowHeight)
 FightDriver::~FightDriver() {
     presenter_.reset();
     view_.reset();
-    engine::AutoreleasePool::getInstance().clear();
+    engine::AutoreleasePool::getInstance().drain();
 }
 
 engine::Vec2 FightDriver::origin() const {
@@ -66,12 +66,12 @@ engine::Vec2 FightDriver::origin() const {
 
 void FightDriver::start(const std::string& locationId, const std::string& levelId) {
     presenter_->startLevel(locationId, levelId);
-    engine::AutoreleasePool::getInstance().clear();
+    engine::AutoreleasePool::getInstance().drain();
 }
 
 void FightDriver::stepFrame() {
     presenter_->update(kFrameTime);
-    engine::AutoreleasePool::getInstance().clear();
+    engine::AutoreleasePool::getInstance().drain();
     ++frames_;
     if (observer_)
         observer_();
@@ -105,7 +105,7 @@ bool FightDriver::launch(float angle) {
 
 void FightDriver::restart() {
     presenter_->restartLevel();
-    engine::AutoreleasePool::getInstance().clear();
+    engine::AutoreleasePool::getInstance().drain();
 }
 
 FightDriver::Result FightDriver::play(const AimPolicy& aim, int frameLimit, int turnLimit) {

@@ -47,7 +47,7 @@ protected:
         FightDriver::useContent(std::string(BOUNCE_FIXTURES_DIR) + "/arena_30", folder_.path());
     }
     void TearDown() override {
-        engine::AutoreleasePool::getInstance().clear();
+        engine::AutoreleasePool::getInstance().drain();
         ResourcesPool::getInstance().clear();
         engine::FileUtils::getInstance().purge();
         engine::FileUtils::getInstance().setSearchPaths({});

@@ -179,7 +179,7 @@ TEST_F(FightDriverTest, MissingLevelIsNotPlayedAndSaysWhichFile) {
 }
 
 TEST_F(FightDriverTest, RestartPlaysAFreshFightAndLeaksNothing) {
-    engine::AutoreleasePool::getInstance().clear();
+    engine::AutoreleasePool::getInstance().drain();
     const long before = engine::Ref::liveObjects();
     {
         FightDriver driver;
@@ -201,7 +201,7 @@ TEST_F(FightDriverTest, RestartPlaysAFreshFightAndLeaksNothing) {
                                                       driver.presenter().getPlayers().size())
             << "no picture of an earlier fight is left on the screen";
     }
-    engine::AutoreleasePool::getInstance().clear();
+    engine::AutoreleasePool::getInstance().drain();
     EXPECT_EQ(engine::Ref::liveObjects(), before);
 }
 

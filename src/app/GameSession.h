@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/APlatformBridge.h"
+
+#include "engine/base/Size.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// Owns the state the whole process shares, for one run of the game, a tool or a test: the
+// content and writable folders (the engine's file look-up), the game's file system, the
+// resource pool, the texture cache, the autorelease pool, the platform bridge, the director
+// with its renderer, and the statics the fight reads (the sprites' physics scale and offset,
+// the bodies' creation numbers). Made, it sets them up in that order; destroyed, it tears them
+// down in the reverse one, saving the pool's data files into this session's writable folder,
+// so the next session starts as a new process would. One session is live at a time.
+//
+//     GameSession::Setup setup;
+//     setup.searchPaths = {contentFolder};
+//     setup.writableFolder = tempFolder;
+//     GameSession session(std::move(setup));
+//     ... play; the data files are saved and every cache is empty when `session` goes.
+class GameSession {
+public:
+    struct Setup {
+        // The folder relative search paths are taken from; empty: the current folder.
+        std::string resourceRoot;
+        // Folders looked in for relative file names, in order (relative ones below the root).
+        std::vector<std::string> searchPaths;
+        // The folder of saved files; empty: the user's default data folder.
+        std::string writableFolder;
+        // The bridge the game hands over to the platform with; null: hand-overs do nothing.
+        std::unique_ptr<APlatformBridge> bridge;
+        // What the director draws with; null: frames step and draw nothing (a caller may hand
+        // one in later through `director().setRenderer`).
+        std::unique_ptr<engine::Renderer> renderer;
+        // The window size the director starts with; (0, 0) until a window exists.
+        engine::Size windowSize;
+    };
+
+    explicit GameSession(Setup setup);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // The live session, or none.
+    static GameSession* current();
+
+    engine::Director& director() { return *director_; }
+    // The installed bridge, or none; owned by the platform wrapper until the session ends.
+    APlatformBridge* bridge() const { return bridge_; }
+
+private:
+    // The tear-down, also used at set-up on what a run outside a session may have left.
+    static void tearDownState();
+
+    bool live_ = false; // false for a second session made while one was live: it owns nothing
+    engine::Director* director_ = nullptr; // owned by the engine's director slot until tear-down
+    APlatformBridge* bridge_ = nullptr; // owned by `PlatformBridge`; may be null
+};
