@@ -14,6 +14,7 @@ class ReplayFeeder;
 struct FightReplay;
 class DesktopPlatformBridge;
 class GameApplication;
+class GameSession;
 
 namespace engine {
 class HeadlessRenderer;
@@ -102,6 +103,7 @@ private:
     std::ostream& err_;
     std::string contentFolder_;
 
+    std::unique_ptr<GameSession> session_; // the process-wide state of a started run
     std::unique_ptr<GameApplication> app_;
     std::unique_ptr<engine::SdlWindow> window_;
     std::unique_ptr<AutoPlayer> autoPlayer_;

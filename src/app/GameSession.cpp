@@ -21,6 +21,13 @@ GameSession* GameSession::current() {
     return gLive;
 }
 
+GameSession::Setup GameSession::onContent(const std::string& contentFolder, const std::string& writableFolder) {
+    Setup setup;
+    setup.searchPaths = {contentFolder};
+    setup.writableFolder = writableFolder;
+    return setup;
+}
+
 GameSession::GameSession(Setup setup) {
     assert(!gLive && "GameSession: one session at a time");
     if (gLive) {
@@ -62,6 +69,16 @@ GameSession::~GameSession() {
         return;
     tearDownState();
     gLive = nullptr;
+}
+
+void GameSession::reloadDataFiles() {
+    ResourcesPool::getInstance().clear();
+}
+
+void GameSession::moveWritableFolder(const std::string& folder) {
+    ResourcesPool::getInstance().clear();
+    engine::FileUtils::getInstance().setWritablePath(folder);
+    FileSystem::resetInstance();
 }
 
 void GameSession::tearDownState() {

@@ -18,10 +18,7 @@
 // down in the reverse one, saving the pool's data files into this session's writable folder,
 // so the next session starts as a new process would. One session is live at a time.
 //
-//     GameSession::Setup setup;
-//     setup.searchPaths = {contentFolder};
-//     setup.writableFolder = tempFolder;
-//     GameSession session(std::move(setup));
+//     GameSession session(GameSession::onContent(contentFolder, tempFolder));
 //     ... play; the data files are saved and every cache is empty when `session` goes.
 class GameSession {
 public:
@@ -41,6 +38,10 @@ public:
         engine::Size windowSize;
     };
 
+    // A headless run's set-up: content read from `contentFolder` (the one search path), saved
+    // files kept in `writableFolder`; no bridge, no renderer.
+    static Setup onContent(const std::string& contentFolder, const std::string& writableFolder);
+
     explicit GameSession(Setup setup);
     ~GameSession();
     GameSession(const GameSession&) = delete;
@@ -48,6 +49,13 @@ public:
 
     // The live session, or none.
     static GameSession* current();
+
+    // Saves every data file of the pool and frees it, so later requests read the files afresh,
+    // as the next start of the game would.
+    void reloadDataFiles();
+    // Saves the data files where they were read, then keeps saved files in `folder` instead
+    // (for the rest of the session, or until moved again).
+    void moveWritableFolder(const std::string& folder);
 
     engine::Director& director() { return *director_; }
     // The installed bridge, or none; owned by the platform wrapper until the session ends.

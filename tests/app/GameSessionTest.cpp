@@ -195,7 +195,6 @@ TEST(GameSessionTest, ASecondSessionStartsCleanOnItsOwnFolder) {
 TEST(GameSessionTest, ClearsWhatARunOutsideASessionLeftBeforeSettingUp) {
     testkit::TempFolder stray;
     engine::FileUtils::getInstance().setWritablePath(stray.path());
-    FileSystem::resetInstance();
     progress().coins = 5.0f;
     engine::Director::getInstance()->runWithScene(engine::Scene::create());
     testkit::TempFolder saved;

@@ -6,8 +6,6 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/events/Event.h"
 #include "engine/events/Touch.h"
-#include "engine/files/FileUtils.h"
-#include "resources/FileSystem.h"
 #include "resources/PlayerProgressResource.h"
 #include "resources/ResourcesPool.h"
 
@@ -19,15 +17,6 @@ constexpr int kDragMoves = 4;
 // Twice the shortest drag that launches.
 constexpr float kDragLengthFactor = 2.0f;
 } // namespace
-
-void FightDriver::useContent(const std::string& contentFolder, const std::string& writableFolder) {
-    auto& files = engine::FileUtils::getInstance();
-    files.purge();
-    files.setSearchPaths({contentFolder});
-    files.setWritablePath(writableFolder);
-    FileSystem::resetInstance();
-    ResourcesPool::getInstance().clear();
-}
 
 void FightDriver::givePlayerHero(const std::string& hero, int level) {
     auto& player =

@@ -111,7 +111,7 @@ TEST_F(FightDriverTest, HeroFightsAtTheLevelThePlayerOwns) {
         {"owned at level 1", 1.0f, 1, 1},
     };
     for (const Case& c : cases) {
-        ResourcesPool::getInstance().clear();
+        session->reloadDataFiles();
         progress().currentHeroUid = "hero1";
         if (c.ownedLevel >= 0.0f)
             progress().heroes.push_back(std::make_unique<HeroProgressObject>("hero1", c.ownedLevel, 0.0f));
@@ -232,7 +232,7 @@ ScriptRun playScript() {
 
 TEST_F(FightDriverTest, SameSeedAndScriptGiveTheSameFightFrameByFrame) {
     ScriptRun first = playScript();
-    ResourcesPool::getInstance().clear();
+    session->reloadDataFiles();
     ScriptRun second = playScript();
     ASSERT_NE(first.result.outcome, FightDriver::Outcome::Unfinished);
     EXPECT_EQ(first.result.turns, second.result.turns);
