@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 
 #include "fight/core/MapSceneFactory.h"
+#include "base/ExitStatus.h"
 
 #include <iosfwd>
 #include <memory>
@@ -36,10 +37,10 @@ class SdlWindow;
 // Tests can take the steps one by one: `start`, `runFrames` (as often as they like), `finish`.
 class DesktopRunner {
 public:
-    static constexpr int kExitOk = 0;
-    static constexpr int kExitFailure = 1;
+    static constexpr int kExitOk = ExitStatus::kOk;
+    static constexpr int kExitFailure = ExitStatus::kFailure;
     // An unknown --level, as for any other bad argument.
-    static constexpr int kExitUsage = 2;
+    static constexpr int kExitUsage = ExitStatus::kBadInput;
     static constexpr const char* kWindowTitle = "Bounce Arena";
     // The window's icon, in the content folder.
     static constexpr const char* kIconFile = "icon.png";

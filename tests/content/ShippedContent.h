@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/GameSession.h"
+#include "base/GameIds.h"
 #include "content/ContentCheck.h"
 #include "engine/files/FileUtils.h"
 #include "resources/FileSystem.h"
@@ -29,7 +30,7 @@
 class ShippedContent : public testing::Test {
 protected:
     static inline const std::string kContent = std::string(BOUNCE_CONTENT_DIR) + "/";
-    static constexpr const char* kTutorial = "loc1.tutorial";
+    static constexpr const char* kTutorial = GameIds::kTutorialLevel;
 
     void SetUp() override { session.emplace(GameSession::onContent(kContent, saved.path())); }
     void TearDown() override { session.reset(); }

@@ -8,6 +8,7 @@
 #include "DesktopRunner.h"
 
 #include "app/GameSession.h"
+#include "base/GameIds.h"
 #include "resources/FileSystem.h"
 #include "resources/PlayerProgressResource.h"
 #include "resources/ResourcesPool.h"
@@ -51,7 +52,7 @@ TEST(LongSessionTest, AHundredFightsKeepTheObjectsTheStackAndTheHeapFlat) {
         GameSession session(GameSession::onContent(std::string(BOUNCE_CONTENT_DIR) + "/", line.dataFolder));
         auto& progress =
             ResourcesPool::getInstance().getResource<PlayerProgressResource>(ResourcesPool::kPlayerProgress, "");
-        progress.addAttemptResult("loc1.tutorial", AttemptResultObject("", 0, {}, LevelState::Success));
+        progress.addAttemptResult(GameIds::kTutorialLevel, AttemptResultObject("", 0, {}, LevelState::Success));
     }
     DesktopRunner runner(line, out, err);
     ASSERT_TRUE(runner.start()) << err.str();

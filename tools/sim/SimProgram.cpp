@@ -7,6 +7,7 @@
 #include "content/ScratchFolder.h"
 
 #include "CommandLine.h"
+#include "base/GameIds.h"
 #include "fight/headless/FightDriver.h"
 #include "fight/play/WorldPlayPresenter.h"
 #include "resources/GameConfResource.h"
@@ -39,7 +40,7 @@ constexpr std::uint32_t kDefaultSeed = 5489u;
 struct Options {
     std::string content = BOUNCE_CONTENT_DIR;
     std::vector<std::string> levels;
-    std::string hero = "hero1";
+    std::string hero = GameIds::kDefaultHero;
     int heroLevel = 0;
     std::vector<AimChoice> aims;
     int runs = 10;
