@@ -23,7 +23,14 @@ std::vector<SimBatch::Job> jobsFor(int count) {
     static const char* const kLevels[] = {"loc1.level01", "loc1.level04", "loc1.level07", "loc1.level10"};
     std::vector<SimBatch::Job> jobs;
     for (int i = 0; i < count; ++i)
-        jobs.push_back({SimSetup{kLocation, kLevels[i % 4], GameIds::kDefaultHero, 3, {AimChoice::Kind::LowestEnemy}, 20000, "", ""},
+        jobs.push_back({SimSetup{kLocation,
+                                 kLevels[i % 4],
+                                 GameIds::kDefaultHero,
+                                 3,
+                                 {AimChoice::Kind::LowestEnemy},
+                                 20000,
+                                 "",
+                                 ""},
                         static_cast<std::uint32_t>(1000 + i / 4)});
     return jobs;
 }

@@ -2,8 +2,8 @@
 
 #include "CommandLine.h"
 
-#include "fight/core/MapSceneFactory.h"
 #include "base/ExitStatus.h"
+#include "fight/core/MapSceneFactory.h"
 
 #include <iosfwd>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/GameIds.h"
 #include "base/ExitStatus.h"
+#include "base/GameIds.h"
 
 #include <iosfwd>
 #include <optional>

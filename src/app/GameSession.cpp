@@ -21,7 +21,8 @@ GameSession* GameSession::current() {
     return gLive;
 }
 
-GameSession::Setup GameSession::onContent(const std::string& contentFolder, const std::string& writableFolder) {
+GameSession::Setup GameSession::onContent(const std::string& contentFolder,
+                                          const std::string& writableFolder) {
     Setup setup;
     setup.searchPaths = {contentFolder};
     setup.writableFolder = writableFolder;

@@ -67,5 +67,5 @@ private:
 
     bool live_ = false; // false for a second session made while one was live: it owns nothing
     engine::Director* director_ = nullptr; // owned by the engine's director slot until tear-down
-    APlatformBridge* bridge_ = nullptr; // owned by `PlatformBridge`; may be null
+    APlatformBridge* bridge_ = nullptr;    // owned by `PlatformBridge`; may be null
 };

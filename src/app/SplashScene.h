@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/GameIds.h"
 #include "app/ASplashView.h"
+#include "base/GameIds.h"
 
 #include "fight/core/MapSceneFactory.h"
 #include "fight/play/WorldPlayPresenter.h"

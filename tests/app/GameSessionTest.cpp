@@ -34,7 +34,8 @@ public:
     void sendEvent(const std::string&, const std::string&, const std::string& label) override {
         views_.push_back(label);
     }
-    void sendEventValue(const std::string&, const std::string&, const std::string&, const std::string&) override {}
+    void sendEventValue(const std::string&, const std::string&, const std::string&,
+                        const std::string&) override {}
     void sendCustomEvent(const std::string&, const std::string&, const EventParams&) override {}
     void sendView(const std::string&) override {}
     void showInterstitialAd() override {}
@@ -82,7 +83,8 @@ GameSession::Setup fightSetup(const std::string& writable, std::vector<std::stri
 }
 
 PlayerProgressResource& progress() {
-    return ResourcesPool::getInstance().getResource<PlayerProgressResource>(ResourcesPool::kPlayerProgress, "");
+    return ResourcesPool::getInstance().getResource<PlayerProgressResource>(ResourcesPool::kPlayerProgress,
+                                                                            "");
 }
 
 // Every piece of shared state is as in a process that has run nothing.

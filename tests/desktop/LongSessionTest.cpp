@@ -52,7 +52,8 @@ TEST(LongSessionTest, AHundredFightsKeepTheObjectsTheStackAndTheHeapFlat) {
         GameSession session(GameSession::onContent(std::string(BOUNCE_CONTENT_DIR) + "/", line.dataFolder));
         auto& progress =
             ResourcesPool::getInstance().getResource<PlayerProgressResource>(ResourcesPool::kPlayerProgress, "");
-        progress.addAttemptResult(GameIds::kTutorialLevel, AttemptResultObject("", 0, {}, LevelState::Success));
+        progress.addAttemptResult(GameIds::kTutorialLevel,
+                                  AttemptResultObject("", 0, {}, LevelState::Success));
     }
     DesktopRunner runner(line, out, err);
     ASSERT_TRUE(runner.start()) << err.str();

@@ -20,5 +20,6 @@ protected:
     testkit::TempFolder saved;
     // Live from the fixture's construction, so a director made by a derived fixture's member
     // runs inside it; ended in TearDown.
-    std::optional<GameSession> session{std::in_place, GameSession::onContent(BOUNCE_FIXTURES_DIR "/fight/", saved.path())};
+    std::optional<GameSession> session{std::in_place,
+                                       GameSession::onContent(BOUNCE_FIXTURES_DIR "/fight/", saved.path())};
 };

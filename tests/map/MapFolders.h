@@ -10,8 +10,8 @@
 #include "resources/ResourcesPool.h"
 #include "support/TempFolder.h"
 
-#include <optional>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <memory>
 #include <string>
@@ -39,5 +39,6 @@ protected:
     testkit::TempFolder saved;
     // Live from the fixture's construction, so a director made by a derived fixture's member
     // runs inside it; ended in TearDown.
-    std::optional<GameSession> session{std::in_place, GameSession::onContent(BOUNCE_FIXTURES_DIR "/map/", saved.path())};
+    std::optional<GameSession> session{std::in_place,
+                                       GameSession::onContent(BOUNCE_FIXTURES_DIR "/map/", saved.path())};
 };

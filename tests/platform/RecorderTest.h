@@ -34,7 +34,7 @@ protected:
     void TearDown() override { session.reset(); }
 
     testkit::TempFolder folder;
-    std::optional<GameSession> session; // live from SetUp to TearDown
+    std::optional<GameSession> session;      // live from SetUp to TearDown
     DesktopPlatformBridge* bridge = nullptr; // owned by PlatformBridge
 
 private:

@@ -6,8 +6,8 @@
 #include "resources/ResourcesPool.h"
 #include "support/TempFolder.h"
 
-#include <optional>
 #include <gtest/gtest.h>
+#include <optional>
 
 // A test with its own shipped content folder (on the search paths) and its own writable
 // folder, a fresh file system and an empty resource pool.

@@ -56,7 +56,7 @@ protected:
     }
 
     testkit::TempFolder pictures;
-    std::optional<GameSession> session; // live from SetUp to TearDown
+    std::optional<GameSession> session;   // live from SetUp to TearDown
     engine::Director* director = nullptr; // owned by the session
     engine::Scene* scene = nullptr;
 };

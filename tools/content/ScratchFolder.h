@@ -43,6 +43,5 @@ private:
         return made;
     }
 
-
     GameSession session_;
 };

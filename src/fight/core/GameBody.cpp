@@ -58,8 +58,7 @@ void GameBody::resetCreationNumbers() {
     nextNumber = 0;
 }
 
-GameBody::GameBody(BaseDef* def, AB2BaseSprite* sprite)
-    : sprite_(sprite), creationNumber_(nextNumber++) {
+GameBody::GameBody(BaseDef* def, AB2BaseSprite* sprite) : sprite_(sprite), creationNumber_(nextNumber++) {
     if (!def)
         return;
     type_ = def->spriteType;

@@ -45,7 +45,8 @@ class FightMemoryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Random::seed(7);
-        session_.emplace(GameSession::onContent(std::string(BOUNCE_FIXTURES_DIR) + "/arena_30", folder_.path()));
+        session_.emplace(
+            GameSession::onContent(std::string(BOUNCE_FIXTURES_DIR) + "/arena_30", folder_.path()));
     }
     void TearDown() override { session_.reset(); }
 

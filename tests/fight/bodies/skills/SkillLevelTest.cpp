@@ -11,8 +11,8 @@
 #include "resources/ResourcesPool.h"
 #include "support/TempFolder.h"
 
-#include <optional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
