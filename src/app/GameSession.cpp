@@ -1,5 +1,6 @@
 #include "app/GameSession.h"
 
+#include "base/UniResourcesHelper.h"
 #include "fight/core/GameBody.h"
 #include "fight/sprites/BaseSprite.h"
 #include "platform/PlatformBridge.h"
@@ -54,6 +55,7 @@ GameSession::GameSession(Setup setup) {
     FileSystem::resetInstance();
     engine::TextureCache::getInstance().removeAllTextures();
 
+    UniResourcesHelper::resetInstance();
     BaseSprite::setSizes(0, 0, 0);
     GameBody::resetCreationNumbers();
 
@@ -87,12 +89,13 @@ void GameSession::tearDownState() {
     // autorelease pool, while the bridge and the data files the scenes may report to still exist.
     engine::Director::destroyInstance();
     PlatformBridge::install(nullptr);
+    UniResourcesHelper::resetInstance();
     BaseSprite::setSizes(0, 0, 0);
     GameBody::resetCreationNumbers();
     // The data files are saved into this session's writable folder, as at the game's exit.
     ResourcesPool::getInstance().clear();
-    FileSystem::resetInstance();
     engine::TextureCache::getInstance().removeAllTextures();
+    FileSystem::resetInstance();
     engine::FileUtils::getInstance().purge();
     engine::AutoreleasePool::getInstance().drain();
 }

@@ -10,13 +10,15 @@
 #include <string>
 #include <vector>
 
-// Owns the state the whole process shares, for one run of the game, a tool or a test: the
-// content and writable folders (the engine's file look-up), the game's file system, the
-// resource pool, the texture cache, the autorelease pool, the platform bridge, the director
-// with its renderer, and the statics the fight reads (the sprites' physics scale and offset,
-// the bodies' creation numbers). Made, it sets them up in that order; destroyed, it tears them
-// down in the reverse one, saving the pool's data files into this session's writable folder,
-// so the next session starts as a new process would. One session is live at a time.
+// Owns the state the whole process shares, for one run of the game, a tool or a test. Made, it
+// sets it up in this order: the content and writable folders (the engine's file look-up), the
+// game's file system on that writable folder, the texture cache (empty), the statics the fight
+// reads (the display profile, the sprites' physics scale and offset, the bodies' creation
+// numbers), the platform bridge, and the director with its renderer; the resource pool and the
+// autorelease pool start empty. Destroyed, it tears them down in the reverse order: the
+// director ends its scenes while the bridge and the data files still exist, then the pool's
+// data files are saved into this session's writable folder, and the rest is emptied, so the
+// next session starts as a new process would. One session is live at a time.
 //
 //     GameSession session(GameSession::onContent(contentFolder, tempFolder));
 //     ... play; the data files are saved and every cache is empty when `session` goes.

@@ -1,5 +1,6 @@
 #include "app/GameSession.h"
 
+#include "base/UniResourcesHelper.h"
 #include "fight/core/GameBody.h"
 #include "fight/headless/FightDriver.h"
 #include "fight/sprites/BaseSprite.h"
@@ -100,6 +101,7 @@ void expectEmpty() {
     std::error_code ignored;
     EXPECT_EQ(engine::FileUtils::getInstance().getDefaultResourceRootPath(),
               std::filesystem::current_path(ignored).string() + "/");
+    EXPECT_EQ(UniResourcesHelper::getInstance(), nullptr);
     EXPECT_EQ(BaseSprite::PTM_RATIO, 0);
     EXPECT_EQ(BaseSprite::X_OFFSET, 0);
     EXPECT_EQ(BaseSprite::Y_OFFSET, 0);
@@ -164,6 +166,7 @@ TEST(GameSessionTest, TearDownLeavesEveryPieceOfSharedStateEmpty) {
         ASSERT_TRUE(driver.presenter().getLoadFailure().empty()) << driver.presenter().getLoadFailure();
         EXPECT_GT(GameBody::nextCreationNumber(), 0u);
         BaseSprite::setSizes(160, 540, 960);
+        UniResourcesHelper::init(0.225f, {720, 1280}, 720);
         testkit::writePng(pictures, "dot.png", 2, 2, {255, 0, 0, 255});
         ASSERT_NE(engine::TextureCache::getInstance().addImage("dot.png"), nullptr);
         session.director().runWithScene(engine::Scene::create());
@@ -180,11 +183,13 @@ TEST(GameSessionTest, ASecondSessionStartsCleanOnItsOwnFolder) {
         GameSession session(fightSetup(first.path()));
         progress().coins = 77.0f;
         BaseSprite::setSizes(160, 1, 2);
+        UniResourcesHelper::init(0.225f, {720, 1280}, 720);
     }
     {
         GameSession session(fightSetup(second.path()));
         EXPECT_NE(progress().coins, 77.0f); // read from the second folder, not kept from the first
         EXPECT_EQ(BaseSprite::PTM_RATIO, 0);
+        EXPECT_EQ(UniResourcesHelper::getInstance(), nullptr);
         EXPECT_EQ(session.director().getSceneCount(), 0u);
     }
     {
