@@ -9,6 +9,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/TextureCache.h"
 
@@ -55,6 +56,7 @@ GameSession::GameSession(Setup setup) {
     FileSystem::resetInstance();
     engine::TextureCache::getInstance().removeAllTextures();
 
+    engine::Random::seed(engine::Random::kProcessSeed);
     UniResourcesHelper::resetInstance();
     BaseSprite::setSizes(0, 0, 0);
     GameBody::resetCreationNumbers();
@@ -89,9 +91,10 @@ void GameSession::tearDownState() {
     // autorelease pool, while the bridge and the data files the scenes may report to still exist.
     engine::Director::destroyInstance();
     PlatformBridge::install(nullptr);
-    UniResourcesHelper::resetInstance();
-    BaseSprite::setSizes(0, 0, 0);
     GameBody::resetCreationNumbers();
+    BaseSprite::setSizes(0, 0, 0);
+    UniResourcesHelper::resetInstance();
+    engine::Random::seed(engine::Random::kProcessSeed);
     // The data files are saved into this session's writable folder, as at the game's exit.
     ResourcesPool::getInstance().clear();
     engine::TextureCache::getInstance().removeAllTextures();

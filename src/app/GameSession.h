@@ -13,8 +13,8 @@
 // Owns the state the whole process shares, for one run of the game, a tool or a test. Made, it
 // sets it up in this order: the content and writable folders (the engine's file look-up), the
 // game's file system on that writable folder, the texture cache (empty), the statics the fight
-// reads (the display profile, the sprites' physics scale and offset, the bodies' creation
-// numbers), the platform bridge, and the director with its renderer; the resource pool and the
+// reads (the random source at the process's seed, the display profile, the sprites' physics
+// scale and offset, the bodies' creation numbers), the platform bridge, and the director with its renderer; the resource pool and the
 // autorelease pool start empty. Destroyed, it tears them down in the reverse order: the
 // director ends its scenes while the bridge and the data files still exist, then the pool's
 // data files are saved into this session's writable folder, and the rest is emptied, so the

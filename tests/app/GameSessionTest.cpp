@@ -11,6 +11,7 @@
 #include "resources/ResourcesPool.h"
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Random.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/TextureCache.h"
 #include "engine/render/headless/HeadlessRenderer.h"
@@ -106,6 +107,10 @@ void expectEmpty() {
     EXPECT_EQ(BaseSprite::X_OFFSET, 0);
     EXPECT_EQ(BaseSprite::Y_OFFSET, 0);
     EXPECT_EQ(GameBody::nextCreationNumber(), 0u);
+    // The random source draws as a new process's does.
+    const int drawn = engine::random(0, 1 << 30);
+    engine::Random::seed(engine::Random::kProcessSeed);
+    EXPECT_EQ(drawn, engine::random(0, 1 << 30));
 }
 
 } // namespace
@@ -166,6 +171,7 @@ TEST(GameSessionTest, TearDownLeavesEveryPieceOfSharedStateEmpty) {
         ASSERT_TRUE(driver.presenter().getLoadFailure().empty()) << driver.presenter().getLoadFailure();
         EXPECT_GT(GameBody::nextCreationNumber(), 0u);
         BaseSprite::setSizes(160, 540, 960);
+        engine::Random::seed(99);
         UniResourcesHelper::init(0.225f, {720, 1280}, 720);
         testkit::writePng(pictures, "dot.png", 2, 2, {255, 0, 0, 255});
         ASSERT_NE(engine::TextureCache::getInstance().addImage("dot.png"), nullptr);

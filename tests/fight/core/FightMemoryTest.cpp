@@ -44,9 +44,9 @@ FightDriver::AimPolicy aimsFrom(int fight) {
 class FightMemoryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Random::seed(7);
         session_.emplace(
             GameSession::onContent(std::string(BOUNCE_FIXTURES_DIR) + "/arena_30", folder_.path()));
+        engine::Random::seed(7);
     }
     void TearDown() override { session_.reset(); }
 
