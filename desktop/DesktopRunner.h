@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 
+#include "base/ExitStatus.h"
 #include "fight/core/MapSceneFactory.h"
 
 #include <iosfwd>
@@ -11,6 +12,7 @@
 class AutoPlayer;
 class DesktopPlatformBridge;
 class GameApplication;
+class GameSession;
 class Opening;
 class Surface;
 
@@ -33,10 +35,10 @@ class SdlWindow;
 // Tests can take the steps one by one: `start`, `runFrames` (as often as they like), `finish`.
 class DesktopRunner {
 public:
-    static constexpr int kExitOk = 0;
-    static constexpr int kExitFailure = 1;
+    static constexpr int kExitOk = ExitStatus::kOk;
+    static constexpr int kExitFailure = ExitStatus::kFailure;
     // An unknown --level, as for any other bad argument.
-    static constexpr int kExitUsage = 2;
+    static constexpr int kExitUsage = ExitStatus::kBadInput;
 
     // `opening` and `surface` are never null.
     DesktopRunner(CommandLine commandLine, std::unique_ptr<Opening> opening, std::unique_ptr<Surface> surface,
@@ -90,8 +92,9 @@ private:
     std::ostream& err_;
     std::string contentFolder_;
 
-    std::unique_ptr<Opening> opening_; // never null
-    std::unique_ptr<Surface> surface_; // never null
+    std::unique_ptr<Opening> opening_;     // never null
+    std::unique_ptr<Surface> surface_;     // never null
+    std::unique_ptr<GameSession> session_; // the process-wide state of a started run
     std::unique_ptr<GameApplication> app_;
     MapSceneFactory mapSceneFactory_;
     DesktopPlatformBridge* bridge_ = nullptr; // owned by the platform bridge holder; null until started

@@ -4,11 +4,8 @@
 
 #include "options/DataFolder.h"
 
+#include "app/GameSession.h"
 #include "fight/headless/FightReplay.h"
-#include "resources/FileSystem.h"
-#include "resources/ResourcesPool.h"
-
-#include "engine/files/FileUtils.h"
 
 #include <filesystem>
 #include <ostream>
@@ -38,11 +35,10 @@ int ReplayRun::run() {
         err_ << "bounce-arena: cannot make a throwaway folder under the temporary folder (TMPDIR, else /tmp)\n";
         return kExitBadInput;
     }
-    FightDriver::useContent(content, folder);
-    const FightReplay::Playback playback = replay->play();
-    ResourcesPool::getInstance().clear();
-    engine::FileUtils::getInstance().purge();
-    FileSystem::resetInstance();
+    const FightReplay::Playback playback = [&] {
+        GameSession session(GameSession::onContent(content, folder));
+        return replay->play();
+    }();
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
 

@@ -4,6 +4,8 @@
 #include "Gallery.h"
 #include "programs/Program.h"
 
+#include "base/ExitStatus.h"
+
 #include <iostream>
 
 int main(int argc, char** argv) {
@@ -12,11 +14,11 @@ int main(int argc, char** argv) {
     if (!parsed.commandLine) {
         std::cerr << "bounce-arena: " << parsed.error << "\n\n"
                   << CommandLine::usage(program, Gallery::names());
-        return 2;
+        return ExitStatus::kBadInput;
     }
     if (parsed.commandLine->help) {
         std::cout << CommandLine::usage(program, Gallery::names());
-        return 0;
+        return ExitStatus::kOk;
     }
     return Program::of(*parsed.commandLine, std::cout, std::cerr)->run();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ExitStatus.h"
 #include "fight/core/MapSceneFactory.h"
 
 #include <iosfwd>
@@ -18,9 +19,9 @@ struct CommandLine;
 // the exit status in `getStatus`.
 class Opening {
 public:
-    static constexpr int kExitFailure = 1;
+    static constexpr int kExitFailure = ExitStatus::kFailure;
     // An unknown level, a file that is no replay: as for any other bad argument.
-    static constexpr int kExitUsage = 2;
+    static constexpr int kExitUsage = ExitStatus::kBadInput;
 
     Opening() = default;
     virtual ~Opening() = default;
