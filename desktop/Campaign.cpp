@@ -61,7 +61,9 @@ int Campaign::run() {
     screens_.clear();
     if (!makeDataFolder())
         return kExitFailure;
-    const bool resumes = std::filesystem::exists(dataFolder_ + PlayerProgressResource::kPath);
+    // A loop of links or a closed folder is no saved progress (the game says why when it loads).
+    std::error_code unseen;
+    const bool resumes = std::filesystem::exists(dataFolder_ + PlayerProgressResource::kPath, unseen);
 
     CommandLine line = commandLine_;
     line.mode = CommandLine::Mode::Headless;

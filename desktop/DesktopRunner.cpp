@@ -126,7 +126,7 @@ bool DesktopRunner::start() {
     if (!commandLine_.pngFramesFolder.empty()) {
         std::error_code error;
         std::filesystem::create_directories(commandLine_.pngFramesFolder, error);
-        if (error || !std::filesystem::is_directory(commandLine_.pngFramesFolder)) {
+        if (error || !std::filesystem::is_directory(commandLine_.pngFramesFolder, error)) {
             err_ << "bounce-arena: --png-frames: cannot make the folder " << commandLine_.pngFramesFolder
                  << (error ? " (" + error.message() + ")" : std::string()) << "\n";
             return false;

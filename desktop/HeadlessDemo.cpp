@@ -66,7 +66,8 @@ HeadlessDemo::HeadlessDemo(CommandLine commandLine, std::ostream& out, std::ostr
 
 int HeadlessDemo::run() {
     saveFolder_.clear();
-    if (!std::filesystem::is_directory(contentFolder_)) {
+    std::error_code unseen;
+    if (!std::filesystem::is_directory(contentFolder_, unseen)) {
         if (!commandLine_.contentFolder.empty()) {
             err_ << "bounce-arena: --content " << contentFolder_ << ": no such folder\n";
             return kExitUsage;
@@ -188,7 +189,8 @@ int HeadlessDemo::play() {
     // Read the result back as the next start of the game would: from the saved file.
     pool().clear();
     const std::string saved = saveFolder_ + PlayerProgressResource::kPath;
-    if (!std::filesystem::is_regular_file(saved)) {
+    std::error_code unseen;
+    if (!std::filesystem::is_regular_file(saved, unseen)) {
         out_ << "progress: nothing saved (no result to record)\n";
         return kExitOk;
     }

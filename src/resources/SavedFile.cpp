@@ -43,7 +43,7 @@ Look look(const std::string& fullPath) {
     if (::stat(fullPath.c_str(), &st) != 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return {};
-        return unreadable(std::strerror(errno));
+        return unreadable(errno == ELOOP ? "a loop of symbolic links" : std::strerror(errno));
     }
     if (!S_ISREG(st.st_mode))
         return unreadable(kindName(st.st_mode));
@@ -56,6 +56,43 @@ Look look(const std::string& fullPath) {
     if (!plain)
         return unreadable(kindName(st.st_mode));
     return {Kind::Readable, st.st_size == 0, {}};
+}
+
+bool readPlain(const std::string& fullPath, std::string& bytes, std::string& reason) {
+    bytes.clear();
+    const Look seen = look(fullPath);
+    if (seen.kind != Kind::Readable) {
+        reason = seen.kind == Kind::Missing ? "missing" : seen.reason;
+        return false;
+    }
+    const int fd = ::open(fullPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        reason = kindName(st.st_mode);
+        ::close(fd);
+        return false;
+    }
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            reason = std::strerror(errno);
+            ::close(fd);
+            bytes.clear();
+            return false;
+        }
+        if (n == 0)
+            break;
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return true;
 }
 
 bool keepAside(const std::string& fullPath, std::string& aside, std::string& reason) {

@@ -20,8 +20,12 @@ struct Look {
     std::string reason; // why an unreadable one is, for a log line
 };
 
-// Follows symbolic links, as a read does.
+// Follows symbolic links, as a read does. A loop of links is unreadable, said as such.
 Look look(const std::string& fullPath);
+
+// The whole of a plain file, read without ever waiting on a FIFO or a device: false, with
+// `reason` ("a FIFO", "a folder", the system's word), for anything else or a failed read.
+bool readPlain(const std::string& fullPath, std::string& bytes, std::string& reason);
 
 // Renames whatever is at `fullPath` (a symbolic link itself, not its target) to
 // "<fullPath>.corrupt", or ".corrupt.1", ".corrupt.2", … when that name is taken, so that no

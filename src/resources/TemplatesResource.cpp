@@ -97,6 +97,21 @@ std::unique_ptr<BaseDef> TemplatesResource::create(SpriteType type, const std::s
     return nullptr;
 }
 
+const jsonParser::TemplateBaseJson* TemplatesResource::findSized(SpriteType type, const std::string& uid) const {
+    switch (type) {
+    case SpriteType::Hero:
+        return find(heroes, uid);
+    case SpriteType::Creature:
+        return find(creatures, uid);
+    case SpriteType::Static:
+        return find(statics, uid);
+    case SpriteType::Loot:
+        return find(loots, uid);
+    default:
+        return nullptr;
+    }
+}
+
 std::vector<std::unique_ptr<HeroDef>> TemplatesResource::getHeroes() const {
     std::vector<std::unique_ptr<HeroDef>> out;
     out.reserve(heroes.size());

@@ -95,10 +95,12 @@ const std::vector<std::string>& picturesNamedByScreens() {
 
 std::vector<std::string> profilesMissing(const std::string& contentFolder, const std::string& picture) {
     std::vector<std::string> out;
-    for (const Resolution& profile : Resolution::table())
+    for (const Resolution& profile : Resolution::table()) {
+        std::error_code error; // a loop of links or a closed folder is a missing picture
         if (picture.empty() ||
-            !std::filesystem::is_regular_file(contentFolder + "pngs/" + profile.folder + "/" + picture))
+            !std::filesystem::is_regular_file(contentFolder + "pngs/" + profile.folder + "/" + picture, error))
             out.push_back(profile.folder);
+    }
     return out;
 }
 
