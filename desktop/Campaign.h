@@ -44,7 +44,8 @@ public:
 
 private:
     bool makeDataFolder();
-    void summary(const CampaignPlayer& player, int frames);
+    // `notKept`: why the last save did not reach the disk, empty when it did.
+    void summary(const CampaignPlayer& player, int frames, const std::string& notKept);
 
     CommandLine commandLine_;
     std::ostream& out_;

@@ -4,6 +4,7 @@
 #include "FightLevel.h"
 
 #include "app/SplashScene.h"
+#include "base/StdHelper.h"
 #include "data/HeroDef.h"
 #include "fight/core/AB2BaseSprite.h"
 #include "fight/core/GameBody.h"
@@ -53,7 +54,7 @@ PlayerProgressResource& progress() {
 }
 
 int coinsNow() {
-    return static_cast<int>(progress().coins);
+    return StdHelper::saturatedInt(progress().coins);
 }
 
 bool shown(const engine::Node* node) {
@@ -460,7 +461,7 @@ bool CampaignPlayer::planPurchase() {
         const Props props = hero.updatableDef->getPropsForLevel(level);
         if (props.isStub)
             return std::nullopt;
-        return static_cast<int>(props.price.coins);
+        return StdHelper::saturatedInt(props.price.coins);
     };
     const auto plan = [this](const std::string& uid, bool buys, int level, int price) {
         shopHero_ = uid;

@@ -4,6 +4,7 @@
 #include "FightLevel.h"
 #include "FightRecording.h"
 
+#include "base/StdHelper.h"
 #include "fight/headless/FightDriver.h"
 #include "fight/headless/FightReplay.h"
 #include "fight/headless/LowestEnemyAim.h"
@@ -186,6 +187,12 @@ int HeadlessDemo::play() {
          << result.turns << " turn" << (result.turns == 1 ? "" : "s") << " and " << result.frames
          << " frames (" << seconds << " s of game time); coins won: " << result.coins << "\n";
 
+    // A result that never reached the disk is no result kept, whatever the fight showed.
+    if (const std::string notKept = progress().getSaveFailure(); !notKept.empty()) {
+        out_ << "progress: not kept: " << notKept << "\n";
+        err_ << "bounce-arena: the fight's result was not saved: " << notKept << "\n";
+        return kExitFailure;
+    }
     // Read the result back as the next start of the game would: from the saved file.
     pool().clear();
     const std::string saved = saveFolder_ + PlayerProgressResource::kPath;
@@ -196,7 +203,7 @@ int HeadlessDemo::play() {
     }
     const LevelProgressObject& record = progress().getLevelProgress(level);
     out_ << "progress: " << level << " " << levelStateName(record.state) << "; attempts: " << record.attempts
-         << "; the player's coins: " << static_cast<int>(progress().coins) << " (read back from " << saved
+         << "; the player's coins: " << StdHelper::saturatedInt(progress().coins) << " (read back from " << saved
          << ")\n";
     return kExitOk;
 }

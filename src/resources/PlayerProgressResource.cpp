@@ -190,6 +190,7 @@ bool PlayerProgressResource::keepSavedCopyAside(const std::string& saved) {
         return true;
     std::string aside, reason;
     if (!SavedFile::keepAside(saved, aside, reason)) {
+        saveFailure_ = "could not keep " + saved + " aside before replacing it: " + reason;
         asideFailure.log("progress: could not keep %s aside: %s; the progress stays in memory and is saved "
                          "once it can be",
                          saved.c_str(), reason.c_str());
@@ -209,10 +210,13 @@ void PlayerProgressResource::save() {
         return;
     if (files.writeContent(kPath, toJson())) {
         writeFailure.clear();
+        saveFailure_.clear();
         return;
     }
+    const int error = errno;
+    saveFailure_ = "could not write " + saved + ": " + std::strerror(error);
     writeFailure.log("progress: could not write %s: %s; the progress stays in memory", saved.c_str(),
-                     std::strerror(errno));
+                     std::strerror(error));
 }
 
 void PlayerProgressResource::earn(float amount) {

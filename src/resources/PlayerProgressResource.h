@@ -33,6 +33,10 @@ public:
     // refused, nothing is written: the state stays in memory and the next save tries again.
     void save() override;
 
+    // Why the last save left the progress only in memory ("could not write …: Read-only file
+    // system"); empty when it reached the disk, and before the first save.
+    const std::string& getSaveFailure() const { return saveFailure_; }
+
     // The compact JSON text of the whole progress, members in file order.
     std::string toJson() const;
 
@@ -95,4 +99,5 @@ private:
     // save; cleared once the step works again.
     engine::FailureLog asideFailure;
     engine::FailureLog writeFailure;
+    std::string saveFailure_;
 };
