@@ -73,7 +73,7 @@ int Campaign::run() {
     DesktopRunner runner(line, out_, err_);
     runner.setContentFolder(contentFolder_);
     if (!runner.start())
-        return kExitFailure;
+        return runner.getStartStatus();
 
     CampaignPlayer player;
     const std::vector<std::string> levels = CampaignPlayer::levelOrder();

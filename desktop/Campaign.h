@@ -26,6 +26,8 @@ public:
     static constexpr int kExitOk = 0;
     // Stopped short of winning every level, or could not start.
     static constexpr int kExitFailure = 1;
+    // The data folder is held by another game (or a bad argument, as for the runner).
+    static constexpr int kExitRefused = 2;
     // The frame limit without --frames: ten hours of game time.
     static constexpr int kDefaultFrames = 60 * 60 * 60 * 10;
 

@@ -1,5 +1,7 @@
 #include "DesktopRunner.h"
 
+#include "DataFolderLock.h"
+
 #include "AutoPlayer.h"
 #include "DataFolder.h"
 #include "FightLevel.h"
@@ -108,6 +110,8 @@ bool DesktopRunner::start() {
     else if (!SavedFile::canWriteIn(files.getWritablePath(), why))
         err_ << "bounce-arena: cannot write in " << files.getWritablePath() << " (" << why
              << "); progress and the analytics record will not be saved\n";
+    if (!lockDataFolder(files.getWritablePath()))
+        return false;
 
     auto bridge = std::make_unique<DesktopPlatformBridge>();
     bridge_ = bridge.get();
@@ -152,6 +156,23 @@ bool DesktopRunner::start() {
         engine::Director::getInstance()->replaceScene(page);
     }
     return true;
+}
+
+bool DesktopRunner::lockDataFolder(const std::string& folder) {
+    lock_ = std::make_unique<DataFolderLock>();
+    switch (lock_->take(folder)) {
+    case DataFolderLock::Taken::Held:
+        return true;
+    case DataFolderLock::Taken::Unlocked:
+        err_ << "bounce-arena: " << lock_->message() << "\n";
+        return true;
+    case DataFolderLock::Taken::Refused:
+        break;
+    }
+    err_ << "bounce-arena: " << lock_->message() << "\n";
+    lock_.reset();
+    startStatus_ = kExitUsage;
+    return false;
 }
 
 bool DesktopRunner::readReplay() {
@@ -366,6 +387,8 @@ void DesktopRunner::report() {
 
 void DesktopRunner::tearDown() {
     tearDownStarted();
+    // The folder is let go only once everything has been saved into it.
+    lock_.reset();
     replay_.reset();
     if (!replayFolder_.empty()) {
         std::error_code ignored;

@@ -1,6 +1,7 @@
 #include "HeadlessDemo.h"
 
 #include "DataFolder.h"
+#include "DataFolderLock.h"
 #include "FightLevel.h"
 #include "FightRecording.h"
 
@@ -92,6 +93,13 @@ int HeadlessDemo::run() {
             return kExitFailure;
         }
     }
+    DataFolderLock lock;
+    if (lock.take(saveFolder_) == DataFolderLock::Taken::Refused) {
+        err_ << "bounce-arena: " << lock.message() << "\n";
+        return kExitUsage;
+    }
+    if (!lock.message().empty())
+        err_ << "bounce-arena: " << lock.message() << "\n";
     FightDriver::useContent(contentFolder_ + "/", saveFolder_);
     // Analytics events are recorded beside the progress, as a desktop session records them.
     PlatformBridge::install(std::make_unique<DesktopPlatformBridge>());
