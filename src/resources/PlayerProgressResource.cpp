@@ -52,6 +52,9 @@ Props propsForLevel(const BaseDef& def, float level) {
 void PlayerProgressResource::load(const std::string&) {
     auto& files = FileSystem::getInstance();
     const std::string saved = files.getResourcePath() + kPath;
+    if (const int removed = SavedFile::removeLeftovers(saved); removed > 0)
+        engine::log("progress: removed %d temporary file%s an interrupted save left beside %s", removed,
+                    removed == 1 ? "" : "s", saved.c_str());
     const SavedFile::Look look = SavedFile::look(saved);
     if (look.kind == SavedFile::Kind::Unreadable) {
         keepAsideFirst = true;
@@ -97,7 +100,8 @@ void PlayerProgressResource::load(const std::string&) {
         for (const auto& element : list->GetArray())
             loots.push_back(std::make_unique<LootProgressObject>(element));
     }
-    if (const auto* levels = jsonParser::findMember(json, "mapProgress"); levels && levels->IsObject()) {
+    const auto* levels = jsonParser::findMember(json, "mapProgress");
+    if (levels && levels->IsObject()) {
         for (const auto& member : levels->GetObject()) {
             if (member.value.IsObject())
                 mapProgress.emplace(jsonParser::stringOf(member.name), LevelProgressObject(member.value));
@@ -110,8 +114,18 @@ void PlayerProgressResource::load(const std::string&) {
             jsonParser::readFloat(*loc, "y", read->position.y))
             locProgress = std::move(read);
     }
+    // The hero's cell goes with the won levels: without them it would stand past flags of
+    // levels that are closed again, on a road it cannot leave.
+    bool dropped = false;
+    if (locProgress && (!levels || !levels->IsObject())) {
+        engine::log("progress: %s has no readable map progress; the hero's map cell is dropped with it, and "
+                    "the hero starts at the start cell",
+                    saved.c_str());
+        locProgress.reset();
+        dropped = true;
+    }
 
-    const bool setBack = fallBackToPlayable();
+    const bool setBack = fallBackToPlayable() || dropped;
     if (!fromSaved || (unread.empty() && !setBack))
         return;
     keepAsideFirst = true;

@@ -33,6 +33,11 @@ bool readPlain(const std::string& fullPath, std::string& bytes, std::string& rea
 // nothing to move (`aside` empty); false with `reason` when the rename was refused.
 bool keepAside(const std::string& fullPath, std::string& aside, std::string& reason);
 
+// Removes the temporary files an interrupted save of `fullPath` left beside it: plain files
+// named "<file name>.tmp-" and six letters or digits, as the save makes them, in the file's own
+// folder and nowhere else (links and anything else of that name stay). The number removed.
+int removeLeftovers(const std::string& fullPath);
+
 // True when a file can be made in `folder` (it ends with a separator): a test file is made
 // there and removed again. False with `reason` otherwise.
 bool canWriteIn(const std::string& folder, std::string& reason);
