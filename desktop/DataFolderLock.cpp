@@ -1,10 +1,12 @@
 #include "DataFolderLock.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -26,6 +28,18 @@ long readHolder(int fd) {
     if (n <= 0)
         return 0;
     return std::strtol(text, nullptr, 10);
+}
+
+// The holder writes its id just after it takes the lock: a game refused in between waits a
+// moment for it rather than name no one.
+long waitForHolder(int fd) {
+    constexpr int kTries = 50;
+    for (int tries = 0; tries < kTries; ++tries) {
+        if (const long id = readHolder(fd); id > 0)
+            return id;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return 0;
 }
 
 } // namespace
@@ -54,16 +68,18 @@ DataFolderLock::Taken DataFolderLock::take(const std::string& folder) {
             ::close(fd);
             return Taken::Unlocked;
         }
-        holder_ = readHolder(fd);
+        holder_ = waitForHolder(fd);
         ::close(fd);
         message_ = "the data folder " + folder + " is in use by another game (" +
                    (holder_ > 0 ? "process " + std::to_string(holder_) : std::string("a process")) +
                    "); only one game at a time can keep its progress there";
         return Taken::Refused;
     }
-    // The lock is ours, a dead holder's id or not: the file now names this process.
+    // The lock is ours, a dead holder's id or not: the file now names this process. The id is
+    // written over the old one before the rest is cut, so the file is never without one.
     const std::string id = std::to_string(static_cast<long>(::getpid())) + "\n";
-    if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, id.data(), id.size(), 0) != static_cast<ssize_t>(id.size()))
+    if (::pwrite(fd, id.data(), id.size(), 0) != static_cast<ssize_t>(id.size()) ||
+        ::ftruncate(fd, static_cast<off_t>(id.size())) != 0)
         message_ = "could not write this process's id into " + path;
     fd_ = fd;
     return Taken::Held;
