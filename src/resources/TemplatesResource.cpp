@@ -60,6 +60,8 @@ std::string TemplatesResource::parse(const std::string& text) {
     rapidjson::Document doc;
     if (std::string why; !JsonText::parseObjectInPlace(buffer, doc, why))
         return text.empty() ? "missing or empty" : why;
+    if (!path.empty())
+        JsonText::logDuplicate(doc, "templates", path);
     parseArray(doc, "heroes", heroes);
     parseArray(doc, "loots", loots);
     parseArray(doc, "skills", skills);
