@@ -183,6 +183,51 @@ TEST(ContentCheck, ABodyThePhysicsCannotTakeOrAnEnemyWithoutHealthIsAFinding) {
     }
 }
 
+// Markup in any text, and picture names, that would leave the content folders: reported on the
+// text's member; a picture name is never looked for outside (no "missing" finding for it).
+TEST(ContentCheck, MarkupAndPictureNamesThatLeaveTheContentAreFindings) {
+    const std::string translation = "Languages/en/translation.json";
+    const std::string refused = ", which leaves the content folders; the game refuses it and draws nothing";
+    const Breakage cases[] = {
+        {"a hero's name", [](const ContentCopy& c) {
+             c.edit(kTemplates, "\"name\": \"Barrel\"", "\"name\": \"Barrel<img src='/etc/shadow'/>\"");
+         },
+         {kTemplates, "/heroes/0/name", "markup names the picture '/etc/shadow'" + refused}},
+        {"a hero's description", [](const ContentCopy& c) {
+             c.edit(kTemplates, "Cheap, honest", "<font face='/etc/hostname'>Cheap</font>, honest");
+         },
+         {kTemplates, "/heroes/0/description", "markup names the font '/etc/hostname'" + refused}},
+        {"a map marker's description", [](const ContentCopy& c) {
+             c.edit(kMap, "\"description\":\"\"", "\"description\":\"<img src='../../../../etc/passwd'/>\"");
+         },
+         {kMap, "/childs/objects/0/description", "markup names the picture '../../../../etc/passwd'" + refused}},
+        {"a translation", [&](const ContentCopy& c) {
+             c.edit(translation, "\"name\": \"Barrel\"", "\"name\": \"<img src=\\\"/etc/shadow\\\"/>\"");
+         },
+         {translation, "/Templates/hero1/name", "markup names the picture '/etc/shadow'" + refused}},
+        {"a picture that climbs out", [](const ContentCopy& c) {
+             c.edit(kTemplates, "\"creatures/blob/main.png\"", "\"../../../../etc/x.png\"");
+         },
+         {kTemplates, "/creatures/1/artPacks/gameplay/main/img",
+          "picture '../../../../etc/x.png' leaves the content folders; the game refuses it"}},
+        {"an absolute picture", [](const ContentCopy& c) {
+             c.edit(kTemplates, "\"creatures/blob/main.png\"", "\"/etc/x.png\"");
+         },
+         {kTemplates, "/creatures/1/artPacks/gameplay/main/img",
+          "picture '/etc/x.png' leaves the content folders; the game refuses it"}},
+    };
+    for (const Breakage& c : cases) {
+        SCOPED_TRACE(c.name);
+        ContentCopy copy;
+        c.breakIt(copy);
+        if (testing::Test::HasFatalFailure())
+            return;
+        const ContentCheck::Report report = ContentCheck(copy.path()).run();
+        EXPECT_EQ(report.error, "");
+        EXPECT_EQ(lines(report), std::vector<std::string>{c.expected.line()});
+    }
+}
+
 // A data file's place taken by something that is no file: said by what it is, never waited on.
 TEST(ContentCheck, AFolderAFifoOrALinkLoopInAFilesPlaceIsSaidByWhatItIs) {
     struct Case {

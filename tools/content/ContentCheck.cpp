@@ -171,6 +171,7 @@ ContentCheck::Report ContentCheck::run() {
     checkGameConf();
     checkTranslations();
     checkUnread();
+    checkMarkup();
     if (pictures_)
         checkPictures();
     if (error_.empty()) {
@@ -522,6 +523,19 @@ void ContentCheck::checkUnread() {
     }
 }
 
+void ContentCheck::checkMarkup() {
+    for (const std::string& file : walked_) {
+        const rapidjson::Value* json = read(file);
+        if (!json)
+            continue;
+        for (const content::MarkupName& named : content::namesInMarkup(*json))
+            if (!isSafeContentName(named.name))
+                add(file, named.pointer,
+                    std::string("markup names the ") + named.kind + " " + quoted(named.name) +
+                        ", which leaves the content folders; the game refuses it and draws nothing");
+    }
+}
+
 void ContentCheck::checkPictures() {
     for (const std::string& file : walked_) {
         const rapidjson::Value* json = read(file);
@@ -533,6 +547,12 @@ void ContentCheck::checkPictures() {
         for (const content::NamedPicture& named : content::picturesNamedBy(*json)) {
             if (!seen.insert(named.picture).second)
                 continue;
+            // Never looked for: the game refuses such a name before it looks.
+            if (!isSafeContentName(named.picture)) {
+                add(file, named.pointer,
+                    "picture " + quoted(named.picture) + " leaves the content folders; the game refuses it");
+                continue;
+            }
             const std::vector<std::string> missing = content::profilesMissing(folder_, named.picture);
             if (missing.empty())
                 continue;

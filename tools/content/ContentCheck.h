@@ -79,6 +79,8 @@ private:
     void checkLeftovers(const std::string& file);
     void checkTranslations();
     void checkUnread();
+    // Pictures and fonts named by markup in any text, which must stay inside the content.
+    void checkMarkup();
     void checkPictures();
     void checkReach();
 
