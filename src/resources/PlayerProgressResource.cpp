@@ -7,6 +7,7 @@
 #include "platform/AnalyticWrapper.h"
 #include "resources/FileSystem.h"
 #include "resources/JsonText.h"
+#include "resources/LocationsResource.h"
 #include "resources/ProgressFileCheck.h"
 #include "resources/ResourcesPool.h"
 #include "resources/SavedFile.h"
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <set>
 
 namespace {
 
@@ -101,12 +103,28 @@ void PlayerProgressResource::load(const std::string&) {
             loots.push_back(std::make_unique<LootProgressObject>(element));
     }
     const auto* levels = jsonParser::findMember(json, "mapProgress");
+    std::size_t unknownDropped = 0;
     if (levels && levels->IsObject()) {
+        // Records of levels no location names are kept for a later content that may know
+        // them, but only so many: a file swollen with them would slow every start.
+        const std::set<std::string> known =
+            levels->MemberCount() > kMaxUnknownLevels ? knownLevels() : std::set<std::string>{};
+        std::size_t unknown = 0;
         for (const auto& member : levels->GetObject()) {
-            if (member.value.IsObject())
-                mapProgress.emplace(jsonParser::stringOf(member.name), LevelProgressObject(member.value));
+            if (!member.value.IsObject())
+                continue;
+            std::string id = jsonParser::stringOf(member.name);
+            if (levels->MemberCount() > kMaxUnknownLevels && !known.count(id) && ++unknown > kMaxUnknownLevels) {
+                ++unknownDropped;
+                continue;
+            }
+            mapProgress.emplace(std::move(id), LevelProgressObject(member.value));
         }
     }
+    if (unknownDropped > 0)
+        engine::log("progress: %s holds records of %zu levels no location names, past the %zu kept; the rest "
+                    "is dropped, and the file is kept aside before the first save",
+                    saved.c_str(), kMaxUnknownLevels + unknownDropped, kMaxUnknownLevels);
     if (const auto* loc = jsonParser::findMember(json, "locProgress"); loc && loc->IsObject()) {
         auto read = std::make_unique<LocProgress>();
         if (jsonParser::readString(*loc, "locationId", read->locationId) &&
@@ -125,7 +143,7 @@ void PlayerProgressResource::load(const std::string&) {
         dropped = true;
     }
 
-    const bool setBack = fallBackToPlayable() || dropped;
+    const bool setBack = fallBackToPlayable() || dropped || unknownDropped > 0;
     if (!fromSaved || (unread.empty() && !setBack))
         return;
     keepAsideFirst = true;
@@ -134,6 +152,16 @@ void PlayerProgressResource::load(const std::string&) {
                     saved.c_str(), unread.c_str());
     else
         engine::log("progress: %s had values set back; it is kept aside before the first save", saved.c_str());
+}
+
+std::set<std::string> PlayerProgressResource::knownLevels() {
+    std::set<std::string> out;
+    const auto& locations =
+        ResourcesPool::getInstance().getResource<LocationsResource>(ResourcesPool::kLocations, "");
+    for (const auto& [id, location] : locations)
+        for (const auto& [levelId, file] : location.levels)
+            out.insert(levelId);
+    return out;
 }
 
 bool PlayerProgressResource::fallBackToPlayable() {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@
 class PlayerProgressResource : public BaseResource {
 public:
     static constexpr const char* kPath = "GameObjects/PlayerProgress.json";
+    // The records of levels no location of the content names that loading keeps; past them
+    // the file is kept aside and the rest of those records is dropped.
+    static constexpr std::size_t kMaxUnknownLevels = 10000;
 
     // Reads the saved copy (or the shipped one); the name is ignored. Missing or unreadable
     // text gives a new player. A current hero no template knows gives way to the default
@@ -88,6 +92,8 @@ public:
 private:
     // Reports the coins as the current hero's earning and adds them, without saving.
     void earn(float amount);
+    // The level ids every location of the content names.
+    static std::set<std::string> knownLevels();
     // Sets back what would make the game unplayable; true when anything changed.
     bool fallBackToPlayable();
     // Moves the saved copy aside when it waits for that; false when the move was refused.

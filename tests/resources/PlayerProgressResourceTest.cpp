@@ -571,6 +571,43 @@ TEST_F(PlayerProgressResourceTest, TemporaryFilesAnInterruptedSaveLeftAreRemoved
     EXPECT_FALSE(savedExists(std::string(kPath) + ".corrupt")) << "the progress itself is whole";
 }
 
+// A file swollen with records of levels no location names keeps only so many of them (a later
+// content may know them), every known level's record, and is kept aside in whole.
+TEST_F(PlayerProgressResourceTest, RecordsOfUnknownLevelsAreCappedAndTheFileKeptAside) {
+    shipped.write("GameObjects/Locations.json",
+                  R"({"locations":{"loc":{"file":"m.json","levels":{"zz.known":"Levels/k.json"}}}})");
+    const std::string record = R"({"attempts":1,"prevRes":{},"bestRes":{},"state":"SUCCESS"})";
+    struct Case {
+        const char* name;
+        std::size_t unknown;
+        bool capped;
+    } cases[] = {
+        {"at the cap", PlayerProgressResource::kMaxUnknownLevels, false},
+        {"past the cap", PlayerProgressResource::kMaxUnknownLevels + 50, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(saved.path() + "GameObjects");
+        std::string text = R"({"coins":6,"mapProgress":{)";
+        for (std::size_t i = 0; i < c.unknown; ++i)
+            text += "\"gone." + std::to_string(i) + "\":" + record + ",";
+        text += "\"zz.known\":" + record + "}}";
+        saved.write(kPath, text);
+        testkit::LogCapture log;
+        PlayerProgressResource progress = loaded();
+        EXPECT_EQ(progress.coins, 6.0f);
+        EXPECT_EQ(progress.getLevelProgress("zz.known").state, LevelState::Success) << "a known level is kept";
+        EXPECT_EQ(progress.mapProgress.size(), std::min(c.unknown, PlayerProgressResource::kMaxUnknownLevels) + 1);
+        EXPECT_EQ(log.count("past the 10000 kept; the rest is dropped"), c.capped ? 1 : 0) << log.text();
+        progress.addCoins(1);
+        EXPECT_EQ(savedExists(std::string(kPath) + ".corrupt"), c.capped);
+        if (c.capped) {
+            EXPECT_EQ(saved.read(std::string(kPath) + ".corrupt"), text);
+        }
+        EXPECT_EQ(loaded().mapProgress.size(), progress.mapProgress.size());
+    }
+}
+
 TEST_F(PlayerProgressResourceTest, FilesTheGameWritesAreReadInWhole) {
     for (const char* text : {kFull, R"({"x":3.9,"y":-2,"mapProgress":{"a":{"attempts":1,"prevRes":{},"bestRes":{},"state":"SUCCESSFUL"}}})",
                              "\xEF\xBB\xBF{\"coins\":2}"}) {
