@@ -28,7 +28,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "platform/AnalyticWrapper.h"
+#include "resources/PlayerProgressResource.h"
+#include "resources/ResourcesPool.h"
 #include "toolkit/InfoTopBarWidget.h"
 #include "toolkit/SingleResourceWidget.h"
 
@@ -122,8 +125,28 @@ void GameMapScene::createShade() {
 void GameMapScene::update(float dt) {
     if (presenter_)
         presenter_->update(dt);
+    showSaveFailure();
     huds_.step(dt);
     cleanHuds();
+}
+
+void GameMapScene::showSaveFailure() {
+    auto& progress =
+        ResourcesPool::getInstance().getResource<PlayerProgressResource>(ResourcesPool::kPlayerProgress, "");
+    const std::string failure = progress.takeSaveFailureToShow();
+    if (failure.empty())
+        return;
+    // The system's reason is the last part of the failure; the whole of it is in the log.
+    const std::size_t colon = failure.rfind(": ");
+    const std::string reason = colon == std::string::npos ? failure : failure.substr(colon + 2);
+    if (saveNotice_)
+        saveNotice_->removeFromParent();
+    saveNotice_ = engine::Text::create("Progress not saved: " + reason, kNoticeFont, scaledValue(110.0f));
+    saveNotice_->setAnchorPoint({0.5f, 1.0f});
+    saveNotice_->setPosition(0.5f * size_.width, size_.height - scaledValue(520.0f));
+    saveNotice_->setTextColor({255, 230, 120, 255});
+    saveNotice_->setLocalZOrder(kTopBarZ);
+    addChild(saveNotice_);
 }
 
 void GameMapScene::addHud(std::unique_ptr<HudElement> element) {

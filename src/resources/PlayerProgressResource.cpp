@@ -253,12 +253,20 @@ void PlayerProgressResource::save() {
     if (files.writeContent(kPath, toJson())) {
         writeFailure.clear();
         saveFailure_.clear();
+        saveFailureShown_ = false;
         return;
     }
     const int error = errno;
     saveFailure_ = "could not write " + saved + ": " + std::strerror(error);
     writeFailure.log("progress: could not write %s: %s; the progress stays in memory", saved.c_str(),
                      std::strerror(error));
+}
+
+std::string PlayerProgressResource::takeSaveFailureToShow() {
+    if (saveFailure_.empty() || saveFailureShown_)
+        return {};
+    saveFailureShown_ = true;
+    return saveFailure_;
 }
 
 void PlayerProgressResource::earn(float amount) {

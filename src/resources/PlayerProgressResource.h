@@ -40,6 +40,9 @@ public:
     // Why the last save left the progress only in memory ("could not write …: Read-only file
     // system"); empty when it reached the disk, and before the first save.
     const std::string& getSaveFailure() const { return saveFailure_; }
+    // The failure of the last save for the player to see, once: empty after it was taken,
+    // until a save works and a later one fails again.
+    std::string takeSaveFailureToShow();
 
     // The compact JSON text of the whole progress, members in file order.
     std::string toJson() const;
@@ -106,4 +109,5 @@ private:
     engine::FailureLog asideFailure;
     engine::FailureLog writeFailure;
     std::string saveFailure_;
+    bool saveFailureShown_ = false;
 };
