@@ -55,6 +55,9 @@ public:
     EditedContent(const char* file, const Edit& edit) {
         fs::copy(std::string(BOUNCE_CONTENT_DIR) + "/GameObjects", folder_.path() + "GameObjects",
                  fs::copy_options::recursive);
+        also(file, edit);
+    }
+    void also(const char* file, const Edit& edit) {
         Json json;
         json.Parse(folder_.read(file).c_str());
         edit(json, json.GetAllocator());
@@ -169,6 +172,27 @@ TEST_F(BrokenTemplateTest, ALevelWithABrokenTemplateIsNeitherPlayedNorRecorded) 
         ResourcesPool::getInstance().clear();
         fs::remove_all(saved.path() + "GameObjects");
     }
+}
+
+} // namespace
+
+namespace {
+
+// What a defeated creature leaves behind is made during the fight, after the level's check: a
+// leftover of a size the physics world cannot take is left out, said once, and the fight goes on.
+TEST_F(BrokenTemplateTest, ALeftoverOfABrokenSizeIsLeftOutAndTheFightGoesOn) {
+    EditedContent content(kTemplatesFile, setMember("creatures", "blob_05x05", "width", 0.0));
+    // From its level 3 on a blob splits into the small ones when defeated.
+    content.also(kLevelFile, [](Json& json, Allocator&) { json["elements"][0]["level"] = 3; });
+    FightDriver::useContent(content.path(), saved.path());
+    testkit::LogCapture log;
+    FightDriver driver;
+    driver.start(kLocation, kLevel);
+    ASSERT_EQ(driver.presenter().getLoadFailure(), "");
+    const FightDriver::Result result = driver.play(LowestEnemyAim(driver.presenter()), kFrameLimit);
+    EXPECT_EQ(result.outcome, FightDriver::Outcome::Won);
+    EXPECT_EQ(log.count("bodies: \"blob_05x05\" has a size the physics world cannot take; it is left out"), 1)
+        << log.text();
 }
 
 } // namespace
