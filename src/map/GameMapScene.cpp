@@ -37,7 +37,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <numbers>
 
 engine::Scene* GameMapScene::scene(const Parameters& parameters) {
@@ -225,10 +227,16 @@ void GameMapScene::animateShopCoins(int total, int change, int level) {
 void GameMapScene::animateWidget(int total, int gained, SingleResourceWidget* counter) {
     if (!counter)
         return;
-    counter->setText(total - gained);
+    // Counted in 64 bits and shown saturated: a total near the int range's ends never wraps.
+    auto saturated = [](std::int64_t value) {
+        return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                         std::numeric_limits<int>::max()));
+    };
+    const std::int64_t wide = total, step = gained;
+    counter->setText(saturated(wide - step));
     std::vector<BaseAction*> steps;
     for (int i = 1; i <= 20; ++i) {
-        const int shown = total + (gained * i) / 20 - gained;
+        const int shown = saturated(wide + (step * i) / 20 - step);
         steps.push_back(InfinitySequence::create({getDelay(0.15f), StepActs::once([counter, shown] {
                                                       counter->setText(shown);
                                                   })}));

@@ -336,3 +336,17 @@ TEST_F(GameMapSceneTest, AFailedSaveIsSaidOnceUnderTheTopBar) {
         notices += dynamic_cast<engine::Text*>(child) != nullptr ? 1 : 0;
     EXPECT_EQ(notices, 1);
 }
+
+// Coins past the int range show as its largest number on the top bar, never as a negative one.
+TEST_F(GameMapSceneTest, CoinsOfTwoToTheThirtyFirstOrMoreShowSaturated) {
+    for (const float coins : {2147483648.0f, 1e30f}) {
+        SCOPED_TRACE(coins);
+        progress().coins = coins;
+        GameMapScene& map = open({{"lvl_coins", "12"}});
+        SingleResourceWidget* counter = map.getTopBar()->getCoinsCounter();
+        seconds(5.0f);
+        const std::string shown = counter->getAmountView()->getHtml();
+        EXPECT_NE(shown.find("2147483647"), std::string::npos) << shown;
+        EXPECT_EQ(shown.find('-'), std::string::npos) << shown;
+    }
+}
