@@ -346,6 +346,46 @@ TEST(CheckProgram, AProgressFileIsCheckedAsTheGameReadsItAndLeftAlone) {
     }
 }
 
+// A member given twice in the progress file is reported by its pointer as well as by the
+// reader's line; a FIFO in the file's place is said, never waited on.
+TEST(CheckProgram, AProgressFileWithAMemberTwiceOrAFifoInItsPlaceIsAFinding) {
+    struct Case {
+        const char* name;
+        std::function<void(const testkit::TempFolder&)> put;
+        std::vector<std::string> lines; // after the file's path, sorted
+    };
+    const Case cases[] = {
+        {"coins twice", [](const testkit::TempFolder& d) { d.write("GameObjects/PlayerProgress.json", R"({"coins":12,"coins":1000000})"); },
+         {"(file): the file is not read in whole (\"coins\" is given twice); it is kept aside before the first save",
+          "/coins: written twice (only the first is read)"}},
+        {"heroes twice",
+         [](const testkit::TempFolder& d) {
+             d.write("GameObjects/PlayerProgress.json", R"({"heroes":[],"heroes":[{"uid":"hero1"}]})");
+         },
+         {"(file): the file is not read in whole (\"heroes\" is given twice); it is kept aside before the first save",
+          "/heroes: written twice (only the first is read)"}},
+        {"a FIFO",
+         [](const testkit::TempFolder& d) {
+             fs::create_directories(d.path() + "GameObjects");
+             ASSERT_EQ(::mkfifo((d.path() + "GameObjects/PlayerProgress.json").c_str(), 0644), 0);
+         },
+         {"(file): cannot be read (a FIFO); the game goes on without it"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testkit::TempFolder data;
+        c.put(data);
+        std::ostringstream out, err;
+        EXPECT_EQ(CheckProgram::run({"--data", data.path(), "--no-pictures", "--no-fights"}, out, err),
+                  CheckProgram::kExitFindings)
+            << err.str();
+        std::string expected;
+        for (const std::string& line : c.lines)
+            expected += data.path() + "GameObjects/PlayerProgress.json: " + line + "\n";
+        EXPECT_EQ(out.str(), expected);
+    }
+}
+
 TEST(CheckProgram, ADataFolderWithoutProgressIsANewPlayerAndNoFolderIsStatusTwo) {
     testkit::TempFolder data;
     std::ostringstream out, err;
