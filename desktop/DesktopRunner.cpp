@@ -1,5 +1,7 @@
 #include "DesktopRunner.h"
 
+#include "DataFolderLock.h"
+
 #include "openings/FightOpening.h"
 #include "surfaces/Surface.h"
 
@@ -87,6 +89,8 @@ bool DesktopRunner::start() {
     else if (!SavedFile::canWriteIn(files.getWritablePath(), why))
         err_ << "bounce-arena: cannot write in " << files.getWritablePath() << " (" << why
              << "); progress and the analytics record will not be saved\n";
+    if (!lockDataFolder(files.getWritablePath()))
+        return false;
 
     app_ = std::make_unique<GameApplication>();
     // The runner makes the surface itself, as the host activity does on a phone, so the
@@ -106,6 +110,23 @@ bool DesktopRunner::start() {
         return false;
     }
     return true;
+}
+
+bool DesktopRunner::lockDataFolder(const std::string& folder) {
+    lock_ = std::make_unique<DataFolderLock>();
+    switch (lock_->take(folder)) {
+    case DataFolderLock::Taken::Held:
+        return true;
+    case DataFolderLock::Taken::Unlocked:
+        err_ << "bounce-arena: " << lock_->message() << "\n";
+        return true;
+    case DataFolderLock::Taken::Refused:
+        break;
+    }
+    err_ << "bounce-arena: " << lock_->message() << "\n";
+    lock_.reset();
+    startStatus_ = kExitUsage;
+    return false;
 }
 
 const AutoPlayer* DesktopRunner::getAutoPlayer() const {
@@ -143,6 +164,8 @@ bool DesktopRunner::finish() {
 
 void DesktopRunner::tearDown() {
     tearDownStarted();
+    // The folder is let go only once everything has been saved into it.
+    lock_.reset();
     opening_->close(commandLine_);
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 class AutoPlayer;
+class DataFolderLock;
 class DesktopPlatformBridge;
 class GameApplication;
 class GameSession;
@@ -74,6 +75,9 @@ public:
     bool finish();
 
     int getFramesRun() const { return framesRun_; }
+    // The exit status of a `start` that failed: 2 for a bad argument or a data folder another
+    // game holds, 1 otherwise.
+    int getStartStatus() const { return startStatus_; }
     const DesktopPlatformBridge* getBridge() const { return bridge_; }
     // The window of the window mode, once started; none otherwise.
     const engine::SdlWindow* getWindow() const;
@@ -81,6 +85,8 @@ public:
     const AutoPlayer* getAutoPlayer() const;
 
 private:
+    // Holds the data folder for this run; false (status 2, said) when another game holds it.
+    bool lockDataFolder(const std::string& folder);
     // The factory set, else the game's own map screen.
     MapSceneFactory mapSceneFactory() const;
     // Everything `start` made; `tearDownStarted` the part made once the files were set up.
@@ -96,6 +102,8 @@ private:
     std::unique_ptr<Surface> surface_;     // never null
     std::unique_ptr<GameSession> session_; // the process-wide state of a started run
     std::unique_ptr<GameApplication> app_;
+    // The data folder held for this run, from `start` to the tear-down.
+    std::unique_ptr<DataFolderLock> lock_;
     MapSceneFactory mapSceneFactory_;
     DesktopPlatformBridge* bridge_ = nullptr; // owned by the platform bridge holder; null until started
     int framesRun_ = 0;

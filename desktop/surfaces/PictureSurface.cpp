@@ -32,7 +32,7 @@ bool PictureSurface::make(const engine::Size& size, const std::string&, std::str
         return true;
     std::error_code made;
     std::filesystem::create_directories(framesFolder_, made);
-    if (made || !std::filesystem::is_directory(framesFolder_)) {
+    if (made || !std::filesystem::is_directory(framesFolder_, made)) {
         error = "--png-frames: cannot make the folder " + framesFolder_ +
                 (made ? " (" + made.message() + ")" : std::string());
         return false;

@@ -27,7 +27,9 @@ std::string defaultWritablePath() {
         return withSlash(xdg) + "bounce-arena/";
     if (const char* home = std::getenv("HOME"); home && *home)
         return withSlash(home) + ".local/share/bounce-arena/";
-    return withSlash(fs::temp_directory_path().string()) + "bounce-arena/";
+    std::error_code ec; // a TMPDIR that is no folder
+    const fs::path temp = fs::temp_directory_path(ec);
+    return withSlash(ec ? std::string("/tmp") : temp.string()) + "bounce-arena/";
 }
 
 bool isRegularFile(const std::string& path) {
@@ -82,14 +84,20 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     if (filename.empty())
         return {};
     if (isAbsolutePath(filename))
-        return isRegularFile(filename) ? filename : std::string{};
+        return isCandidate(filename) ? filename : std::string{};
     for (const auto& folder : searchPaths_) {
         std::string candidate = folder + filename;
-        if (isRegularFile(candidate))
+        if (isCandidate(candidate))
             return candidate;
     }
     std::string candidate = resourceRoot_ + filename;
-    return isRegularFile(candidate) ? candidate : std::string{};
+    return isCandidate(candidate) ? candidate : std::string{};
+}
+
+bool FileUtils::isCandidate(const std::string& path) const {
+    if (pathObserver_)
+        pathObserver_(path);
+    return isRegularFile(path);
 }
 
 std::string FileUtils::getStringFromFile(const std::string& filename) const {

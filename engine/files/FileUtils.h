@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,13 +47,22 @@ public:
     // Back to the state of a new process: no search paths, the default writable folder.
     void purge();
 
+    // For tests: told every full path a look-up is about to look at (and so any file a read
+    // then opens), so that a test can prove which places the game touched. None by default;
+    // `purge` leaves it as it is.
+    using PathObserver = std::function<void(const std::string& fullPath)>;
+    void setPathObserver(PathObserver observer) { pathObserver_ = std::move(observer); }
+
 private:
     FileUtils();
     std::string resolveFolder(const std::string& path) const;
+    // A look-up's test of one candidate, told to the observer first.
+    bool isCandidate(const std::string& path) const;
 
     std::string resourceRoot_;
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
+    PathObserver pathObserver_;
 };
 
 } // namespace engine

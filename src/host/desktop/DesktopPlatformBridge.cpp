@@ -53,7 +53,8 @@ void DesktopPlatformBridge::append(const std::string& line) {
         const std::uintmax_t size = std::filesystem::file_size(path, error);
         if (!error && size > 0 && size + line.size() > maxFileBytes_)
             std::filesystem::rename(path, folder + kPreviousEventsFile, error);
-        const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+        // Never through a link (it would append to whatever it names), never waiting on a FIFO.
+        const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
         if (fd < 0 || ::write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
             failure = std::strerror(errno);
         if (fd >= 0)
