@@ -5,6 +5,7 @@
 #include "actions/DeferredSequenceHolder.h"
 
 #include <functional>
+#include <vector>
 
 class AGameBody;
 class AWorld;
@@ -82,8 +83,13 @@ private:
     void bringHome(GameBody* hero, float flown);
     // `forAll` without a std::function call per body: the broadcasts run it every frame.
     template <class Function> void forEachBody(Function&& function);
+    // The bodies of every set in the order of `forAll`, taken at the start of a frame: no body
+    // joins or leaves a set before the frame's requests are carried out.
+    void takeFrameBodies();
 
     AWorld* world_;
+    // The frame's bodies (the sets own them); kept between frames for its capacity.
+    std::vector<GameBody*> frameBodies_;
     int lives_ = 0;
     int coins_ = 0;
     DeferredSequenceHolder sequence_;
