@@ -12,8 +12,15 @@
 namespace engine {
 
 SdlRenderer::SdlRenderer(SdlHandle<SDL_Renderer> renderer, SdlHandle<SDL_Surface> target)
-    : target_(std::move(target)), renderer_(std::move(renderer)) {
+    : target_(std::move(target)), renderer_(std::move(renderer)), textureFormat_(SDL_PIXELFORMAT_RGBA32) {
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    SDL_Window* window = SDL_RenderGetWindow(renderer_.get());
+    if (window && SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+        const Uint32 format = SDL_GetWindowPixelFormat(window);
+        if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888)
+            textureFormat_ = SDL_PIXELFORMAT_ARGB8888;
+    }
     Texture2D::setDestroyListener([this](std::uint64_t id) { textures_.erase(id); });
 }
 
@@ -69,12 +76,19 @@ SDL_Texture* SdlRenderer::textureFor(const Texture2D& texture, std::uint8_t alph
     auto it = textures_.find(texture.getId());
     if (it == textures_.end()) {
         const Image& image = texture.getImage();
-        SdlHandle<SDL_Texture> uploaded(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
-                                                          SDL_TEXTUREACCESS_STATIC, image.getWidth(),
-                                                          image.getHeight()));
+        SdlHandle<SDL_Texture> uploaded(SDL_CreateTexture(renderer_.get(), textureFormat_, SDL_TEXTUREACCESS_STATIC,
+                                                          image.getWidth(), image.getHeight()));
         if (!uploaded)
             return nullptr;
-        SDL_UpdateTexture(uploaded.get(), nullptr, image.getData().data(), image.getWidth() * 4);
+        const int pitch = image.getWidth() * 4;
+        if (textureFormat_ == SDL_PIXELFORMAT_RGBA32) {
+            SDL_UpdateTexture(uploaded.get(), nullptr, image.getData().data(), pitch);
+        } else {
+            std::vector<std::uint8_t> pixels(image.getData().size());
+            SDL_ConvertPixels(image.getWidth(), image.getHeight(), SDL_PIXELFORMAT_RGBA32, image.getData().data(),
+                              pitch, textureFormat_, pixels.data(), pitch);
+            SDL_UpdateTexture(uploaded.get(), nullptr, pixels.data(), pitch);
+        }
         it = textures_.emplace(texture.getId(), Uploaded{std::move(uploaded), everyPixelOpaque(image.getData())})
                  .first;
     }

@@ -66,6 +66,9 @@ private:
     SdlHandle<SDL_Surface> target_;
     SdlHandle<SDL_Renderer> renderer_;
     std::unordered_map<std::uint64_t, Uploaded> textures_;
+    // The pixel format textures are uploaded in: the window's own layout (with alpha) for SDL's
+    // software renderer drawing into a window, so that its blits convert nothing; else RGBA.
+    std::uint32_t textureFormat_ = 0;
     std::vector<Rect> clips_; // in window coordinates, each the intersection of those below
     Size windowSize_;
     float scaleX_ = 1.0f;
