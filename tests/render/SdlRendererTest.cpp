@@ -137,6 +137,10 @@ TEST_F(SdlRendererTest, OpaquePicturesAreCopiedAndLookAsBlendedOnes) {
     EXPECT_TRUE(near(pixelAt(f, 120, 20), {0, 255, 0, 255}, 0));
     EXPECT_TRUE(near(pixelAt(f, 110, 29), {0, 0, 255, 255}, 0)); // the hole, 10 rows from the top
     EXPECT_TRUE(near(pixelAt(f, 300, 200), {0, 0, 255, 255}, 0));
+    // Uploaded, a picture file's pixels are the renderer's alone; the next frame is the same.
+    EXPECT_FALSE(holed->getTexture()->holdsPixels());
+    const Image again = frame();
+    EXPECT_EQ(again.getData(), f.getData());
 }
 
 TEST_F(SdlRendererTest, ScrollViewClipsItsContent) {

@@ -91,6 +91,8 @@ SDL_Texture* SdlRenderer::textureFor(const Texture2D& texture, std::uint8_t alph
         }
         it = textures_.emplace(texture.getId(), Uploaded{std::move(uploaded), everyPixelOpaque(image.getData())})
                  .first;
+        // The renderer holds the pixels now; a picture file's texture need not keep a copy.
+        texture.releaseImage();
     }
     // Blending an opaque pixel at full alpha gives the pixel itself: such draws are copies,
     // which the software renderer makes several times faster.
