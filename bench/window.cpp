@@ -6,6 +6,7 @@
 #include <sched.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -55,8 +56,8 @@ int main() {
         if (std::sscanf(line, "window: %lf frames a second, %lf %% of one core", &f, &c) == 2) {
             fps.push_back(f);
             cpu.push_back(c);
-        } else if (std::string(line).find("window:") != std::string::npos) {
-            renderer = line;
+        } else if (const char* said = std::strstr(line, "window: "); said) {
+            renderer = said + 8;
             if (!renderer.empty() && renderer.back() == '\n')
                 renderer.pop_back();
         }
@@ -76,7 +77,7 @@ int main() {
     frames /= kSeconds;
     share /= kSeconds;
     if (!renderer.empty())
-        std::printf("window: %s\n", renderer.c_str());
+        std::printf("window: the runner says: %s\n", renderer.c_str());
     std::printf("window: %d seconds on core %d: %.2f frames a second, %.2f %% from 60\n", kSeconds, core, frames,
                 100.0 * (frames - 60.0) / 60.0);
     std::printf("window: %.1f fps at 1440x2560, %.0f %% of one core (bar >= 59)\n", frames, share);

@@ -104,8 +104,15 @@ void GameplayCore::onFinishTurn() {
 }
 
 void GameplayCore::takeFrameBodies() {
+    const std::array<std::uint64_t, 6> versions{
+        world_->getPlayers().getVersion(), world_->getCreatures().getVersion(), world_->getLoots().getVersion(),
+        world_->getSkills().getVersion(),  world_->getStatics().getVersion(),   world_->getPures().getVersion()};
+    if (frameBodiesTaken_ && versions == frameVersions_)
+        return;
     frameBodies_.clear();
     forEachBody([this](GameBody* body) { frameBodies_.push_back(body); });
+    frameVersions_ = versions;
+    frameBodiesTaken_ = true;
 }
 
 void GameplayCore::handleExternalActions() {
