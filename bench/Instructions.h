@@ -78,8 +78,8 @@ inline int rerunCountingInstructions(const char* name, int argc, char** argv) {
     if (child == 0) {
         ::setenv(kCallgrindOut, out.c_str(), 1);
         const std::string outFile = "--callgrind-out-file=" + out;
-        std::vector<std::string> args = {"valgrind", "--tool=callgrind", "-q", "--instr-atstart=no", outFile,
-                                         "/proc/self/exe"};
+        std::vector<std::string> args = {"valgrind", "--tool=callgrind", "-q", "--instr-atstart=no",
+                                         outFile,    "/proc/self/exe"};
         // /proc/self/exe is valgrind itself once it runs: name the program by its own path.
         char self[4096];
         const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);

@@ -182,9 +182,10 @@ int main(int argc, char** argv) {
             if (body->getHealthPoints() < body->getMaxHealthPoints())
                 ++hits;
         if (frames < kMinFlightFrames || hits < kMinHits || apart != 0) {
-            std::printf("fight: the flight lasts %d frames and hurts %d creatures (expected at least %d and %d); "
-                        "the bare hero leaves the path at frame %d (0: never)\n",
-                        frames, hits, kMinFlightFrames, kMinHits, apart);
+            std::printf(
+                "fight: the flight lasts %d frames and hurts %d creatures (expected at least %d and %d); "
+                "the bare hero leaves the path at frame %d (0: never)\n",
+                frames, hits, kMinFlightFrames, kMinHits, apart);
             return 1;
         }
     }
@@ -197,11 +198,13 @@ int main(int argc, char** argv) {
             std::printf("fight: nothing counted\n");
             return 1;
         }
-        std::printf("fight: instructions per frame over %d frames of flight: fight %.0f, bare Box2D %.0f; the "
-                    "fight's own %.2f M a flight\n",
-                    frames, static_cast<double>(fight) / frames, static_cast<double>(bare) / frames,
-                    static_cast<double>(fight - std::min(fight, bare)) / 1e6);
-        std::printf("fight: ratio %.2f (bar <= 1.3)\n", static_cast<double>(fight) / static_cast<double>(bare));
+        std::printf(
+            "fight: instructions per frame over %d frames of flight: fight %.0f, bare Box2D %.0f; the "
+            "fight's own %.2f M a flight\n",
+            frames, static_cast<double>(fight) / frames, static_cast<double>(bare) / frames,
+            static_cast<double>(fight - std::min(fight, bare)) / 1e6);
+        std::printf("fight: ratio %.2f (bar <= 1.3)\n",
+                    static_cast<double>(fight) / static_cast<double>(bare));
         return 0;
     }
     benchmark::RegisterBenchmark("fight_flight", [](benchmark::State& s) { BM_flight(s, false); })
@@ -234,7 +237,8 @@ int main(int argc, char** argv) {
     std::printf("fight: %zu bodies, %d frames of flight hurting %d creatures; per frame (median of %d): "
                 "fight %.2f us, bare Box2D %.2f us\n",
                 kArenaBodies, frames, hits, kSamples, bench::median(fight), bench::median(bare));
-    std::printf("fight: wall time ratio %.2f (median of %d; for information, the bar holds the instructions)\n",
-                bench::median(ratios), kSamples);
+    std::printf(
+        "fight: wall time ratio %.2f (median of %d; for information, the bar holds the instructions)\n",
+        bench::median(ratios), kSamples);
     return bench::rerunCountingInstructions("fight", argc, argv);
 }

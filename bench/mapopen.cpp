@@ -69,7 +69,8 @@ int openOnce() {
     }
     director.runWithScene(scene);
     director.mainLoop(1.0f / 60.0f);
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::printf("open: %.1f %.1f\n", ms, peakMegabytes());
     engine::Director::destroyInstance();
     engine::TextureCache::getInstance().removeAllTextures();
@@ -127,6 +128,7 @@ int main(int argc, char** argv) {
     std::printf("mapopen: %d warm openings at 1440x2560 to the first frame drawn offscreen: median %.0f ms, "
                 "peak resident memory %.0f MB (median)\n",
                 kRuns - 1, bench::median(times), bench::median(peaks));
-    std::printf("mapopen: %.0f ms, %.0f MB (bars <= 150, <= 100)\n", bench::median(times), bench::median(peaks));
+    std::printf("mapopen: %.0f ms, %.0f MB (bars <= 150, <= 100)\n", bench::median(times),
+                bench::median(peaks));
     return 0;
 }

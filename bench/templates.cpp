@@ -155,10 +155,12 @@ int main(int argc, char** argv) {
             std::printf("templates: the generated file did not load\n");
             return 1;
         }
-        std::printf("templates: instructions: in-place parse %.1f M, definitions %.1f M (%.0f a definition)\n",
-                    static_cast<double>(parse) / 1e6, static_cast<double>(load) / 1e6,
-                    static_cast<double>(load) / static_cast<double>(definitions));
-        std::printf("templates: ratio %.2f (bar <= 1.6)\n", static_cast<double>(load) / static_cast<double>(parse));
+        std::printf(
+            "templates: instructions: in-place parse %.1f M, definitions %.1f M (%.0f a definition)\n",
+            static_cast<double>(parse) / 1e6, static_cast<double>(load) / 1e6,
+            static_cast<double>(load) / static_cast<double>(definitions));
+        std::printf("templates: ratio %.2f (bar <= 1.6)\n",
+                    static_cast<double>(load) / static_cast<double>(parse));
         return 0;
     }
     benchmark::Initialize(&argc, argv);
@@ -176,8 +178,9 @@ int main(int argc, char** argv) {
         subject.push_back(bench::timeOnce([&] { return loadDefinitions(text); }));
     }
     const double base = bench::median(baseline), load = bench::median(subject);
-    std::printf("templates: %zu bytes, %zu definitions; in-place parse %.0f us, definitions %.0f us; wall time "
-                "ratio %.2f (for information, the bar holds the instructions)\n",
-                text.size(), definitions, base, load, load / base);
+    std::printf(
+        "templates: %zu bytes, %zu definitions; in-place parse %.0f us, definitions %.0f us; wall time "
+        "ratio %.2f (for information, the bar holds the instructions)\n",
+        text.size(), definitions, base, load, load / base);
     return bench::rerunCountingInstructions("templates", argc, argv);
 }

@@ -66,7 +66,8 @@ int main() {
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     if (status != 0 || static_cast<int>(fps.size()) < kSeconds + 1) {
-        std::printf("window: the runner under xvfb-run gave %zu seconds of frames (status %d)\n", fps.size(), status);
+        std::printf("window: the runner under xvfb-run gave %zu seconds of frames (status %d)\n", fps.size(),
+                    status);
         return 1;
     }
     double frames = 0.0, share = 0.0;
@@ -78,8 +79,8 @@ int main() {
     share /= kSeconds;
     if (!renderer.empty())
         std::printf("window: the runner says: %s\n", renderer.c_str());
-    std::printf("window: %d seconds on core %d: %.2f frames a second, %.2f %% from 60\n", kSeconds, core, frames,
-                100.0 * (frames - 60.0) / 60.0);
+    std::printf("window: %d seconds on core %d: %.2f frames a second, %.2f %% from 60\n", kSeconds, core,
+                frames, 100.0 * (frames - 60.0) / 60.0);
     std::printf("window: %.1f fps at 1440x2560, %.0f %% of one core (bar >= 59)\n", frames, share);
     return 0;
 }

@@ -45,7 +45,8 @@ const Image& Texture2D::getImage() const {
     if (image_.empty() && !path_.empty()) {
         Image decoded;
         // A file changed since its header was read to a picture of another size is not taken.
-        if (decoded.initWithImageFile(path_) && decoded.getWidth() == width_ && decoded.getHeight() == height_)
+        if (decoded.initWithImageFile(path_) && decoded.getWidth() == width_ &&
+            decoded.getHeight() == height_)
             image_ = std::move(decoded);
     }
     return image_;

@@ -76,8 +76,8 @@ SDL_Texture* SdlRenderer::textureFor(const Texture2D& texture, std::uint8_t alph
     auto it = textures_.find(texture.getId());
     if (it == textures_.end()) {
         const Image& image = texture.getImage();
-        SdlHandle<SDL_Texture> uploaded(SDL_CreateTexture(renderer_.get(), textureFormat_, SDL_TEXTUREACCESS_STATIC,
-                                                          image.getWidth(), image.getHeight()));
+        SdlHandle<SDL_Texture> uploaded(SDL_CreateTexture(
+            renderer_.get(), textureFormat_, SDL_TEXTUREACCESS_STATIC, image.getWidth(), image.getHeight()));
         if (!uploaded)
             return nullptr;
         const int pitch = image.getWidth() * 4;
@@ -85,11 +85,12 @@ SDL_Texture* SdlRenderer::textureFor(const Texture2D& texture, std::uint8_t alph
             SDL_UpdateTexture(uploaded.get(), nullptr, image.getData().data(), pitch);
         } else {
             std::vector<std::uint8_t> pixels(image.getData().size());
-            SDL_ConvertPixels(image.getWidth(), image.getHeight(), SDL_PIXELFORMAT_RGBA32, image.getData().data(),
-                              pitch, textureFormat_, pixels.data(), pitch);
+            SDL_ConvertPixels(image.getWidth(), image.getHeight(), SDL_PIXELFORMAT_RGBA32,
+                              image.getData().data(), pitch, textureFormat_, pixels.data(), pitch);
             SDL_UpdateTexture(uploaded.get(), nullptr, pixels.data(), pitch);
         }
-        it = textures_.emplace(texture.getId(), Uploaded{std::move(uploaded), everyPixelOpaque(image.getData())})
+        it = textures_
+                 .emplace(texture.getId(), Uploaded{std::move(uploaded), everyPixelOpaque(image.getData())})
                  .first;
         // The renderer holds the pixels now; a picture file's texture need not keep a copy.
         texture.releaseImage();

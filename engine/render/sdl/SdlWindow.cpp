@@ -74,7 +74,8 @@ bool startVideo() {
 // The name of the OpenGL renderer behind an SDL renderer that draws with OpenGL, or empty.
 std::string glRendererName(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::string(info.name).rfind("opengl", 0) != 0)
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+        std::string(info.name).rfind("opengl", 0) != 0)
         return {};
     using GetString = const unsigned char* (*)(unsigned int);
     constexpr unsigned int kGlRenderer = 0x1F01;
@@ -280,7 +281,8 @@ int SdlWindow::run(int maxFrames) {
             const double now = secondsNow();
             if (now - reportStart >= 1.0) {
                 const double processor = processorSeconds();
-                std::printf("window: %.1f frames a second, %.0f %% of one core\n", reportFrames / (now - reportStart),
+                std::printf("window: %.1f frames a second, %.0f %% of one core\n",
+                            reportFrames / (now - reportStart),
                             100.0 * (processor - reportProcessor) / (now - reportStart));
                 std::fflush(stdout);
                 reportStart = now;

@@ -105,8 +105,9 @@ void GameplayCore::onFinishTurn() {
 
 void GameplayCore::takeFrameBodies() {
     const std::array<std::uint64_t, 6> versions{
-        world_->getPlayers().getVersion(), world_->getCreatures().getVersion(), world_->getLoots().getVersion(),
-        world_->getSkills().getVersion(),  world_->getStatics().getVersion(),   world_->getPures().getVersion()};
+        world_->getPlayers().getVersion(), world_->getCreatures().getVersion(),
+        world_->getLoots().getVersion(),   world_->getSkills().getVersion(),
+        world_->getStatics().getVersion(), world_->getPures().getVersion()};
     if (frameBodiesTaken_ && versions == frameVersions_)
         return;
     frameBodies_.clear();

@@ -72,7 +72,8 @@ void DesktopPlatformBridge::append(const std::string& line) {
         std::filesystem::rename(path, folder + kPreviousEventsFile, error);
         fd = openForAppending(path);
     }
-    if (failure.empty() && (fd < 0 || ::write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size())))
+    if (failure.empty() &&
+        (fd < 0 || ::write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size())))
         failure = std::strerror(errno);
     if (fd >= 0)
         ::close(fd);

@@ -81,7 +81,10 @@ TEST_F(FileUtilsTest, RelativeNamesAreResolvedOnceUntilTheSearchPathsChange) {
         const char* what;
         std::function<void()> make;
     } changes[] = {
-        {"setSearchPaths", [&] { files.setSearchPaths({"first", "second"}); }},
+        {"setSearchPaths",
+         [&] {
+             files.setSearchPaths({"first", "second"});
+         }},
         {"addSearchPath", [&] { files.addSearchPath("second"); }},
         {"setDefaultResourceRootPath", [&] { files.setDefaultResourceRootPath(root.path()); }},
         {"forgetResolvedNames", [&] { files.forgetResolvedNames(); }},
