@@ -2,6 +2,7 @@
 // world holding copies of the same bodies stepped in the same sub-steps and given the same
 // collision-mask changes at the same frames (so it flies the same path). The ratio is counted
 // in instructions under callgrind; wall times are printed beside it.
+#include "app/GameSession.h"
 #include "fight/core/GameBody.h"
 #include "fight/headless/FightDriver.h"
 #include "fight/play/WorldPlayPresenter.h"
@@ -136,10 +137,15 @@ struct Content {
     Content() {
         writable = std::filesystem::temp_directory_path() / ("bench-fight-" + std::to_string(::getpid()));
         std::filesystem::create_directories(writable);
-        FightDriver::useContent(std::string(BOUNCE_FIXTURES_DIR) + "/arena_30", writable.string() + "/");
+        session = std::make_unique<GameSession>(
+            GameSession::onContent(std::string(BOUNCE_FIXTURES_DIR) + "/arena_30", writable.string() + "/"));
     }
-    ~Content() { std::filesystem::remove_all(writable); }
+    ~Content() {
+        session.reset();
+        std::filesystem::remove_all(writable);
+    }
     std::filesystem::path writable;
+    std::unique_ptr<GameSession> session;
 };
 
 } // namespace

@@ -6,18 +6,19 @@
 // "fightframe6xl"), where a full-frame copy of the same size, timed in the same run, is
 // printed beside it.
 #include "fight/headless/LowestEnemyAim.h"
+#include "fight/play/LaunchGesture.h"
 #include "fight/play/WorldPlayPresenter.h"
 #include "fight/screen/WorldPlayScene.h"
+#include "toolkit/RunningScreen.h"
 
 #include "app/GameApplication.h"
-#include "base/ScaledValue.h"
+#include "app/GameSession.h"
 #include "engine/base/Random.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/TextureCache.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "resources/FileSystem.h"
 #include "resources/GameConfResource.h"
 #include "resources/LevelResource.h"
 #include "resources/LocationsResource.h"
@@ -29,7 +30,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -48,7 +48,6 @@ constexpr std::uint32_t kSeed = 5489u;
 constexpr int kTurns = 3;
 constexpr int kMinFlightFrames = 60;
 constexpr int kFrameLimit = 20000;
-constexpr int kDragMoves = 4;
 
 using Clock = std::chrono::steady_clock;
 
@@ -78,27 +77,11 @@ Busiest busiestLevel() {
     return busiest;
 }
 
-WorldPlayScene* fightOf(engine::Scene* scene) {
-    for (engine::Node* child : scene->getChildren())
-        if (auto* fight = dynamic_cast<WorldPlayScene*>(child))
-            return fight;
-    return nullptr;
-}
-
-// A drag through the director, a frame after each touch, that aims at `angle`.
+// The launch drag through the director's touch queue, a frame after each touch.
 void launch(engine::Director& director, float angle) {
-    const engine::Vec2 from{0.5f * gWindow.width, 0.5f * gWindow.height};
-    const float length = 2.0f * scaledValue(WorldPlayPresenter::kMinDragLength);
-    const engine::Vec2 to{from.x - std::cos(angle) * length, from.y - std::sin(angle) * length};
-    const auto view = [](engine::Vec2 p) { return engine::Vec2{p.x, gWindow.height - p.y}; };
-    director.handleTouch(engine::TouchPhase::Began, 0, view(from));
-    director.mainLoop(kFrameTime);
-    for (int i = 1; i <= kDragMoves; ++i) {
-        director.handleTouch(engine::TouchPhase::Moved, 0,
-                             view(from + (to - from) * (static_cast<float>(i) / kDragMoves)));
+    director.queueGesture(LaunchGesture::aimedAt({0.5f * gWindow.width, 0.5f * gWindow.height}, angle));
+    while (!director.getTouchQueue().isEmpty())
         director.mainLoop(kFrameTime);
-    }
-    director.handleTouch(engine::TouchPhase::Ended, 0, view(to));
 }
 
 // Microseconds a copy of a whole frame of that size takes (the median of many), the most a
@@ -149,15 +132,13 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(saves);
     // The content as the game finds it: the pack's folder as the root of the launch's search
     // paths, and a writable folder of the run's own for the progress the fight saves.
-    auto& files = engine::FileUtils::getInstance();
-    files.purge();
-    files.setDefaultResourceRootPath(BOUNCE_CONTENT_DIR);
-    files.setWritablePath(saves.string() + "/");
-    FileSystem::resetInstance();
-    pool().clear();
+    GameSession::Setup setup;
+    setup.resourceRoot = BOUNCE_CONTENT_DIR;
+    setup.writableFolder = saves.string() + "/";
+    setup.windowSize = gWindow;
+    auto session = std::make_unique<GameSession>(std::move(setup));
 
-    engine::Director& director = *engine::Director::getInstance();
-    director.setWinSize(gWindow);
+    engine::Director& director = session->director();
     auto renderer = engine::SdlRenderer::createOffscreen(gWindow);
     if (!renderer) {
         std::printf("fightscreen: no offscreen SDL renderer\n");
@@ -176,7 +157,7 @@ int main(int argc, char** argv) {
     engine::Scene* scene = WorldPlayScene::scene(busiest.location, busiest.level);
     director.runWithScene(scene);
     director.mainLoop(kFrameTime);
-    WorldPlayScene* fight = fightOf(scene);
+    WorldPlayScene* fight = runningScreen<WorldPlayScene>();
     WorldPlayPresenter* presenter = fight ? fight->getWorldPlayPresenter() : nullptr;
     if (!presenter) {
         std::printf("fightscreen: the fight screen did not start\n");
@@ -216,9 +197,7 @@ int main(int argc, char** argv) {
                 micros.size(), gWindow.width, gWindow.height, sorted.front(), sorted[sorted.size() * 9 / 10],
                 sorted.back());
 
-    engine::Director::destroyInstance();
-    engine::TextureCache::getInstance().removeAllTextures();
-    pool().clear();
+    session.reset();
     std::filesystem::remove_all(saves);
     if (largest) {
         std::printf("fightframe6xl: a full-frame copy of 2000x3556 takes %.0f us (median of 31)\n",

@@ -4,13 +4,10 @@
 // again with --open), so nothing is cached in memory but the system's file cache: the first
 // run warms that, the median of the others is the figure.
 #include "app/GameApplication.h"
-#include "engine/files/FileUtils.h"
-#include "engine/files/TextureCache.h"
+#include "app/GameSession.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/scene/Director.h"
 #include "map/GameMapScene.h"
-#include "resources/FileSystem.h"
-#include "resources/ResourcesPool.h"
 
 #include "Median.h"
 
@@ -19,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,22 +42,17 @@ int openOnce() {
     const std::filesystem::path saves =
         std::filesystem::temp_directory_path() / ("bench-mapopen-" + std::to_string(::getpid()));
     std::filesystem::create_directories(saves);
-    auto& files = engine::FileUtils::getInstance();
-    files.purge();
-    files.setDefaultResourceRootPath(BOUNCE_CONTENT_DIR);
-    files.setWritablePath(saves.string() + "/");
-    FileSystem::resetInstance();
-    ResourcesPool::getInstance().clear();
-
     const auto start = std::chrono::steady_clock::now();
-    engine::Director& director = *engine::Director::getInstance();
-    director.setWinSize(kWindow);
-    auto renderer = engine::SdlRenderer::createOffscreen(kWindow);
-    if (!renderer) {
+    GameSession::Setup setup;
+    setup.resourceRoot = BOUNCE_CONTENT_DIR;
+    setup.writableFolder = saves.string() + "/";
+    setup.windowSize = kWindow;
+    setup.renderer = engine::SdlRenderer::createOffscreen(kWindow);
+    if (!setup.renderer) {
         std::printf("mapopen: no offscreen SDL renderer\n");
         return 1;
     }
-    director.setRenderer(std::move(renderer));
+    auto session = std::make_unique<GameSession>(std::move(setup));
     GameApplication application;
     application.initResourcesPath(kWindow);
     engine::Scene* scene = GameMapScene::scene({});
@@ -67,14 +60,12 @@ int openOnce() {
         std::printf("mapopen: the map did not open\n");
         return 1;
     }
-    director.runWithScene(scene);
-    director.mainLoop(1.0f / 60.0f);
+    session->director().runWithScene(scene);
+    session->director().mainLoop(1.0f / 60.0f);
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::printf("open: %.1f %.1f\n", ms, peakMegabytes());
-    engine::Director::destroyInstance();
-    engine::TextureCache::getInstance().removeAllTextures();
-    ResourcesPool::getInstance().clear();
+    session.reset();
     std::filesystem::remove_all(saves);
     return 0;
 }

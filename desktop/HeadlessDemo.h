@@ -2,14 +2,15 @@
 
 #include "CommandLine.h"
 #include "FightLevel.h"
+#include "base/ExitStatus.h"
 
 #include <cstdint>
 #include <iosfwd>
 #include <string>
 
 // What `--headless` shows while there is no window: one fight of the content (the tutorial, or
-// the `--level` asked for) played by `LowestEnemyAim` with real touch gestures through the
-// fight's presenter, printed turn by turn, and its result read back from the player progress
+// the `--level` asked for) played by `LowestEnemyAim` with real touch gestures, delivered to the
+// fight's presenter through the director's dispatcher (`FightDriver`), printed turn by turn, and its result read back from the player progress
 // the fight saved. It plays as a new player in a throwaway folder of its own under the
 // temporary folder (TMPDIR, else /tmp), so a real player's progress is never touched; the
 // folder is kept for a look afterwards and named in the output. `--data DIR` plays on the
@@ -21,8 +22,8 @@
 //     return demo.run();
 class HeadlessDemo {
 public:
-    static constexpr int kExitOk = 0;
-    static constexpr int kExitFailure = 1;
+    static constexpr int kExitOk = ExitStatus::kOk;
+    static constexpr int kExitFailure = ExitStatus::kFailure;
     // An unknown --level, as for any other bad argument.
     static constexpr int kExitUsage = FightLevel::kExitUsage;
     static constexpr const char* kTutorial = FightLevel::kTutorial;

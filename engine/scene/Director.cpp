@@ -35,11 +35,11 @@ void Director::destroyInstance() {
     gDirector->purge();
     // Free what the pool and the texture cache hold while the renderer (which may keep its
     // own copy of every texture) can still hear of the textures going.
-    AutoreleasePool::getInstance().clear();
+    AutoreleasePool::getInstance().drain();
     TextureCache::getInstance().removeAllTextures();
     delete gDirector;
     gDirector = nullptr;
-    AutoreleasePool::getInstance().clear();
+    AutoreleasePool::getInstance().drain();
 }
 
 Director::Director()
@@ -107,6 +107,7 @@ void Director::purge() {
     for (auto& scene : sceneStack_)
         scene->cleanup();
     sceneStack_.clear();
+    touchQueue_.clear();
     eventDispatcher_->removeAllEventListeners();
     actionManager_->removeAllActions();
     scheduler_->clear();
@@ -118,9 +119,11 @@ void Director::mainLoop(float dt) {
     if (endRequested_) {
         purge();
         ended_ = true;
-        AutoreleasePool::getInstance().clear();
+        AutoreleasePool::getInstance().drain();
         return;
     }
+    // The touches of code come between frames, as a window's do: before the scene change.
+    touchQueue_.deliverFrame(*eventDispatcher_);
     switchScene();
     if (animating_) {
         scheduler_->update(dt);
@@ -133,11 +136,18 @@ void Director::mainLoop(float dt) {
         }
         ++totalFrames_;
     }
-    AutoreleasePool::getInstance().clear();
+    AutoreleasePool::getInstance().drain();
 }
 
 void Director::handleTouch(TouchPhase phase, int id, const Vec2& viewPoint) {
     eventDispatcher_->dispatchTouch(phase, id, convertToGL(viewPoint));
+}
+
+void Director::queueGesture(const Gesture& gesture, int id) {
+    Gesture onWindow = gesture;
+    for (GestureTouch& touch : onWindow.touches)
+        touch.location = convertToGL(convertToView(touch.location));
+    touchQueue_.pushGesture(onWindow, id);
 }
 
 void Director::handleKey(KeyCode code, bool pressed) {

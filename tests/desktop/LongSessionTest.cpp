@@ -7,9 +7,12 @@
 #include "CampaignPlayer.h"
 #include "DesktopRunner.h"
 
+#include "app/GameSession.h"
+#include "base/GameIds.h"
 #include "resources/FileSystem.h"
 #include "resources/PlayerProgressResource.h"
 #include "resources/ResourcesPool.h"
+#include "toolkit/RunningScreen.h"
 
 #include "engine/base/Ref.h"
 #include "engine/files/FileUtils.h"
@@ -47,16 +50,11 @@ TEST(LongSessionTest, AHundredFightsKeepTheObjectsTheStackAndTheHeapFlat) {
     {
         // The player has won the tutorial: the session is spent on the two levels after it,
         // whose data files the first fights load, so nothing new comes in later.
-        auto& files = engine::FileUtils::getInstance();
-        files.purge();
-        files.setSearchPaths({std::string(BOUNCE_CONTENT_DIR) + "/"});
-        files.setWritablePath(line.dataFolder);
-        FileSystem::resetInstance();
+        GameSession session(GameSession::onContent(std::string(BOUNCE_CONTENT_DIR) + "/", line.dataFolder));
         auto& progress =
             ResourcesPool::getInstance().getResource<PlayerProgressResource>(ResourcesPool::kPlayerProgress, "");
-        progress.addAttemptResult("loc1.tutorial", AttemptResultObject("", 0, {}, LevelState::Success));
-        ResourcesPool::getInstance().clear();
-        files.purge();
+        progress.addAttemptResult(GameIds::kTutorialLevel,
+                                  AttemptResultObject("", 0, {}, LevelState::Success));
     }
     DesktopRunner runner(line, out, err);
     ASSERT_TRUE(runner.start()) << err.str();
@@ -76,10 +74,7 @@ TEST(LongSessionTest, AHundredFightsKeepTheObjectsTheStackAndTheHeapFlat) {
     while (player.getFights().size() < static_cast<std::size_t>(kFights) && !player.isDone()) {
         ASSERT_EQ(runner.runFrames(1), 1);
         player.frame();
-        const auto* running = director->getRunningScene();
-        const auto* map = running && !running->getChildren().empty()
-                              ? dynamic_cast<const GameMapScene*>(running->getChildren().front())
-                              : nullptr;
+        const GameMapScene* map = runningScreen<GameMapScene>();
         // Measured back on the map, settled, with the next fight offered: the same moment of
         // every return.
         popupFrames = map && map->getFightPopup()->isVisible() ? popupFrames + 1 : 0;

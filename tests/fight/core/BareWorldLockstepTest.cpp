@@ -2,6 +2,7 @@
 // of the 30-body arena, stepped in lockstep with the fight and given the collision masks the
 // fight changes, flies the hero along exactly the fight's path for the whole flight; without
 // the masks it does not (the hero bounces off creatures the fight has defeated).
+#include "app/GameSession.h"
 #include "support/BareWorld.h"
 #include "support/TempFolder.h"
 
@@ -10,14 +11,12 @@
 #include "fight/play/WorldPlayPresenter.h"
 
 #include "engine/base/Random.h"
-#include "engine/files/FileUtils.h"
-#include "resources/FileSystem.h"
-#include "resources/ResourcesPool.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -36,7 +35,7 @@ GameBody* heroOf(WorldPlayPresenter& p) {
 class BareWorldLockstepTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        FightDriver::useContent(std::string(BOUNCE_FIXTURES_DIR) + "/arena_30", folder_.path());
+        session_.emplace(GameSession::onContent(std::string(BOUNCE_FIXTURES_DIR) + "/arena_30", folder_.path()));
         engine::Random::seed(kSeed);
         driver_ = std::make_unique<FightDriver>();
         driver_->start(kLocation, kLevel);
@@ -48,9 +47,7 @@ protected:
     }
     void TearDown() override {
         driver_.reset();
-        ResourcesPool::getInstance().clear();
-        engine::FileUtils::getInstance().purge();
-        FileSystem::resetInstance();
+        session_.reset();
     }
 
     struct Flight {
@@ -88,6 +85,7 @@ protected:
     }
 
     testkit::TempFolder folder_;
+    std::optional<GameSession> session_;
     std::unique_ptr<FightDriver> driver_;
 };
 
