@@ -279,6 +279,7 @@ int DesktopRunner::runFrames(int count) {
     auto* director = engine::Director::getInstance();
     int frames = 0;
     if (window_) {
+        window_->setFpsReport(commandLine_.fps);
         frames = window_->run(count);
     } else {
         const auto dt = static_cast<float>(director->getAnimationInterval());
