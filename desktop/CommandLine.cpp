@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kValueOptions[] = {"--gallery", "--png",        "--frames",   "--size",
                                          "--level",   "--data",       "--content",  "--record",
                                          "--replay",  "--png-frames", "--png-every"};
-constexpr const char* kSwitches[] = {"--headless", "--autoplay", "--map", "--campaign"};
+constexpr const char* kSwitches[] = {"--headless", "--autoplay", "--map", "--campaign", "--fps"};
 
 template <std::size_t N> bool isOneOf(const std::string& name, const char* const (&names)[N]) {
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
@@ -66,7 +66,7 @@ public:
         line_.map = map_;
         line_.campaign = campaign_;
         for (const std::string& error :
-             {checkSurface(), checkScreens(), checkReplay(), checkRecord(), checkCampaign()})
+             {checkSurface(), checkScreens(), checkReplay(), checkRecord(), checkFps(), checkCampaign()})
             if (!error.empty())
                 return failure(error);
         return {line_, {}};
@@ -108,6 +108,8 @@ private:
             map_ = true;
         else if (name == "--campaign")
             campaign_ = true;
+        else if (name == "--fps")
+            line_.fps = true;
         else
             autoplay_ = true;
         return {};
@@ -233,6 +235,13 @@ private:
         return {};
     }
 
+    // --fps counts the frames of a window.
+    std::string checkFps() const {
+        if (line_.fps && (png_ || headless_))
+            return "--fps counts the window's frames; it cannot be used with --png or --headless";
+        return {};
+    }
+
     std::string checkCampaign() const {
         if (!campaign_)
             return {};
@@ -307,6 +316,7 @@ std::string CommandLine::usage(const std::string& program, const std::vector<std
     out << "usage: " << program
         << " [--gallery PAGE | --level ID [--autoplay] | --map] [--size WxH] [--frames N] [--png FILE | --headless]\n"
         << "       [--content DIR] [--data DIR] [--record FILE | --replay FILE] [--png-frames DIR [--png-every N]]\n"
+        << "       [--fps]\n"
         << "   or: " << program << " --headless --campaign [--data DIR] [--size WxH] [--frames N]\n"
         << "\n"
         << "Starts Bounce Arena in a window (" << static_cast<int>(kDefaultSize.width) << "x"
@@ -341,6 +351,8 @@ std::string CommandLine::usage(const std::string& program, const std::vector<std
         << "  --autoplay      the fight in the window (or --png) plays itself, aiming at the lowest enemy\n"
         << "  --map           open the world map (its fights come back to it); with --headless, run its\n"
         << "                  frames and report them\n"
+        << "  --fps           in the window: print the frames a second and the share of one processor\n"
+        << "                  core used, once a second\n"
         << "  -h, --help      show this text\n";
     return out.str();
 }

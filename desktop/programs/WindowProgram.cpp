@@ -6,6 +6,6 @@
 
 int WindowProgram::run() {
     DesktopRunner runner(line_, std::make_unique<FightOpening>(line_, out_, err_),
-                         std::make_unique<WindowSurface>(), out_, err_);
+                         std::make_unique<WindowSurface>(line_.fps), out_, err_);
     return runner.run();
 }

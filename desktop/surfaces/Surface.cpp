@@ -17,7 +17,7 @@ std::unique_ptr<Surface> Surface::forMode(const CommandLine& line, std::ostream&
     case CommandLine::Mode::Window:
         break;
     }
-    return std::make_unique<WindowSurface>();
+    return std::make_unique<WindowSurface>(line.fps);
 }
 
 int Surface::runFrames(int count, int framesBefore) {

@@ -2,7 +2,7 @@
 
 #include "engine/render/sdl/SdlWindow.h"
 
-WindowSurface::WindowSurface() = default;
+WindowSurface::WindowSurface(bool fpsReport) : fpsReport_(fpsReport) {}
 
 WindowSurface::~WindowSurface() = default;
 
@@ -17,7 +17,10 @@ bool WindowSurface::make(const engine::Size& size, const std::string& contentFol
 }
 
 int WindowSurface::runFrames(int count, int) {
-    return window_ ? window_->run(count) : 0;
+    if (!window_)
+        return 0;
+    window_->setFpsReport(fpsReport_);
+    return window_->run(count);
 }
 
 void WindowSurface::close() {

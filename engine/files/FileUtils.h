@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -29,8 +30,13 @@ public:
 
     // The full path of a file name: an absolute name that exists is returned as is; a relative
     // one is tried in every search path in order, then against the resource root. Empty when
-    // nothing is found.
+    // nothing is found. What a relative name resolved to, or that it was found nowhere, is
+    // remembered until the search paths or the resource root change (content does not change
+    // under a running game; saved files are read by their absolute names, looked at each time).
     std::string fullPathForFilename(const std::string& filename) const;
+    // Forgets what relative names resolved to, for a caller that added or removed files in a
+    // search path.
+    void forgetResolvedNames() { resolved_.clear(); }
 
     // The whole file as bytes; a relative name goes through `fullPathForFilename`.
     // A file that cannot be read reads as empty; one found but refused by the system (no
@@ -63,6 +69,8 @@ private:
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
     PathObserver pathObserver_;
+    // A relative name and its full path, empty for a name found nowhere.
+    mutable std::unordered_map<std::string, std::string> resolved_;
 };
 
 } // namespace engine

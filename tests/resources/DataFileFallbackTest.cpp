@@ -2,6 +2,7 @@
 // its path, and the resource falls back to its defaults as before.
 #include "ResourceFolders.h"
 
+#include "engine/files/FileUtils.h"
 #include "resources/GameConfResource.h"
 #include "resources/JsonText.h"
 #include "resources/LevelResource.h"
@@ -49,6 +50,8 @@ TEST_F(DataFileFallbackTest, AMissingOrRefusedFileIsSaidOnceWithItsPath) {
             std::filesystem::remove_all(shipped.path() + "Languages");
             if (c.text)
                 shipped.write(reader.path, c.text);
+            // The content changes under the file look-ups, which remember names otherwise.
+            engine::FileUtils::getInstance().forgetResolvedNames();
             testkit::LogCapture log;
             reader.load();
             const std::string line = std::string(reader.module) + ": could not read " + reader.path + ": " + c.why;
@@ -56,6 +59,7 @@ TEST_F(DataFileFallbackTest, AMissingOrRefusedFileIsSaidOnceWithItsPath) {
             EXPECT_EQ(log.lines().size(), 1u) << c.name << "\n" << log.text();
         }
         shipped.write(reader.path, "{}");
+        engine::FileUtils::getInstance().forgetResolvedNames();
         testkit::LogCapture log;
         reader.load();
         EXPECT_EQ(log.lines().size(), 0u) << reader.path << ": a file read is not reported\n" << log.text();
