@@ -150,6 +150,7 @@ TEST(CommandLineTest, OneValueNamesTheProgramWhateverTheOrderOfTheOptions) {
     const std::pair<std::vector<std::string>, P> cases[] = {
         {{}, P::Window},
         {{"--level=loc1.level01", "--autoplay"}, P::Window},
+        {{"--fps", "--map"}, P::Map},
         {{"--png=a.png"}, P::Picture},
         {{"--level=loc1.level01", "--png=a.png", "--record=r.json"}, P::Picture},
         {{"--headless"}, P::HeadlessFight},
