@@ -237,3 +237,35 @@ TEST_F(AndroidEntryTest, ACallFromAnotherThreadIsRefused) {
 }
 
 } // namespace
+
+namespace {
+
+// The activity made again (a turned phone) comes with a new drawing thread, whose nativeInit
+// takes the game over; the old thread's calls are refused from then on.
+TEST_F(AndroidEntryTest, ANewDrawingThreadTakesTheGameOverWithNativeInit) {
+    init(720, 1280);
+    jobject shared = env->NewGlobalRef(activity.get());
+    unsigned long framesThere = 0;
+    std::thread drawing([&] {
+        JNIEnv* threadEnv = engine::JniHelper::getEnv();
+        Java_org_bounce_arena_AppActivity_nativeInit(threadEnv, shared, 1440, 2560);
+        Java_org_bounce_arena_AppActivity_nativeRender(threadEnv, shared, 1.0f / 60.0f);
+        framesThere = engine::Director::getInstance()->getTotalFrames();
+    });
+    drawing.join();
+    EXPECT_EQ(framesThere, 1u);
+    EXPECT_EQ(UniResourcesHelper::getInstance()->getDesignedSize(), 1440);
+
+    testkit::LogCapture log;
+    frames(1);
+    EXPECT_EQ(engine::Director::getInstance()->getTotalFrames(), 1u);
+    EXPECT_EQ(log.count("nativeRender: refused on thread"), 1) << log.text();
+
+    // And back, so that the test ends on the thread it began on.
+    init(720, 1280);
+    frames(1);
+    EXPECT_EQ(engine::Director::getInstance()->getTotalFrames(), 1u);
+    env->DeleteGlobalRef(shared);
+}
+
+} // namespace

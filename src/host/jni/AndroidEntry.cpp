@@ -37,7 +37,9 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
 
 JNIEXPORT void JNICALL Java_org_bounce_arena_AppActivity_nativeInit(JNIEnv*, jobject activity, jint width,
                                                                     jint height) {
-    onGame("nativeInit", [&](HostedGame& game) {
+    // Taken from any thread: the calling one becomes the game's.
+    callGuarded("nativeInit", [&] {
+        HostedGame& game = hostedGame();
         engine::JniHelper::setActivity(activity);
         HostedGame::Launch launch;
         launch.surface = {static_cast<float>(width), static_cast<float>(height)};

@@ -4,8 +4,8 @@
 
 // The native methods of the host activity: how the Android app starts, steps, feeds and stops
 // the game. The activity calls them all on its drawing thread, the one that called
-// `nativeInit` (a call from another thread is refused). Touches are in the surface's pixels,
-// y down from its top, as Android reports them; keys are Android's `KeyEvent` codes.
+// `nativeInit` last (a call from another thread is refused). Touches are in the surface's
+// pixels, y down from its top, as Android reports them; keys are Android's `KeyEvent` codes.
 extern "C" {
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* reserved);
 

@@ -90,14 +90,15 @@ void HostedGame::stop() {
     ResourcesPool::getInstance().clear();
     engine::FileUtils::getInstance().purge();
     FileSystem::resetInstance();
-    thread_ = {};
+    thread_ = std::thread::id();
 }
 
 bool HostedGame::acceptsCall(const char* what) const {
-    if (!application_ || std::this_thread::get_id() == thread_)
+    const std::thread::id owner = thread_;
+    if (owner == std::thread::id() || owner == std::this_thread::get_id())
         return true;
     engine::logAt(engine::LogLevel::Error, "%s: refused on thread %s; the game runs on thread %s", what,
-                  threadName(std::this_thread::get_id()).c_str(), threadName(thread_).c_str());
+                  threadName(std::this_thread::get_id()).c_str(), threadName(owner).c_str());
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/base/Vec2.h"
 #include "engine/events/Event.h"
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,7 +18,8 @@ class GameApplication;
 //
 // The game runs on one thread, the one that started it (the activity's drawing thread):
 // while it runs, a call from any other thread is refused with a log line, since nothing in
-// the game is locked.
+// the game is locked. A start is the one call taken from any thread: a new drawing thread
+// (the activity made again) takes the game over with it, once the old one has stopped.
 class HostedGame {
 public:
     struct Launch {
@@ -40,7 +42,7 @@ public:
     bool isRunning() const { return application_ != nullptr; }
 
     // True for a call on the game's thread, or while nothing runs; false (and a log line
-    // naming `what`) for a call from another thread.
+    // naming `what`) for a call from another thread. Safe to ask from any thread.
     bool acceptsCall(const char* what) const;
 
     void frame(float dt);
