@@ -40,10 +40,34 @@ public final class LibraryHost {
     // Android's "negative" button, the one that closes a dialog without a choice.
     static final int ALERT_NEGATIVE_BUTTON = -2;
 
-    private final AppActivity activity = new AppActivity();
+    private final FlakyActivity activity = new FlakyActivity();
     private final GameThread game = new GameThread();
     private final Path dataFolder;
     private int framesRun = 0;
+
+    /**
+     * The activity of a Java side whose analytics fail once: the report of the pause screen is
+     * kept and then throws, in the middle of a frame. The library must clear the exception
+     * (JNI checking warns at its next JNI call otherwise, and the exception would come back
+     * out of the native method) and the game must go on.
+     */
+    static final class FlakyActivity extends AppActivity {
+        static final String FAILING_SCREEN = "screen_pause";
+        private boolean thrown = false;
+
+        @Override
+        public void sendView(String name) {
+            super.sendView(name);
+            if (name.equals(FAILING_SCREEN) && !thrown) {
+                thrown = true;
+                throw new IllegalStateException("analytics are down");
+            }
+        }
+
+        boolean hasThrown() {
+            return thrown;
+        }
+    }
 
     private LibraryHost(Path contentFolder, Path dataFolder) {
         this.dataFolder = dataFolder;
@@ -159,6 +183,9 @@ public final class LibraryHost {
 
         check(hasEvent(calls, "sendCustomEvent", "level", "menu_to_continue"), "the back key reached the fight", calls);
         System.out.println("host: checked the back key: the fight paused (screen_pause) and went on");
+        check(game.call(activity::hasThrown), "the activity threw from sendView", "it did not");
+        System.out.println("host: checked an exception thrown by the activity's sendView(\"" + FlakyActivity.FAILING_SCREEN
+                           + "\") cleared by the library: the game went on to the win");
         System.out.println("host: checked alert " + alertId + " shown by the Java side and dismissed on "
                            + GameThread.NAME + " with button " + ALERT_NEGATIVE_BUTTON);
         System.out.println("host: checked every native method called on " + GameThread.NAME
