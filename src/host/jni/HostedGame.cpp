@@ -1,11 +1,9 @@
 #include "host/jni/HostedGame.h"
 
 #include "app/GameApplication.h"
+#include "app/GameSession.h"
 #include "host/jni/JniPlatformBridge.h"
 #include "host/jni/SurfaceRenderer.h"
-#include "platform/PlatformBridge.h"
-#include "resources/FileSystem.h"
-#include "resources/ResourcesPool.h"
 #include "resources/SavedFile.h"
 
 #include "engine/app/LanguageCode.h"
@@ -13,7 +11,9 @@
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Director.h"
 
+#include <filesystem>
 #include <sstream>
+#include <system_error>
 
 namespace {
 std::string threadName(std::thread::id id) {
@@ -24,37 +24,40 @@ std::string threadName(std::thread::id id) {
 } // namespace
 
 HostedGame& hostedGame() {
-    static HostedGame game;
-    return game;
+    // Never destroyed: a game still running when the process ends is left to it, since the
+    // singletons its session would tear down may be gone by then.
+    static HostedGame* game = new HostedGame;
+    return *game;
 }
 
 HostedGame::HostedGame() = default;
-
-// A game still running when the process ends is left to it: the singletons it would tear
-// down may be gone already.
 HostedGame::~HostedGame() = default;
 
 void HostedGame::start(const Launch& launch) {
     stop();
-    auto& files = engine::FileUtils::getInstance();
-    if (!launch.contentFolder) {
-        engine::log("launch: the host activity names no content folder; the game reads %s",
-                    files.getDefaultResourceRootPath().c_str());
-    } else if (!files.isDirectoryExist(*launch.contentFolder)) {
+    std::error_code unreadable;
+    if (launch.contentFolder && !std::filesystem::is_directory(*launch.contentFolder, unreadable)) {
         engine::logAt(engine::LogLevel::Error,
                       "launch: the content folder %s does not exist; the game does not start",
                       launch.contentFolder->c_str());
         return;
-    } else {
-        files.setDefaultResourceRootPath(*launch.contentFolder);
     }
-    if (launch.dataFolder)
-        files.setWritablePath(*launch.dataFolder);
-    else
+    GameSession::Setup setup;
+    setup.resourceRoot = launch.contentFolder.value_or("");
+    setup.writableFolder = launch.dataFolder.value_or("");
+    setup.bridge = std::make_unique<JniPlatformBridge>();
+    setup.renderer = makeSurfaceRenderer(launch.surface);
+    setup.windowSize = launch.surface;
+    session_ = std::make_unique<GameSession>(std::move(setup));
+
+    const auto& files = engine::FileUtils::getInstance();
+    if (!launch.contentFolder)
+        engine::log("launch: the host activity names no content folder; the game reads %s",
+                    files.getDefaultResourceRootPath().c_str());
+    if (!launch.dataFolder)
         engine::log("launch: the host activity names no data folder; progress goes to %s",
                     files.getWritablePath().c_str());
-    // The game's file access takes this start's writable folder, not an earlier one's.
-    FileSystem::resetInstance();
+    // Either way the game runs, with its progress in memory only.
     std::string why;
     if (!files.createDirectory(files.getWritablePath()))
         engine::logAt(engine::LogLevel::Error, "launch: cannot make %s; progress will not be saved",
@@ -63,10 +66,6 @@ void HostedGame::start(const Launch& launch) {
         engine::logAt(engine::LogLevel::Error, "launch: cannot write in %s (%s); progress will not be saved",
                       files.getWritablePath().c_str(), why.c_str());
 
-    PlatformBridge::install(std::make_unique<JniPlatformBridge>());
-    auto* director = engine::Director::getInstance();
-    director->setRenderer(makeSurfaceRenderer(launch.surface));
-    director->setWinSize(launch.surface);
     application_ = std::make_unique<GameApplication>();
     thread_ = std::this_thread::get_id();
     if (launch.languageCode)
@@ -81,15 +80,10 @@ void HostedGame::start(const Launch& launch) {
 void HostedGame::stop() {
     if (!application_)
         return;
-    // The director goes first: its scenes are the last users of the application's services.
-    engine::Director::destroyInstance();
+    // The session goes first: its director ends the scenes, the last users of the application's
+    // services, and the data files are saved into this game's folder as at the game's exit.
+    session_.reset();
     application_.reset();
-    PlatformBridge::install(nullptr);
-    // The data files are saved into this game's folder as at the game's exit, so the next
-    // start reads its own folder.
-    ResourcesPool::getInstance().clear();
-    engine::FileUtils::getInstance().purge();
-    FileSystem::resetInstance();
     thread_ = std::thread::id();
 }
 
@@ -104,17 +98,17 @@ bool HostedGame::acceptsCall(const char* what) const {
 
 void HostedGame::frame(float dt) {
     if (application_)
-        engine::Director::getInstance()->mainLoop(dt);
+        session_->director().mainLoop(dt);
 }
 
 void HostedGame::touch(engine::TouchPhase phase, int id, engine::Vec2 viewPoint) {
     if (application_)
-        engine::Director::getInstance()->handleTouch(phase, id, viewPoint);
+        session_->director().handleTouch(phase, id, viewPoint);
 }
 
 void HostedGame::key(engine::KeyCode code, bool pressed) {
     if (application_)
-        engine::Director::getInstance()->handleKey(code, pressed);
+        session_->director().handleKey(code, pressed);
 }
 
 void HostedGame::pause() {

@@ -11,6 +11,7 @@
 #include <thread>
 
 class GameApplication;
+class GameSession;
 
 // The game as the library holds it between the host activity's calls: started on a drawing
 // surface with the activity's folders, stepped a frame at a time, handed touches and keys,
@@ -34,8 +35,9 @@ public:
     HostedGame(const HostedGame&) = delete;
     HostedGame& operator=(const HostedGame&) = delete;
 
-    // Files, bridge, renderer and the launch. A content folder that does not exist starts
-    // nothing (said in the log), and the calls after it do nothing until the next start.
+    // The session (folders, bridge, renderer, the director on the surface) and the launch. A
+    // content folder that does not exist starts nothing (said in the log), and the calls after
+    // it do nothing until the next start.
     void start(const Launch& launch);
     // Saves what the game holds and tears it down; nothing runs afterwards.
     void stop();
@@ -53,6 +55,7 @@ public:
     void resume();
 
 private:
+    std::unique_ptr<GameSession> session_;         // the process-wide state; none while nothing runs
     std::unique_ptr<GameApplication> application_; // none while nothing runs
     std::thread::id thread_;                       // the thread of the start
 };
