@@ -1,10 +1,10 @@
 # The include rules between the layers, checked on every build that touches a source file:
 #   - engine/ includes only the engine ("engine/...") and system headers, never the game;
 #   - src/ never includes a render backend (the headless or SDL2 renderer, SDL itself):
-#     only desktop/, tools/ and tests pick one;
+#     only the programs (desktop/, tools/, the Android library's android/) and tests pick one;
 #   - the folders of engine/ and of src/ each stand in one order, below: a file includes its own
 #     folder's layer and the layers before it, never a later one, and every file is in a layer;
-#   - the platform bridges (src/host/) are the top of src/; outside it only desktop/, tools/ and
+#   - the platform bridges (src/host/) are the top of src/; outside it only the programs and
 #     tests include them: the game reaches the platform through the wrappers in platform/;
 #   - the programs' trees: the option helpers (options/) are the lowest and include only
 #     themselves; the desktop runner (desktop/) and the tools (tools/) stand side by side above
@@ -186,7 +186,7 @@ function(bounce_layer_violations root out)
   bounce_order_violations(${root} src/ BOUNCE_CORE_LAYERS "" found)
 
   # Everything but src/ itself that the game builds from: only the programs that pick a
-  # platform (desktop/, tools/) and the tests include a bridge.
+  # platform (desktop/, android/, tools/) and the tests include a bridge.
   file(GLOB_RECURSE other_files ${root}/bench/*.h ${root}/bench/*.cpp ${root}/fuzz/*.h ${root}/fuzz/*.cpp)
   foreach(file ${other_files})
     file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]host/")
