@@ -86,7 +86,9 @@ int Campaign::run() {
         return kExitFailure;
     }
     out_ << "campaign: progress and analytics go to " << dataFolder_
-         << (commandLine_.dataFolder.empty() ? " (a throwaway folder; your own progress is not touched)" : "")
+         << (commandLine_.usesThrowawayData()
+                 ? " (a throwaway folder, removed at the end; your own progress is not touched)"
+                 : "")
          << "\n";
     // A file that could not be read leaves a new player (and said so when it was read).
     const PlayerProgressResource& saved = progress();
