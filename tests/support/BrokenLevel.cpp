@@ -31,6 +31,21 @@ template <class Edit> std::string withElements(const std::string& text, Edit edi
     return toText(json);
 }
 
+// The first creature of the level moved to `value` on the axis `member` ("x" or "y").
+std::string withFirstCreatureAt(const std::string& text, const char* member, double value) {
+    using Allocator = rapidjson::Document::AllocatorType;
+    return withElements(text, [&](rapidjson::Value& elements, Allocator& allocator) {
+        for (auto& element : elements.GetArray()) {
+            if (element.IsObject() && element.HasMember("type") && element["type"] == "creature") {
+                element.RemoveMember(member);
+                element.AddMember(rapidjson::StringRef(member), value, allocator);
+                return;
+            }
+        }
+        throw std::runtime_error("the level to damage has no creature");
+    });
+}
+
 std::string damaged(const std::string& text, LevelDamage damage) {
     using Allocator = rapidjson::Document::AllocatorType;
     switch (damage) {
@@ -47,17 +62,10 @@ std::string damaged(const std::string& text, LevelDamage damage) {
             elements.SetObject();
             elements.AddMember("first", first, allocator);
         });
-    case LevelDamage::CreatureFarOutside:
-        return withElements(text, [](rapidjson::Value& elements, Allocator& allocator) {
-            for (auto& element : elements.GetArray()) {
-                if (element.IsObject() && element.HasMember("type") && element["type"] == "creature") {
-                    element.RemoveMember("x");
-                    element.AddMember("x", 1008.0, allocator);
-                    return;
-                }
-            }
-            throw std::runtime_error("the level to damage has no creature");
-        });
+    case LevelDamage::CreatureAbove:
+        return withFirstCreatureAt(text, "y", 16.5);
+    case LevelDamage::CreatureBeside:
+        return withFirstCreatureAt(text, "x", 12.0);
     case LevelDamage::NoElements:
         return withElements(text, [](rapidjson::Value& elements, Allocator&) { elements.Clear(); });
     }

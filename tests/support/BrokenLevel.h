@@ -6,14 +6,15 @@
 
 namespace testkit {
 
-// Ways a copy of a level file is damaged, and one way it stays whole but empty.
+// Ways a copy of a level file is damaged, and ways it stays whole but odd.
 enum class LevelDamage {
     Missing,            // the file is gone
     Empty,              // no byte is left
     Truncated,          // only the first half of its bytes is left
     NotJson,            // text that is no JSON at all
     ElementsNotArray,   // "elements" holds an object instead of the list
-    CreatureFarOutside, // the first creature stands 1000 units right of the arena
+    CreatureAbove,      // the first creature stands 3 units above the arena's top wall
+    CreatureBeside,     // the first creature stands 4 units right of the arena's side wall
     NoElements,         // whole JSON whose "elements" is an empty list
 };
 
