@@ -5,6 +5,7 @@
 #include "fight/screen/WorldPlayScene.h"
 
 #include "base/ScaledValue.h"
+#include "engine/base/PortableMath.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -41,7 +42,7 @@ WorldPlayScene* AutoPlayer::runningFight() {
 
 engine::Vec2 AutoPlayer::dragEnd(engine::Vec2 from, float angle) {
     const float length = scaledValue(kDragLength);
-    return {from.x - std::cos(angle) * length, from.y - std::sin(angle) * length};
+    return {from.x - engine::portable::cos(angle) * length, from.y - engine::portable::sin(angle) * length};
 }
 
 void AutoPlayer::frame() {

@@ -14,6 +14,7 @@
 #include "resources/PlayerProgressResource.h"
 #include "resources/ResourcesPool.h"
 
+#include "engine/base/PortableMath.h"
 #include "engine/base/Random.h"
 #include "engine/files/FileUtils.h"
 
@@ -30,7 +31,7 @@ namespace {
 
 // The angle the hero flies at for an aim, in degrees: clamped and snapped as the fight does it.
 std::string degreesText(float aim) {
-    const float flown = WorldPlayPresenter::aimAngle({std::cos(aim), std::sin(aim)});
+    const float flown = WorldPlayPresenter::aimAngle({engine::portable::cos(aim), engine::portable::sin(aim)});
     char text[32];
     std::snprintf(text, sizeof text, "%.1f", flown * 180.0f / std::numbers::pi_v<float>);
     return text;

@@ -132,6 +132,9 @@ TEST_F(ResourcesPoolTest, ProcessInstanceIsShared) {
 // so they must outlive it even when the pool is the first of them to be made.
 TEST(ResourcesPoolExitTest, ProcessInstanceSavesAtExitWhateverWasMadeFirst) {
     // A fresh process runs the statement, so nothing is made before the pool.
+#ifdef BOUNCE_TESTS_EMULATED
+    GTEST_SKIP() << "a threadsafe death test starts this program again, which the emulator cannot";
+#endif
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     auto folderOf = [](pid_t testProcess) {
         return testing::TempDir() + "pool-exit-" + std::to_string(testProcess) + "/";
