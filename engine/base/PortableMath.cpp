@@ -76,10 +76,14 @@ double sin(double x) {
         return x; // with its sign
     double r = 0.0;
     switch (reduce(x, r)) {
-    case 0: return sinKernel(r);
-    case 1: return cosKernel(r);
-    case 2: return -sinKernel(r);
-    default: return -cosKernel(r);
+    case 0:
+        return sinKernel(r);
+    case 1:
+        return cosKernel(r);
+    case 2:
+        return -sinKernel(r);
+    default:
+        return -cosKernel(r);
     }
 }
 
@@ -88,11 +92,19 @@ double cos(double x) {
         return x - x;
     double r = 0.0;
     switch (reduce(x, r)) {
-    case 0: return cosKernel(r);
-    case 1: return -sinKernel(r);
-    case 2: return -cosKernel(r);
-    default: return sinKernel(r);
+    case 0:
+        return cosKernel(r);
+    case 1:
+        return -sinKernel(r);
+    case 2:
+        return -cosKernel(r);
+    default:
+        return sinKernel(r);
     }
+}
+
+double tan(double x) {
+    return sin(x) / cos(x);
 }
 
 double atan2(double y, double x) {

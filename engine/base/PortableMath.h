@@ -14,12 +14,21 @@ namespace engine::portable {
 
 double sin(double x);
 double cos(double x);
+// sin(x) / cos(x).
+double tan(double x);
 // The angle of (x, y) against the x axis, in (-pi, pi], as std::atan2 (signed zeros and
 // infinities included).
 double atan2(double y, double x);
 
-inline float sin(float x) { return static_cast<float>(sin(static_cast<double>(x))); }
-inline float cos(float x) { return static_cast<float>(cos(static_cast<double>(x))); }
+inline float sin(float x) {
+    return static_cast<float>(sin(static_cast<double>(x)));
+}
+inline float cos(float x) {
+    return static_cast<float>(cos(static_cast<double>(x)));
+}
+inline float tan(float x) {
+    return static_cast<float>(tan(static_cast<double>(x)));
+}
 inline float atan2(float y, float x) {
     return static_cast<float>(atan2(static_cast<double>(y), static_cast<double>(x)));
 }

@@ -121,7 +121,7 @@ AffineTransform Node::getNodeToParentTransform() const {
     const float r = -radians(rotation_); // clockwise degrees to counter-clockwise radians
     const float cr = portable::cos(r), sr = portable::sin(r);
     const AffineTransform rotate{cr, sr, -sr, cr, 0, 0};
-    const AffineTransform skew{1, std::tan(radians(skewY_)), std::tan(radians(skewX_)), 1, 0, 0};
+    const AffineTransform skew{1, portable::tan(radians(skewY_)), portable::tan(radians(skewX_)), 1, 0, 0};
     return AffineTransform::translation(origin) * rotate * skew * AffineTransform::scale(scaleX_, scaleY_) *
            AffineTransform::translation(-anchor);
 }

@@ -83,7 +83,8 @@ bool FightDriver::launch(float angle) {
     float length = minimum * kDragLengthFactor;
     engine::Vec2 from = origin();
     // The aim is the start minus the finger: pull away from the direction of the shot.
-    engine::Vec2 to = from - engine::Vec2(engine::portable::cos(angle), engine::portable::sin(angle)) * length;
+    engine::Vec2 to =
+        from - engine::Vec2(engine::portable::cos(angle), engine::portable::sin(angle)) * length;
 
     // Only a gesture made while the turn waits for it can launch; the others reach no handler.
     const bool aiming = presenter_->isAiming();

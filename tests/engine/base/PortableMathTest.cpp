@@ -59,7 +59,8 @@ TEST(PortableMathTest, ArcTangentIsWithinOneFloatOfTheTrueValueAllRoundTheCircle
         const double turn = static_cast<double>(i) / 100000.0 * 6.283185307179586;
         const float y = static_cast<float>(std::sin(turn)) * (1.0f + static_cast<float>(i % 7));
         const float x = static_cast<float>(std::cos(turn)) * (1.0f + static_cast<float>(i % 5));
-        const float truth = static_cast<float>(std::atan2(static_cast<long double>(y), static_cast<long double>(x)));
+        const float truth =
+            static_cast<float>(std::atan2(static_cast<long double>(y), static_cast<long double>(x)));
         worst = std::max(worst, floatsApart(atan2(y, x), truth));
     }
     EXPECT_LE(worst, 1);
@@ -67,8 +68,12 @@ TEST(PortableMathTest, ArcTangentIsWithinOneFloatOfTheTrueValueAllRoundTheCircle
 
 TEST(PortableMathTest, DoublesAreCloseToTheTrueValue) {
     for (double x : {-1.0e5, -7.5, -1.0, -1.0e-9, 0.5, 1.0, 2.5, 3.14159, 100.0, 1.0e5, 3.0e6}) {
-        EXPECT_NEAR(sin(x), static_cast<double>(std::sin(static_cast<long double>(x))), 4e-16 + 1e-16 * std::fabs(x)) << x;
-        EXPECT_NEAR(cos(x), static_cast<double>(std::cos(static_cast<long double>(x))), 4e-16 + 1e-16 * std::fabs(x)) << x;
+        EXPECT_NEAR(sin(x), static_cast<double>(std::sin(static_cast<long double>(x))),
+                    4e-16 + 1e-16 * std::fabs(x))
+            << x;
+        EXPECT_NEAR(cos(x), static_cast<double>(std::cos(static_cast<long double>(x))),
+                    4e-16 + 1e-16 * std::fabs(x))
+            << x;
     }
     for (double t : {-1.0e6, -3.0, -1.0, -0.2, 1.0e-12, 0.3, 1.0, 2.0, 1.0e8})
         EXPECT_NEAR(atan2(t, 1.0), static_cast<double>(std::atan(static_cast<long double>(t))), 3e-16) << t;
@@ -80,10 +85,10 @@ TEST(PortableMathTest, SpecialValuesAreThoseOfTheCLibrary) {
     struct Case {
         double y, x;
     };
-    for (Case c : {Case{0.0, 1.0}, Case{-0.0, 1.0}, Case{0.0, -1.0}, Case{-0.0, -1.0}, Case{0.0, 0.0},
-                   Case{-0.0, 0.0}, Case{0.0, -0.0}, Case{-0.0, -0.0}, Case{1.0, 0.0}, Case{-1.0, -0.0},
-                   Case{inf, inf}, Case{-inf, inf}, Case{inf, -inf}, Case{-inf, -inf}, Case{1.0, inf},
-                   Case{-1.0, inf}, Case{1.0, -inf}, Case{-1.0, -inf}, Case{inf, 1.0}, Case{-inf, -1.0}}) {
+    for (Case c : {Case{0.0, 1.0},  Case{-0.0, 1.0}, Case{0.0, -1.0},  Case{-0.0, -1.0}, Case{0.0, 0.0},
+                   Case{-0.0, 0.0}, Case{0.0, -0.0}, Case{-0.0, -0.0}, Case{1.0, 0.0},   Case{-1.0, -0.0},
+                   Case{inf, inf},  Case{-inf, inf}, Case{inf, -inf},  Case{-inf, -inf}, Case{1.0, inf},
+                   Case{-1.0, inf}, Case{1.0, -inf}, Case{-1.0, -inf}, Case{inf, 1.0},   Case{-inf, -1.0}}) {
         const double expected = std::atan2(c.y, c.x), actual = atan2(c.y, c.x);
         EXPECT_EQ(actual, expected) << "atan2(" << c.y << ", " << c.x << ")";
         EXPECT_EQ(std::signbit(actual), std::signbit(expected)) << "atan2(" << c.y << ", " << c.x << ")";
