@@ -67,8 +67,8 @@ WorldPlayScene* WorldPlayScene::create(engine::Size windowSize, int designedSize
 
 WorldPlayScene::WorldPlayScene(engine::Size windowSize, int designedSize, std::string locationId,
                                std::string levelId, MapSceneFactory toMap)
-    : windowSize_(windowSize), designedSize_(designedSize), locationId_(std::move(locationId)),
-      levelId_(std::move(levelId)), toMap_(std::move(toMap)) {}
+    : windowSize_(windowSize), geometry_(FightGeometry::forScreen(windowSize, designedSize)),
+      locationId_(std::move(locationId)), levelId_(std::move(levelId)), toMap_(std::move(toMap)) {}
 
 WorldPlayScene::~WorldPlayScene() {
     // The bodies take their pictures out of the layers, which are still there now.
@@ -97,8 +97,7 @@ bool WorldPlayScene::init() {
     createFightArrow();
     createBarrelShadow();
     createTutorialFinger();
-    BaseSprite::setSizes(designedSize_ / 20, static_cast<int>(0.5f * windowSize_.width),
-                         static_cast<int>(0.5f * windowSize_.height));
+    BaseSprite::setSizes(geometry_.scale, geometry_.originX, geometry_.originY);
     createPresenter();
     return true;
 }
@@ -166,9 +165,8 @@ void WorldPlayScene::createTutorialFinger() {
 }
 
 void WorldPlayScene::createPresenter() {
-    presenter_ = std::make_unique<WorldPlayPresenter>(this, designedSize_ / 20,
-                                                      static_cast<int>(0.5f * windowSize_.width),
-                                                      static_cast<int>(0.5f * windowSize_.height));
+    presenter_ =
+        std::make_unique<WorldPlayPresenter>(this, geometry_.scale, geometry_.originX, geometry_.originY);
     presenter_->setMapSceneFactory(toMap_);
     presenter_->startLevel(locationId_, levelId_);
     touchHandler_ = presenter_.get();

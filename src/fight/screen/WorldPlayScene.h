@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fight/core/APlayView.h"
+#include "fight/core/FightGeometry.h"
 #include "fight/core/HudList.h"
 #include "fight/core/MapSceneFactory.h"
 #include "fight/screen/WorldBaseScene.h"
@@ -93,6 +94,8 @@ public:
     // The presenter; none while it is being destroyed.
     APlayPresenter* getPresenter() const;
     WorldPlayPresenter* getWorldPlayPresenter() const { return presenter_.get(); }
+    // Where the physics world lies on this screen, as its sprites and presenter have it.
+    const FightGeometry& getGeometry() const { return geometry_; }
     const std::string& getLocationId() const { return locationId_; }
     const std::string& getLevelId() const { return levelId_; }
     bool isPaused() const { return paused_; }
@@ -128,7 +131,7 @@ private:
     void closePopup(SimplePopup* popup);
 
     engine::Size windowSize_;
-    int designedSize_;
+    FightGeometry geometry_;
     std::string locationId_;
     std::string levelId_;
     MapSceneFactory toMap_;
