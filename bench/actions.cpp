@@ -205,7 +205,7 @@ engine::RefPtr<BaseAction> buildTree(const Workload& w) {
             groups.push_back(InfinitySpawnAnd::create(children));
     }
     engine::RefPtr<BaseAction> root = InfinitySpawnAnd::create(groups);
-    engine::AutoreleasePool::getInstance().clear();
+    engine::AutoreleasePool::getInstance().drain();
     return root;
 }
 

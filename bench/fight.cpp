@@ -1,6 +1,7 @@
 // One headless fight frame of the 30-body arena while the hero flies, against a bare Box2D
 // world holding copies of the same bodies stepped in the same sub-steps, measured in the
 // same run so the ratio holds on a noisy machine.
+#include "app/GameSession.h"
 #include "fight/core/GameBody.h"
 #include "fight/headless/FightDriver.h"
 #include "fight/play/WorldPlayPresenter.h"
@@ -181,10 +182,15 @@ struct Content {
     Content() {
         writable = std::filesystem::temp_directory_path() / ("bench-fight-" + std::to_string(::getpid()));
         std::filesystem::create_directories(writable);
-        FightDriver::useContent(std::string(BOUNCE_FIXTURES_DIR) + "/arena_30", writable.string() + "/");
+        session = std::make_unique<GameSession>(
+            GameSession::onContent(std::string(BOUNCE_FIXTURES_DIR) + "/arena_30", writable.string() + "/"));
     }
-    ~Content() { std::filesystem::remove_all(writable); }
+    ~Content() {
+        session.reset();
+        std::filesystem::remove_all(writable);
+    }
     std::filesystem::path writable;
+    std::unique_ptr<GameSession> session;
 };
 
 } // namespace

@@ -9,13 +9,13 @@
 #include "toolkit/RunningScreen.h"
 
 #include "app/GameApplication.h"
+#include "app/GameSession.h"
 #include "engine/base/Random.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/TextureCache.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "resources/FileSystem.h"
 #include "resources/GameConfResource.h"
 #include "resources/LevelResource.h"
 #include "resources/LocationsResource.h"
@@ -83,15 +83,13 @@ int main() {
     std::filesystem::create_directories(saves);
     // The content as the game finds it: the pack's folder as the root of the launch's search
     // paths, and a writable folder of the run's own for the progress the fight saves.
-    auto& files = engine::FileUtils::getInstance();
-    files.purge();
-    files.setDefaultResourceRootPath(BOUNCE_CONTENT_DIR);
-    files.setWritablePath(saves.string() + "/");
-    FileSystem::resetInstance();
-    pool().clear();
+    GameSession::Setup setup;
+    setup.resourceRoot = BOUNCE_CONTENT_DIR;
+    setup.writableFolder = saves.string() + "/";
+    setup.windowSize = kWindow;
+    auto session = std::make_unique<GameSession>(std::move(setup));
 
-    engine::Director& director = *engine::Director::getInstance();
-    director.setWinSize(kWindow);
+    engine::Director& director = session->director();
     auto renderer = engine::SdlRenderer::createOffscreen(kWindow);
     if (!renderer) {
         std::printf("fightscreen: no offscreen SDL renderer\n");
@@ -149,9 +147,7 @@ int main() {
                 busiest.level.c_str(), busiest.location.c_str(), bodies, busiest.objects, turns, micros.size(),
                 sorted.front(), sorted[sorted.size() * 9 / 10], sorted.back());
 
-    engine::Director::destroyInstance();
-    engine::TextureCache::getInstance().removeAllTextures();
-    pool().clear();
+    session.reset();
     std::filesystem::remove_all(saves);
     std::printf("fightscreen: median %.0f us (bar <= 4000)\n", bench::median(micros));
     return 0;

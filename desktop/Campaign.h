@@ -2,6 +2,7 @@
 
 #include "CampaignPlayer.h"
 #include "CommandLine.h"
+#include "base/ExitStatus.h"
 
 #include <iosfwd>
 #include <string>
@@ -23,9 +24,9 @@
 //     return campaign.run();
 class Campaign {
 public:
-    static constexpr int kExitOk = 0;
+    static constexpr int kExitOk = ExitStatus::kOk;
     // Stopped short of winning every level, or could not start.
-    static constexpr int kExitFailure = 1;
+    static constexpr int kExitFailure = ExitStatus::kFailure;
     // The frame limit without --frames: ten hours of game time.
     static constexpr int kDefaultFrames = 60 * 60 * 60 * 10;
 

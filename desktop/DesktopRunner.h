@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 
+#include "base/ExitStatus.h"
 #include "fight/core/MapSceneFactory.h"
 
 #include <iosfwd>
@@ -14,6 +15,7 @@ class ReplayFeeder;
 struct FightReplay;
 class DesktopPlatformBridge;
 class GameApplication;
+class GameSession;
 
 namespace engine {
 class HeadlessRenderer;
@@ -35,10 +37,10 @@ class SdlWindow;
 // Tests can take the steps one by one: `start`, `runFrames` (as often as they like), `finish`.
 class DesktopRunner {
 public:
-    static constexpr int kExitOk = 0;
-    static constexpr int kExitFailure = 1;
+    static constexpr int kExitOk = ExitStatus::kOk;
+    static constexpr int kExitFailure = ExitStatus::kFailure;
     // An unknown --level, as for any other bad argument.
-    static constexpr int kExitUsage = 2;
+    static constexpr int kExitUsage = ExitStatus::kBadInput;
     static constexpr const char* kWindowTitle = "Bounce Arena";
     // The window's icon, in the content folder.
     static constexpr const char* kIconFile = "icon.png";
@@ -102,6 +104,7 @@ private:
     std::ostream& err_;
     std::string contentFolder_;
 
+    std::unique_ptr<GameSession> session_; // the process-wide state of a started run
     std::unique_ptr<GameApplication> app_;
     std::unique_ptr<engine::SdlWindow> window_;
     std::unique_ptr<AutoPlayer> autoPlayer_;

@@ -4,19 +4,17 @@
 #include "FightLevel.h"
 #include "FightRecording.h"
 
+#include "app/GameSession.h"
 #include "fight/headless/FightDriver.h"
 #include "fight/headless/FightReplay.h"
 #include "fight/headless/LowestEnemyAim.h"
 #include "fight/play/WorldPlayPresenter.h"
 #include "host/desktop/DesktopPlatformBridge.h"
-#include "platform/PlatformBridge.h"
-#include "resources/FileSystem.h"
 #include "resources/PlayerProgressResource.h"
 #include "resources/ResourcesPool.h"
 
 #include "engine/base/PortableMath.h"
 #include "engine/base/Random.h"
-#include "engine/files/FileUtils.h"
 
 #include <cmath>
 #include <cstdio>
@@ -92,16 +90,14 @@ int HeadlessDemo::run() {
             return kExitFailure;
         }
     }
-    FightDriver::useContent(contentFolder_ + "/", saveFolder_);
-    // Analytics events are recorded beside the progress, as a desktop session records them.
-    PlatformBridge::install(std::make_unique<DesktopPlatformBridge>());
-
-    const int status = play();
-
-    pool().clear();
-    PlatformBridge::install(nullptr);
-    engine::FileUtils::getInstance().purge();
-    FileSystem::resetInstance();
+    int status = kExitFailure;
+    {
+        GameSession::Setup setup = GameSession::onContent(contentFolder_ + "/", saveFolder_);
+        // Analytics events are recorded beside the progress, as a desktop session records them.
+        setup.bridge = std::make_unique<DesktopPlatformBridge>();
+        GameSession session(std::move(setup));
+        status = play();
+    }
     if (status != kExitOk && commandLine_.dataFolder.empty()) {
         // No fight was played: the folder made for it holds nothing worth a look.
         std::error_code ignored;

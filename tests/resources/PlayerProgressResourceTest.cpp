@@ -447,7 +447,7 @@ TEST_F(PlayerProgressResourceTest, HeroesTheTemplatesCannotPlayFallBackAtLoad) {
         {"h1", "1", "nobody", 1.0f, "", "the current hero \"nobody\" is no hero of the templates"},
     };
     for (const Case& c : cases) {
-        ResourcesPool::getInstance().clear();
+        session->reloadDataFiles();
         std::filesystem::remove_all(saved.path() + "GameObjects");
         const std::string text = std::string(R"({"coins":7.0,"jewels":0.0,"level":0,"exp":0.0,"currentHeroUid":")") +
                                  c.current + R"(","heroes":[{"uid":")" + c.hero + R"(","level":)" + c.level +

@@ -7,10 +7,9 @@
 #include "content/ScratchFolder.h"
 
 #include "CommandLine.h"
+#include "base/GameIds.h"
 #include "fight/headless/FightDriver.h"
 #include "fight/play/WorldPlayPresenter.h"
-#include "host/desktop/DesktopPlatformBridge.h"
-#include "platform/PlatformBridge.h"
 #include "resources/GameConfResource.h"
 #include "resources/LocationsResource.h"
 #include "resources/ResourcesPool.h"
@@ -41,7 +40,7 @@ constexpr std::uint32_t kDefaultSeed = 5489u;
 struct Options {
     std::string content = BOUNCE_CONTENT_DIR;
     std::vector<std::string> levels;
-    std::string hero = "hero1";
+    std::string hero = GameIds::kDefaultHero;
     int heroLevel = 0;
     std::vector<AimChoice> aims;
     int runs = 10;
@@ -291,13 +290,9 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     {
         // The fights' analytics events are recorded as the desktop game records them, each into
         // the writable folder of the fight that sends it.
-        const bool recorded = !o.data.empty();
-        if (recorded)
-            PlatformBridge::install(std::make_unique<DesktopPlatformBridge>());
+        batch.setRecordsAnalytics(!o.data.empty());
         ProgressBar bar(err, progressShown);
         records = batch.run(jobs, [&](int done, int total) { bar.update(done, total); });
-        if (recorded)
-            PlatformBridge::install(nullptr);
     }
     if (!batch.getError().empty()) {
         err << "bounce-sim: " << batch.getError() << "\n";

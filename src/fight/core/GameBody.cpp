@@ -13,7 +13,7 @@
 
 namespace {
 
-std::uint64_t nextCreationNumber = 0;
+std::uint64_t nextNumber = 0;
 
 // Per kind: summands add, multipliers multiply; a kind held by one side only is kept as is.
 GameValuesMap combine(const GameValuesMap& a, const GameValuesMap& b) {
@@ -51,8 +51,15 @@ bool GameBodyOrder::operator()(const GameBody* a, const GameBody* b) const {
     return a->getCreationNumber() < b->getCreationNumber();
 }
 
-GameBody::GameBody(BaseDef* def, AB2BaseSprite* sprite)
-    : sprite_(sprite), creationNumber_(nextCreationNumber++) {
+std::uint64_t GameBody::nextCreationNumber() {
+    return nextNumber;
+}
+
+void GameBody::resetCreationNumbers() {
+    nextNumber = 0;
+}
+
+GameBody::GameBody(BaseDef* def, AB2BaseSprite* sprite) : sprite_(sprite), creationNumber_(nextNumber++) {
     if (!def)
         return;
     type_ = def->spriteType;

@@ -115,6 +115,11 @@ public:
     int32_t getLevel() const { return level_; }
     // The order of creation, which fixes the order of bodies in a set.
     std::uint64_t getCreationNumber() const { return creationNumber_; }
+    // The number the next body made gets; the first body of a process (or of a session) gets 0.
+    static std::uint64_t nextCreationNumber();
+    // Numbers the next body 0 again. For the session's set-up and tear-down only: bodies
+    // alive across it would share numbers with later ones.
+    static void resetCreationNumbers();
 
 protected:
     // Steps the current action, then adopts a pending one (the deferred holder step).

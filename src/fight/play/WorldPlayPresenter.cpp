@@ -1,5 +1,6 @@
 #include "fight/play/WorldPlayPresenter.h"
 
+#include "base/GameIds.h"
 #include "fight/core/AB2BaseSprite.h"
 #include "fight/core/AGameBodyPlayer.h"
 #include "fight/core/APlayView.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-const char* const kDefaultHero = "hero1";
 const char* const kUndefResultName = "<undef>";
 constexpr int32_t kResultScore = 100;
 constexpr float kMaxPhysicsStep = 0.01f;
@@ -72,7 +72,7 @@ void WorldPlayPresenter::loadLevel(const std::string& locationId, const std::str
     locationId_ = locationId;
     levelId_ = levelId;
     loadFailure_.clear();
-    heroId_ = progress().currentHeroUid.empty() ? kDefaultHero : progress().currentHeroUid;
+    heroId_ = progress().currentHeroUid.empty() ? GameIds::kDefaultHero : progress().currentHeroUid;
     ResourcesPool& pool = ResourcesPool::getInstance();
     const auto& locations = pool.getResource<LocationsResource>(ResourcesPool::kLocations, "");
     const std::string* file = locations.getLevelFile(locationId, levelId);
