@@ -1,5 +1,7 @@
 #include "DesktopRunner.h"
 
+#include "DataFolderLock.h"
+
 #include "AutoPlayer.h"
 #include "DataFolder.h"
 #include "FightLevel.h"
@@ -109,6 +111,8 @@ bool DesktopRunner::start() {
     else if (!SavedFile::canWriteIn(files.getWritablePath(), why))
         err_ << "bounce-arena: cannot write in " << files.getWritablePath() << " (" << why
              << "); progress and the analytics record will not be saved\n";
+    if (!lockDataFolder(files.getWritablePath()))
+        return false;
 
     app_ = std::make_unique<GameApplication>();
     // The runner makes the surface itself, as the host activity does on a phone, so the
@@ -121,7 +125,7 @@ bool DesktopRunner::start() {
     if (!commandLine_.pngFramesFolder.empty()) {
         std::error_code error;
         std::filesystem::create_directories(commandLine_.pngFramesFolder, error);
-        if (error || !std::filesystem::is_directory(commandLine_.pngFramesFolder)) {
+        if (error || !std::filesystem::is_directory(commandLine_.pngFramesFolder, error)) {
             err_ << "bounce-arena: --png-frames: cannot make the folder " << commandLine_.pngFramesFolder
                  << (error ? " (" + error.message() + ")" : std::string()) << "\n";
             return false;
@@ -147,6 +151,23 @@ bool DesktopRunner::start() {
         engine::Director::getInstance()->replaceScene(page);
     }
     return true;
+}
+
+bool DesktopRunner::lockDataFolder(const std::string& folder) {
+    lock_ = std::make_unique<DataFolderLock>();
+    switch (lock_->take(folder)) {
+    case DataFolderLock::Taken::Held:
+        return true;
+    case DataFolderLock::Taken::Unlocked:
+        err_ << "bounce-arena: " << lock_->message() << "\n";
+        return true;
+    case DataFolderLock::Taken::Refused:
+        break;
+    }
+    err_ << "bounce-arena: " << lock_->message() << "\n";
+    lock_.reset();
+    startStatus_ = kExitUsage;
+    return false;
 }
 
 bool DesktopRunner::readReplay() {
@@ -258,6 +279,7 @@ int DesktopRunner::runFrames(int count) {
     auto* director = engine::Director::getInstance();
     int frames = 0;
     if (window_) {
+        window_->setFpsReport(commandLine_.fps);
         frames = window_->run(count);
     } else {
         const auto dt = static_cast<float>(director->getAnimationInterval());
@@ -361,6 +383,8 @@ void DesktopRunner::report() {
 
 void DesktopRunner::tearDown() {
     tearDownStarted();
+    // The folder is let go only once everything has been saved into it.
+    lock_.reset();
     replay_.reset();
     if (!replayFolder_.empty()) {
         std::error_code ignored;

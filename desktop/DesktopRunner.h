@@ -13,6 +13,7 @@ class AutoPlayer;
 class FightRecording;
 class ReplayFeeder;
 struct FightReplay;
+class DataFolderLock;
 class DesktopPlatformBridge;
 class GameApplication;
 class GameSession;
@@ -72,6 +73,9 @@ public:
     bool finish();
 
     int getFramesRun() const { return framesRun_; }
+    // The exit status of a `start` that failed: 2 for a bad argument or a data folder another
+    // game holds, 1 otherwise.
+    int getStartStatus() const { return startStatus_; }
     const DesktopPlatformBridge* getBridge() const { return bridge_; }
     // The window of the window mode, once started; none otherwise.
     const engine::SdlWindow* getWindow() const { return window_.get(); }
@@ -87,6 +91,8 @@ private:
     // --replay: reads the file and makes the throwaway progress folder. False (with the reason
     // written) when the file is no replay.
     bool readReplay();
+    // Holds the data folder for this run; false (status 2, said) when another game holds it.
+    bool lockDataFolder(const std::string& folder);
     // The fight of --replay. False (with the reason written) when it cannot be played here.
     bool openReplay();
     // The factory set, else the game's own map screen.
@@ -111,6 +117,8 @@ private:
     std::unique_ptr<FightRecording> recording_;
     // --replay: the replay read at the start, then its player once the fight opens.
     std::unique_ptr<FightReplay> replay_;
+    // The data folder held for this run, from `start` to the tear-down.
+    std::unique_ptr<DataFolderLock> lock_;
     std::unique_ptr<ReplayFeeder> feeder_;
     // --replay without --data: the throwaway progress folder, removed at the end; empty: none.
     std::string replayFolder_;

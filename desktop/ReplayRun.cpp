@@ -24,7 +24,8 @@ int ReplayRun::run() {
     std::string content = commandLine_.contentToPlay();
     if (content.back() != '/')
         content += '/';
-    if (!std::filesystem::is_directory(content)) {
+    std::error_code unseen;
+    if (!std::filesystem::is_directory(content, unseen)) {
         err_ << "bounce-arena: " << (commandLine_.contentFolder.empty() ? "the content folder " : "--content ")
              << content << ": no such folder\n";
         return kExitBadInput;

@@ -32,6 +32,12 @@ namespace SimProgram {
 
 namespace {
 
+// A name that cannot be looked at (a loop of links, a closed folder) is no folder.
+bool isFolder(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
+}
+
 constexpr int kMaxRuns = 100000;
 constexpr int kMaxThreads = 256;
 constexpr int kMaxHeroLevel = 100;
@@ -253,18 +259,18 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         err << "bounce-sim: " << *problem << "\n\n" << usage();
         return kExitBadInput;
     }
-    if (!std::filesystem::is_directory(o.content)) {
+    if (!isFolder(o.content)) {
         err << "bounce-sim: " << o.content << ": no such content folder\n";
         return kExitBadInput;
     }
-    if (!o.record.empty() && !std::filesystem::is_directory(o.record)) {
+    if (!o.record.empty() && !isFolder(o.record)) {
         err << "bounce-sim: --record " << o.record << ": no such folder\n";
         return kExitBadInput;
     }
     if (!o.data.empty()) {
         std::error_code error;
         std::filesystem::create_directories(o.data, error);
-        if (!std::filesystem::is_directory(o.data)) {
+        if (!isFolder(o.data)) {
             err << "bounce-sim: --data " << o.data << ": cannot make the folder"
                 << (error ? ": " + error.message() : std::string()) << "\n";
             return kExitBadInput;

@@ -110,8 +110,17 @@ void GameBody::stepGameplayAction(float dt) {
 }
 
 void GameBody::placeSprite() {
-    if (physicsBody_ && sprite_)
-        sprite_->setPosition(physicsBody_->GetPosition(), physicsBody_->GetAngle());
+    if (!physicsBody_ || !sprite_)
+        return;
+    // Static and sleeping bodies, most of an arena, stand where the sprite was placed last.
+    const b2Vec2& position = physicsBody_->GetPosition();
+    const float angle = physicsBody_->GetAngle();
+    if (spritePlaced_ && position == placedPosition_ && angle == placedAngle_)
+        return;
+    sprite_->setPosition(position, angle);
+    spritePlaced_ = true;
+    placedPosition_ = position;
+    placedAngle_ = angle;
 }
 
 void GameBody::setGameplayAction(BaseAction* action) {
@@ -238,6 +247,7 @@ void GameBody::setBox2DPosition(b2Vec2 position) {
         freePosition_ = position;
     if (sprite_)
         sprite_->setPosition(position, 0.0f);
+    spritePlaced_ = false;
 }
 
 b2Vec2 GameBody::getBox2DPosition() const {

@@ -153,6 +153,10 @@ private:
     SpriteType type_ = SpriteType::Undef;
     int32_t subType_ = 0;
     DeferredSequenceHolder gameplayAction_;
+    // Where `placeSprite` last put the sprite, so that a body at rest does not place it again.
+    bool spritePlaced_ = false;
+    b2Vec2 placedPosition_{0.0f, 0.0f};
+    float placedAngle_ = 0.0f;
     GameValuesMap armor_;
     GameValuesMap damage_;
     float maxHealth_ = 0.0f;

@@ -118,6 +118,9 @@ private:
     GameBody* hero();
     // Why the copied level cannot be played in the arena; empty when it can.
     std::string checkLevel() const;
+    // What makes one element of the level unplayable, as the end of a sentence naming it;
+    // empty when it can be played.
+    std::string checkElement(const LevelObject& object) const;
     // A start position minus the current one: pulling the finger down aims up.
     static engine::Vec2 getTouchVec(engine::Touch* touch);
     engine::Vec2 screenPosition(b2Vec2 physics) const;
