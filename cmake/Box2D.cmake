@@ -44,4 +44,6 @@ add_subdirectory("${box2d_source}" "${CMAKE_BINARY_DIR}/box2d" EXCLUDE_FROM_ALL 
 # Optimised as Debian builds it, whatever our build type: a debug build's fights run at the
 # speed the tests are used to, and without fast-math the result is the same at any level.
 target_compile_options(box2d PRIVATE -O2)
+# Linked into the Android library (a shared object) as well as into the programs.
+set_target_properties(box2d PROPERTIES POSITION_INDEPENDENT_CODE ON)
 add_library(box2d::box2d ALIAS box2d)
