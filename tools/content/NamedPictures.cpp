@@ -67,6 +67,7 @@ const std::vector<std::string>& picturesNamedByScreens() {
         WorldPlayScene::kPauseButtonImageName,
         WorldPlayScene::kBackImage,
         WorldPlayScene::kBottomImage,
+        WorldPlayScene::kSceneImage,
         WorldPlayScene::kBarrelShadowImage,
         WorldPlayScene::kTutorialFingerImage,
         WorldPlayScene::kPopupImage,

@@ -2,6 +2,7 @@
 
 #include "fight/core/APlayPresenter.h"
 #include "fight/core/HudElement.h"
+#include "fight/screen/ArenaFit.h"
 #include "fight/play/WorldPlayPresenter.h"
 #include "fight/screen/FightArrow.h"
 #include "fight/screen/LosePopup2.h"
@@ -80,6 +81,7 @@ WorldPlayScene::~WorldPlayScene() {
 bool WorldPlayScene::init() {
     if (!WorldBaseScene::init())
         return false;
+    fitArena();
     handleBack();
     backAction_.listenOn(this);
     scheduleUpdate();
@@ -92,6 +94,7 @@ bool WorldPlayScene::init() {
     pausePopup_ = PausePopup2::create();
     backShadow_->addPopup(pausePopup_);
     createPauseBtn();
+    createSceneImage();
     createBackImage();
     createBackImageBottom();
     createFightArrow();
@@ -101,6 +104,16 @@ bool WorldPlayScene::init() {
                          static_cast<int>(0.5f * windowSize_.height));
     createPresenter();
     return true;
+}
+
+void WorldPlayScene::fitArena() {
+    fit_ = ArenaFit::forWindow(windowSize_, designedSize_);
+    // The popups' layer stays the window's: its shade covers the window whatever the arena's size.
+    for (const char* name : {kBackLayer, kGameLayer, kFrontLayer, kDebugLayer})
+        if (engine::Node* layer = getLayer(name)) {
+            layer->setScale(fit_.scale);
+            layer->setPosition(fit_.origin);
+        }
 }
 
 void WorldPlayScene::handleBack() {
@@ -121,9 +134,28 @@ void WorldPlayScene::createPauseBtn() {
     pauseButton_ =
         engine::Button::create(kPauseButtonImageName, kPauseButtonImageName, kPauseButtonImageName);
     pauseButton_->setAnchorPoint({1.0f, 1.0f});
-    pauseButton_->setPosition(windowSize_.width - scaledValue(100), windowSize_.height - scaledValue(100));
+    // At the window's top right corner, however the arena is fitted.
+    const float margin = fit_.scale * scaledValue(100);
+    pauseButton_->setPosition(fit_.toArena({windowSize_.width - margin, windowSize_.height - margin}));
     pauseButton_->addClickEventListener([this](engine::Ref*) { showPause(); });
     addNode(pauseButton_, kFrontLayer);
+}
+
+void WorldPlayScene::createSceneImage() {
+    sceneImage_ = createScreenPicture(kSceneImage);
+    sceneImage_->setPosition(0.5f * windowSize_.width, 0.5f * windowSize_.height);
+    sceneImage_->setAnchorPoint({0.5f, 0.5f});
+    sceneImage_->setLocalZOrder(-2);
+    // It covers the window, whatever its shape: stretched evenly where the window is wider or
+    // taller than the picture (in the arena layer's pixels).
+    const engine::Size size = sceneImage_->getContentSize();
+    if (size.width > 0.0f && size.height > 0.0f) {
+        // A pixel more on each side, so that rounding leaves no edge bare.
+        const float cover = std::max((windowSize_.width + 2.0f) / (fit_.scale * size.width),
+                                     (windowSize_.height + 2.0f) / (fit_.scale * size.height));
+        sceneImage_->setScale(std::max(1.0f, cover));
+    }
+    addNode(sceneImage_, kBackLayer);
 }
 
 void WorldPlayScene::createBackImage() {
@@ -274,7 +306,7 @@ void WorldPlayScene::animateCoins(engine::Vec2 screenPosition, int) {
     engine::ImageView* coin = createScreenPicture(kCoinImage);
     coin->setPosition(screenPosition);
     addNode(coin, kFrontLayer);
-    auto* flight = engine::MoveTo::create(0.5f, {0.5f * windowSize_.width, windowSize_.height});
+    auto* flight = engine::MoveTo::create(0.5f, fit_.toArena({0.5f * windowSize_.width, windowSize_.height}));
     addHud(std::make_unique<HudElement>(coin, startedOn(coin, flight)));
 }
 

@@ -3,6 +3,7 @@
 #include "fight/core/APlayView.h"
 #include "fight/core/HudList.h"
 #include "fight/core/MapSceneFactory.h"
+#include "fight/screen/ArenaFit.h"
 #include "fight/screen/WorldBaseScene.h"
 
 #include "toolkit/BackKeyAction.h"
@@ -50,6 +51,8 @@ public:
     static constexpr const char* kPauseButtonImageName = "test/pause.png";
     static constexpr const char* kBackImage = "2_fight_back.png";
     static constexpr const char* kBottomImage = "2_fight_bottom.png";
+    // The scene behind the arena, covering the window.
+    static constexpr const char* kSceneImage = "2_fight_scene.png";
     static constexpr const char* kBarrelShadowImage = "heroes/character_barrel/battle/battleBarrel0023.png";
     static constexpr const char* kTutorialFingerImage = "test/tutorial_finger.png";
     static constexpr const char* kPopupImage = "test/fight_arrow_head.png";
@@ -106,6 +109,9 @@ public:
     engine::Button* getPauseButton() const { return pauseButton_; }
     engine::ImageView* getBackImage() const { return backImage_; }
     engine::ImageView* getBottomImage() const { return bottomImage_; }
+    engine::ImageView* getSceneImage() const { return sceneImage_; }
+    // How the arena's layers are fitted into the window.
+    const ArenaFit& getArenaFit() const { return fit_; }
     std::size_t getHudCount() const { return huds_.size(); }
 
 protected:
@@ -116,8 +122,11 @@ protected:
 private:
     // The back key runs the presenter's back.
     void handleBack();
+    // Scales the arena's layers so that the arena fills the window.
+    void fitArena();
     void createBackShadow();
     void createPauseBtn();
+    void createSceneImage();
     void createBackImage();
     void createBackImageBottom();
     void createFightArrow();
@@ -147,6 +156,8 @@ private:
     HudList huds_;
     engine::ImageView* backImage_ = nullptr;
     engine::ImageView* bottomImage_ = nullptr;
+    engine::ImageView* sceneImage_ = nullptr;
+    ArenaFit fit_;
     // The presenter's back while playing; the open popup's while one is up.
     BackKeyAction backAction_;
 
