@@ -339,7 +339,9 @@ void GameMapPresenter::handleBasePixelClicked(const std::vector<BasePixel*>& cel
     std::vector<BasePixel*> path = astar2::find(start, cells);
     std::reverse(path.begin(), path.end());
     if (path.empty()) {
-        setGameplaySequence(InfinitySequence::create({getIdleAct()}));
+        // Nothing to walk to: a walk under way ends here as every other stop does (its next
+        // step never runs, the hero stands), and the map goes on taking taps.
+        stopWalk();
         return;
     }
 

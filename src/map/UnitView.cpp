@@ -27,7 +27,7 @@ UnitView::UnitView(BaseSpriteDef* def) : BaseSprite(def, kNoImages) {
     loadSSAnimations(pack);
     loadSSWidgets(pack);
     for (engine::ImageView*& particle : particles_) {
-        particle = createScreenPicture(kParticleImage);
+        particle = createScreenPicture(kParticleImage, "map");
         particle->setVisible(false);
         addChild(particle);
     }

@@ -258,6 +258,25 @@ TEST_F(GameMapPresenterTest, AnUnreachableTapLeavesTheMapIdle) {
     EXPECT_FALSE(presenter->getCurrentAction()->isDone());
 }
 
+TEST_F(GameMapPresenterTest, AnUnreachableTapMidWalkEndsTheWalkWhereTheHeroStands) {
+    open();
+    frames(0.05f);
+    tap(0, 2);
+    frames(0.3f); // part of the way to the first cell
+    ASSERT_NE(presenter->getHero()->getDirection(), HeroUnit::kStanding) << "the hero is walking";
+    presenter->handleBasePixelClicked({cell(1, 1)});
+    const engine::Vec3 stoppedAt = heroAt();
+    EXPECT_EQ(presenter->getHero()->getDirection(), HeroUnit::kStanding);
+    frames(2.0f);
+    EXPECT_EQ(heroAt(), stoppedAt) << "the old walk takes no further step";
+    EXPECT_EQ(presenter->getHero()->getDirection(), HeroUnit::kStanding);
+    ASSERT_NE(presenter->getCurrentAction(), nullptr);
+    EXPECT_FALSE(presenter->getCurrentAction()->isDone());
+    tap(0, 2);
+    frames(2.0f);
+    EXPECT_NE(heroAt(), stoppedAt) << "the map still takes taps";
+}
+
 TEST_F(GameMapPresenterTest, ScrollingNeverGoesLeftOfTwoHalfWidths) {
     open();
     frames(0.05f);

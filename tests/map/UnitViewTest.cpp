@@ -14,6 +14,7 @@
 #include "engine/ui/ImageView.h"
 #include "support/Gestures.h"
 #include "support/HeadlessDirector.h"
+#include "support/LogCapture.h"
 #include "support/PngFixture.h"
 #include "support/TempFolder.h"
 
@@ -275,4 +276,14 @@ TEST_F(UnitViewTest, TheHeroSlidesBetweenScreenPointsWithoutChangingItsCell) {
     EXPECT_TRUE(slide->isDone());
     EXPECT_EQ(view->getPosition(), (engine::Vec2{100, 50}));
     EXPECT_EQ(hero.getPosition(), (engine::Vec3{0, 0, 0}));
+}
+
+TEST_F(UnitViewTest, AMissingPictureOfTheMapIsLoggedAsTheMapsOwn) {
+    Grid grid(field(3, 3));
+    LevelUnit level(eLevel, "tpl", "loc1.level1", "");
+    level.setSuperPresenter(&grid.presenter);
+    testkit::LogCapture log;
+    attach(level);
+    EXPECT_EQ(log.count("map: no picture "), 1) << log.text();
+    EXPECT_EQ(log.count("fight screen:"), 0) << log.text();
 }

@@ -3,10 +3,10 @@
 #include "engine/base/Log.h"
 #include "engine/ui/ImageView.h"
 
-engine::ImageView* createScreenPicture(const std::string& file) {
+engine::ImageView* createScreenPicture(const std::string& file, const char* screen) {
     engine::ImageView* picture = engine::ImageView::create();
     if (!picture->loadTexture(file))
-        engine::logOnce(engine::LogLevel::Warning,
-                        "fight screen: no picture %s; nothing is drawn in its place", file.c_str());
+        engine::logOnce(engine::LogLevel::Warning, "%s: no picture %s; nothing is drawn in its place", screen,
+                        file.c_str());
     return picture;
 }

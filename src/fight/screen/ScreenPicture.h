@@ -6,7 +6,7 @@ namespace engine {
 class ImageView;
 }
 
-// A picture of the fight screen from a file on the search paths. A file that is missing or
-// no picture gives an image view that draws nothing, so the screen goes on without it; the
-// log says so once per file.
-engine::ImageView* createScreenPicture(const std::string& file);
+// A picture of a screen from a file on the search paths. A file that is missing or no picture
+// gives an image view that draws nothing, so the screen goes on without it; the log says so
+// once per file, under the prefix of the screen that asked (`screen`, e.g. "map").
+engine::ImageView* createScreenPicture(const std::string& file, const char* screen = "fight screen");
