@@ -5,6 +5,7 @@
 #include "base/Resolution.h"
 #include "fight/play/WorldBasePresenter.h"
 #include "fight/screen/FightPopup2.h"
+#include "fight/screen/HitEffects.h"
 #include "fight/screen/LosePopup2.h"
 #include "fight/screen/PausePopup2.h"
 #include "fight/screen/WinPopup2.h"
@@ -68,6 +69,8 @@ const std::vector<std::string>& picturesNamedByScreens() {
         WorldPlayScene::kBackImage,
         WorldPlayScene::kBottomImage,
         WorldPlayScene::kSceneImage,
+        HitEffects::kFlashImage,
+        HitEffects::kSparkImage,
         WorldPlayScene::kBarrelShadowImage,
         WorldPlayScene::kTutorialFingerImage,
         WorldPlayScene::kPopupImage,

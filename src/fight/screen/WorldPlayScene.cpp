@@ -5,6 +5,7 @@
 #include "fight/screen/ArenaFit.h"
 #include "fight/play/WorldPlayPresenter.h"
 #include "fight/screen/FightArrow.h"
+#include "fight/screen/HitEffects.h"
 #include "fight/screen/LosePopup2.h"
 #include "fight/screen/PausePopup2.h"
 #include "fight/screen/ScreenPicture.h"
@@ -19,6 +20,8 @@
 #include "base/ScaledValue.h"
 #include "base/UniResourcesHelper.h"
 #include "platform/AdvWrapper.h"
+#include "resources/GameConfResource.h"
+#include "resources/ResourcesPool.h"
 
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/MoveBy.h"
@@ -72,10 +75,12 @@ WorldPlayScene::WorldPlayScene(engine::Size windowSize, int designedSize, std::s
       levelId_(std::move(levelId)), toMap_(std::move(toMap)) {}
 
 WorldPlayScene::~WorldPlayScene() {
+    FightEffects::remove(hitEffects_.get());
     // The bodies take their pictures out of the layers, which are still there now.
     touchHandler_ = nullptr;
     presenter_.reset();
     huds_.clear();
+    hitEffects_.reset();
 }
 
 bool WorldPlayScene::init() {
@@ -102,6 +107,10 @@ bool WorldPlayScene::init() {
     createTutorialFinger();
     BaseSprite::setSizes(designedSize_ / 20, static_cast<int>(0.5f * windowSize_.width),
                          static_cast<int>(0.5f * windowSize_.height));
+    if (ResourcesPool::getInstance().getResource<GameConfResource>(ResourcesPool::kGameConf, "").effects) {
+        hitEffects_ = std::make_unique<HitEffects>(*this);
+        FightEffects::install(hitEffects_.get());
+    }
     createPresenter();
     return true;
 }
@@ -114,6 +123,12 @@ void WorldPlayScene::fitArena() {
             layer->setScale(fit_.scale);
             layer->setPosition(fit_.origin);
         }
+}
+
+void WorldPlayScene::setArenaOffset(engine::Vec2 offset) {
+    for (const char* name : {kBackLayer, kGameLayer, kFrontLayer, kDebugLayer})
+        if (engine::Node* layer = getLayer(name))
+            layer->setPosition(fit_.origin + offset);
 }
 
 void WorldPlayScene::handleBack() {
@@ -150,9 +165,11 @@ void WorldPlayScene::createSceneImage() {
     // taller than the picture (in the arena layer's pixels).
     const engine::Size size = sceneImage_->getContentSize();
     if (size.width > 0.0f && size.height > 0.0f) {
-        // A pixel more on each side, so that rounding leaves no edge bare.
-        const float cover = std::max((windowSize_.width + 2.0f) / (fit_.scale * size.width),
-                                     (windowSize_.height + 2.0f) / (fit_.scale * size.height));
+        // A pixel more on each side, so that rounding leaves no edge bare, and the reach of a
+        // hit's shake.
+        const float margin = 2.0f + 2.0f * fit_.scale * scaledValue(HitEffects::kShakeReach);
+        const float cover = std::max((windowSize_.width + margin) / (fit_.scale * size.width),
+                                     (windowSize_.height + margin) / (fit_.scale * size.height));
         sceneImage_->setScale(std::max(1.0f, cover));
     }
     addNode(sceneImage_, kBackLayer);
@@ -215,6 +232,8 @@ void WorldPlayScene::update(float dt) {
         return;
     if (APlayPresenter* presenter = getPresenter())
         presenter->update(dt);
+    if (hitEffects_)
+        hitEffects_->update();
     huds_.step(dt);
     cleanHuds();
 }

@@ -19,6 +19,7 @@
 
 class APlayPresenter;
 class FightArrow;
+class HitEffects;
 class HudElement;
 class LosePopup2;
 class PausePopup2;
@@ -112,6 +113,11 @@ public:
     engine::ImageView* getSceneImage() const { return sceneImage_; }
     // How the arena's layers are fitted into the window.
     const ArenaFit& getArenaFit() const { return fit_; }
+    // Moves the arena's layers by an offset in window pixels from where the fit puts them
+    // (the shake of a hit); zero puts them back.
+    void setArenaOffset(engine::Vec2 offset);
+    // The hit effects; none when the game's configuration turns the view's effects off.
+    HitEffects* getHitEffects() const { return hitEffects_.get(); }
     std::size_t getHudCount() const { return huds_.size(); }
 
 protected:
@@ -161,5 +167,6 @@ private:
     // The presenter's back while playing; the open popup's while one is up.
     BackKeyAction backAction_;
 
+    std::unique_ptr<HitEffects> hitEffects_;
     std::unique_ptr<WorldPlayPresenter> presenter_;
 };

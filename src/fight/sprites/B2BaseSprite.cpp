@@ -3,6 +3,7 @@
 #include "fight/sprites/JellyDrop.h"
 
 #include "fight/core/CoorsUtils.h"
+#include "fight/core/FightEffects.h"
 
 #include "actions/ActionWrapper.h"
 #include "actions/InfinitySequence.h"
@@ -11,6 +12,7 @@
 #include "actions/StepActs.h"
 #include "base/ScaledValue.h"
 #include "data/BaseDef.h"
+#include "engine/actions/EaseBackOut.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RotateTo.h"
@@ -109,6 +111,8 @@ BaseAction* B2BaseSprite::showPoints(int points) {
     engine::Text* label = pointsLabel_;
     label->setString(std::to_string(points));
     label->setPosition(middle());
+    if (FightEffects::on())
+        return popPoints(label);
     label->setOpacity(0);
     BaseAction* fadeIn = startedOn(label, engine::FadeIn::create(1.0f));
     label->setOpacity(255);
@@ -120,6 +124,23 @@ BaseAction* B2BaseSprite::showPoints(int points) {
             rise,
             InfinitySequence::create({fadeIn, getDelay(0.5f), fadeOut}),
         }),
+    });
+}
+
+BaseAction* B2BaseSprite::popPoints(engine::Text* label) {
+    // With the view's effects the number arrives with the hit: at full opacity and large, it
+    // settles to its size, holds, then rises and fades; as long in all as the plain one, so
+    // that nothing waits longer for it.
+    label->setOpacity(255);
+    label->setScale(kPopScale);
+    BaseAction* settle =
+        startedOn(label, engine::EaseBackOut::create(engine::ScaleTo::create(kPopTime, 1.0f)));
+    BaseAction* rise = startedOn(label, engine::MoveBy::create(kPointsTime - kPopHold, engine::Vec2{0.0f, 130.0f}));
+    BaseAction* fadeOut = startedOn(label, engine::FadeOut::create(kPointsTime - kPopHold));
+    return InfinitySequence::create({
+        StepActs::once([label] { label->setVisible(true); }),
+        InfinitySpawnAnd::create({settle, getDelay(kPopHold)}),
+        InfinitySpawnAnd::create({rise, fadeOut}),
     });
 }
 

@@ -35,7 +35,13 @@ public:
     b2Vec2 getContentSize() override;
     // Restarts the one points label with the number at the body's middle: it rises 130 screen
     // units in 2 s while fading in for 1 s, holding 0.5 s and fading out in 0.5 s.
+    // The number over a hit body, for 2 s: it fades in, holds, fades out while rising; with the
+    // view's effects on it pops in at full opacity instead (see popPoints).
     BaseAction* showPoints(int points) override;
+    static constexpr float kPointsTime = 2.0f;
+    static constexpr float kPopScale = 1.6f;
+    static constexpr float kPopTime = 0.18f;
+    static constexpr float kPopHold = 0.5f;
     // Two drops (count 2) or four burst out of the body's middle over 0.75 s, `spread` screen
     // units wide.
     BaseAction* jellyDrop(int count, float spread) override;
@@ -54,6 +60,7 @@ private:
     // The body's middle in the sprite's own space: where the pictures sit and where the
     // points and the drops set out from.
     engine::Vec2 middle() const;
+    BaseAction* popPoints(engine::Text* label);
 
     // Children of the sprite, made hidden.
     engine::Text* pointsLabel_ = nullptr;

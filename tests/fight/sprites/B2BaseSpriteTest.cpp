@@ -2,6 +2,8 @@
 
 #include "fight/sprites/B2BaseSprite.h"
 
+#include "fight/core/FightEffects.h"
+
 #include "base/UniResourcesHelper.h"
 #include "data/CreatureDef.h"
 #include "data/PureDef.h"
@@ -229,3 +231,46 @@ TEST_F(B2BaseSpriteTest, JellyDropsBurstWithinTheirBounds) {
         }
     }
 }
+
+namespace {
+
+// A stand-in for the fight screen's effects: present, so the view's effects are on.
+struct CountingEffects : AFightEffects {
+    void creatureHit(GameBody*, int, bool) override { ++hits; }
+    int hits = 0;
+};
+
+class PoppingPointsTest : public B2BaseSpriteTest {
+protected:
+    void SetUp() override {
+        B2BaseSpriteTest::SetUp();
+        FightEffects::install(&effects);
+    }
+    void TearDown() override {
+        FightEffects::remove(&effects);
+        B2BaseSpriteTest::TearDown();
+    }
+    CountingEffects effects;
+};
+
+// With the view's effects on, the number comes with the hit: fully opaque and large at once,
+// settled to its size, held, then rising and fading, over the same 2 s as the plain number.
+TEST_F(PoppingPointsTest, TheNumberPopsAtFullOpacityThenRisesAndFadesInTheSameTime) {
+    B2BaseSprite* s = sprite();
+    engine::Text* label = s->getPointsLabel();
+    BaseAction* points = s->showPoints(-7);
+    step(points, kDt);
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(label->getOpacity(), 255);
+    EXPECT_GT(label->getScale(), 1.2f);
+    step(points, B2BaseSprite::kPopHold - 2 * kDt);
+    EXPECT_NEAR(label->getScale(), 1.0f, 1e-3f);
+    EXPECT_EQ(label->getOpacity(), 255) << "held";
+    EXPECT_NEAR(label->getPositionY(), 50.0f, 1e-3f) << "not risen yet";
+    step(points, B2BaseSprite::kPointsTime - B2BaseSprite::kPopHold + 3 * kDt);
+    EXPECT_TRUE(points->isDone());
+    EXPECT_EQ(label->getOpacity(), 0);
+    EXPECT_NEAR(label->getPositionY(), 50.0f + 130.0f, 1e-3f);
+}
+
+} // namespace
