@@ -21,6 +21,8 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -29,6 +31,10 @@ const engine::Color4B kTextColor{255, 247, 0, 255};
 const engine::Color4B kOutlineColor{96, 55, 0, 255};
 // In pixels at every profile, unlike the font sizes, which follow the profile.
 constexpr int kOutlineWidth = 4;
+// With the view's effects on, the palette's gold on dark wood, the outline in design units
+// like the font: as thick beside the digits at every profile.
+const engine::Color4B kGold{255, 196, 46, 255};
+const engine::Color4B kDarkWood{91, 53, 22, 255};
 
 const BaseSpriteDef::ArtPack& gameplayPack(BaseDef* def) {
     static const BaseSpriteDef::ArtPack empty;
@@ -39,13 +45,22 @@ const BaseSpriteDef::ArtPack& gameplayPack(BaseDef* def) {
 
 engine::Text* makeLabel(float fontSize) {
     engine::Text* label = engine::Text::create("", B2BaseSprite::kFont, fontSize);
-    label->setTextColor(kTextColor);
-    label->enableOutline(kOutlineColor, kOutlineWidth);
+    if (FightEffects::on()) {
+        label->setTextColor(kGold);
+        label->enableOutline(kDarkWood, B2BaseSprite::outlineWidth());
+    } else {
+        label->setTextColor(kTextColor);
+        label->enableOutline(kOutlineColor, kOutlineWidth);
+    }
     label->setVisible(false);
     return label;
 }
 
 } // namespace
+
+int B2BaseSprite::outlineWidth() {
+    return std::max(1, static_cast<int>(std::lround(scaledValue(kOutlineDesign))));
+}
 
 B2BaseSprite::B2BaseSprite(BaseDef* def)
     : BaseSprite(def ? def->spriteDef.get() : nullptr, gameplayPack(def)) {

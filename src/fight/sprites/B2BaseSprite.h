@@ -39,6 +39,10 @@ public:
     // view's effects on it pops in at full opacity instead (see popPoints).
     BaseAction* showPoints(int points) override;
     static constexpr float kPointsTime = 2.0f;
+    // The labels' outline with the view's effects on, in design units, and in pixels of the
+    // present profile (at least one).
+    static constexpr float kOutlineDesign = 14.0f;
+    static int outlineWidth();
     static constexpr float kPopScale = 1.6f;
     static constexpr float kPopTime = 0.18f;
     static constexpr float kPopHold = 0.5f;

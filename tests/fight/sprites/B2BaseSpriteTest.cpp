@@ -274,3 +274,23 @@ TEST_F(PoppingPointsTest, TheNumberPopsAtFullOpacityThenRisesAndFadesInTheSameTi
 }
 
 } // namespace
+
+namespace {
+
+// With the view's effects on, both labels are the palette's gold on dark wood, and their
+// outline follows the profile like the font: thin at the smallest, thicker at the largest.
+TEST_F(PoppingPointsTest, LabelsOutlineFollowsTheProfileInThePalettesColours) {
+    const std::pair<int, int> profiles[] = {{480, 2}, {720, 3}, {1440, 6}, {2000, 9}};
+    for (const auto& [designed, outline] : profiles) {
+        UniResourcesHelper::init(static_cast<float>(designed) / UniResourcesHelper::kMaxDesignedWidth, {720, 1280},
+                                 designed);
+        B2BaseSprite* s = sprite();
+        for (engine::Text* label : {s->getPointsLabel(), s->getHpLabel()}) {
+            EXPECT_EQ(label->getTextColor(), engine::Color4B(255, 196, 46, 255));
+            EXPECT_EQ(label->getOutlineColor(), engine::Color4B(91, 53, 22, 255));
+            EXPECT_EQ(label->getOutlineSize(), outline) << designed;
+        }
+    }
+}
+
+} // namespace
