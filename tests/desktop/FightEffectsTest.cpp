@@ -10,12 +10,14 @@
 #include "fight/core/GameBody.h"
 #include "fight/headless/FightReplay.h"
 #include "fight/play/WorldPlayPresenter.h"
+#include "fight/screen/FightTopBar.h"
 #include "fight/screen/HitEffects.h"
 #include "fight/screen/WinPopup2.h"
 #include "fight/screen/WorldPlayScene.h"
 #include "fight/sprites/B2BaseSprite.h"
 
 #include "engine/base/Random.h"
+#include "engine/base/RefPtr.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
@@ -127,6 +129,42 @@ TEST_F(FightEffectsTest, AHitFlashesAndPopsItsNumberAtFullOpacityAndADefeatShake
     EXPECT_FALSE(hit->getPointsLabel()->isVisible() && hit->getPointsLabel()->getOpacity() > 0);
 }
 
+TEST_F(FightEffectsTest, FlyingCoinsLandInTheTopBarWhichCountsUpToTheFightsCoins) {
+    WorldPlayScene* fight = start("", copy.path() + "coins.json");
+    ASSERT_NE(fight, nullptr) << err.str();
+    FightTopBar* bar = fight->getTopBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getNameLabel()->getString(), "LEVEL 1");
+    EXPECT_EQ(bar->getCoinsLabel()->getString(), "0");
+    WorldPlayPresenter& presenter = *fight->getWorldPlayPresenter();
+    runner->runFrames(1);
+    EXPECT_EQ(bar->getCreaturesLeft(), 6) << "loc1.level01's six blobs; its coin is no enemy";
+
+    // A coin in flight ends on the counter's icon.
+    engine::Node* front = fight->getLayer(WorldBaseScene::kFrontLayer);
+    bool sawFlight = false;
+    for (int frame = 0; frame < 20000 && !fight->getWinPopup()->isVisible(); ++frame) {
+        const std::size_t before = front->getChildrenCount();
+        runner->runFrames(1);
+        if (!sawFlight && front->getChildrenCount() > before) {
+            engine::RefPtr<engine::Node> coin(front->getChildren().back());
+            for (int step = 0; step < 29; ++step)
+                runner->runFrames(1);
+            EXPECT_NEAR(coin->getPosition().x, bar->coinTarget().x, 1.0f);
+            EXPECT_NEAR(coin->getPosition().y, bar->coinTarget().y, 1.0f);
+            sawFlight = true;
+        }
+    }
+    ASSERT_TRUE(fight->getWinPopup()->isVisible());
+    EXPECT_TRUE(sawFlight);
+    runner->runFrames(120);
+    EXPECT_GT(presenter.getResultCoins(), 0);
+    EXPECT_EQ(bar->getLandedCoins(), presenter.getResultCoins());
+    EXPECT_EQ(bar->getShownCoins(), presenter.getResultCoins());
+    EXPECT_EQ(bar->getCoinsLabel()->getString(), std::to_string(presenter.getResultCoins()));
+    EXPECT_EQ(bar->getCreaturesLeft(), 0);
+}
+
 TEST_F(FightEffectsTest, SwitchedOffTheSameFightEndsTheSameWayWithTheSameHash) {
     std::optional<FightReplay> ends[2];
     int frames[2] = {0, 0};
@@ -137,6 +175,7 @@ TEST_F(FightEffectsTest, SwitchedOffTheSameFightEndsTheSameWayWithTheSameHash) {
         WorldPlayScene* fight = start(content[run], record);
         ASSERT_NE(fight, nullptr) << err.str();
         EXPECT_EQ(fight->getHitEffects() != nullptr, run == 0);
+        EXPECT_EQ(fight->getTopBar() != nullptr, run == 0);
         EXPECT_EQ(FightEffects::on(), run == 0);
         frames[run] = playToTheEnd(fight);
         ASSERT_TRUE(runner->finish()) << err.str();

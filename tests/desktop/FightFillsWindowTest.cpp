@@ -8,6 +8,7 @@
 #include "fight/core/AB2BaseSprite.h"
 #include "fight/core/GameBody.h"
 #include "fight/play/WorldPlayPresenter.h"
+#include "fight/screen/FightTopBar.h"
 #include "fight/screen/WorldPlayScene.h"
 #include "fight/sprites/B2BaseSprite.h"
 #include "fight/sprites/BaseSprite.h"
@@ -140,6 +141,12 @@ TEST_P(FightFillsWindowTest, TheWholeArenaIsOnScreenAndNothingAtTheEdgesIsBlack)
     EXPECT_FALSE(windowBox(fight->getPauseButton()).overlaps(arena))
         << "pause " << windowBox(fight->getPauseButton()) << " over the arena " << arena;
     EXPECT_TRUE(screen.contains(windowBox(fight->getPauseButton()), 0.5f));
+    // So is the top bar, which is in the window and clear of the pause button too.
+    ASSERT_NE(fight->getTopBar(), nullptr);
+    const Box bar = windowBox(fight->getTopBar());
+    EXPECT_FALSE(bar.overlaps(arena)) << "the top bar " << bar << " over the arena " << arena;
+    EXPECT_FALSE(bar.overlaps(windowBox(fight->getPauseButton()))) << "the top bar " << bar;
+    EXPECT_TRUE(screen.contains(bar, 0.5f)) << "the top bar " << bar;
 
     ASSERT_TRUE(runner->finish()) << err.str();
     engine::Image picture;

@@ -5,6 +5,7 @@
 #include "base/Resolution.h"
 #include "fight/play/WorldBasePresenter.h"
 #include "fight/screen/FightPopup2.h"
+#include "fight/screen/FightTopBar.h"
 #include "fight/screen/HitEffects.h"
 #include "fight/screen/LosePopup2.h"
 #include "fight/screen/PausePopup2.h"
@@ -69,6 +70,9 @@ const std::vector<std::string>& picturesNamedByScreens() {
         WorldPlayScene::kBackImage,
         WorldPlayScene::kBottomImage,
         WorldPlayScene::kSceneImage,
+        FightTopBar::kCapsuleImage,
+        FightTopBar::kCoinImage,
+        FightTopBar::kCreatureImage,
         HitEffects::kFlashImage,
         HitEffects::kSparkImage,
         WorldPlayScene::kBarrelShadowImage,

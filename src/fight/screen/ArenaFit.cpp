@@ -9,12 +9,13 @@ namespace {
 
 // The largest scale, in window pixels per design unit, at which the arena fits the window.
 // Either the top bar's band is kept above the arena (a portrait window), or, where the
-// window leaves room beside the arena for the pause button, the arena takes the full height.
+// window leaves room beside the arena for the top bar and the pause button, the arena takes
+// the full height.
 float largestScale(engine::Size window) {
     const float across = window.width / (2.0f * ArenaFit::kHalfWidth);
     const float banded = std::min(across, window.height / (2.0f * (ArenaFit::kHalfHeight + ArenaFit::kTopBand)));
     const float tall = std::min(across, window.height / (2.0f * ArenaFit::kHalfHeight));
-    const bool roomBeside = 0.5f * window.width >= tall * (ArenaFit::kHalfWidth + ArenaFit::kTopBand);
+    const bool roomBeside = 0.5f * window.width >= tall * (ArenaFit::kHalfWidth + ArenaFit::kSideRoom);
     return roomBeside ? std::max(banded, tall) : banded;
 }
 

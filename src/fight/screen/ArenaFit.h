@@ -16,6 +16,9 @@ struct ArenaFit {
     static constexpr float kHalfHeight = 2312.0f;
     // Room above the arena for the top bar: the pause button's margin, its height and a gap.
     static constexpr float kTopBand = 420.0f;
+    // Room the top bar and the pause button need beside the arena where the arena takes the
+    // window's full height.
+    static constexpr float kSideRoom = 2500.0f;
 
     float scale = 1.0f;
     // Where the arena layers' own (0, 0) lands in the window.

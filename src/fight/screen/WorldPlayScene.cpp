@@ -5,6 +5,7 @@
 #include "fight/screen/ArenaFit.h"
 #include "fight/play/WorldPlayPresenter.h"
 #include "fight/screen/FightArrow.h"
+#include "fight/screen/FightTopBar.h"
 #include "fight/screen/HitEffects.h"
 #include "fight/screen/LosePopup2.h"
 #include "fight/screen/PausePopup2.h"
@@ -110,6 +111,7 @@ bool WorldPlayScene::init() {
     if (ResourcesPool::getInstance().getResource<GameConfResource>(ResourcesPool::kGameConf, "").effects) {
         hitEffects_ = std::make_unique<HitEffects>(*this);
         FightEffects::install(hitEffects_.get());
+        createTopBar();
     }
     createPresenter();
     return true;
@@ -214,6 +216,16 @@ void WorldPlayScene::createTutorialFinger() {
     addNode(tutorialFinger_, kFrontLayer);
 }
 
+void WorldPlayScene::createTopBar() {
+    // Level with the pause button, from the window's top left corner.
+    const float margin = fit_.scale * scaledValue(100);
+    const float pauseMiddle = windowSize_.height - margin - 0.5f * fit_.scale * pauseButton_->getContentSize().height;
+    const engine::Vec2 middleLeft = fit_.toArena({margin, pauseMiddle});
+    topBar_ = FightTopBar::create({middleLeft.x, middleLeft.y}, levelId_);
+    topBar_->setPosition(middleLeft.x, middleLeft.y + 0.5f * topBar_->getContentSize().height);
+    addNode(topBar_, kFrontLayer);
+}
+
 void WorldPlayScene::createPresenter() {
     presenter_ = std::make_unique<WorldPlayPresenter>(this, designedSize_ / 20,
                                                       static_cast<int>(0.5f * windowSize_.width),
@@ -234,6 +246,8 @@ void WorldPlayScene::update(float dt) {
         presenter->update(dt);
     if (hitEffects_)
         hitEffects_->update();
+    if (topBar_)
+        topBar_->update(dt, presenter_.get());
     huds_.step(dt);
     cleanHuds();
 }
@@ -321,10 +335,18 @@ void WorldPlayScene::updateArrow(engine::Vec2 position, float angle, float lengt
     arrow_->setVisible(visible);
 }
 
-void WorldPlayScene::animateCoins(engine::Vec2 screenPosition, int) {
+void WorldPlayScene::animateCoins(engine::Vec2 screenPosition, int amount) {
     engine::ImageView* coin = createScreenPicture(kCoinImage);
     coin->setPosition(screenPosition);
     addNode(coin, kFrontLayer);
+    if (topBar_) {
+        // Into the top bar's counter, which counts it when it lands.
+        auto* flight = engine::MoveTo::create(0.5f, topBar_->coinTarget());
+        FightTopBar* bar = topBar_;
+        addHud(std::make_unique<HudElement>(
+            coin, InfinitySequence::create({startedOn(coin, flight), StepActs::once([bar, amount] { bar->coinLanded(amount); })})));
+        return;
+    }
     auto* flight = engine::MoveTo::create(0.5f, fit_.toArena({0.5f * windowSize_.width, windowSize_.height}));
     addHud(std::make_unique<HudElement>(coin, startedOn(coin, flight)));
 }

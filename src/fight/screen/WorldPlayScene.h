@@ -19,6 +19,7 @@
 
 class APlayPresenter;
 class FightArrow;
+class FightTopBar;
 class HitEffects;
 class HudElement;
 class LosePopup2;
@@ -118,6 +119,8 @@ public:
     void setArenaOffset(engine::Vec2 offset);
     // The hit effects; none when the game's configuration turns the view's effects off.
     HitEffects* getHitEffects() const { return hitEffects_.get(); }
+    // The top bar (level, coins, creatures left); none with the view's effects off.
+    FightTopBar* getTopBar() const { return topBar_; }
     std::size_t getHudCount() const { return huds_.size(); }
 
 protected:
@@ -139,6 +142,7 @@ private:
     void createBarrelShadow();
     void createTutorialFinger();
     void createPresenter();
+    void createTopBar();
     // Hides the shadow and the popup over it.
     void closePopup(SimplePopup* popup);
 
@@ -163,6 +167,7 @@ private:
     engine::ImageView* backImage_ = nullptr;
     engine::ImageView* bottomImage_ = nullptr;
     engine::ImageView* sceneImage_ = nullptr;
+    FightTopBar* topBar_ = nullptr;
     ArenaFit fit_;
     // The presenter's back while playing; the open popup's while one is up.
     BackKeyAction backAction_;
