@@ -163,6 +163,18 @@ TEST_F(FightEffectsTest, FlyingCoinsLandInTheTopBarWhichCountsUpToTheFightsCoins
     EXPECT_EQ(bar->getShownCoins(), presenter.getResultCoins());
     EXPECT_EQ(bar->getCoinsLabel()->getString(), std::to_string(presenter.getResultCoins()));
     EXPECT_EQ(bar->getCreaturesLeft(), 0);
+
+    // The win popup stands on its framed panel, with its own picture, over a lighter dim that
+    // has faded in.
+    WinPopup2* win = fight->getWinPopup();
+    EXPECT_EQ(win->getMainImageNode()->getFileName(), WorldPlayScene::kWinImage);
+    int panels = 0;
+    for (engine::Node* child : win->getChildren())
+        if (auto* image = dynamic_cast<engine::ImageView*>(child);
+            image && image->getFileName() == WorldPlayScene::kPopupPanelImage)
+            ++panels;
+    EXPECT_EQ(panels, 1);
+    EXPECT_EQ(fight->getBackShadow()->getOpacity(), WorldPlayScene::kLightShadowOpacity);
 }
 
 TEST_F(FightEffectsTest, SwitchedOffTheSameFightEndsTheSameWayWithTheSameHash) {

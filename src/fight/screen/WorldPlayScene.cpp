@@ -112,6 +112,7 @@ bool WorldPlayScene::init() {
         hitEffects_ = std::make_unique<HitEffects>(*this);
         FightEffects::install(hitEffects_.get());
         createTopBar();
+        dressPopups();
     }
     createPresenter();
     return true;
@@ -226,6 +227,26 @@ void WorldPlayScene::createTopBar() {
     addNode(topBar_, kFrontLayer);
 }
 
+void WorldPlayScene::dressPopups() {
+    backShadow_->setColor({27, 47, 82});
+    backShadow_->setOpacity(kLightShadowOpacity);
+    for (SimplePopup* popup : std::initializer_list<SimplePopup*>{losePopup_, winPopup_, pausePopup_}) {
+        engine::ImageView* panel = createScreenPicture(kPopupPanelImage);
+        panel->setLocalZOrder(-1);
+        popup->addChild(panel);
+    }
+}
+
+void WorldPlayScene::showShade() {
+    backShadow_->setVisible(true);
+    if (!hitEffects_)
+        return;
+    // The engine's runner drives it, so it fades in over the pause too.
+    backShadow_->stopAllActions();
+    backShadow_->setOpacity(0);
+    backShadow_->runAction(ActionWrapper::create(engine::FadeTo::create(kShadowFadeTime, kLightShadowOpacity), false));
+}
+
 void WorldPlayScene::createPresenter() {
     presenter_ = std::make_unique<WorldPlayPresenter>(this, designedSize_ / 20,
                                                       static_cast<int>(0.5f * windowSize_.width),
@@ -279,8 +300,8 @@ void WorldPlayScene::showWin(int coins, int) {
             presenter->onWinToMap();
         closePopup(winPopup_);
     });
-    winPopup_->show("You win !", kPopupImage, coins);
-    backShadow_->setVisible(true);
+    winPopup_->show("You win !", hitEffects_ ? kWinImage : kPopupImage, coins);
+    showShade();
 }
 
 void WorldPlayScene::showPause() {
@@ -301,7 +322,7 @@ void WorldPlayScene::showPause() {
     backAction_.set(closePause);
     pausePopup_->setContinueAction(closePause);
     pausePopup_->show("Paused...", kPopupImage);
-    backShadow_->setVisible(true);
+    showShade();
 }
 
 void WorldPlayScene::showFail(int, int) {
@@ -320,8 +341,8 @@ void WorldPlayScene::showFail(int, int) {
         closePopup(losePopup_);
         handleBack();
     });
-    losePopup_->show("You lose...", kPopupImage);
-    backShadow_->setVisible(true);
+    losePopup_->show("You lose...", hitEffects_ ? kLoseImage : kPopupImage);
+    showShade();
 }
 
 int WorldPlayScene::radToAngles(float angle) {

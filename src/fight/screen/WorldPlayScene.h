@@ -61,6 +61,13 @@ public:
     static constexpr const char* kCoinImage = "creatures/coin/coin_0001.png";
     static constexpr int kArrowPictures = 7;
     static constexpr std::uint8_t kBackShadowOpacity = 212;
+    // With the view's effects on: the popups' framed panel, their pictures, and a lighter ink
+    // dim that fades in.
+    static constexpr const char* kPopupPanelImage = "ui/popup_panel.png";
+    static constexpr const char* kWinImage = "ui/win_picture.png";
+    static constexpr const char* kLoseImage = "ui/lose_picture.png";
+    static constexpr std::uint8_t kLightShadowOpacity = 150;
+    static constexpr float kShadowFadeTime = 0.25f;
 
     // An engine scene holding a fight screen of the window's size for the level. Leaving the
     // fight for the map goes through `toMap`; without one it changes no screen.
@@ -145,6 +152,10 @@ private:
     void createTopBar();
     // Hides the shadow and the popup over it.
     void closePopup(SimplePopup* popup);
+    // With the view's effects on: the framed panels behind the popups and the lighter dim.
+    void dressPopups();
+    // Shows the shade; with the view's effects on it fades in.
+    void showShade();
 
     engine::Size windowSize_;
     int designedSize_;
