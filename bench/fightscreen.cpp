@@ -3,11 +3,12 @@
 // animations, actions) and drawn into an offscreen picture by the SDL renderer. The window
 // keeps 60 frames a second while a frame takes under 4 ms of the 16.7 ms it has.
 #include "fight/headless/LowestEnemyAim.h"
+#include "fight/play/LaunchGesture.h"
 #include "fight/play/WorldPlayPresenter.h"
 #include "fight/screen/WorldPlayScene.h"
+#include "toolkit/RunningScreen.h"
 
 #include "app/GameApplication.h"
-#include "base/ScaledValue.h"
 #include "engine/base/Random.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/TextureCache.h"
@@ -24,7 +25,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -39,7 +39,6 @@ constexpr std::uint32_t kSeed = 5489u;
 constexpr int kTurns = 3;
 constexpr int kMinFlightFrames = 60;
 constexpr int kFrameLimit = 20000;
-constexpr int kDragMoves = 4;
 
 using Clock = std::chrono::steady_clock;
 
@@ -69,27 +68,11 @@ Busiest busiestLevel() {
     return busiest;
 }
 
-WorldPlayScene* fightOf(engine::Scene* scene) {
-    for (engine::Node* child : scene->getChildren())
-        if (auto* fight = dynamic_cast<WorldPlayScene*>(child))
-            return fight;
-    return nullptr;
-}
-
-// A drag through the director, a frame after each touch, that aims at `angle`.
+// The launch drag through the director's touch queue, a frame after each touch.
 void launch(engine::Director& director, float angle) {
-    const engine::Vec2 from{0.5f * kWindow.width, 0.5f * kWindow.height};
-    const float length = 2.0f * scaledValue(WorldPlayPresenter::kMinDragLength);
-    const engine::Vec2 to{from.x - std::cos(angle) * length, from.y - std::sin(angle) * length};
-    const auto view = [](engine::Vec2 p) { return engine::Vec2{p.x, kWindow.height - p.y}; };
-    director.handleTouch(engine::TouchPhase::Began, 0, view(from));
-    director.mainLoop(kFrameTime);
-    for (int i = 1; i <= kDragMoves; ++i) {
-        director.handleTouch(engine::TouchPhase::Moved, 0,
-                             view(from + (to - from) * (static_cast<float>(i) / kDragMoves)));
+    director.queueGesture(LaunchGesture::aimedAt({0.5f * kWindow.width, 0.5f * kWindow.height}, angle));
+    while (!director.getTouchQueue().isEmpty())
         director.mainLoop(kFrameTime);
-    }
-    director.handleTouch(engine::TouchPhase::Ended, 0, view(to));
 }
 
 } // namespace
@@ -127,7 +110,7 @@ int main() {
     engine::Scene* scene = WorldPlayScene::scene(busiest.location, busiest.level);
     director.runWithScene(scene);
     director.mainLoop(kFrameTime);
-    WorldPlayScene* fight = fightOf(scene);
+    WorldPlayScene* fight = runningScreen<WorldPlayScene>();
     WorldPlayPresenter* presenter = fight ? fight->getWorldPlayPresenter() : nullptr;
     if (!presenter) {
         std::printf("fightscreen: the fight screen did not start\n");

@@ -1,6 +1,5 @@
 #include "FightRecording.h"
 
-#include "AutoPlayer.h"
 #include "ShownOutcome.h"
 
 #include "fight/play/WorldPlayPresenter.h"
@@ -8,6 +7,7 @@
 #include "resources/HeroProgressObject.h"
 #include "resources/PlayerProgressResource.h"
 #include "resources/ResourcesPool.h"
+#include "toolkit/RunningScreen.h"
 
 #include "base/UniResourcesHelper.h"
 #include "engine/scene/Director.h"
@@ -48,7 +48,7 @@ FightRecording::~FightRecording() {
 void FightRecording::frame() {
     if (written_)
         return;
-    WorldPlayScene* fight = AutoPlayer::runningFight();
+    WorldPlayScene* fight = runningScreen<WorldPlayScene>();
     WorldPlayPresenter* presenter = fight ? fight->getWorldPlayPresenter() : nullptr;
     if (recorder_ && presenter != presenter_) {
         // The fight was left for another screen before its end; its presenter may be gone.
@@ -66,7 +66,7 @@ void FightRecording::frame() {
             replay_.screen.width = static_cast<int>(display->getWinSize().width);
             replay_.screen.height = static_cast<int>(display->getWinSize().height);
             replay_.screen.designedSize = display->getDesignedSize();
-            replay_.screen.scale = display->getDesignedSize() / 20;
+            replay_.screen.scale = fight->getGeometry().scale;
             replay_.screen.uiScale = display->getScale();
         }
         recorder_ = std::make_unique<FightRecorder>(*presenter, replay_);

@@ -8,8 +8,8 @@
 #include <string>
 
 // What `--headless` shows while there is no window: one fight of the content (the tutorial, or
-// the `--level` asked for) played by `LowestEnemyAim` with real touch gestures through the
-// fight's presenter, printed turn by turn, and its result read back from the player progress
+// the `--level` asked for) played by `LowestEnemyAim` with real touch gestures, delivered to the
+// fight's presenter through the director's dispatcher (`FightDriver`), printed turn by turn, and its result read back from the player progress
 // the fight saved. It plays as a new player in a throwaway folder of its own under the
 // temporary folder (TMPDIR, else /tmp), so a real player's progress is never touched; the
 // folder is kept for a look afterwards and named in the output. `--data DIR` plays on the

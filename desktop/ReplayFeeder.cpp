@@ -1,11 +1,11 @@
 #include "ReplayFeeder.h"
 
-#include "AutoPlayer.h"
 #include "ReplayVerdict.h"
 #include "ShownOutcome.h"
 
 #include "fight/play/WorldPlayPresenter.h"
 #include "fight/screen/WorldPlayScene.h"
+#include "toolkit/RunningScreen.h"
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
@@ -29,7 +29,7 @@ ReplayFeeder::~ReplayFeeder() {
 void ReplayFeeder::frame() {
     if (ended_)
         return;
-    WorldPlayScene* fight = AutoPlayer::runningFight();
+    WorldPlayScene* fight = runningScreen<WorldPlayScene>();
     WorldPlayPresenter* presenter = fight ? fight->getWorldPlayPresenter() : nullptr;
     if (!presenter || (presenter_ && presenter != presenter_))
         return;
@@ -38,7 +38,8 @@ void ReplayFeeder::frame() {
         counter_ = std::make_unique<FightRecorder>(*presenter, counted_);
         touches_ = std::make_unique<ReplayTouches>(replay_.touches);
     }
-    touches_->deliverDue(*presenter);
+    // They reach the presenter through the dispatcher before its next update.
+    touches_->queueDue(presenter->getUpdates(), engine::Director::getInstance()->getTouchQueue());
     counter_->frame();
     const FightDriver::Outcome outcome = shownOutcome(*fight);
     if (outcome == FightDriver::Outcome::Unfinished)

@@ -7,9 +7,10 @@
 
 class WorldPlayPresenter;
 
-// `--replay FILE` in the window or a picture: every frame, hands the running fight's presenter
-// the recorded touches that came before its present update, as the window's touches reached it
-// while recording; when the fight shows its result, says whether it ended as the recording did.
+// `--replay FILE` in the window or a picture: every frame, queues on the director the recorded
+// touches that came before the running fight's present update, so that they reach its presenter
+// through the dispatcher before its next one, as the window's touches did while recording; when
+// the fight shows its result, says whether it ended as the recording did.
 //
 //     ReplayFeeder feeder(replay, out);   // from now on, every frame
 class ReplayFeeder {

@@ -107,6 +107,7 @@ void Director::purge() {
     for (auto& scene : sceneStack_)
         scene->cleanup();
     sceneStack_.clear();
+    touchQueue_.clear();
     eventDispatcher_->removeAllEventListeners();
     actionManager_->removeAllActions();
     scheduler_->clear();
@@ -121,6 +122,8 @@ void Director::mainLoop(float dt) {
         AutoreleasePool::getInstance().clear();
         return;
     }
+    // The touches of code come between frames, as a window's do: before the scene change.
+    touchQueue_.deliverFrame(*eventDispatcher_);
     switchScene();
     if (animating_) {
         scheduler_->update(dt);
@@ -138,6 +141,13 @@ void Director::mainLoop(float dt) {
 
 void Director::handleTouch(TouchPhase phase, int id, const Vec2& viewPoint) {
     eventDispatcher_->dispatchTouch(phase, id, convertToGL(viewPoint));
+}
+
+void Director::queueGesture(const Gesture& gesture, int id) {
+    Gesture onWindow = gesture;
+    for (GestureTouch& touch : onWindow.touches)
+        touch.location = convertToGL(convertToView(touch.location));
+    touchQueue_.pushGesture(onWindow, id);
 }
 
 void Director::handleKey(KeyCode code, bool pressed) {

@@ -4,6 +4,7 @@
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
 #include "engine/events/Event.h"
+#include "engine/scene/TouchQueue.h"
 
 #include <memory>
 #include <vector>
@@ -17,9 +18,11 @@ class Scene;
 class Scheduler;
 
 // Owns the frame: the scene stack, the scheduler, the action runner, the event dispatcher
-// and the renderer. One frame (`mainLoop`) runs, in order: the pending scene change,
-// functions handed over from other threads and node updates, actions, drawing, and the
-// autorelease pool. Input arrives between frames through `handleTouch` and `handleKey`.
+// and the renderer. Input arrives between frames: a backend's through `handleTouch` and
+// `handleKey`, touches made by code through the touch queue, whose next frame of touches
+// `mainLoop` delivers before anything else. One frame (`mainLoop`) then runs, in order: the
+// pending scene change, functions handed over from other threads and node updates, actions,
+// drawing, and the autorelease pool.
 class Director {
 public:
     static Director* getInstance();
@@ -37,6 +40,10 @@ public:
     const Size& getWinSize() const { return winSize_; }
     // A location in view coordinates (y down from the top) in scene coordinates (y up).
     Vec2 convertToGL(const Vec2& viewPoint) const { return {viewPoint.x, winSize_.height - viewPoint.y}; }
+    // A location in scene coordinates in view coordinates.
+    Vec2 convertToView(const Vec2& scenePoint) const {
+        return {scenePoint.x, winSize_.height - scenePoint.y};
+    }
 
     void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
     double getAnimationInterval() const { return animationInterval_; }
@@ -64,6 +71,13 @@ public:
     // Input from a backend, in view coordinates.
     void handleTouch(TouchPhase phase, int id, const Vec2& viewPoint);
     void handleKey(KeyCode code, bool pressed);
+    // Touches made by code, in scene coordinates, for the frames to come: each frame delivers
+    // the queue's next frame of touches through the event dispatcher before it runs anything.
+    TouchQueue& getTouchQueue() { return touchQueue_; }
+    // Queues a finger's gesture on the window made by code (its points in scene coordinates):
+    // each point is handed over as the window hands a finger's, in view coordinates turned back
+    // into the scene's, so the dispatcher gets what a window would deliver.
+    void queueGesture(const Gesture& gesture, int id = 0);
 
     Scheduler& getScheduler() { return *scheduler_; }
     ActionManager& getActionManager() { return *actionManager_; }
@@ -91,6 +105,7 @@ private:
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actionManager_;
     std::unique_ptr<EventDispatcher> eventDispatcher_;
+    TouchQueue touchQueue_;
     std::unique_ptr<Renderer> renderer_; // owned; may be null (nothing is drawn)
 };
 

@@ -15,6 +15,7 @@
 #include "fight/screen/WinPopup2.h"
 #include "fight/screen/WorldPlayScene.h"
 #include "fight/sprites/B2BaseSprite.h"
+#include "toolkit/RunningScreen.h"
 
 #include "engine/base/Random.h"
 #include "engine/base/RefPtr.h"
@@ -65,7 +66,7 @@ protected:
         if (!makeRunner(line).start())
             return nullptr;
         runner->runFrames(1);
-        return AutoPlayer::runningFight();
+        return runningScreen<WorldPlayScene>();
     }
 
     // Plays until the win popup shows; the frames it took.

@@ -11,6 +11,7 @@
 #include "fight/screen/FightTopBar.h"
 #include "fight/screen/WorldPlayScene.h"
 #include "fight/sprites/B2BaseSprite.h"
+#include "toolkit/RunningScreen.h"
 #include "fight/sprites/BaseSprite.h"
 
 #include "engine/base/Random.h"
@@ -96,7 +97,7 @@ TEST_P(FightFillsWindowTest, TheWholeArenaIsOnScreenAndNothingAtTheEdgesIsBlack)
     EXPECT_EQ(runner->getAutoPlayer()->getLaunches(), 1) << "the fitted arena takes the drag";
     runner->runFrames(20);
 
-    WorldPlayScene* fight = AutoPlayer::runningFight();
+    WorldPlayScene* fight = runningScreen<WorldPlayScene>();
     ASSERT_NE(fight, nullptr);
     WorldPlayPresenter* presenter = fight->getWorldPlayPresenter();
     const Box screen{0.0f, 0.0f, window.width, window.height};

@@ -8,6 +8,7 @@
 #include "fight/screen/WorldPlayScene.h"
 #include "fight/sprites/B2BaseSprite.h"
 #include "fight/sprites/BaseSprite.h"
+#include "toolkit/RunningScreen.h"
 
 #include <box2d/box2d.h>
 
@@ -126,7 +127,7 @@ protected:
         for (int frame = 0; frame < 1200 && runner->getAutoPlayer()->getLaunches() == 0; ++frame)
             runner->runFrames(1);
         runner->runFrames(kFramesInFlight);
-        return runner->getAutoPlayer()->getLaunches() == 1 && AutoPlayer::runningFight();
+        return runner->getAutoPlayer()->getLaunches() == 1 && runningScreen<WorldPlayScene>();
     }
 
     testkit::TempFolder frames;
@@ -140,7 +141,7 @@ TEST_F(FightFramesTest, AFightInFlightDrawsTheSameInsideTheArenaAtEveryProfile) 
     for (const Profile& profile : profiles) {
         SCOPED_TRACE(profile.folder);
         ASSERT_TRUE(playIntoFlight(profile)) << err.str();
-        WorldPlayScene* fight = AutoPlayer::runningFight();
+        WorldPlayScene* fight = runningScreen<WorldPlayScene>();
         WorldPlayPresenter* presenter = fight->getWorldPlayPresenter();
         ASSERT_FALSE(presenter->isAiming()) << "the hero is in flight";
 

@@ -7,6 +7,7 @@
 #include "fight/screen/WinPopup2.h"
 #include "fight/screen/WorldPlayScene.h"
 #include "map/GameMapScene.h"
+#include "toolkit/RunningScreen.h"
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -25,16 +26,7 @@ protected:
         line.pngFile = dataHome.path() + "fight.png";
         EXPECT_TRUE(makeRunner(line).start()) << err.str();
         runner->runFrames(1);
-        return AutoPlayer::runningFight();
-    }
-    static GameMapScene* runningMap() {
-        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-        if (!scene)
-            return nullptr;
-        for (engine::Node* child : scene->getChildren())
-            if (auto* map = dynamic_cast<GameMapScene*>(child))
-                return map;
-        return nullptr;
+        return runningScreen<WorldPlayScene>();
     }
     void tapOn(const engine::Node* button) {
         const engine::Vec2 at = centreOf(button);
@@ -54,8 +46,8 @@ TEST_F(FightRunnerTest, TheMapButtonsLeadToTheWorldMap) {
     runner->runFrames(40);
     tapOn(fight->getWinPopup()->getContinueButton());
     runner->runFrames(1);
-    EXPECT_EQ(AutoPlayer::runningFight(), nullptr);
-    EXPECT_NE(runningMap(), nullptr);
+    EXPECT_EQ(runningScreen<WorldPlayScene>(), nullptr);
+    EXPECT_NE(runningScreen<GameMapScene>(), nullptr);
     EXPECT_EQ(director().getSceneCount(), 1u) << "one screen, not a pile";
     EXPECT_TRUE(runner->finish());
 
@@ -65,8 +57,8 @@ TEST_F(FightRunnerTest, TheMapButtonsLeadToTheWorldMap) {
     runner->runFrames(40);
     tapOn(fight->getPausePopup()->getMapButton());
     runner->runFrames(1);
-    EXPECT_EQ(AutoPlayer::runningFight(), nullptr);
-    EXPECT_NE(runningMap(), nullptr);
+    EXPECT_EQ(runningScreen<WorldPlayScene>(), nullptr);
+    EXPECT_NE(runningScreen<GameMapScene>(), nullptr);
     EXPECT_TRUE(runner->finish());
 }
 
@@ -80,7 +72,7 @@ TEST_F(FightRunnerTest, AutoplayLaunchesTheHeroOnceTheFightWaitsForIt) {
     for (int frame = 0; frame < 1200 && runner->getAutoPlayer()->getLaunches() == 0; ++frame)
         runner->runFrames(1);
     EXPECT_EQ(runner->getAutoPlayer()->getLaunches(), 1);
-    EXPECT_FALSE(AutoPlayer::runningFight()->getWorldPlayPresenter()->isAiming());
+    EXPECT_FALSE(runningScreen<WorldPlayScene>()->getWorldPlayPresenter()->isAiming());
     EXPECT_TRUE(runner->finish());
 }
 
@@ -93,8 +85,8 @@ TEST_F(FightRunnerTest, AutoplayWithoutALevelPlaysTheFightTheGameLeadsTo) {
     for (int frame = 0; frame < 1500 && runner->getAutoPlayer()->getLaunches() == 0; ++frame)
         runner->runFrames(1);
     EXPECT_EQ(runner->getAutoPlayer()->getLaunches(), 1);
-    ASSERT_NE(AutoPlayer::runningFight(), nullptr);
-    EXPECT_EQ(AutoPlayer::runningFight()->getLevelId(), "loc1.tutorial");
+    ASSERT_NE(runningScreen<WorldPlayScene>(), nullptr);
+    EXPECT_EQ(runningScreen<WorldPlayScene>()->getLevelId(), "loc1.tutorial");
     EXPECT_TRUE(runner->finish());
 }
 

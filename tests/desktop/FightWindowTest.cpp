@@ -7,6 +7,7 @@
 #include "fight/screen/LosePopup2.h"
 #include "fight/screen/WinPopup2.h"
 #include "fight/screen/WorldPlayScene.h"
+#include "toolkit/RunningScreen.h"
 
 #include "engine/base/Random.h"
 #include "engine/scene/Scene.h"
@@ -32,7 +33,7 @@ protected:
         });
         ASSERT_TRUE(runner->start()) << err.str();
         runner->runFrames(1);
-        fight = AutoPlayer::runningFight();
+        fight = runningScreen<WorldPlayScene>();
         ASSERT_NE(fight, nullptr);
     }
 
@@ -64,7 +65,7 @@ TEST_F(FightWindowTest, AWholeLevelPlayedWithTheMouseEndsOnTheWinPopupWhoseButto
     ASSERT_EQ(mapArguments.size(), 1u);
     EXPECT_EQ(mapArguments[0], (std::map<std::string, std::string>{{"lvl_win_id", "loc1.level01"},
                                                                    {"lvl_coins", std::to_string(coins)}}));
-    EXPECT_EQ(AutoPlayer::runningFight(), nullptr) << "the map took the fight's place";
+    EXPECT_EQ(runningScreen<WorldPlayScene>(), nullptr) << "the map took the fight's place";
     EXPECT_TRUE(runner->finish());
 }
 

@@ -5,6 +5,7 @@
 #include "map/GameMapPresenter.h"
 #include "map/GameMapScene.h"
 #include "map/HeroUnit.h"
+#include "toolkit/RunningScreen.h"
 
 #include "resources/LevelState.h"
 #include "resources/PlayerProgressResource.h"
@@ -31,9 +32,7 @@ protected:
         line.noOptions = true;
         ASSERT_TRUE(makeRunner(line).start()) << err.str();
         runner->runFrames(2 * 60 + 5); // the splash leaves on its own after two seconds
-        engine::Scene* scene = director().getRunningScene();
-        ASSERT_FALSE(scene->getChildren().empty());
-        ASSERT_NE(dynamic_cast<GameMapScene*>(scene->getChildren().front()), nullptr);
+        ASSERT_NE(runningScreen<GameMapScene>(), nullptr);
     }
 
     static void push(const SDL_Event& event) {

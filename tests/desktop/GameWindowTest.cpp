@@ -5,6 +5,7 @@
 #include "host/desktop/DesktopPlatformBridge.h"
 #include "map/GameMapScene.h"
 #include "resources/PlayerProgressResource.h"
+#include "toolkit/RunningScreen.h"
 
 #include "engine/base/Random.h"
 #include "engine/scene/Scene.h"
@@ -23,18 +24,6 @@ namespace {
 // mouse event in SDL's own queue, handled by the window as the window system's would be.
 class GameWindowTest : public WindowFixture {
 protected:
-    // The screen of the running scene of type T, or none.
-    template <typename T>
-    static T* runningScreen() {
-        engine::Scene* scene = director().getRunningScene();
-        if (!scene)
-            return nullptr;
-        for (engine::Node* child : scene->getChildren())
-            if (auto* screen = dynamic_cast<T*>(child))
-                return screen;
-        return nullptr;
-    }
-
     // The screens reported to analytics, in order, each once per showing.
     std::vector<std::string> screensShown() const {
         std::vector<std::string> screens;
@@ -68,13 +57,13 @@ TEST_F(GameWindowTest, ANewPlayerTapsTheSplashWinsTheTutorialByMouseAndReachesTh
     SplashScene* splash = runningScreen<SplashScene>();
     ASSERT_NE(splash, nullptr) << "the game opens on its splash";
     click(centreOf(splash->getButton()));
-    const int splashFrames = framesUntil([] { return AutoPlayer::runningFight() != nullptr; }, 30);
+    const int splashFrames = framesUntil([] { return runningScreen<WorldPlayScene>() != nullptr; }, 30);
     ASSERT_LT(splashFrames, 30) << "the tap on the splash led nowhere";
     EXPECT_EQ(runningScreen<SplashScene>(), nullptr);
     EXPECT_EQ(director().getSceneCount(), 1u) << "the tutorial replaces the splash";
 
     // The tutorial, played with mouse drags to its win popup.
-    WorldPlayScene* fight = AutoPlayer::runningFight();
+    WorldPlayScene* fight = runningScreen<WorldPlayScene>();
     ASSERT_NE(fight, nullptr);
     const Played played = playUntilWon(*fight, 12000);
     ASSERT_TRUE(fight->getWinPopup()->isVisible()) << played.launches << " launches, " << played.retries
@@ -87,7 +76,7 @@ TEST_F(GameWindowTest, ANewPlayerTapsTheSplashWinsTheTutorialByMouseAndReachesTh
     click(centreOf(fight->getWinPopup()->getContinueButton()));
     ASSERT_LT(framesUntil([this] { return runningScreen<GameMapScene>() != nullptr; }, 30), 30)
         << "the win popup's button led nowhere";
-    EXPECT_EQ(AutoPlayer::runningFight(), nullptr);
+    EXPECT_EQ(runningScreen<WorldPlayScene>(), nullptr);
     EXPECT_EQ(director().getSceneCount(), 1u);
     runner->runFrames(30);
     GameMapScene* map = runningScreen<GameMapScene>();

@@ -10,6 +10,7 @@
 #include "resources/FileSystem.h"
 #include "resources/PlayerProgressResource.h"
 #include "resources/ResourcesPool.h"
+#include "toolkit/RunningScreen.h"
 
 #include "engine/base/Ref.h"
 #include "engine/files/FileUtils.h"
@@ -76,10 +77,7 @@ TEST(LongSessionTest, AHundredFightsKeepTheObjectsTheStackAndTheHeapFlat) {
     while (player.getFights().size() < static_cast<std::size_t>(kFights) && !player.isDone()) {
         ASSERT_EQ(runner.runFrames(1), 1);
         player.frame();
-        const auto* running = director->getRunningScene();
-        const auto* map = running && !running->getChildren().empty()
-                              ? dynamic_cast<const GameMapScene*>(running->getChildren().front())
-                              : nullptr;
+        const GameMapScene* map = runningScreen<GameMapScene>();
         // Measured back on the map, settled, with the next fight offered: the same moment of
         // every return.
         popupFrames = map && map->getFightPopup()->isVisible() ? popupFrames + 1 : 0;

@@ -5,6 +5,7 @@
 #include "map/GameMapScene.h"
 #include "map/HeroUnit.h"
 #include "map/UnitView.h"
+#include "toolkit/RunningScreen.h"
 
 #include "base/UniResourcesHelper.h"
 #include "engine/files/Image.h"
@@ -38,7 +39,7 @@ TEST_F(MapFramesTest, TheMapDrawsCentredOnTheHeroAtEveryProfile) {
         line.pngFile = frames.path() + profile.folder + ".png";
         ASSERT_TRUE(makeRunner(line).start()) << err.str();
         runner->runFrames(30);
-        auto* map = dynamic_cast<GameMapScene*>(director().getRunningScene()->getChildren().at(0));
+        auto* map = runningScreen<GameMapScene>();
         ASSERT_NE(map, nullptr);
         const GameMapPresenter& presenter = *map->getPresenter();
         ASSERT_NE(presenter.getHero(), nullptr);

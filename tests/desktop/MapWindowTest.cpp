@@ -9,6 +9,7 @@
 #include "map/HerosListPopup2.h"
 #include "map/PixelFactory.h"
 #include "map/UnitView.h"
+#include "toolkit/RunningScreen.h"
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -38,7 +39,7 @@ protected:
         line.map = true;
         ASSERT_TRUE(makeRunner(line).start()) << err.str();
         runner->runFrames(2);
-        map = dynamic_cast<GameMapScene*>(director().getRunningScene()->getChildren().at(0));
+        map = runningScreen<GameMapScene>();
         ASSERT_NE(map, nullptr);
     }
 

@@ -10,6 +10,7 @@
 #include "fight/screen/LosePopup2.h"
 #include "fight/screen/WinPopup2.h"
 #include "fight/screen/WorldPlayScene.h"
+#include "toolkit/RunningScreen.h"
 
 #include <sstream>
 
@@ -26,7 +27,7 @@ TEST_F(ReplayWindowTest, AFightRecordedInTheWindowPlaysBackHeadlessToTheSameHash
     line.recordFile = file;
     ASSERT_TRUE(makeRunner(line).start()) << err.str();
     runner->runFrames(1);
-    WorldPlayScene* fight = AutoPlayer::runningFight();
+    WorldPlayScene* fight = runningScreen<WorldPlayScene>();
     ASSERT_NE(fight, nullptr);
     WorldPlayPresenter* presenter = fight->getWorldPlayPresenter();
     const LowestEnemyAim aim(*presenter);

@@ -4,6 +4,7 @@
 #include "RunnerFixture.h"
 
 #include "fight/headless/LowestEnemyAim.h"
+#include "fight/play/LaunchGesture.h"
 #include "fight/play/WorldPlayPresenter.h"
 #include "fight/screen/LosePopup2.h"
 #include "fight/screen/WinPopup2.h"
@@ -62,20 +63,18 @@ protected:
         mouseButton(false, at);
     }
 
-    // A drag with the left button held that aims the hero at `angle`: down in the middle of the
+    // The launch drag aimed at `angle` with the left button held: down in the middle of the
     // window, four moves, up; a frame after each event.
     void dragToAim(float angle) {
         const engine::Size window = director().getWinSize();
-        const engine::Vec2 from{0.5f * window.width, 0.5f * window.height};
-        const engine::Vec2 to = AutoPlayer::dragEnd(from, angle);
-        mouseButton(true, from);
-        runner->runFrames(1);
-        for (int i = 1; i <= 4; ++i) {
-            mouseMotion(from + (to - from) * (static_cast<float>(i) / 4.0f));
+        for (const engine::GestureTouch& touch :
+             LaunchGesture::aimedAt({0.5f * window.width, 0.5f * window.height}, angle).touches) {
+            if (touch.phase == engine::TouchPhase::Moved)
+                mouseMotion(touch.location);
+            else
+                mouseButton(touch.phase == engine::TouchPhase::Began, touch.location);
             runner->runFrames(1);
         }
-        mouseButton(false, to);
-        runner->runFrames(1);
     }
 
     struct Played {

@@ -1,23 +1,22 @@
 #include "fight/headless/FightDriver.h"
 
 #include "fight/core/GameBody.h"
+#include "fight/play/LaunchGesture.h"
 
-#include "base/ScaledValue.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/events/Event.h"
-#include "engine/events/Touch.h"
+#include "engine/events/EventListener.h"
 #include "engine/files/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/EventDispatcher.h"
 #include "resources/FileSystem.h"
 #include "resources/PlayerProgressResource.h"
 #include "resources/ResourcesPool.h"
 
-#include <cmath>
 #include <limits>
 
 namespace {
-constexpr int kDragMoves = 4;
-// Twice the shortest drag that launches.
-constexpr float kDragLengthFactor = 2.0f;
+// After the listeners of any scene that runs meanwhile.
+constexpr int kListenerPriority = 1;
 } // namespace
 
 void FightDriver::useContent(const std::string& contentFolder, const std::string& writableFolder) {
@@ -49,9 +48,22 @@ FightDriver::FightDriver(int scale, int windowWidth, int windowHeight)
     engine::Vec2 o = origin();
     view_ = std::make_unique<HeadlessPlayView>(static_cast<float>(scale), o);
     // Whole pixels, as the fight screen places it.
-    presenter_ = std::make_unique<WorldPlayPresenter>(
-        view_.get(), scale, static_cast<int>(0.5f * static_cast<float>(windowWidth)),
-        static_cast<int>(0.5f * static_cast<float>(windowHeight)));
+    const FightGeometry geometry =
+        FightGeometry::centredIn({static_cast<float>(windowWidth), static_cast<float>(windowHeight)}, scale);
+    presenter_ =
+        std::make_unique<WorldPlayPresenter>(view_.get(), geometry.scale, geometry.originX, geometry.originY);
+    listener_.reset(engine::EventListenerTouchAllAtOnce::create());
+    // Each phase goes to the presenter's handler of it.
+    using Handler = void (WorldPlayPresenter::*)(const std::vector<engine::Touch*>&, engine::Event*);
+    const auto to = [presenter = presenter_.get()](Handler handler) {
+        return [presenter, handler](const std::vector<engine::Touch*>& touches, engine::Event* event) {
+            (presenter->*handler)(touches, event);
+        };
+    };
+    listener_->onTouchesBegan = to(&WorldPlayPresenter::onTouchesBegan);
+    listener_->onTouchesMoved = to(&WorldPlayPresenter::onTouchesMoved);
+    listener_->onTouchesEnded = to(&WorldPlayPresenter::onTouchesEnded);
+    listener_->onTouchesCancelled = to(&WorldPlayPresenter::onTouchesCancelled);
 }
 
 FightDriver::~FightDriver() {
@@ -69,7 +81,17 @@ void FightDriver::start(const std::string& locationId, const std::string& levelI
     engine::AutoreleasePool::getInstance().clear();
 }
 
+void FightDriver::deliverTouches() {
+    if (touches_.isEmpty())
+        return;
+    engine::EventDispatcher& dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    dispatcher.addEventListenerWithFixedPriority(listener_.get(), kListenerPriority);
+    touches_.deliverFrame(dispatcher);
+    dispatcher.removeEventListener(listener_.get());
+}
+
 void FightDriver::stepFrame() {
+    deliverTouches();
     presenter_->update(kFrameTime);
     engine::AutoreleasePool::getInstance().clear();
     ++frames_;
@@ -78,29 +100,13 @@ void FightDriver::stepFrame() {
 }
 
 bool FightDriver::launch(float angle) {
-    float minimum = scaledValue(WorldPlayPresenter::kMinDragLength);
-    float length = minimum * kDragLengthFactor;
-    engine::Vec2 from = origin();
-    // The aim is the start minus the finger: pull away from the direction of the shot.
-    engine::Vec2 to = from - engine::Vec2(std::cos(angle), std::sin(angle)) * length;
-
     // Only a gesture made while the turn waits for it can launch; the others reach no handler.
     const bool aiming = presenter_->isAiming();
-    engine::Event event(engine::Event::Type::Touch);
-    auto* touch = new engine::Touch(0, from);
-    std::vector<engine::Touch*> touches{touch};
-    presenter_->onTouchesBegan(touches, &event);
-    stepFrame();
-    for (int i = 1; i <= kDragMoves; ++i) {
-        touch->moveTo(from + (to - from) * (static_cast<float>(i) / kDragMoves));
-        presenter_->onTouchesMoved(touches, &event);
+    touches_.pushGesture(LaunchGesture::aimedAt(origin(), angle));
+    while (!touches_.isEmpty())
         stepFrame();
-    }
-    presenter_->onTouchesEnded(touches, &event);
-    touch->release();
-    const bool launched = aiming && !presenter_->isAiming();
-    stepFrame();
-    return launched;
+    // A hero launched is in flight for many frames, the one after the release among them.
+    return aiming && !presenter_->isAiming();
 }
 
 void FightDriver::restart() {

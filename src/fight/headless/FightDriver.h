@@ -1,19 +1,27 @@
 #pragma once
 
+#include "fight/core/FightGeometry.h"
 #include "fight/headless/HeadlessPlayView.h"
 #include "fight/play/WorldPlayPresenter.h"
 
+#include "base/UniResourcesHelper.h"
 #include "resources/LevelState.h"
+
+#include "engine/base/RefPtr.h"
+#include "engine/events/EventListener.h"
+#include "engine/scene/TouchQueue.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 
 // Plays a fight without a screen: loads a level from the content on the search paths, and
-// for each turn sends a real touch gesture (down, a drag, up) through the presenter's touch
-// handlers for the aim angle a policy gives, stepping frames of a fixed time in between,
-// until the level is won or lost or a frame limit is reached. A level that cannot be played
-// is not played at all: its result says why, naming the file at fault.
+// for each turn makes the launch drag (`LaunchGesture`) for the aim angle a policy gives,
+// stepping frames of a fixed time, until the level is won or lost or a frame limit is reached.
+// Its touches reach the presenter as a finger's do, through the director's event dispatcher
+// between frames: each frame first delivers the next frame of the driver's touch queue. A
+// level that cannot be played is not played at all: its result says why, naming the file at
+// fault.
 //
 //     FightDriver::useContent("tests/fixtures/fight/", tempFolder);
 //     FightDriver driver;
@@ -22,10 +30,13 @@
 class FightDriver {
 public:
     static constexpr float kFrameTime = 1.0f / 60.0f;
-    // The physics scale and window of a 1080 × 1920 screen at the largest profile.
-    static constexpr int kScale = 160;
+    // The window of a 1080 × 1920 screen at the largest profile, and its fight's physics scale.
     static constexpr int kWindowWidth = 1080;
     static constexpr int kWindowHeight = 1920;
+    static constexpr int kScale =
+        FightGeometry::forScreen({kWindowWidth, kWindowHeight},
+                                 static_cast<int>(UniResourcesHelper::kMaxDesignedWidth))
+            .scale;
 
     // NotPlayed: the level could not be played (see `notPlayedReason`); no frame was run.
     enum class Outcome { Won, Lost, Unfinished, NotPlayed };
@@ -68,11 +79,14 @@ public:
     // or more it also stops when that many launches were made in this call and the hero is
     // ready for the next (the result is then Unfinished).
     Result play(const AimPolicy& aim, int frameLimit, int turnLimit = -1);
-    // One frame: the presenter's update, then the end-of-frame release of actions.
+    // One frame: the touches queued for it through the director's dispatcher, the presenter's
+    // update, then the end-of-frame release of actions.
     void stepFrame();
-    // Down at the screen centre, four moves to the point `angle` points away from, up there;
-    // a frame after each event. True when this gesture launched the hero.
+    // The launch drag for `angle` from the screen centre, a frame after each event. True when
+    // this gesture launched the hero.
     bool launch(float angle);
+    // Touches for the frames to come, in scene coordinates; `stepFrame` delivers them.
+    engine::TouchQueue& touches() { return touches_; }
     // Called after every frame, for observers such as a determinism hash.
     void setFrameObserver(std::function<void()> observer) { observer_ = std::move(observer); }
 
@@ -82,11 +96,18 @@ public:
 
 private:
     engine::Vec2 origin() const;
+    // The next frame of queued touches, to this driver's presenter only.
+    void deliverTouches();
 
     int windowWidth_ = kWindowWidth;
     int windowHeight_ = kWindowHeight;
     std::unique_ptr<HeadlessPlayView> view_;
     std::unique_ptr<WorldPlayPresenter> presenter_;
     std::function<void()> observer_;
+    engine::TouchQueue touches_;
+    // Hands the dispatcher's touches to the presenter; registered only while this driver's
+    // touches go through, since several drivers may be alive at once. It comes after the
+    // listeners of a scene the director may be running meanwhile (none does in the tools).
+    engine::RefPtr<engine::EventListenerTouchAllAtOnce> listener_;
     int frames_ = 0;
 };

@@ -7,9 +7,9 @@
 
 #include "base/UniResourcesHelper.h"
 #include "engine/base/Random.h"
-#include "engine/events/Event.h"
 #include "engine/events/Touch.h"
 #include "engine/files/FileUtils.h"
+#include "engine/scene/TouchQueue.h"
 #include "resources/AtomicFile.h"
 #include "resources/ContentName.h"
 #include "resources/JsonText.h"
@@ -42,6 +42,20 @@ const std::pair<const char*, FightDriver::Outcome> kOutcomes[] = {
     {"lost", FightDriver::Outcome::Lost},
     {"unfinished", FightDriver::Outcome::Unfinished},
     {"not played", FightDriver::Outcome::NotPlayed}};
+
+engine::TouchPhase enginePhase(Phase phase) {
+    switch (phase) {
+    case Phase::Began:
+        return engine::TouchPhase::Began;
+    case Phase::Moved:
+        return engine::TouchPhase::Moved;
+    case Phase::Ended:
+        return engine::TouchPhase::Ended;
+    case Phase::Cancelled:
+        return engine::TouchPhase::Cancelled;
+    }
+    return engine::TouchPhase::Cancelled;
+}
 
 // The name a table gives the value; `fallback` for a value it lacks.
 template <class Value, std::size_t N>
@@ -345,7 +359,7 @@ FightReplay::Playback FightReplay::play() const {
     ReplayTouches feed(touches);
     HeadlessPlayView& view = driver.view();
     while (driver.getFrames() <= limit && view.wins.empty() && view.fails.empty()) {
-        feed.deliverDue(presenter);
+        feed.queueDue(presenter.getUpdates(), driver.touches());
         if (driver.getFrames() == limit)
             break;
         driver.stepFrame();
@@ -365,41 +379,14 @@ std::string FightReplay::describe(const End& e) {
            std::to_string(e.coins) + "; position hash " + hex(e.hash);
 }
 
-ReplayTouches::~ReplayTouches() {
-    for (auto& [id, touch] : down_)
-        if (touch)
-            touch->release();
-}
-
-void ReplayTouches::deliverDue(WorldBasePresenter& presenter) {
-    engine::Event event(engine::Event::Type::Touch);
-    while (next_ < touches_->size() && (*touches_)[next_].frame <= presenter.getUpdates()) {
+void ReplayTouches::queueDue(int updates, engine::TouchQueue& queue) {
+    std::vector<engine::QueuedTouch> due;
+    while (next_ < touches_->size() && (*touches_)[next_].frame <= updates) {
         const FightReplay::Touch& t = (*touches_)[next_++];
-        engine::Touch*& touch = down_[t.id];
-        if (!touch || t.phase == Phase::Began) {
-            if (touch)
-                touch->release();
-            touch = new engine::Touch(t.id, {t.x, t.y});
-        } else if (touch->getLocation() != engine::Vec2(t.x, t.y)) {
-            // A release where the finger already is moves nothing, as on a screen.
-            touch->moveTo({t.x, t.y});
-        }
-        const std::vector<engine::Touch*> list{touch};
-        switch (t.phase) {
-        case Phase::Began:
-            presenter.onTouchesBegan(list, &event);
-            break;
-        case Phase::Moved:
-            presenter.onTouchesMoved(list, &event);
-            break;
-        case Phase::Ended:
-            presenter.onTouchesEnded(list, &event);
-            break;
-        case Phase::Cancelled:
-            presenter.onTouchesCancelled(list, &event);
-            break;
-        }
+        due.push_back({enginePhase(t.phase), t.id, {t.x, t.y}});
     }
+    if (!due.empty())
+        queue.pushFrame(std::move(due));
 }
 
 FightRecorder::FightRecorder(WorldPlayPresenter& presenter, FightReplay& replay)

@@ -4,7 +4,6 @@
 #include "fight/play/WorldBasePresenter.h"
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,7 +11,7 @@
 class WorldPlayPresenter;
 
 namespace engine {
-class Touch;
+class TouchQueue;
 }
 
 // A fight's input, enough to play it again: the level, the hero and its level, the seed of the
@@ -97,22 +96,20 @@ struct FightReplay {
     Playback play() const;
 };
 
-// Hands a replay's touches to a presenter, each once the presenter has run the updates the touch
-// came after, as one finger per touch id, in the order recorded.
+// Queues a replay's touches for the frames they came before: each call queues, as one frame,
+// every touch the presenter had taken by its present update count that is not queued yet, so
+// the touches reach the presenter through the dispatcher before its next update, in the order
+// recorded, as they did while recording.
 class ReplayTouches {
 public:
     // Not owned; outlives this.
     explicit ReplayTouches(const std::vector<FightReplay::Touch>& touches) : touches_(&touches) {}
-    ~ReplayTouches();
-    ReplayTouches(const ReplayTouches&) = delete;
-    ReplayTouches& operator=(const ReplayTouches&) = delete;
 
-    // Every touch due by the presenter's present update that was not handed over yet.
-    void deliverDue(WorldBasePresenter& presenter);
+    // Queues the touches due by `updates` (the presenter's update count); nothing when none is.
+    void queueDue(int updates, engine::TouchQueue& queue);
 
 private:
     const std::vector<FightReplay::Touch>* touches_; // not owned
-    std::map<int, engine::Touch*> down_;             // one reference each
     std::size_t next_ = 0;
 };
 

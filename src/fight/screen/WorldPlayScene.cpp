@@ -72,8 +72,9 @@ WorldPlayScene* WorldPlayScene::create(engine::Size windowSize, int designedSize
 
 WorldPlayScene::WorldPlayScene(engine::Size windowSize, int designedSize, std::string locationId,
                                std::string levelId, MapSceneFactory toMap)
-    : windowSize_(windowSize), designedSize_(designedSize), locationId_(std::move(locationId)),
-      levelId_(std::move(levelId)), toMap_(std::move(toMap)) {}
+    : windowSize_(windowSize), geometry_(FightGeometry::forScreen(windowSize, designedSize)),
+      locationId_(std::move(locationId)), levelId_(std::move(levelId)), toMap_(std::move(toMap)),
+      fit_(ArenaFit::forWindow(windowSize, designedSize)) {}
 
 WorldPlayScene::~WorldPlayScene() {
     FightEffects::remove(hitEffects_.get());
@@ -106,8 +107,7 @@ bool WorldPlayScene::init() {
     createFightArrow();
     createBarrelShadow();
     createTutorialFinger();
-    BaseSprite::setSizes(designedSize_ / 20, static_cast<int>(0.5f * windowSize_.width),
-                         static_cast<int>(0.5f * windowSize_.height));
+    BaseSprite::setSizes(geometry_.scale, geometry_.originX, geometry_.originY);
     if (ResourcesPool::getInstance().getResource<GameConfResource>(ResourcesPool::kGameConf, "").effects) {
         hitEffects_ = std::make_unique<HitEffects>(*this);
         FightEffects::install(hitEffects_.get());
@@ -119,7 +119,6 @@ bool WorldPlayScene::init() {
 }
 
 void WorldPlayScene::fitArena() {
-    fit_ = ArenaFit::forWindow(windowSize_, designedSize_);
     // The popups' layer stays the window's: its shade covers the window whatever the arena's size.
     for (const char* name : {kBackLayer, kGameLayer, kFrontLayer, kDebugLayer})
         if (engine::Node* layer = getLayer(name)) {
@@ -248,9 +247,8 @@ void WorldPlayScene::showShade() {
 }
 
 void WorldPlayScene::createPresenter() {
-    presenter_ = std::make_unique<WorldPlayPresenter>(this, designedSize_ / 20,
-                                                      static_cast<int>(0.5f * windowSize_.width),
-                                                      static_cast<int>(0.5f * windowSize_.height));
+    presenter_ =
+        std::make_unique<WorldPlayPresenter>(this, geometry_.scale, geometry_.originX, geometry_.originY);
     presenter_->setMapSceneFactory(toMap_);
     presenter_->startLevel(locationId_, levelId_);
     touchHandler_ = presenter_.get();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fight/core/APlayView.h"
+#include "fight/core/FightGeometry.h"
 #include "fight/core/HudList.h"
 #include "fight/core/MapSceneFactory.h"
 #include "fight/screen/ArenaFit.h"
@@ -105,6 +106,8 @@ public:
     // The presenter; none while it is being destroyed.
     APlayPresenter* getPresenter() const;
     WorldPlayPresenter* getWorldPlayPresenter() const { return presenter_.get(); }
+    // Where the physics world lies on this screen, as its sprites and presenter have it.
+    const FightGeometry& getGeometry() const { return geometry_; }
     const std::string& getLocationId() const { return locationId_; }
     const std::string& getLevelId() const { return levelId_; }
     bool isPaused() const { return paused_; }
@@ -138,7 +141,7 @@ protected:
 private:
     // The back key runs the presenter's back.
     void handleBack();
-    // Scales the arena's layers so that the arena fills the window.
+    // Scales and places the arena's layers by the fit, so that the arena fills the window.
     void fitArena();
     void createBackShadow();
     void createPauseBtn();
@@ -158,7 +161,7 @@ private:
     void showShade();
 
     engine::Size windowSize_;
-    int designedSize_;
+    FightGeometry geometry_;
     std::string locationId_;
     std::string levelId_;
     MapSceneFactory toMap_;

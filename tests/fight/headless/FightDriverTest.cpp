@@ -3,11 +3,16 @@
 #include "fight/core/GameBody.h"
 #include "fight/headless/FightDriver.h"
 #include "fight/headless/PositionHash.h"
+#include "fight/play/LaunchGesture.h"
 #include "fight/play/WorldPlayPresenter.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Random.h"
 #include "engine/base/Ref.h"
+#include "engine/events/EventListener.h"
+#include "engine/events/Touch.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/EventDispatcher.h"
 #include "resources/PlayerProgressResource.h"
 
 #include <cmath>
@@ -212,6 +217,15 @@ struct ScriptRun {
     std::vector<std::uint64_t> frameHashes;
 };
 
+// The golden figures of the script below: they pin the fight itself, not only its
+// repeatability. They change whenever the physics, the timing or the rules of a fight change.
+// When that change is meant, check the new outcome makes sense and copy the figures printed by
+// the failure of `SameSeedAndScriptGiveTheSameFightFrameByFrame` into these four constants.
+constexpr std::size_t kScriptFrames = 1672;
+constexpr int kScriptTurns = 9;
+constexpr int kScriptCoins = 1;
+constexpr std::uint64_t kScriptHash = 0x9669cb886e757808ull;
+
 // A fight with creatures that idle at random, coins, and aims that change every turn.
 ScriptRun playScript() {
     engine::Random::seed(20261222);
@@ -241,21 +255,42 @@ TEST_F(FightDriverTest, SameSeedAndScriptGiveTheSameFightFrameByFrame) {
     for (std::size_t i = 0; i < first.frameHashes.size(); ++i)
         ASSERT_EQ(first.frameHashes[i], second.frameHashes[i]) << "the runs part at frame " << i;
 
-    // The golden figure of this script: it pins the fight itself, not only its repeatability.
-    // It changes whenever the physics, the timing or the rules of a fight change. When that
-    // change is meant, check the new outcome makes sense and copy the figures printed by the
-    // failure below into these four constants.
-    constexpr std::size_t kFrames = 1672;
-    constexpr int kTurns = 9;
-    constexpr int kCoins = 1;
-    constexpr std::uint64_t kHash = 0x9669cb886e757808ull;
     char actual[160];
     std::snprintf(actual, sizeof actual, "now: frames %zu, turns %d, coins %d, hash 0x%016llx",
                   first.frameHashes.size(), first.result.turns, first.result.coins,
                   static_cast<unsigned long long>(first.frameHashes.back()));
     EXPECT_EQ(first.result.outcome, FightDriver::Outcome::Won) << actual;
-    EXPECT_EQ(first.frameHashes.size(), kFrames) << actual;
-    EXPECT_EQ(first.result.turns, kTurns) << actual;
-    EXPECT_EQ(first.result.coins, kCoins) << actual;
-    EXPECT_EQ(first.frameHashes.back(), kHash) << actual;
+    EXPECT_EQ(first.frameHashes.size(), kScriptFrames) << actual;
+    EXPECT_EQ(first.result.turns, kScriptTurns) << actual;
+    EXPECT_EQ(first.result.coins, kScriptCoins) << actual;
+    EXPECT_EQ(first.frameHashes.back(), kScriptHash) << actual;
+}
+
+// The driver's launches are the launch gesture, delivered through the director's dispatcher
+// one event a frame, as a finger's: a listener of the director's sees each of them, and the
+// fight they make is the pinned one.
+TEST_F(FightDriverTest, TheLaunchesGoThroughTheDirectorsDispatcher) {
+    std::vector<engine::TouchPhase> phases;
+    auto* listener = engine::EventListenerTouchAllAtOnce::create();
+    const auto note = [&phases](engine::TouchPhase phase) {
+        return
+            [&phases, phase](const std::vector<engine::Touch*>&, engine::Event*) { phases.push_back(phase); };
+    };
+    listener->onTouchesBegan = note(engine::TouchPhase::Began);
+    listener->onTouchesMoved = note(engine::TouchPhase::Moved);
+    listener->onTouchesEnded = note(engine::TouchPhase::Ended);
+    engine::EventDispatcher& dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    dispatcher.addEventListenerWithFixedPriority(listener, -1);
+    const ScriptRun run = playScript();
+    dispatcher.removeEventListener(listener);
+
+    EXPECT_EQ(run.frameHashes.size(), kScriptFrames);
+    EXPECT_EQ(run.frameHashes.back(), kScriptHash);
+    const engine::Gesture gesture = LaunchGesture::aimedAt({540.0f, 960.0f}, 1.2f);
+    std::vector<engine::TouchPhase> expected;
+    for (int turn = 0; turn < run.result.turns; ++turn)
+        for (const engine::GestureTouch& touch : gesture.touches)
+            expected.push_back(touch.phase);
+    EXPECT_EQ(phases, expected) << "one launch gesture a turn";
+    EXPECT_EQ(dispatcher.activeTouchCount(), 0u) << "every drag was released";
 }

@@ -1,8 +1,11 @@
 #include "fight/headless/FightReplay.h"
 
+#include "engine/scene/TouchQueue.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -73,6 +76,31 @@ TEST(FightReplayTest, AReplayWithABadPartIsRefusedSayingWhichPart) {
         std::string error;
         EXPECT_FALSE(FightReplay::parse(c.text, "fight.json", error)) << c.name;
         EXPECT_EQ(error.rfind(c.said, 0), 0u) << c.name << ": " << error;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A replay's touches are queued a frame at a time: those due by an update count together, once.
+TEST(ReplayTouchesTest, TheTouchesDueByAnUpdateAreQueuedTogetherOnce) {
+    const std::vector<FightReplay::Touch> touches{{0, Phase::Began, 0, 1.0f, 2.0f},
+                                                  {0, Phase::Moved, 0, 1.0f, 3.0f},
+                                                  {2, Phase::Moved, 0, 1.0f, 4.0f},
+                                                  {5, Phase::Ended, 0, 1.0f, 4.0f},
+                                                  {5, Phase::Cancelled, 1, 9.0f, 9.0f}};
+    ReplayTouches feed(touches);
+    engine::TouchQueue queue;
+    struct Step {
+        int updates;
+        std::size_t framesQueued;
+    };
+    // Updates 0: the first two; 1: none; 3 (2 passed by): the third; 3 again: none; 9: the rest.
+    const Step steps[] = {{0, 1}, {1, 1}, {3, 2}, {3, 2}, {9, 3}};
+    for (const Step& step : steps) {
+        feed.queueDue(step.updates, queue);
+        EXPECT_EQ(queue.getFrameCount(), step.framesQueued) << "after update " << step.updates;
     }
 }
 
