@@ -17,6 +17,7 @@
 #include "fight/sprites/B2BaseSprite.h"
 #include "toolkit/RunningScreen.h"
 
+#include "base/ScaledValue.h"
 #include "engine/base/Random.h"
 #include "engine/base/RefPtr.h"
 #include "engine/ui/ImageView.h"
@@ -55,9 +56,10 @@ protected:
     }
 
     // Starts loc1.level01 playing itself offscreen, recorded into `record`.
-    WorldPlayScene* start(const std::string& content, const std::string& record) {
+    WorldPlayScene* start(const std::string& content, const std::string& record,
+                          engine::Size window = CommandLine::kDefaultSize) {
         engine::Random::seed(5489u);
-        CommandLine line = commandLine(Mode::Png);
+        CommandLine line = commandLine(Mode::Png, "", window);
         line.level = "loc1.level01";
         line.autoplay = true;
         line.contentFolder = content;
@@ -176,6 +178,35 @@ TEST_F(FightEffectsTest, FlyingCoinsLandInTheTopBarWhichCountsUpToTheFightsCoins
             ++panels;
     EXPECT_EQ(panels, 1);
     EXPECT_EQ(fight->getBackShadow()->getOpacity(), WorldPlayScene::kLightShadowOpacity);
+}
+
+// The popups' panel stays inside the smallest window with a margin, at the arena's scale.
+TEST_F(FightEffectsTest, TheWinPopupsPanelKeepsItsMarginsInTheSmallestWindow) {
+    for (const engine::Size window : {engine::Size{320.0f, 480.0f}}) {
+        SCOPED_TRACE(window.width);
+        WorldPlayScene* fight = start("", copy.path() + "small.json", window);
+        ASSERT_NE(fight, nullptr) << err.str();
+        playToTheEnd(fight);
+        runner->runFrames(60);
+        engine::ImageView* panel = nullptr;
+        for (engine::Node* child : fight->getWinPopup()->getChildren())
+            if (auto* image = dynamic_cast<engine::ImageView*>(child);
+                image && image->getFileName() == WorldPlayScene::kPopupPanelImage)
+                panel = image;
+        ASSERT_NE(panel, nullptr);
+        const engine::AffineTransform toWindow = panel->getNodeToWorldTransform();
+        const engine::Vec2 low = toWindow.apply({0.0f, 0.0f});
+        const engine::Vec2 high = toWindow.apply(panel->getContentSize().toVec2());
+        const float margin = 0.02f * window.width;
+        EXPECT_GE(low.x, margin);
+        EXPECT_LE(high.x, window.width - margin);
+        EXPECT_GE(low.y, 0.0f);
+        EXPECT_LE(high.y, window.height);
+        EXPECT_NEAR(high.x - low.x, scaledValue(WorldPlayScene::kPanelWidth) * fight->getArenaFit().scale, 1.0f)
+            << "as large as the arena";
+        ASSERT_TRUE(runner->finish()) << err.str();
+        runner.reset();
+    }
 }
 
 TEST_F(FightEffectsTest, SwitchedOffTheSameFightEndsTheSameWayWithTheSameHash) {

@@ -26,6 +26,7 @@
 
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/MoveBy.h"
+#include "engine/base/RefPtr.h"
 #include "engine/events/EventListener.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EventDispatcher.h"
@@ -36,6 +37,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <numbers>
 
 namespace {
@@ -229,10 +231,25 @@ void WorldPlayScene::createTopBar() {
 void WorldPlayScene::dressPopups() {
     backShadow_->setColor({27, 47, 82});
     backShadow_->setOpacity(kLightShadowOpacity);
+    // The popups grow with the arena, and shrink to keep their margins in a small window.
+    const float panelWidth = scaledValue(kPanelWidth), panelHeight = scaledValue(kPanelHeight);
+    const float scale = std::min({fit_.scale, kPanelRoom * windowSize_.width / panelWidth,
+                                  kPanelRoom * windowSize_.height / panelHeight});
     for (SimplePopup* popup : std::initializer_list<SimplePopup*>{losePopup_, winPopup_, pausePopup_}) {
         engine::ImageView* panel = createScreenPicture(kPopupPanelImage);
         panel->setLocalZOrder(-1);
         popup->addChild(panel);
+        if (std::abs(scale - 1.0f) < 1e-4f)
+            continue;
+        // A holder at the shade's centre carries the scale, since the popup's pop-in sets its own.
+        engine::RefPtr<SimplePopup> keep(popup);
+        popup->removeFromParent();
+        engine::Node* holder = engine::Node::create();
+        holder->setPosition(0.5f * windowSize_.width, 0.5f * windowSize_.height);
+        holder->setScale(scale);
+        backShadow_->addChild(holder);
+        popup->setPosition(0.0f, 0.0f);
+        holder->addChild(popup);
     }
 }
 

@@ -69,6 +69,10 @@ public:
     static constexpr const char* kLoseImage = "ui/lose_picture.png";
     static constexpr std::uint8_t kLightShadowOpacity = 150;
     static constexpr float kShadowFadeTime = 0.25f;
+    // The panel's size in design units, and the share of the window it may take at most.
+    static constexpr float kPanelWidth = 2900.0f;
+    static constexpr float kPanelHeight = 3960.0f;
+    static constexpr float kPanelRoom = 0.94f;
 
     // An engine scene holding a fight screen of the window's size for the level. Leaving the
     // fight for the map goes through `toMap`; without one it changes no screen.
