@@ -9,6 +9,8 @@ public:
     virtual ~AFightEffects() = default;
     // A creature took `points` of damage (negative); `defeated` when no health is left.
     virtual void creatureHit(GameBody* body, int points, bool defeated) = 0;
+    // The hero has reached its finish line and is about to be put onto it.
+    virtual void heroLanding(GameBody* hero) = 0;
 };
 
 // The effects of the fight on screen, if any: the fight screen installs its own when the game's

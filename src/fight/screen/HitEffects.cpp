@@ -68,6 +68,11 @@ void HitEffects::creatureHit(GameBody* body, int, bool defeated) {
         shake();
 }
 
+void HitEffects::heroLanding(GameBody* hero) {
+    if (B2BaseSprite* sprite = spriteOf(hero))
+        sprite->easeNextMove();
+}
+
 void HitEffects::flash(GameBody* body) {
     B2BaseSprite* sprite = spriteOf(body);
     engine::ImageView* glow = createScreenPicture(kFlashImage);

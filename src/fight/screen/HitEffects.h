@@ -27,6 +27,8 @@ public:
     explicit HitEffects(WorldPlayScene& screen) : screen_(screen) {}
 
     void creatureHit(GameBody* body, int points, bool defeated) override;
+    // The hero's picture glides onto its line instead of jumping there.
+    void heroLanding(GameBody* hero) override;
     // Once a frame: a new aim starts a new count of hits.
     void update();
 

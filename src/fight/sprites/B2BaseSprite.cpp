@@ -100,7 +100,14 @@ void B2BaseSprite::setPosition(const b2Vec2& position, float angle) {
     const engine::Vec2 screen = CoorsUtils::getScreenCoorsFromBox2D(
         position, angle, static_cast<float>(PTM_RATIO), static_cast<float>(X_OFFSET),
         static_cast<float>(Y_OFFSET), getAnchorPointInPoints(), true);
-    engine::Node::setPosition(screen);
+    if (easeNext_) {
+        easeNext_ = false;
+        easeOffset_ = engine::Node::getPosition() - screen;
+    }
+    engine::Node::setPosition(screen + easeOffset_);
+    easeOffset_ *= kEaseKeep;
+    if (easeOffset_.length() < 0.5f)
+        easeOffset_ = engine::Vec2::ZERO;
     setLocalZOrder(static_cast<int>(400.0f + position.y * -4.0f));
 }
 

@@ -56,6 +56,14 @@ public:
     // Hides the floating points; the bodies hide their own parts.
     void hideAll() override;
 
+    // The next move of the picture is eased in from where it stands instead of a jump: the
+    // picture keeps the difference and gives up a share of it each frame (a view effect;
+    // the body is where it is at once).
+    void easeNextMove() { easeNext_ = true; }
+    engine::Vec2 getEaseOffset() const { return easeOffset_; }
+    // The share of the difference kept from one move to the next.
+    static constexpr float kEaseKeep = 0.7f;
+
     engine::Text* getPointsLabel() const { return pointsLabel_; }
     engine::Text* getHpLabel() const { return hpLabel_; }
     const std::array<engine::ImageView*, 4>& getDrops() const { return drops_; }
@@ -67,6 +75,8 @@ private:
     BaseAction* popPoints(engine::Text* label);
 
     // Children of the sprite, made hidden.
+    bool easeNext_ = false;
+    engine::Vec2 easeOffset_;
     engine::Text* pointsLabel_ = nullptr;
     engine::Text* hpLabel_ = nullptr;
     std::array<engine::ImageView*, 4> drops_{};

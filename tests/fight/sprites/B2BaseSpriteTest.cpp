@@ -237,6 +237,7 @@ namespace {
 // A stand-in for the fight screen's effects: present, so the view's effects are on.
 struct CountingEffects : AFightEffects {
     void creatureHit(GameBody*, int, bool) override { ++hits; }
+    void heroLanding(GameBody*) override {}
     int hits = 0;
 };
 
@@ -291,6 +292,36 @@ TEST_F(PoppingPointsTest, LabelsOutlineFollowsTheProfileInThePalettesColours) {
             EXPECT_EQ(label->getOutlineSize(), outline) << designed;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// An eased move: the picture starts where it stood and closes on the body a share a frame,
+// reaching it within a few frames; later moves follow the body at once.
+TEST_F(PoppingPointsTest, AnEasedMoveGlidesOntoTheBodyInAFewFrames) {
+    B2BaseSprite* s = sprite();
+    s->setPosition(b2Vec2(0.0f, 0.0f), 0.0f);
+    const engine::Vec2 from = s->getPosition();
+    s->easeNextMove();
+    s->setPosition(b2Vec2(0.0f, 0.5f), 0.0f);
+    EXPECT_EQ(s->getPosition(), from) << "no jump";
+    const float ratio = static_cast<float>(BaseSprite::PTM_RATIO);
+    const engine::Vec2 to = from + engine::Vec2(0.0f, 0.5f * ratio);
+    float last = (to - from).length();
+    int frames = 1;
+    while (s->getPosition() != to && frames < 60) {
+        s->setPosition(b2Vec2(0.0f, 0.5f), 0.0f);
+        const float left = (to - s->getPosition()).length();
+        EXPECT_LT(left, last);
+        last = left;
+        ++frames;
+    }
+    EXPECT_EQ(s->getPosition(), to);
+    EXPECT_LT(frames, 20);
+    s->setPosition(b2Vec2(1.0f, 0.5f), 0.0f);
+    EXPECT_FLOAT_EQ(s->getPosition().x, to.x + ratio);
 }
 
 } // namespace
