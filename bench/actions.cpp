@@ -16,6 +16,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 
+#include "Instructions.h"
 #include "Median.h"
 
 #include <benchmark/benchmark.h>
@@ -205,7 +206,7 @@ engine::RefPtr<BaseAction> buildTree(const Workload& w) {
             groups.push_back(InfinitySpawnAnd::create(children));
     }
     engine::RefPtr<BaseAction> root = InfinitySpawnAnd::create(groups);
-    engine::AutoreleasePool::getInstance().clear();
+    engine::AutoreleasePool::getInstance().drain();
     return root;
 }
 
@@ -243,28 +244,42 @@ double seconds(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double>(to - from).count();
 }
 
-// One timed run of the tree from a fresh start, in seconds; its allocations are counted.
-double runTree(Workload& w) {
+// One timed run of the tree from a fresh start, in seconds; its allocations are counted, and
+// with `instructions` its instructions too (under callgrind).
+double runTree(Workload& w, std::uint64_t* instructions = nullptr) {
     w.rewind();
     engine::RefPtr<BaseAction> root = buildTree(w);
     const std::size_t pooled = ActionPool::blocksHandedOut();
     const auto start = Clock::now();
     gCountAllocations = true;
-    for (int f = 0; f < kFrames; ++f)
-        root->step(kDt);
+    const auto frames = [&] {
+        for (int f = 0; f < kFrames; ++f)
+            root->step(kDt);
+    };
+    if (instructions)
+        *instructions = bench::instructions(frames);
+    else
+        frames();
     gCountAllocations = false;
     const auto end = Clock::now();
     gAllocations += ActionPool::blocksHandedOut() - pooled;
     return seconds(start, end);
 }
 
-// One timed run of the plain loop from a fresh start, in seconds.
-double runLoop(Workload& w) {
+// One timed run of the plain loop from a fresh start, in seconds; with `instructions`, its
+// instructions too.
+double runLoop(Workload& w, std::uint64_t* instructions = nullptr) {
     w.rewind();
     PlainLoop loop(w);
     const auto start = Clock::now();
-    for (int f = 0; f < kFrames; ++f)
-        loop.frame(kDt);
+    const auto frames = [&] {
+        for (int f = 0; f < kFrames; ++f)
+            loop.frame(kDt);
+    };
+    if (instructions)
+        *instructions = bench::instructions(frames);
+    else
+        frames();
     return seconds(start, Clock::now());
 }
 
@@ -308,6 +323,17 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&count, args.data());
     if (!sameCalls())
         return 1;
+    if (bench::countingInstructions()) {
+        Workload& w = workload();
+        std::uint64_t tree = 0, loop = 0;
+        runTree(w, &tree);
+        runLoop(w, &loop);
+        std::printf("actions tree: instructions of %d frames: tree %.2f M, plain loop %.2f M\n", kFrames,
+                    static_cast<double>(tree) / 1e6, static_cast<double>(loop) / 1e6);
+        std::printf("actions: ratio %.2f (bar <= 1.5)\n",
+                    static_cast<double>(tree) / static_cast<double>(loop ? loop : 1));
+        return 0;
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
@@ -330,6 +356,7 @@ int main(int argc, char** argv) {
     std::printf("actions tree: %d paired runs of %d frames, median %.1f us, plain loop %.1f us\n", kPairs,
                 kFrames, bench::median(tree), bench::median(loop));
     std::printf("actions tree: allocations while stepping (all runs): %zu\n", gAllocations);
-    std::printf("actions: ratio %.2f (bar <= 1.5)\n", bench::median(ratios));
-    return 0;
+    std::printf("actions: wall time ratio %.2f (for information, the bar holds the instructions)\n",
+                bench::median(ratios));
+    return bench::rerunCountingInstructions("actions", argc, argv);
 }

@@ -1,19 +1,21 @@
 // One headless fight frame of the 30-body arena while the hero flies, against a bare Box2D
-// world holding copies of the same bodies stepped in the same sub-steps, measured in the
-// same run so the ratio holds on a noisy machine.
+// world holding copies of the same bodies stepped in the same sub-steps and given the same
+// collision-mask changes at the same frames (so it flies the same path). The ratio is counted
+// in instructions under callgrind; wall times are printed beside it.
+#include "app/GameSession.h"
 #include "fight/core/GameBody.h"
 #include "fight/headless/FightDriver.h"
 #include "fight/play/WorldPlayPresenter.h"
 
 #include "engine/base/Random.h"
 
+#include "Instructions.h"
 #include "Median.h"
+#include "support/BareWorld.h"
 
 #include <benchmark/benchmark.h>
-#include <box2d/b2_body.h>
-#include <box2d/b2_fixture.h>
-#include <box2d/b2_world.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -35,11 +37,9 @@ constexpr int kSetupFrameLimit = 2000;
 constexpr int kMinFlightFrames = 120;
 constexpr int kMinHits = 5;
 constexpr int kFlightFrameLimit = 2000;
-// The fight's physics sub-step and iterations.
-constexpr float kMaxStep = 0.01f;
-constexpr int kVelocityIterations = 8;
-constexpr int kPositionIterations = 1;
-constexpr int kSamples = 41;
+constexpr int kSamples = 21;
+
+using testkit::BareWorld;
 
 using Clock = std::chrono::steady_clock;
 
@@ -51,67 +51,6 @@ std::size_t bodyCount(WorldPlayPresenter& p) {
 GameBody* hero(WorldPlayPresenter& p) {
     return p.getPlayers().empty() ? nullptr : *p.getPlayers().begin();
 }
-
-// A Box2D world with nothing of the game: copies of another world's bodies (type, place,
-// velocity, sleep state, fixtures with their shapes, filters and materials), no listener.
-class BareWorld {
-public:
-    explicit BareWorld(const b2World& source) : world_(source.GetGravity()) {
-        world_.SetAllowSleeping(source.GetAllowSleeping());
-        world_.SetContinuousPhysics(source.GetContinuousPhysics());
-        // Box2D lists the newest body first; copy in creation order so contacts are made alike.
-        std::vector<const b2Body*> bodies;
-        for (const b2Body* b = source.GetBodyList(); b; b = b->GetNext())
-            bodies.push_back(b);
-        for (auto it = bodies.rbegin(); it != bodies.rend(); ++it)
-            copy(**it);
-    }
-
-    // One frame the way the fight steps it: sub-steps of at most kMaxStep, then the rest.
-    // Kept out of line so a profiler can tell it from the fight's frames.
-    [[gnu::noinline]] void frame(float dt) {
-        float remaining = dt;
-        while (remaining - kMaxStep > 0.0f) {
-            world_.Step(kMaxStep, kVelocityIterations, kPositionIterations);
-            remaining -= kMaxStep;
-        }
-        world_.Step(remaining, kVelocityIterations, kPositionIterations);
-    }
-
-    int getBodyCount() const { return world_.GetBodyCount(); }
-
-private:
-    void copy(const b2Body& from) {
-        b2BodyDef def;
-        def.type = from.GetType();
-        def.position = from.GetPosition();
-        def.angle = from.GetAngle();
-        def.linearVelocity = from.GetLinearVelocity();
-        def.angularVelocity = from.GetAngularVelocity();
-        def.linearDamping = from.GetLinearDamping();
-        def.angularDamping = from.GetAngularDamping();
-        def.allowSleep = from.IsSleepingAllowed();
-        def.awake = from.IsAwake();
-        def.fixedRotation = from.IsFixedRotation();
-        def.bullet = from.IsBullet();
-        def.enabled = from.IsEnabled();
-        def.gravityScale = from.GetGravityScale();
-        b2Body* body = world_.CreateBody(&def);
-        for (const b2Fixture* f = from.GetFixtureList(); f; f = f->GetNext()) {
-            b2FixtureDef fixture;
-            fixture.shape = f->GetShape();
-            fixture.density = f->GetDensity();
-            fixture.friction = f->GetFriction();
-            fixture.restitution = f->GetRestitution();
-            fixture.restitutionThreshold = f->GetRestitutionThreshold();
-            fixture.isSensor = f->IsSensor();
-            fixture.filter = f->GetFilterData();
-            body->CreateFixture(&fixture);
-        }
-    }
-
-    b2World world_;
-};
 
 // A fresh arena fight, just after the hero's launch, and a bare copy of its physics.
 struct Flight {
@@ -145,17 +84,34 @@ struct Sample {
     double bareSeconds = 0.0;
 };
 
+// The collision masks the fight changes after each frame of the flight, found by the check
+// flight and given to the bare world after the same frames of every measured one.
+std::vector<BareWorld::FilterChanges> gMaskScript;
+
+int flyFight(Flight& flight) {
+    int frames = 0;
+    while (flight.flying() && frames < kFlightFrameLimit) {
+        flight.driver->stepFrame();
+        ++frames;
+    }
+    return frames;
+}
+
+void flyBare(Flight& flight, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        flight.bare->frame(FightDriver::kFrameTime);
+        if (static_cast<std::size_t>(i) < gMaskScript.size())
+            flight.bare->apply(gMaskScript[static_cast<std::size_t>(i)]);
+    }
+}
+
 // Times the fight's frames until the hero lands, then as many frames of the bare world.
 Sample measure(Flight& flight) {
     Sample s;
     auto start = Clock::now();
-    while (flight.flying() && s.frames < kFlightFrameLimit) {
-        flight.driver->stepFrame();
-        ++s.frames;
-    }
+    s.frames = flyFight(flight);
     auto middle = Clock::now();
-    for (int i = 0; i < s.frames; ++i)
-        flight.bare->frame(FightDriver::kFrameTime);
+    flyBare(flight, s.frames);
     auto end = Clock::now();
     s.fightSeconds = std::chrono::duration<double>(middle - start).count();
     s.bareSeconds = std::chrono::duration<double>(end - middle).count();
@@ -181,10 +137,15 @@ struct Content {
     Content() {
         writable = std::filesystem::temp_directory_path() / ("bench-fight-" + std::to_string(::getpid()));
         std::filesystem::create_directories(writable);
-        FightDriver::useContent(std::string(BOUNCE_FIXTURES_DIR) + "/arena_30", writable.string() + "/");
+        session = std::make_unique<GameSession>(
+            GameSession::onContent(std::string(BOUNCE_FIXTURES_DIR) + "/arena_30", writable.string() + "/"));
     }
-    ~Content() { std::filesystem::remove_all(writable); }
+    ~Content() {
+        session.reset();
+        std::filesystem::remove_all(writable);
+    }
     std::filesystem::path writable;
+    std::unique_ptr<GameSession> session;
 };
 
 } // namespace
@@ -204,16 +165,53 @@ int main(int argc, char** argv) {
                         check.bare->getBodyCount());
             return 1;
         }
-        Sample s = measure(check);
+        // Lockstep: the fight's frame, the bare world's, then the masks the fight changed; the
+        // two heroes must not part.
+        WorldPlayPresenter& p = check.driver->presenter();
+        const auto order = BareWorld::inCreationOrder(*p.getWorld());
+        const std::size_t heroIndex = static_cast<std::size_t>(
+            std::find(order.begin(), order.end(), hero(p)->getPhysicsBody()) - order.begin());
+        int frames = 0;
+        int apart = 0;
+        while (check.flying() && frames < kFlightFrameLimit) {
+            check.driver->stepFrame();
+            check.bare->frame(FightDriver::kFrameTime);
+            gMaskScript.push_back(check.bare->mirrorFilters(*p.getWorld()));
+            ++frames;
+            // The frame the hero lands on, the fight stops it itself.
+            const b2Vec2 a = check.bare->body(heroIndex).GetPosition();
+            const b2Vec2 b = hero(p)->getPhysicsBody()->GetPosition();
+            if (apart == 0 && check.flying() && (a.x != b.x || a.y != b.y))
+                apart = frames;
+        }
         for (GameBody* body : check.driver->presenter().getCreatures())
             if (body->getHealthPoints() < body->getMaxHealthPoints())
                 ++hits;
-        if (s.frames < kMinFlightFrames || hits < kMinHits) {
+        if (frames < kMinFlightFrames || hits < kMinHits || apart != 0) {
             std::printf(
-                "fight: the flight lasts %d frames and hurts %d creatures (expected at least %d and %d)\n",
-                s.frames, hits, kMinFlightFrames, kMinHits);
+                "fight: the flight lasts %d frames and hurts %d creatures (expected at least %d and %d); "
+                "the bare hero leaves the path at frame %d (0: never)\n",
+                frames, hits, kMinFlightFrames, kMinHits, apart);
             return 1;
         }
+    }
+    if (bench::countingInstructions()) {
+        Flight flight;
+        int frames = 0;
+        const std::uint64_t fight = bench::instructions([&] { frames = flyFight(flight); });
+        const std::uint64_t bare = bench::instructions([&] { flyBare(flight, frames); });
+        if (frames == 0 || bare == 0) {
+            std::printf("fight: nothing counted\n");
+            return 1;
+        }
+        std::printf(
+            "fight: instructions per frame over %d frames of flight: fight %.0f, bare Box2D %.0f; the "
+            "fight's own %.2f M a flight\n",
+            frames, static_cast<double>(fight) / frames, static_cast<double>(bare) / frames,
+            static_cast<double>(fight - std::min(fight, bare)) / 1e6);
+        std::printf("fight: ratio %.2f (bar <= 1.3)\n",
+                    static_cast<double>(fight) / static_cast<double>(bare));
+        return 0;
     }
     benchmark::RegisterBenchmark("fight_flight", [](benchmark::State& s) { BM_flight(s, false); })
         ->UseManualTime()
@@ -245,6 +243,8 @@ int main(int argc, char** argv) {
     std::printf("fight: %zu bodies, %d frames of flight hurting %d creatures; per frame (median of %d): "
                 "fight %.2f us, bare Box2D %.2f us\n",
                 kArenaBodies, frames, hits, kSamples, bench::median(fight), bench::median(bare));
-    std::printf("fight: ratio %.2f (bar <= 2.0)\n", bench::median(ratios));
-    return 0;
+    std::printf(
+        "fight: wall time ratio %.2f (median of %d; for information, the bar holds the instructions)\n",
+        bench::median(ratios), kSamples);
+    return bench::rerunCountingInstructions("fight", argc, argv);
 }

@@ -15,10 +15,13 @@
 #include "data/BaseSpriteDef.h"
 #include "support/OpenListSearch.h"
 
+#include "Instructions.h"
 #include "Median.h"
 #include "TimeOnce.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 #include <cstdio>
 #include <memory>
@@ -176,8 +179,10 @@ BENCHMARK(BM_astar2Find64)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    if (!bench::countingInstructions()) {
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+    }
 
     const Field& large = largeField();
     BasePixel* goal = farthest(large);
@@ -195,6 +200,15 @@ int main(int argc, char** argv) {
         std::printf("mapsearch: the search and the open-list search disagree on 64 x 64\n");
         return 1;
     }
+    if (bench::countingInstructions()) {
+        const std::uint64_t search = bench::instructions([&] { return astar2::find(large.start, goal); });
+        const std::uint64_t plain = bench::instructions([&] { return bfs.find(large.start, goal); });
+        std::printf("mapsearch: instructions on 256 x 256: search %.2f M, plain BFS %.2f M\n",
+                    static_cast<double>(search) / 1e6, static_cast<double>(plain) / 1e6);
+        std::printf("mapsearch: ratio %.2f (bar <= 1.5)\n",
+                    static_cast<double>(search) / static_cast<double>(std::max<std::uint64_t>(plain, 1)));
+        return 0;
+    }
 
     std::vector<double> searchTimes, bfsTimes, ratios, openListTimes, smallSearchTimes;
     for (int i = 0; i < 41; ++i) {
@@ -211,6 +225,7 @@ int main(int argc, char** argv) {
                 kObstacles * 100.0, ours.size(), search, plain);
     std::printf("mapsearch: 64 x 64: open-list search %.0f us, search %.1f us\n", bench::median(openListTimes),
                 bench::median(smallSearchTimes));
-    std::printf("mapsearch: ratio %.2f (bar <= 1.5)\n", bench::median(ratios));
-    return 0;
+    std::printf("mapsearch: wall time ratio %.2f (for information, the bar holds the instructions)\n",
+                bench::median(ratios));
+    return bench::rerunCountingInstructions("mapsearch", argc, argv);
 }

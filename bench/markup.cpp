@@ -1,4 +1,5 @@
 // Lays out the win popup's coins markup into its frame, as every win does.
+#include "app/GameSession.h"
 #include "toolkit/markup/SHView.h"
 
 #include "engine/base/AutoreleasePool.h"
@@ -36,19 +37,21 @@ struct Setup {
         engine::Image icon;
         icon.initWithRawData(std::vector<std::uint8_t>(48 * 48 * 4, 255), 48, 48);
         icon.saveToFile((folder / "ui/2_coin_icon.png").string());
-        engine::FileUtils::getInstance().setSearchPaths(
-            {std::string(BOUNCE_CONTENT_DIR) + "/fonts", folder.string()});
-        engine::Director::getInstance()->setWinSize({720, 1280});
+        GameSession::Setup setup;
+        setup.searchPaths = {std::string(BOUNCE_CONTENT_DIR) + "/fonts", folder.string()};
+        setup.windowSize = {720, 1280};
+        session = std::make_unique<GameSession>(std::move(setup));
         view = SHView::create();
         view->retain();
         view->setContentSize({360, 120}); // the coins frame at the phone profile
     }
     ~Setup() {
         view->release();
-        engine::Director::destroyInstance();
+        session.reset();
         std::filesystem::remove_all(folder);
     }
     std::filesystem::path folder;
+    std::unique_ptr<GameSession> session;
     SHView* view = nullptr;
 };
 
@@ -57,7 +60,7 @@ void BM_coinsMarkup(benchmark::State& state, Setup& setup) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(setup.view->setHtml(coinsMarkup(++coins % 5000)));
         state.PauseTiming();
-        engine::AutoreleasePool::getInstance().clear();
+        engine::AutoreleasePool::getInstance().drain();
         state.ResumeTiming();
     }
 }
@@ -76,7 +79,7 @@ int main(int argc, char** argv) {
         const auto start = std::chrono::steady_clock::now();
         const bool ok = setup.view->setHtml(markup);
         const auto end = std::chrono::steady_clock::now();
-        engine::AutoreleasePool::getInstance().clear();
+        engine::AutoreleasePool::getInstance().drain();
         if (!ok || setup.view->getChildrenCount() != 1) {
             std::printf("markup: the coins markup did not lay out\n");
             return 1;

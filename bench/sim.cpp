@@ -3,6 +3,8 @@
 // (wall time × workers ÷ fights) over the one-core time of a fight (1.0 is perfect scaling).
 #include "sim/SimBatch.h"
 
+#include "base/GameIds.h"
+
 #include "Median.h"
 
 #include <chrono>
@@ -13,7 +15,7 @@
 
 namespace {
 
-constexpr const char* kLocation = "game.quorvantile.location1";
+constexpr const char* kLocation = GameIds::kStartLocation;
 constexpr int kFightsPerWorker = 40;
 constexpr int kRounds = 3;
 
@@ -21,7 +23,14 @@ std::vector<SimBatch::Job> jobsFor(int count) {
     static const char* const kLevels[] = {"loc1.level01", "loc1.level04", "loc1.level07", "loc1.level10"};
     std::vector<SimBatch::Job> jobs;
     for (int i = 0; i < count; ++i)
-        jobs.push_back({SimSetup{kLocation, kLevels[i % 4], "hero1", 3, {AimChoice::Kind::LowestEnemy}, 20000, "", ""},
+        jobs.push_back({SimSetup{kLocation,
+                                 kLevels[i % 4],
+                                 GameIds::kDefaultHero,
+                                 3,
+                                 {AimChoice::Kind::LowestEnemy},
+                                 20000,
+                                 "",
+                                 ""},
                         static_cast<std::uint32_t>(1000 + i / 4)});
     return jobs;
 }

@@ -1,8 +1,12 @@
-// Loading a 1 MB templates file into definitions, against RapidJSON parsing the same bytes
-// into a document. The file is generated here: creatures, heroes, skills and statics shaped
-// like the game's own, with art packs and five levels each.
+// Loading a 1 MB templates file into definitions, against the game's own parse of the same
+// bytes (a copy of the text parsed in place, iteratively) into a document. The file is
+// generated here: creatures, heroes, skills and statics shaped like the game's own, with art
+// packs and five levels each. The ratio is counted in instructions under callgrind; wall
+// times are printed beside it.
+#include "resources/JsonText.h"
 #include "resources/TemplatesResource.h"
 
+#include "Instructions.h"
 #include "Median.h"
 #include "TimeOnce.h"
 
@@ -97,11 +101,14 @@ const std::string& templatesText() {
     return text;
 }
 
-// RapidJSON alone: the bytes into a document.
+// The parse alone, as the templates' load makes it: the bytes copied, then parsed in place.
 std::size_t parseDocument(const std::string& text) {
+    std::string buffer = text;
     rapidjson::Document doc;
-    doc.Parse(text.c_str(), text.size());
-    return doc.HasParseError() ? 0 : doc.MemberCount();
+    std::string why;
+    if (!JsonText::parseObjectInPlace(buffer, doc, why))
+        return 0;
+    return doc.MemberCount();
 }
 
 template <class Map>
@@ -122,12 +129,12 @@ std::size_t loadDefinitions(const std::string& text) {
            createAll(templates, templates.getStaticTemplates(), SpriteType::Static);
 }
 
-void BM_rapidjsonDocument(benchmark::State& state) {
+void BM_inPlaceParse(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(parseDocument(templatesText()));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * templatesText().size()));
 }
-BENCHMARK(BM_rapidjsonDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_inPlaceParse)->Unit(benchmark::kMillisecond);
 
 void BM_templatesToDefinitions(benchmark::State& state) {
     for (auto _ : state)
@@ -139,10 +146,26 @@ BENCHMARK(BM_templatesToDefinitions)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
+    const std::string& text = templatesText();
+    if (bench::countingInstructions()) {
+        std::size_t definitions = 0, members = 0;
+        const std::uint64_t parse = bench::instructions([&] { members = parseDocument(text); });
+        const std::uint64_t load = bench::instructions([&] { definitions = loadDefinitions(text); });
+        if (members == 0 || definitions == 0 || parse == 0) {
+            std::printf("templates: the generated file did not load\n");
+            return 1;
+        }
+        std::printf(
+            "templates: instructions: in-place parse %.1f M, definitions %.1f M (%.0f a definition)\n",
+            static_cast<double>(parse) / 1e6, static_cast<double>(load) / 1e6,
+            static_cast<double>(load) / static_cast<double>(definitions));
+        std::printf("templates: ratio %.2f (bar <= 1.6)\n",
+                    static_cast<double>(load) / static_cast<double>(parse));
+        return 0;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
 
-    const std::string& text = templatesText();
     const std::size_t definitions = loadDefinitions(text);
     if (parseDocument(text) == 0 || definitions == 0) {
         std::printf("templates: the generated file did not load\n");
@@ -155,8 +178,9 @@ int main(int argc, char** argv) {
         subject.push_back(bench::timeOnce([&] { return loadDefinitions(text); }));
     }
     const double base = bench::median(baseline), load = bench::median(subject);
-    std::printf("templates: %zu bytes, %zu definitions; document %.0f us, definitions %.0f us\n", text.size(),
-                definitions, base, load);
-    std::printf("templates: ratio %.2f (bar <= 3.0)\n", load / base);
-    return 0;
+    std::printf(
+        "templates: %zu bytes, %zu definitions; in-place parse %.0f us, definitions %.0f us; wall time "
+        "ratio %.2f (for information, the bar holds the instructions)\n",
+        text.size(), definitions, base, load, load / base);
+    return bench::rerunCountingInstructions("templates", argc, argv);
 }

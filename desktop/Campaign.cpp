@@ -4,6 +4,7 @@
 #include "DataFolder.h"
 #include "DesktopRunner.h"
 
+#include "base/StdHelper.h"
 #include "resources/LevelState.h"
 #include "resources/PlayerProgressResource.h"
 #include "resources/ResourcesPool.h"
@@ -61,7 +62,9 @@ int Campaign::run() {
     screens_.clear();
     if (!makeDataFolder())
         return kExitFailure;
-    const bool resumes = std::filesystem::exists(dataFolder_ + PlayerProgressResource::kPath);
+    // A loop of links or a closed folder is no saved progress (the game says why when it loads).
+    std::error_code unseen;
+    const bool resumes = std::filesystem::exists(dataFolder_ + PlayerProgressResource::kPath, unseen);
 
     CommandLine line = commandLine_;
     line.mode = CommandLine::Mode::Headless;
@@ -70,7 +73,7 @@ int Campaign::run() {
     DesktopRunner runner(line, out_, err_);
     runner.setContentFolder(contentFolder_);
     if (!runner.start())
-        return kExitFailure;
+        return runner.getStartStatus();
 
     CampaignPlayer player;
     const std::vector<std::string> levels = CampaignPlayer::levelOrder();
@@ -87,7 +90,7 @@ int Campaign::run() {
                                     saved.getLocProgress() || saved.coins > 0.0f);
     if (goesOn)
         out_ << "campaign: going on from the saved progress: " << levelsWon(levels) << " of " << levels.size()
-             << " levels won, " << static_cast<int>(progress().coins) << " coins" << std::endl;
+             << " levels won, " << StdHelper::saturatedInt(progress().coins) << " coins" << std::endl;
     else
         out_ << "campaign: a new player; " << levels.size() << " levels to win" << std::endl;
 
@@ -102,14 +105,16 @@ int Campaign::run() {
     }
     if (!player.isDone())
         out_ << "campaign: stopped " << (frames >= limit ? "at the frame limit" : "when the game ended") << "\n";
-    summary(player, frames);
+    // Read before the runner's exit save: a save that failed leaves nothing to go on from.
+    const std::string notKept = progress().getSaveFailure();
+    summary(player, frames, notKept);
     fights_ = player.getFights();
     purchases_ = player.getPurchases();
     screens_ = player.getScreens();
-    return player.allWon() ? kExitOk : kExitFailure;
+    return player.allWon() && notKept.empty() ? kExitOk : kExitFailure;
 }
 
-void Campaign::summary(const CampaignPlayer& player, int frames) {
+void Campaign::summary(const CampaignPlayer& player, int frames, const std::string& notKept) {
     const std::vector<std::string> levels = CampaignPlayer::levelOrder();
     int wins = 0, earned = 0, spent = 0;
     for (const auto& fight : player.getFights()) {
@@ -132,9 +137,12 @@ void Campaign::summary(const CampaignPlayer& player, int frames) {
          << "campaign: hero shop: " << player.getPurchases().size() << " purchase"
          << (player.getPurchases().size() == 1 ? "" : "s") << ", " << spent << " coins"
          << (purchases.empty() ? "" : " (" + purchases + ")") << "\n"
-         << "campaign: coins now: " << static_cast<int>(progress().coins) << "\n"
+         << "campaign: coins now: " << StdHelper::saturatedInt(progress().coins) << "\n"
          << "campaign: screens shown: " << player.getScreens().size() << "; frames: " << frames << " (" << seconds
-         << " s of game time)\n"
-         << "campaign: " << (player.allWon() ? "every level won" : "not finished: " + player.getStopReason())
+         << " s of game time)\n";
+    if (!notKept.empty())
+        out_ << "campaign: the progress was not kept (" << notKept << "); a next run goes on from the file as it "
+             << "stood before\n";
+    out_ << "campaign: " << (player.allWon() ? "every level won" : "not finished: " + player.getStopReason())
          << std::endl;
 }

@@ -2,6 +2,7 @@
 
 #include "CampaignPlayer.h"
 #include "CommandLine.h"
+#include "base/ExitStatus.h"
 
 #include <iosfwd>
 #include <string>
@@ -23,9 +24,11 @@
 //     return campaign.run();
 class Campaign {
 public:
-    static constexpr int kExitOk = 0;
+    static constexpr int kExitOk = ExitStatus::kOk;
     // Stopped short of winning every level, or could not start.
-    static constexpr int kExitFailure = 1;
+    static constexpr int kExitFailure = ExitStatus::kFailure;
+    // The data folder is held by another game (or a bad argument, as for the runner).
+    static constexpr int kExitRefused = ExitStatus::kBadInput;
     // The frame limit without --frames: ten hours of game time.
     static constexpr int kDefaultFrames = 60 * 60 * 60 * 10;
 
@@ -44,7 +47,8 @@ public:
 
 private:
     bool makeDataFolder();
-    void summary(const CampaignPlayer& player, int frames);
+    // `notKept`: why the last save did not reach the disk, empty when it did.
+    void summary(const CampaignPlayer& player, int frames, const std::string& notKept);
 
     CommandLine commandLine_;
     std::ostream& out_;

@@ -1,5 +1,6 @@
 #include "CampaignHand.h"
 
+#include "base/StdHelper.h"
 #include "resources/PlayerProgressResource.h"
 #include "resources/ResourcesPool.h"
 
@@ -47,7 +48,7 @@ PlayerProgressResource& CampaignHand::progress() {
 }
 
 int CampaignHand::coins() {
-    return static_cast<int>(progress().coins);
+    return StdHelper::saturatedInt(progress().coins);
 }
 
 bool CampaignHand::shown(const engine::Node* node) {

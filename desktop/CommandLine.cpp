@@ -99,7 +99,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
                                 name == "--content" || name == "--record" || name == "--replay" ||
                                 name == "--png-frames" || name == "--png-every";
         if (!takesValue && name != "--headless" && name != "--autoplay" && name != "--map" &&
-            name != "--campaign")
+            name != "--campaign" && name != "--fps")
             return failure("unknown option " + quoted(name));
         if (std::find(seen.begin(), seen.end(), name) != seen.end())
             return failure(name + " is given more than once");
@@ -108,7 +108,10 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
         if (!takesValue) {
             if (equals != std::string::npos)
                 return failure(name + " takes no value");
-            (name == "--headless" ? headless : name == "--map" ? map : name == "--campaign" ? campaign : autoplay) = true;
+            if (name == "--fps")
+                result.fps = true;
+            else
+                (name == "--headless" ? headless : name == "--map" ? map : name == "--campaign" ? campaign : autoplay) = true;
             continue;
         }
         std::string value;
@@ -204,6 +207,8 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
         return failure("--record keeps a fight's input and cannot be used with --gallery, --map or --campaign");
     if (!result.recordFile.empty() && result.mode != Mode::Headless && result.level.empty())
         return failure("--record in the window or --png needs the --level to fight");
+    if (result.fps && result.mode != Mode::Window)
+        return failure("--fps counts the window's frames; it cannot be used with --png or --headless");
     result.autoplay = autoplay;
     result.map = map;
     if (campaign && result.mode != Mode::Headless)
@@ -219,6 +224,7 @@ std::string CommandLine::usage(const std::string& program, const std::vector<std
     out << "usage: " << program
         << " [--gallery PAGE | --level ID [--autoplay] | --map] [--size WxH] [--frames N] [--png FILE | --headless]\n"
         << "       [--content DIR] [--data DIR] [--record FILE | --replay FILE] [--png-frames DIR [--png-every N]]\n"
+        << "       [--fps]\n"
         << "   or: " << program << " --headless --campaign [--data DIR] [--size WxH] [--frames N]\n"
         << "\n"
         << "Starts Bounce Arena in a window (" << static_cast<int>(kDefaultSize.width) << "x"
@@ -253,6 +259,8 @@ std::string CommandLine::usage(const std::string& program, const std::vector<std
         << "  --autoplay      the fight in the window (or --png) plays itself, aiming at the lowest enemy\n"
         << "  --map           open the world map (its fights come back to it); with --headless, run its\n"
         << "                  frames and report them\n"
+        << "  --fps           in the window: print the frames a second and the share of one processor\n"
+        << "                  core used, once a second\n"
         << "  -h, --help      show this text\n";
     return out.str();
 }

@@ -26,6 +26,7 @@ struct CommandLine {
     std::string level;   // the level the fight plays; empty: the tutorial
     bool map = false;    // the world map at once instead of the first screen
     bool autoplay = false; // the fight in the window or picture plays itself
+    bool fps = false;      // the window prints its frames a second and processor use every second
     bool campaign = false; // headless: the whole game instead of one fight
     std::string pngFile; // empty: no picture of the last frame
     // Every `pngEvery`-th frame is written into this folder too, as "frame-NNNNNN.png" numbered

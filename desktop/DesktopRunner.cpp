@@ -1,5 +1,7 @@
 #include "DesktopRunner.h"
 
+#include "DataFolderLock.h"
+
 #include "AutoPlayer.h"
 #include "DataFolder.h"
 #include "FightLevel.h"
@@ -8,15 +10,13 @@
 #include "ReplayFeeder.h"
 
 #include "app/GameApplication.h"
+#include "app/GameSession.h"
 #include "base/UniResourcesHelper.h"
 #include "fight/headless/FightDriver.h"
 #include "fight/headless/FightReplay.h"
 #include "fight/screen/WorldPlayScene.h"
 #include "host/desktop/DesktopPlatformBridge.h"
 #include "map/GameMapScene.h"
-#include "platform/PlatformBridge.h"
-#include "resources/FileSystem.h"
-#include "resources/ResourcesPool.h"
 #include "resources/SavedFile.h"
 
 #include "engine/base/Random.h"
@@ -81,26 +81,29 @@ bool DesktopRunner::start() {
     startStatus_ = kExitFailure;
     if (!commandLine_.replayFile.empty() && !readReplay())
         return false;
-    auto& files = engine::FileUtils::getInstance();
-    files.purge();
-    if (!files.isDirectoryExist(contentFolder_) && !commandLine_.contentFolder.empty()) {
+    std::error_code missing;
+    if (!std::filesystem::is_directory(contentFolder_, missing) && !commandLine_.contentFolder.empty()) {
         err_ << "bounce-arena: --content " << contentFolder_ << ": no such folder\n";
         startStatus_ = kExitUsage;
         return false;
     }
-    if (!files.isDirectoryExist(contentFolder_)) {
+    if (!std::filesystem::is_directory(contentFolder_, missing)) {
         err_ << "bounce-arena: the content folder " << contentFolder_
              << " is missing; build the project first (cmake --build build)\n";
         return false;
     }
-    files.setDefaultResourceRootPath(contentFolder_);
+    GameSession::Setup setup;
+    setup.resourceRoot = contentFolder_;
     // The default writable folder is the user's own ($XDG_DATA_HOME/bounce-arena/), unless
     // --data names another; saves and the analytics record go there.
-    if (!commandLine_.dataFolder.empty())
-        files.setWritablePath(commandLine_.dataFolder);
-    // The game's file access takes this run's writable folder, not an earlier run's.
-    FileSystem::resetInstance();
+    setup.writableFolder = commandLine_.dataFolder;
+    auto bridge = std::make_unique<DesktopPlatformBridge>();
+    bridge_ = bridge.get();
+    setup.bridge = std::move(bridge);
+    session_ = std::make_unique<GameSession>(std::move(setup));
+    started_ = true;
     // Either way the game runs, with its progress in memory only.
+    auto& files = engine::FileUtils::getInstance();
     std::string why;
     if (!files.createDirectory(files.getWritablePath()))
         err_ << "bounce-arena: cannot make " << files.getWritablePath()
@@ -108,13 +111,9 @@ bool DesktopRunner::start() {
     else if (!SavedFile::canWriteIn(files.getWritablePath(), why))
         err_ << "bounce-arena: cannot write in " << files.getWritablePath() << " (" << why
              << "); progress and the analytics record will not be saved\n";
+    if (!lockDataFolder(files.getWritablePath()))
+        return false;
 
-    auto bridge = std::make_unique<DesktopPlatformBridge>();
-    bridge_ = bridge.get();
-    PlatformBridge::install(std::move(bridge));
-    started_ = true;
-
-    engine::Director::destroyInstance();
     app_ = std::make_unique<GameApplication>();
     // The runner makes the surface itself, as the host activity does on a phone, so the
     // launch finds one and makes none of its own.
@@ -126,7 +125,7 @@ bool DesktopRunner::start() {
     if (!commandLine_.pngFramesFolder.empty()) {
         std::error_code error;
         std::filesystem::create_directories(commandLine_.pngFramesFolder, error);
-        if (error || !std::filesystem::is_directory(commandLine_.pngFramesFolder)) {
+        if (error || !std::filesystem::is_directory(commandLine_.pngFramesFolder, error)) {
             err_ << "bounce-arena: --png-frames: cannot make the folder " << commandLine_.pngFramesFolder
                  << (error ? " (" + error.message() + ")" : std::string()) << "\n";
             return false;
@@ -152,6 +151,23 @@ bool DesktopRunner::start() {
         engine::Director::getInstance()->replaceScene(page);
     }
     return true;
+}
+
+bool DesktopRunner::lockDataFolder(const std::string& folder) {
+    lock_ = std::make_unique<DataFolderLock>();
+    switch (lock_->take(folder)) {
+    case DataFolderLock::Taken::Held:
+        return true;
+    case DataFolderLock::Taken::Unlocked:
+        err_ << "bounce-arena: " << lock_->message() << "\n";
+        return true;
+    case DataFolderLock::Taken::Refused:
+        break;
+    }
+    err_ << "bounce-arena: " << lock_->message() << "\n";
+    lock_.reset();
+    startStatus_ = kExitUsage;
+    return false;
 }
 
 bool DesktopRunner::readReplay() {
@@ -263,6 +279,7 @@ int DesktopRunner::runFrames(int count) {
     auto* director = engine::Director::getInstance();
     int frames = 0;
     if (window_) {
+        window_->setFpsReport(commandLine_.fps);
         frames = window_->run(count);
     } else {
         const auto dt = static_cast<float>(director->getAnimationInterval());
@@ -366,6 +383,8 @@ void DesktopRunner::report() {
 
 void DesktopRunner::tearDown() {
     tearDownStarted();
+    // The folder is let go only once everything has been saved into it.
+    lock_.reset();
     replay_.reset();
     if (!replayFolder_.empty()) {
         std::error_code ignored;
@@ -384,15 +403,11 @@ void DesktopRunner::tearDownStarted() {
     // The window's renderer goes before the director, which then frees the scenes and textures.
     window_.reset();
     offscreen_ = nullptr;
-    engine::Director::destroyInstance();
-    app_.reset();
-    PlatformBridge::install(nullptr);
-    bridge_ = nullptr;
     // The data files go with the run, saved into its own folder as at the game's exit, so a
     // later run in the same process reads its own folder instead of this run's progress.
-    ResourcesPool::getInstance().clear();
-    engine::FileUtils::getInstance().purge();
-    FileSystem::resetInstance();
+    session_.reset();
+    app_.reset();
+    bridge_ = nullptr;
     started_ = false;
     lastScene_ = nullptr;
     sceneChanges_ = 0;

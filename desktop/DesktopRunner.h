@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 
+#include "base/ExitStatus.h"
 #include "fight/core/MapSceneFactory.h"
 
 #include <iosfwd>
@@ -12,8 +13,10 @@ class AutoPlayer;
 class FightRecording;
 class ReplayFeeder;
 struct FightReplay;
+class DataFolderLock;
 class DesktopPlatformBridge;
 class GameApplication;
+class GameSession;
 
 namespace engine {
 class HeadlessRenderer;
@@ -35,10 +38,10 @@ class SdlWindow;
 // Tests can take the steps one by one: `start`, `runFrames` (as often as they like), `finish`.
 class DesktopRunner {
 public:
-    static constexpr int kExitOk = 0;
-    static constexpr int kExitFailure = 1;
+    static constexpr int kExitOk = ExitStatus::kOk;
+    static constexpr int kExitFailure = ExitStatus::kFailure;
     // An unknown --level, as for any other bad argument.
-    static constexpr int kExitUsage = 2;
+    static constexpr int kExitUsage = ExitStatus::kBadInput;
     static constexpr const char* kWindowTitle = "Bounce Arena";
     // The window's icon, in the content folder.
     static constexpr const char* kIconFile = "icon.png";
@@ -70,6 +73,9 @@ public:
     bool finish();
 
     int getFramesRun() const { return framesRun_; }
+    // The exit status of a `start` that failed: 2 for a bad argument or a data folder another
+    // game holds, 1 otherwise.
+    int getStartStatus() const { return startStatus_; }
     const DesktopPlatformBridge* getBridge() const { return bridge_; }
     // The window of the window mode, once started; none otherwise.
     const engine::SdlWindow* getWindow() const { return window_.get(); }
@@ -85,6 +91,8 @@ private:
     // --replay: reads the file and makes the throwaway progress folder. False (with the reason
     // written) when the file is no replay.
     bool readReplay();
+    // Holds the data folder for this run; false (status 2, said) when another game holds it.
+    bool lockDataFolder(const std::string& folder);
     // The fight of --replay. False (with the reason written) when it cannot be played here.
     bool openReplay();
     // The factory set, else the game's own map screen.
@@ -102,12 +110,15 @@ private:
     std::ostream& err_;
     std::string contentFolder_;
 
+    std::unique_ptr<GameSession> session_; // the process-wide state of a started run
     std::unique_ptr<GameApplication> app_;
     std::unique_ptr<engine::SdlWindow> window_;
     std::unique_ptr<AutoPlayer> autoPlayer_;
     std::unique_ptr<FightRecording> recording_;
     // --replay: the replay read at the start, then its player once the fight opens.
     std::unique_ptr<FightReplay> replay_;
+    // The data folder held for this run, from `start` to the tear-down.
+    std::unique_ptr<DataFolderLock> lock_;
     std::unique_ptr<ReplayFeeder> feeder_;
     // --replay without --data: the throwaway progress folder, removed at the end; empty: none.
     std::string replayFolder_;

@@ -2,15 +2,9 @@
 
 #include "CommandLine.h"
 
-#include "app/SplashScene.h"
 #include "resources/GameConfResource.h"
 #include "resources/LocationsResource.h"
 #include "resources/ResourcesPool.h"
-
-#include <string_view>
-
-// The tutorial a fight of the desktop plays is the one the game's first screen leads to.
-static_assert(std::string_view(FightLevel::kTutorial) == SplashScene::kTutorialLevel);
 
 FightLevel::Choice FightLevel::choose(const std::string& asked) {
     ResourcesPool& pool = ResourcesPool::getInstance();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "base/ExitStatus.h"
+#include "base/GameIds.h"
+
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -10,10 +13,10 @@ class LocationObject;
 // The level a desktop fight plays: one of the content's start location, the tutorial unless
 // another was asked for. Shared by the fight in the window and the headless demo.
 struct FightLevel {
-    static constexpr const char* kTutorial = "loc1.tutorial";
-    static constexpr int kExitFailure = 1;
+    static constexpr const char* kTutorial = GameIds::kTutorialLevel;
+    static constexpr int kExitFailure = ExitStatus::kFailure;
     // An unknown --level, as for any other bad argument.
-    static constexpr int kExitUsage = 2;
+    static constexpr int kExitUsage = ExitStatus::kBadInput;
 
     std::string locationId;
     std::string levelId;

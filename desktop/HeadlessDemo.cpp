@@ -1,21 +1,21 @@
 #include "HeadlessDemo.h"
 
 #include "DataFolder.h"
+#include "DataFolderLock.h"
 #include "FightLevel.h"
 #include "FightRecording.h"
 
+#include "app/GameSession.h"
+#include "base/StdHelper.h"
 #include "fight/headless/FightDriver.h"
 #include "fight/headless/FightReplay.h"
 #include "fight/headless/LowestEnemyAim.h"
 #include "fight/play/WorldPlayPresenter.h"
 #include "host/desktop/DesktopPlatformBridge.h"
-#include "platform/PlatformBridge.h"
-#include "resources/FileSystem.h"
 #include "resources/PlayerProgressResource.h"
 #include "resources/ResourcesPool.h"
 
 #include "engine/base/Random.h"
-#include "engine/files/FileUtils.h"
 
 #include <cmath>
 #include <cstdio>
@@ -66,7 +66,8 @@ HeadlessDemo::HeadlessDemo(CommandLine commandLine, std::ostream& out, std::ostr
 
 int HeadlessDemo::run() {
     saveFolder_.clear();
-    if (!std::filesystem::is_directory(contentFolder_)) {
+    std::error_code unseen;
+    if (!std::filesystem::is_directory(contentFolder_, unseen)) {
         if (!commandLine_.contentFolder.empty()) {
             err_ << "bounce-arena: --content " << contentFolder_ << ": no such folder\n";
             return kExitUsage;
@@ -90,16 +91,21 @@ int HeadlessDemo::run() {
             return kExitFailure;
         }
     }
-    FightDriver::useContent(contentFolder_ + "/", saveFolder_);
-    // Analytics events are recorded beside the progress, as a desktop session records them.
-    PlatformBridge::install(std::make_unique<DesktopPlatformBridge>());
-
-    const int status = play();
-
-    pool().clear();
-    PlatformBridge::install(nullptr);
-    engine::FileUtils::getInstance().purge();
-    FileSystem::resetInstance();
+    DataFolderLock lock;
+    if (lock.take(saveFolder_) == DataFolderLock::Taken::Refused) {
+        err_ << "bounce-arena: " << lock.message() << "\n";
+        return kExitUsage;
+    }
+    if (!lock.message().empty())
+        err_ << "bounce-arena: " << lock.message() << "\n";
+    int status = kExitFailure;
+    {
+        GameSession::Setup setup = GameSession::onContent(contentFolder_ + "/", saveFolder_);
+        // Analytics events are recorded beside the progress, as a desktop session records them.
+        setup.bridge = std::make_unique<DesktopPlatformBridge>();
+        GameSession session(std::move(setup));
+        status = play();
+    }
     if (status != kExitOk && commandLine_.dataFolder.empty()) {
         // No fight was played: the folder made for it holds nothing worth a look.
         std::error_code ignored;
@@ -185,16 +191,23 @@ int HeadlessDemo::play() {
          << result.turns << " turn" << (result.turns == 1 ? "" : "s") << " and " << result.frames
          << " frames (" << seconds << " s of game time); coins won: " << result.coins << "\n";
 
+    // A result that never reached the disk is no result kept, whatever the fight showed.
+    if (const std::string notKept = progress().getSaveFailure(); !notKept.empty()) {
+        out_ << "progress: not kept: " << notKept << "\n";
+        err_ << "bounce-arena: the fight's result was not saved: " << notKept << "\n";
+        return kExitFailure;
+    }
     // Read the result back as the next start of the game would: from the saved file.
     pool().clear();
     const std::string saved = saveFolder_ + PlayerProgressResource::kPath;
-    if (!std::filesystem::is_regular_file(saved)) {
+    std::error_code unseen;
+    if (!std::filesystem::is_regular_file(saved, unseen)) {
         out_ << "progress: nothing saved (no result to record)\n";
         return kExitOk;
     }
     const LevelProgressObject& record = progress().getLevelProgress(level);
     out_ << "progress: " << level << " " << levelStateName(record.state) << "; attempts: " << record.attempts
-         << "; the player's coins: " << static_cast<int>(progress().coins) << " (read back from " << saved
+         << "; the player's coins: " << StdHelper::saturatedInt(progress().coins) << " (read back from " << saved
          << ")\n";
     return kExitOk;
 }

@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "FightLevel.h"
+#include "base/ExitStatus.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -21,8 +22,8 @@
 //     return demo.run();
 class HeadlessDemo {
 public:
-    static constexpr int kExitOk = 0;
-    static constexpr int kExitFailure = 1;
+    static constexpr int kExitOk = ExitStatus::kOk;
+    static constexpr int kExitFailure = ExitStatus::kFailure;
     // An unknown --level, as for any other bad argument.
     static constexpr int kExitUsage = FightLevel::kExitUsage;
     static constexpr const char* kTutorial = FightLevel::kTutorial;

@@ -2,6 +2,7 @@
 
 #include "CampaignHand.h"
 
+#include "base/StdHelper.h"
 #include "data/HeroDef.h"
 #include "map/GameMapPresenter.h"
 #include "map/GameMapScene.h"
@@ -132,7 +133,7 @@ bool HeroShopPlayer::planPurchase() {
         const Props props = hero.updatableDef->getPropsForLevel(level);
         if (props.isStub)
             return std::nullopt;
-        return static_cast<int>(props.price.coins);
+        return StdHelper::saturatedInt(props.price.coins);
     };
     // First the current hero: bought when the player does not own it yet (the starter hero
     // is free), else raised a level.

@@ -3,11 +3,8 @@
 #include "DataFolder.h"
 #include "ReplayVerdict.h"
 
+#include "app/GameSession.h"
 #include "fight/headless/FightReplay.h"
-#include "resources/FileSystem.h"
-#include "resources/ResourcesPool.h"
-
-#include "engine/files/FileUtils.h"
 
 #include <filesystem>
 #include <ostream>
@@ -27,7 +24,8 @@ int ReplayRun::run() {
     std::string content = commandLine_.contentToPlay();
     if (content.back() != '/')
         content += '/';
-    if (!std::filesystem::is_directory(content)) {
+    std::error_code unseen;
+    if (!std::filesystem::is_directory(content, unseen)) {
         err_ << "bounce-arena: " << (commandLine_.contentFolder.empty() ? "the content folder " : "--content ")
              << content << ": no such folder\n";
         return kExitBadInput;
@@ -37,11 +35,10 @@ int ReplayRun::run() {
         err_ << "bounce-arena: cannot make a throwaway folder under the temporary folder (TMPDIR, else /tmp)\n";
         return kExitBadInput;
     }
-    FightDriver::useContent(content, folder);
-    const FightReplay::Playback playback = replay->play();
-    ResourcesPool::getInstance().clear();
-    engine::FileUtils::getInstance().purge();
-    FileSystem::resetInstance();
+    const FightReplay::Playback playback = [&] {
+        GameSession session(GameSession::onContent(content, folder));
+        return replay->play();
+    }();
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
 

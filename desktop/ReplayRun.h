@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandLine.h"
+#include "base/ExitStatus.h"
 
 #include <iosfwd>
 #include <string>
@@ -15,9 +16,9 @@
 //     return run.run();
 class ReplayRun {
 public:
-    static constexpr int kExitSame = 0;
-    static constexpr int kExitDiffers = 1;
-    static constexpr int kExitBadInput = 2;
+    static constexpr int kExitSame = ExitStatus::kOk;
+    static constexpr int kExitDiffers = ExitStatus::kFailure;
+    static constexpr int kExitBadInput = ExitStatus::kBadInput;
 
     ReplayRun(CommandLine commandLine, std::ostream& out, std::ostream& err);
     int run();

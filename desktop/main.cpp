@@ -6,6 +6,8 @@
 #include "HeadlessDemo.h"
 #include "ReplayRun.h"
 
+#include "base/ExitStatus.h"
+
 #include <iostream>
 
 int main(int argc, char** argv) {
@@ -14,11 +16,11 @@ int main(int argc, char** argv) {
     if (!parsed.commandLine) {
         std::cerr << "bounce-arena: " << parsed.error << "\n\n"
                   << CommandLine::usage(program, Gallery::names());
-        return 2;
+        return ExitStatus::kBadInput;
     }
     if (parsed.commandLine->help) {
         std::cout << CommandLine::usage(program, Gallery::names());
-        return 0;
+        return ExitStatus::kOk;
     }
     if (parsed.commandLine->campaign)
         return Campaign(*parsed.commandLine, std::cout, std::cerr).run();

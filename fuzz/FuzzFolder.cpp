@@ -2,7 +2,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
-#include "resources/FileSystem.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,17 +20,18 @@ FuzzFolder::FuzzFolder() {
     if (::mkdtemp(pattern.data()) == nullptr)
         fail("cannot make the content folder", pattern);
     root = pattern + "/";
-    auto& files = engine::FileUtils::getInstance();
-    files.setDefaultResourceRootPath(root);
-    files.setSearchPaths({root});
-    files.setWritablePath(root);
-    FileSystem::resetInstance();
+    GameSession::Setup setup;
+    setup.resourceRoot = root;
+    setup.searchPaths = {root};
+    setup.writableFolder = root;
+    session = std::make_unique<GameSession>(std::move(setup));
     // The resources say in one line each what they fell back from; over millions of inputs
     // that is noise, and the time of the run.
     engine::setLogSink([](engine::LogLevel, const std::string&) {});
 }
 
 FuzzFolder::~FuzzFolder() {
+    session.reset();
     std::error_code ignored;
     std::filesystem::remove_all(root, ignored);
 }

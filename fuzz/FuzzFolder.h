@@ -1,13 +1,17 @@
 #pragma once
 
+#include "app/GameSession.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace fuzzing {
 
 // The harness's own content folder under the system temporary folder, made on first use and
-// removed at exit. It is both the only search path and the writable folder, so a resource
+// removed at exit, with a game session on it for the whole run. It is the resource root, the
+// only search path and the writable folder, so a resource
 // asked for a file reads exactly the bytes the harness put there. The engine's log is silenced
 // for the run.
 class FuzzFolder {
@@ -32,6 +36,7 @@ private:
     ~FuzzFolder();
 
     std::string root;
+    std::unique_ptr<GameSession> session; // made on the folder, ended before it is removed
 };
 
 // Stops the run as a crash, so that libFuzzer keeps the input: for a property that fails

@@ -40,6 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool laidOut = shown->setHtml(std::string(reinterpret_cast<const char*>(data), size));
     if (!laidOut && shown->getChildrenCount() != 0)
         fuzzing::fail("refused markup left content in the view", std::to_string(shown->getChildrenCount()));
-    engine::AutoreleasePool::getInstance().clear();
+    engine::AutoreleasePool::getInstance().drain();
     return 0;
 }

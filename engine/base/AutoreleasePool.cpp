@@ -17,7 +17,7 @@ void AutoreleasePool::addObject(Ref* object) {
     objects_.push_back(object);
 }
 
-void AutoreleasePool::clear() {
+void AutoreleasePool::drain() {
     std::vector<Ref*> draining;
     draining.swap(objects_);
     for (Ref* object : draining)

@@ -14,7 +14,7 @@ public:
 
     void addObject(Ref* object);
     // Releases every pending object once. Objects autoreleased while draining wait for the next drain.
-    void clear();
+    void drain();
     bool contains(const Ref* object) const;
     std::size_t size() const { return objects_.size(); }
 

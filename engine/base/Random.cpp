@@ -6,7 +6,7 @@ namespace engine {
 
 namespace {
 std::mt19937& engineRandom() {
-    static std::mt19937 generator{5489u};
+    static std::mt19937 generator{Random::kProcessSeed};
     return generator;
 }
 } // namespace

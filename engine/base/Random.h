@@ -8,6 +8,9 @@ namespace engine {
 // determinism tests rely on.
 class Random {
 public:
+    // The seed a process starts with.
+    static constexpr std::uint32_t kProcessSeed = 5489u;
+
     static void seed(std::uint32_t value);
     // A whole number in [min, max], both ends included.
     static int randomInt(int min, int max);

@@ -27,7 +27,9 @@ std::string defaultWritablePath() {
         return withSlash(xdg) + "bounce-arena/";
     if (const char* home = std::getenv("HOME"); home && *home)
         return withSlash(home) + ".local/share/bounce-arena/";
-    return withSlash(fs::temp_directory_path().string()) + "bounce-arena/";
+    std::error_code ec; // a TMPDIR that is no folder
+    const fs::path temp = fs::temp_directory_path(ec);
+    return withSlash(ec ? std::string("/tmp") : temp.string()) + "bounce-arena/";
 }
 
 bool isRegularFile(const std::string& path) {
@@ -50,10 +52,12 @@ void FileUtils::purge() {
     resourceRoot_ = withSlash(fs::current_path(ec).string());
     searchPaths_.clear();
     writablePath_ = defaultWritablePath();
+    resolved_.clear();
 }
 
 void FileUtils::setDefaultResourceRootPath(const std::string& root) {
     resourceRoot_ = withSlash(root);
+    resolved_.clear();
 }
 
 std::string FileUtils::resolveFolder(const std::string& path) const {
@@ -61,12 +65,14 @@ std::string FileUtils::resolveFolder(const std::string& path) const {
 }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    resolved_.clear();
     searchPaths_.clear();
     for (const auto& path : paths)
         searchPaths_.push_back(resolveFolder(path));
 }
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
+    resolved_.clear();
     std::string folder = resolveFolder(path);
     if (front)
         searchPaths_.insert(searchPaths_.begin(), folder);
@@ -82,14 +88,27 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     if (filename.empty())
         return {};
     if (isAbsolutePath(filename))
-        return isRegularFile(filename) ? filename : std::string{};
+        return isCandidate(filename) ? filename : std::string{};
+    if (const auto known = resolved_.find(filename); known != resolved_.end())
+        return known->second;
+    std::string found;
     for (const auto& folder : searchPaths_) {
-        std::string candidate = folder + filename;
-        if (isRegularFile(candidate))
-            return candidate;
+        if (std::string candidate = folder + filename; isCandidate(candidate)) {
+            found = std::move(candidate);
+            break;
+        }
     }
-    std::string candidate = resourceRoot_ + filename;
-    return isRegularFile(candidate) ? candidate : std::string{};
+    if (found.empty()) {
+        if (std::string candidate = resourceRoot_ + filename; isCandidate(candidate))
+            found = std::move(candidate);
+    }
+    return resolved_.emplace(filename, std::move(found)).first->second;
+}
+
+bool FileUtils::isCandidate(const std::string& path) const {
+    if (pathObserver_)
+        pathObserver_(path);
+    return isRegularFile(path);
 }
 
 std::string FileUtils::getStringFromFile(const std::string& filename) const {

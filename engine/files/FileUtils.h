@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -28,8 +30,13 @@ public:
 
     // The full path of a file name: an absolute name that exists is returned as is; a relative
     // one is tried in every search path in order, then against the resource root. Empty when
-    // nothing is found.
+    // nothing is found. What a relative name resolved to, or that it was found nowhere, is
+    // remembered until the search paths or the resource root change (content does not change
+    // under a running game; saved files are read by their absolute names, looked at each time).
     std::string fullPathForFilename(const std::string& filename) const;
+    // Forgets what relative names resolved to, for a caller that added or removed files in a
+    // search path.
+    void forgetResolvedNames() { resolved_.clear(); }
 
     // The whole file as bytes; a relative name goes through `fullPathForFilename`.
     // A file that cannot be read reads as empty; one found but refused by the system (no
@@ -46,13 +53,24 @@ public:
     // Back to the state of a new process: no search paths, the default writable folder.
     void purge();
 
+    // For tests: told every full path a look-up is about to look at (and so any file a read
+    // then opens), so that a test can prove which places the game touched. None by default;
+    // `purge` leaves it as it is.
+    using PathObserver = std::function<void(const std::string& fullPath)>;
+    void setPathObserver(PathObserver observer) { pathObserver_ = std::move(observer); }
+
 private:
     FileUtils();
     std::string resolveFolder(const std::string& path) const;
+    // A look-up's test of one candidate, told to the observer first.
+    bool isCandidate(const std::string& path) const;
 
     std::string resourceRoot_;
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
+    PathObserver pathObserver_;
+    // A relative name and its full path, empty for a name found nowhere.
+    mutable std::unordered_map<std::string, std::string> resolved_;
 };
 
 } // namespace engine

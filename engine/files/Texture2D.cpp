@@ -20,7 +20,42 @@ Texture2D* Texture2D::createWithImage(const Image& image) {
     return texture;
 }
 
-Texture2D::Texture2D(const Image& image) : image_(image), id_(gNextTextureId++) {}
+Texture2D* Texture2D::createWithFile(const std::string& path, int width, int height) {
+    if (width <= 0 || height <= 0 || path.empty())
+        return nullptr;
+    auto* texture = new Texture2D(path, width, height);
+    texture->autorelease();
+    return texture;
+}
+
+Texture2D* Texture2D::createWithFile(const std::string& path, const Image& image) {
+    Texture2D* texture = createWithImage(image);
+    if (texture)
+        texture->path_ = path;
+    return texture;
+}
+
+Texture2D::Texture2D(const Image& image)
+    : image_(image), width_(image.getWidth()), height_(image.getHeight()), id_(gNextTextureId++) {}
+
+Texture2D::Texture2D(const std::string& path, int width, int height)
+    : path_(path), width_(width), height_(height), id_(gNextTextureId++) {}
+
+const Image& Texture2D::getImage() const {
+    if (image_.empty() && !path_.empty()) {
+        Image decoded;
+        // A file changed since its header was read to a picture of another size is not taken.
+        if (decoded.initWithImageFile(path_) && decoded.getWidth() == width_ &&
+            decoded.getHeight() == height_)
+            image_ = std::move(decoded);
+    }
+    return image_;
+}
+
+void Texture2D::releaseImage() const {
+    if (!path_.empty())
+        image_ = Image();
+}
 
 Texture2D::~Texture2D() {
     if (destroyListener())

@@ -23,8 +23,26 @@ Texture2D* TextureCache::addImage(const std::string& filename) {
     Image image;
     if (!image.initWithImageFile(path)) // the image says why
         return nullptr;
-    Texture2D* texture = Texture2D::createWithImage(image);
+    Texture2D* texture = Texture2D::createWithFile(path, image);
     textures_.emplace(path, texture);
+    return texture;
+}
+
+Texture2D* TextureCache::addImageDecodedWhenDrawn(const std::string& filename) {
+    const std::string path = FileUtils::getInstance().fullPathForFilename(filename);
+    if (path.empty()) {
+        if (!filename.empty())
+            logOnce(LogLevel::Warning, "textures: could not load %s: not found", filename.c_str());
+        return nullptr;
+    }
+    if (auto it = textures_.find(path); it != textures_.end())
+        return it->second.get();
+    int width = 0, height = 0;
+    if (!Image::probeSize(path, width, height)) // the image says why
+        return nullptr;
+    Texture2D* texture = Texture2D::createWithFile(path, width, height);
+    if (texture)
+        textures_.emplace(path, texture);
     return texture;
 }
 
@@ -41,7 +59,7 @@ void TextureCache::removeAllTextures() {
 std::size_t TextureCache::pixelBytes() const {
     std::size_t bytes = 0;
     for (const auto& [path, texture] : textures_)
-        bytes += texture ? texture->getImage().getData().size() : 0;
+        bytes += texture && texture->holdsPixels() ? texture->getImage().getData().size() : 0;
     return bytes;
 }
 

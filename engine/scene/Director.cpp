@@ -35,11 +35,11 @@ void Director::destroyInstance() {
     gDirector->purge();
     // Free what the pool and the texture cache hold while the renderer (which may keep its
     // own copy of every texture) can still hear of the textures going.
-    AutoreleasePool::getInstance().clear();
+    AutoreleasePool::getInstance().drain();
     TextureCache::getInstance().removeAllTextures();
     delete gDirector;
     gDirector = nullptr;
-    AutoreleasePool::getInstance().clear();
+    AutoreleasePool::getInstance().drain();
 }
 
 Director::Director()
@@ -119,7 +119,7 @@ void Director::mainLoop(float dt) {
     if (endRequested_) {
         purge();
         ended_ = true;
-        AutoreleasePool::getInstance().clear();
+        AutoreleasePool::getInstance().drain();
         return;
     }
     // The touches of code come between frames, as a window's do: before the scene change.
@@ -136,7 +136,7 @@ void Director::mainLoop(float dt) {
         }
         ++totalFrames_;
     }
-    AutoreleasePool::getInstance().clear();
+    AutoreleasePool::getInstance().drain();
 }
 
 void Director::handleTouch(TouchPhase phase, int id, const Vec2& viewPoint) {

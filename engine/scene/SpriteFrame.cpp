@@ -15,6 +15,10 @@ SpriteFrame* SpriteFrame::create(const std::string& filename, const Rect& rect) 
     return createWithTexture(TextureCache::getInstance().addImage(filename), rect);
 }
 
+SpriteFrame* SpriteFrame::createDecodedWhenDrawn(const std::string& filename, const Rect& rect) {
+    return createWithTexture(TextureCache::getInstance().addImageDecodedWhenDrawn(filename), rect);
+}
+
 SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect) {
     return createWithTexture(texture, rect, Vec2::ZERO, rect.size);
 }

@@ -21,6 +21,8 @@ public:
     static SpriteFrame* create(const std::string& filename);
     // A frame of a rectangle of a picture file; none when the file is missing or unreadable.
     static SpriteFrame* create(const std::string& filename, const Rect& rect);
+    // The same, the picture decoded when the frame is first drawn (an animation's frames).
+    static SpriteFrame* createDecodedWhenDrawn(const std::string& filename, const Rect& rect);
     // None without a texture.
     static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect);
     static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect, const Vec2& offset,

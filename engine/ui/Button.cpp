@@ -24,6 +24,8 @@ bool Button::init() {
     return true;
 }
 
+// Each picture is decoded when the button first shows it: most buttons are never pressed or
+// disabled, and a screen replaced before its first frame decodes none.
 void Button::loadTextures(const std::string& normalImage, const std::string& pressedImage,
                           const std::string& disabledImage) {
     loadTextureNormal(normalImage);
@@ -32,17 +34,17 @@ void Button::loadTextures(const std::string& normalImage, const std::string& pre
 }
 
 void Button::loadTextureNormal(const std::string& file) {
-    normal_.reset(TextureCache::getInstance().addImage(file));
+    normal_.reset(TextureCache::getInstance().addImageDecodedWhenDrawn(file));
     if (normal_)
         setContentSize(normal_->getContentSize());
 }
 
 void Button::loadTexturePressed(const std::string& file) {
-    pressed_.reset(TextureCache::getInstance().addImage(file));
+    pressed_.reset(TextureCache::getInstance().addImageDecodedWhenDrawn(file));
 }
 
 void Button::loadTextureDisabled(const std::string& file) {
-    disabled_.reset(TextureCache::getInstance().addImage(file));
+    disabled_.reset(TextureCache::getInstance().addImageDecodedWhenDrawn(file));
 }
 
 Texture2D* Button::getCurrentTexture() const {

@@ -17,7 +17,7 @@ class SplashPresenter : public ASplashPresenter {
 public:
     static constexpr const char* kScreenName = "screen_splash";
     static constexpr const char* kClickItem = "splash_scene_click";
-    static constexpr const char* kTutorialLevel = WorldPlayPresenter::kTutorialLevel;
+    static constexpr const char* kTutorialLevel = GameIds::kTutorialLevel;
     static constexpr float kDelay = 2.0f;
 
     // `view` must outlive the presenter (the screen owns it). Reports the screen and starts

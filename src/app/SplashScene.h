@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ASplashView.h"
+#include "base/GameIds.h"
 
 #include "fight/core/MapSceneFactory.h"
 #include "fight/play/WorldPlayPresenter.h"
@@ -28,8 +29,8 @@ class SplashScene : public BaseWhiteLayer, public ASplashView {
 public:
     static constexpr const char* kScreenName = "SplashScene";
     static constexpr const char* kSplashImage = "splash.png";
-    static constexpr const char* kLocationId = "game.quorvantile.location1";
-    static constexpr const char* kTutorialLevel = WorldPlayPresenter::kTutorialLevel;
+    static constexpr const char* kLocationId = GameIds::kStartLocation;
+    static constexpr const char* kTutorialLevel = GameIds::kTutorialLevel;
     static constexpr const char* kLocationArg = "location";
 
     // An engine scene holding a splash screen; the arguments are not used. `toMap` builds the

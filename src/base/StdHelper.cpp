@@ -1,7 +1,9 @@
 #include "base/StdHelper.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <sstream>
 
 namespace {
@@ -33,4 +35,16 @@ int StdHelper::from_string(const std::string& text) {
     if (value < INT_MIN)
         return INT_MIN;
     return static_cast<int>(value);
+}
+
+int StdHelper::saturatedInt(float value) {
+    if (std::isnan(value))
+        return 0;
+    // Both bounds are exact in a double, so the comparison itself cannot round past them.
+    const double whole = std::trunc(static_cast<double>(value));
+    if (whole >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (whole <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(whole);
 }

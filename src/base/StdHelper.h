@@ -14,4 +14,8 @@ public:
     // The leading decimal integer as atol reads it (blanks skipped, optional sign, up to the
     // first non-digit); 0 when there is none, the nearest int when it is out of range.
     static int from_string(const std::string& text);
+
+    // A count to show or print, truncated toward zero: the nearest int when it is out of
+    // range (2^31 coins show as 2147483647, never as a negative number), 0 for not a number.
+    static int saturatedInt(float value);
 };

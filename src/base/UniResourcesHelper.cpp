@@ -19,6 +19,10 @@ UniResourcesHelper* UniResourcesHelper::getInstance() {
     return instance().get();
 }
 
+void UniResourcesHelper::resetInstance() {
+    instance().reset();
+}
+
 void UniResourcesHelper::scaleWidget(engine::Node* node, int depth) const {
     if (!node)
         return;

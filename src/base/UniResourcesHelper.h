@@ -19,6 +19,8 @@ public:
     static void init(float scale, const engine::Size& winSize, int designedSize);
     // None before launch.
     static UniResourcesHelper* getInstance();
+    // Back to no profile, as before the launch. For the game session's set-up and tear-down.
+    static void resetInstance();
 
     const engine::Size& getWinSize() const { return winSize_; }
     int getDesignedSize() const { return designedSize_; }

@@ -104,8 +104,8 @@ void GameMapPresenter::init(const Parameters& parameters) {
     loadProgress(progress, won, lost);
     const engine::Vec2 from = heroScreenPosition();
     if (view_) {
-        view_->animateCoins(from, static_cast<int>(progress.coins), coins);
-        view_->animateGems(from, static_cast<int>(progress.jewels), gems);
+        view_->animateCoins(from, StdHelper::saturatedInt(progress.coins), coins);
+        view_->animateGems(from, StdHelper::saturatedInt(progress.jewels), gems);
     }
     // Idle unless the progress set the won or lost level's sequence: coming back from a level
     // that no record matches, or that was won before it was lost, still takes taps.
@@ -495,7 +495,7 @@ void GameMapPresenter::onHeroeUpClicked(std::string heroId) {
         view_->updateHeroDetailsPopup(def.get(), eHeroUpgrade);
     const float price = def->updatableDef ? def->updatableDef->getPropsForLevel(level).price.coins : 0.0f;
     if (view_)
-        view_->animateShopCoins(static_cast<int>(progress.coins), static_cast<int>(-price), static_cast<int>(level));
+        view_->animateShopCoins(StdHelper::saturatedInt(progress.coins), StdHelper::saturatedInt(-price), static_cast<int>(level));
 }
 
 void GameMapPresenter::onBackClicked() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/GameIds.h"
 #include "map/AMapPresenter.h"
 #include "map/MapDrawOrder.h"
 #include "map/MapProjection.h"
@@ -36,9 +37,9 @@ class GameMapPresenter : public AMapPresenter, public MapDrawOrder {
 public:
     using Parameters = std::map<std::string, std::string>;
 
-    static constexpr const char* kDefaultHero = "hero1";
+    static constexpr const char* kDefaultHero = GameIds::kDefaultHero;
     // The first fight: coming back from it shows no level record.
-    static constexpr const char* kTutorialLevel = "loc1.tutorial";
+    static constexpr const char* kTutorialLevel = GameIds::kTutorialLevel;
     // Seconds per step of the hero's walk.
     static constexpr float kStepTime = 0.85f;
 

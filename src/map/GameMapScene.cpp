@@ -28,13 +28,18 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "platform/AnalyticWrapper.h"
+#include "resources/PlayerProgressResource.h"
+#include "resources/ResourcesPool.h"
 #include "toolkit/InfoTopBarWidget.h"
 #include "toolkit/SingleResourceWidget.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <numbers>
 
 engine::Scene* GameMapScene::scene(const Parameters& parameters) {
@@ -122,8 +127,28 @@ void GameMapScene::createShade() {
 void GameMapScene::update(float dt) {
     if (presenter_)
         presenter_->update(dt);
+    showSaveFailure();
     huds_.step(dt);
     cleanHuds();
+}
+
+void GameMapScene::showSaveFailure() {
+    auto& progress =
+        ResourcesPool::getInstance().getResource<PlayerProgressResource>(ResourcesPool::kPlayerProgress, "");
+    const std::string failure = progress.takeSaveFailureToShow();
+    if (failure.empty())
+        return;
+    // The system's reason is the last part of the failure; the whole of it is in the log.
+    const std::size_t colon = failure.rfind(": ");
+    const std::string reason = colon == std::string::npos ? failure : failure.substr(colon + 2);
+    if (saveNotice_)
+        saveNotice_->removeFromParent();
+    saveNotice_ = engine::Text::create("Progress not saved: " + reason, kNoticeFont, scaledValue(110.0f));
+    saveNotice_->setAnchorPoint({0.5f, 1.0f});
+    saveNotice_->setPosition(0.5f * size_.width, size_.height - scaledValue(520.0f));
+    saveNotice_->setTextColor({255, 230, 120, 255});
+    saveNotice_->setLocalZOrder(kTopBarZ);
+    addChild(saveNotice_);
 }
 
 void GameMapScene::addHud(std::unique_ptr<HudElement> element) {
@@ -202,10 +227,16 @@ void GameMapScene::animateShopCoins(int total, int change, int level) {
 void GameMapScene::animateWidget(int total, int gained, SingleResourceWidget* counter) {
     if (!counter)
         return;
-    counter->setText(total - gained);
+    // Counted in 64 bits and shown saturated: a total near the int range's ends never wraps.
+    auto saturated = [](std::int64_t value) {
+        return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                         std::numeric_limits<int>::max()));
+    };
+    const std::int64_t wide = total, step = gained;
+    counter->setText(saturated(wide - step));
     std::vector<BaseAction*> steps;
     for (int i = 1; i <= 20; ++i) {
-        const int shown = total + (gained * i) / 20 - gained;
+        const int shown = saturated(wide + (step * i) / 20 - step);
         steps.push_back(InfinitySequence::create({getDelay(0.15f), StepActs::once([counter, shown] {
                                                       counter->setText(shown);
                                                   })}));

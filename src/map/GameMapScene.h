@@ -30,6 +30,7 @@ class LayerColor;
 class Node;
 class Scene;
 class ScrollView;
+class Text;
 } // namespace engine
 
 // The world map screen: the view half of the map. It builds the background, the map area
@@ -56,6 +57,7 @@ public:
     static constexpr std::uint8_t kShadeOpacity = 216;
     static constexpr int kShadeZ = 100;
     static constexpr int kTopBarZ = 101;
+    static constexpr const char* kNoticeFont = "circe_extrabold.ttf";
     static constexpr int kFlyingCoinZ = 102;
 
     // An engine scene holding a map screen of the window's size opened with the arguments
@@ -67,6 +69,8 @@ public:
 
     // Steps the presenter, then the running animations, then drops the finished ones.
     void update(float dt) override;
+    // A save that failed is said once, on a line under the top bar.
+    void showSaveFailure();
     // Starts a screen animation: stepped every frame from the next one on.
     void addHud(std::unique_ptr<HudElement> element);
     void cleanHuds();
@@ -96,6 +100,8 @@ public:
     engine::ScrollView* getMapArea() const { return mapArea_; }
     engine::Node* getMapNode() const { return mapNode_; }
     InfoTopBarWidget* getTopBar() const { return topBar_; }
+    // The line under the top bar that says the progress could not be saved; none until then.
+    engine::Text* getSaveNotice() const { return saveNotice_; }
     engine::LayerColor* getShade() const { return shade_; }
     FightPopup2* getFightPopup() const { return fightPopup_; }
     HeroDetailsPopup2* getHeroDetailsPopup() const { return detailsPopup_; }
@@ -127,6 +133,8 @@ private:
     engine::ScrollView* mapArea_ = nullptr;
     engine::Node* mapNode_ = nullptr;
     InfoTopBarWidget* topBar_ = nullptr;
+    // Child, owned by the node tree; null until a save fails.
+    engine::Text* saveNotice_ = nullptr;
     PopupShade* shade_ = nullptr;
     FightPopup2* fightPopup_ = nullptr;
     HeroDetailsPopup2* detailsPopup_ = nullptr;

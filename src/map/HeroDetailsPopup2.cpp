@@ -147,7 +147,7 @@ void HeroDetailsPopup2::showInternal(const HeroDef& def, HeroPopupType type) {
             useButton_->setVisible(false);
             upPriceButton_->setVisible(false);
         } else {
-            setUpPrice(static_cast<int>(next.price.coins));
+            setUpPrice(StdHelper::saturatedInt(next.price.coins));
         }
     }
 }

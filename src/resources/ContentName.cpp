@@ -3,9 +3,12 @@
 bool isSafeContentName(std::string_view name) {
     if (!name.empty() && (name.front() == '/' || name.front() == '\\'))
         return false;
-    // One pass over the name (it runs for every picture of every template): a NUL anywhere, or a
-    // segment that is exactly "..". Both separators count: a name is data, and data may have
-    // been written on any system.
+    // Most names hold no two dots in a row, so no ".." segment: then only a NUL can refuse them,
+    // and both are found by the library's fast searches.
+    if (name.find("..") == std::string_view::npos)
+        return name.find('\0') == std::string_view::npos;
+    // Otherwise one pass over the name: a NUL anywhere, or a segment that is exactly "..". Both
+    // separators count: a name is data, and data may have been written on any system.
     std::size_t segment = 0; // length of the current segment
     bool dots = true;        // and whether it holds only dots
     for (char c : name) {

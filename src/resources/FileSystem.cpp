@@ -29,3 +29,8 @@ void FileSystem::resetInstance() {
     std::lock_guard lock(instanceMutex);
     instanceSlot().reset();
 }
+
+bool FileSystem::isBuilt() {
+    std::lock_guard lock(instanceMutex);
+    return instanceSlot() != nullptr;
+}

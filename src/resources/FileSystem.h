@@ -9,4 +9,6 @@ public:
     // Builds the instance anew on the next `getInstance`, so that it takes the engine's current
     // writable folder. For a start-up that moves the writable folder, and for tests.
     static void resetInstance();
+    // Whether the instance has been built since the last reset.
+    static bool isBuilt();
 };

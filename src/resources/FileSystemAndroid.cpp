@@ -4,6 +4,8 @@
 #include "resources/AtomicFile.h"
 #include "resources/SavedFile.h"
 
+#include <cerrno>
+
 FileSystemAndroid::FileSystemAndroid() : root(getResourcePath()) {}
 
 std::string FileSystemAndroid::getResourcePath() {
@@ -31,12 +33,15 @@ std::string FileSystemAndroid::getDefaultContent(const std::string& path) {
 }
 
 bool FileSystemAndroid::writeContent(const std::string& path, const std::string& content) {
+    // Tried first as it stands: once the folder is there, a save asks nothing about it.
     std::string full = root + path;
-    if (!isFileExist(full)) {
-        // Saved files all live in "GameObjects/..."; make the folder the file goes into.
-        std::string folder = full.substr(0, full.find_last_of('/'));
-        if (!engine::FileUtils::getInstance().createDirectory(folder))
-            return false;
-    }
+    if (AtomicFile::write(full, content))
+        return true;
+    if (errno != ENOENT)
+        return false;
+    // Saved files all live in "GameObjects/..."; make the folder the file goes into.
+    std::string folder = full.substr(0, full.find_last_of('/'));
+    if (!engine::FileUtils::getInstance().createDirectory(folder))
+        return false;
     return AtomicFile::write(full, content);
 }

@@ -10,9 +10,11 @@
 #include <rapidjson/writer.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <unordered_set>
 
 namespace JsonText {
 
@@ -79,11 +81,71 @@ bool parseObjectInPlace(std::string& text, rapidjson::Document& document, std::s
     return tookObject(document, why);
 }
 
+namespace {
+
+// "~" and "/" escaped as a JSON pointer writes them.
+std::string pointerToken(const char* name, rapidjson::SizeType length) {
+    std::string out;
+    for (rapidjson::SizeType i = 0; i < length; ++i) {
+        if (name[i] == '~')
+            out += "~0";
+        else if (name[i] == '/')
+            out += "~1";
+        else
+            out += name[i];
+    }
+    return out;
+}
+
+bool sameName(const rapidjson::Value& a, const rapidjson::Value& b) {
+    return a.GetStringLength() == b.GetStringLength() &&
+           std::memcmp(a.GetString(), b.GetString(), a.GetStringLength()) == 0;
+}
+
+} // namespace
+
+std::string firstDuplicate(const rapidjson::Value& value) {
+    if (value.IsArray()) {
+        for (rapidjson::SizeType i = 0; i < value.Size(); ++i)
+            if (std::string inner = firstDuplicate(value[i]); !inner.empty())
+                return "/" + std::to_string(i) + inner;
+        return {};
+    }
+    if (!value.IsObject())
+        return {};
+    // Objects of data files hold a handful of members; a large one is looked up by hash.
+    constexpr rapidjson::SizeType kSmall = 16;
+    std::unordered_set<std::string_view> names;
+    const bool hashed = value.MemberCount() > kSmall;
+    for (auto member = value.MemberBegin(); member != value.MemberEnd(); ++member) {
+        const rapidjson::Value& name = member->name;
+        bool twice = false;
+        if (hashed)
+            twice = !names.emplace(name.GetString(), name.GetStringLength()).second;
+        else
+            for (auto earlier = value.MemberBegin(); earlier != member && !twice; ++earlier)
+                twice = sameName(earlier->name, name);
+        if (twice)
+            return "/" + pointerToken(name.GetString(), name.GetStringLength());
+    }
+    for (auto member = value.MemberBegin(); member != value.MemberEnd(); ++member)
+        if (std::string inner = firstDuplicate(member->value); !inner.empty())
+            return "/" + pointerToken(member->name.GetString(), member->name.GetStringLength()) + inner;
+    return {};
+}
+
+void logDuplicate(const rapidjson::Value& document, const char* module, const std::string& path) {
+    if (const std::string pointer = firstDuplicate(document); !pointer.empty())
+        engine::log("%s: %s: %s is given twice; the first is read", module, path.c_str(), pointer.c_str());
+}
+
 bool parseDataFile(const std::string& text, rapidjson::Document& document, const char* module,
                    const std::string& path, const char* fallback) {
     std::string why;
-    if (parseObject(text, document, why))
+    if (parseObject(text, document, why)) {
+        logDuplicate(document, module, path);
         return true;
+    }
     engine::log("%s: could not read %s: %s; %s", module, path.c_str(),
                 text.empty() ? "missing or empty" : why.c_str(), fallback);
     return false;

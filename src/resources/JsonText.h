@@ -28,6 +28,14 @@ bool parseObjectInPlace(std::string& text, rapidjson::Document& document, std::s
 // fallback says what the resource does instead ("no templates").
 bool parseDataFile(const std::string& text, rapidjson::Document& document, const char* module,
                    const std::string& path, const char* fallback);
+// The JSON pointer of the first member of `value` (at any depth) whose name its object has
+// already given ("/heroes/0/uid"); empty when there is none. Readers take the first of two
+// equal members and drop the other.
+std::string firstDuplicate(const rapidjson::Value& value);
+// Logs "<module>: <path>: <pointer> is given twice; the first is read" for the first such
+// member of the document; nothing when there is none.
+void logDuplicate(const rapidjson::Value& document, const char* module, const std::string& path);
+
 // The line for a file name a data file gave that would leave the content folders.
 void logRefusedName(const char* module, const std::string& name, const char* fallback);
 

@@ -16,6 +16,8 @@ void LevelResource::load(const std::string& name) {
     const std::string text = FileSystem::getInstance().getDefaultContent(path);
     if (std::string why; !JsonText::parseObject(text, json, why))
         loadFailure_ = path + ": " + (text.empty() ? "missing or empty" : why);
+    else
+        JsonText::logDuplicate(json, "level", path);
     jsonParser::readString(json, "location", location);
     jsonParser::readContentName(json, "templates", templates);
     jsonParser::readString(json, "level", level);

@@ -7,6 +7,7 @@
 #include "platform/AnalyticWrapper.h"
 #include "resources/FileSystem.h"
 #include "resources/JsonText.h"
+#include "resources/LocationsResource.h"
 #include "resources/ProgressFileCheck.h"
 #include "resources/ResourcesPool.h"
 #include "resources/SavedFile.h"
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <set>
 
 namespace {
 
@@ -52,6 +54,9 @@ Props propsForLevel(const BaseDef& def, float level) {
 void PlayerProgressResource::load(const std::string&) {
     auto& files = FileSystem::getInstance();
     const std::string saved = files.getResourcePath() + kPath;
+    if (const int removed = SavedFile::removeLeftovers(saved); removed > 0)
+        engine::log("progress: removed %d temporary file%s an interrupted save left beside %s", removed,
+                    removed == 1 ? "" : "s", saved.c_str());
     const SavedFile::Look look = SavedFile::look(saved);
     if (look.kind == SavedFile::Kind::Unreadable) {
         keepAsideFirst = true;
@@ -97,12 +102,29 @@ void PlayerProgressResource::load(const std::string&) {
         for (const auto& element : list->GetArray())
             loots.push_back(std::make_unique<LootProgressObject>(element));
     }
-    if (const auto* levels = jsonParser::findMember(json, "mapProgress"); levels && levels->IsObject()) {
+    const auto* levels = jsonParser::findMember(json, "mapProgress");
+    std::size_t unknownDropped = 0;
+    if (levels && levels->IsObject()) {
+        // Records of levels no location names are kept for a later content that may know
+        // them, but only so many: a file swollen with them would slow every start.
+        const std::set<std::string> known =
+            levels->MemberCount() > kMaxUnknownLevels ? knownLevels() : std::set<std::string>{};
+        std::size_t unknown = 0;
         for (const auto& member : levels->GetObject()) {
-            if (member.value.IsObject())
-                mapProgress.emplace(jsonParser::stringOf(member.name), LevelProgressObject(member.value));
+            if (!member.value.IsObject())
+                continue;
+            std::string id = jsonParser::stringOf(member.name);
+            if (levels->MemberCount() > kMaxUnknownLevels && !known.count(id) && ++unknown > kMaxUnknownLevels) {
+                ++unknownDropped;
+                continue;
+            }
+            mapProgress.emplace(std::move(id), LevelProgressObject(member.value));
         }
     }
+    if (unknownDropped > 0)
+        engine::log("progress: %s holds records of %zu levels no location names, past the %zu kept; the rest "
+                    "is dropped, and the file is kept aside before the first save",
+                    saved.c_str(), kMaxUnknownLevels + unknownDropped, kMaxUnknownLevels);
     if (const auto* loc = jsonParser::findMember(json, "locProgress"); loc && loc->IsObject()) {
         auto read = std::make_unique<LocProgress>();
         if (jsonParser::readString(*loc, "locationId", read->locationId) &&
@@ -110,8 +132,18 @@ void PlayerProgressResource::load(const std::string&) {
             jsonParser::readFloat(*loc, "y", read->position.y))
             locProgress = std::move(read);
     }
+    // The hero's cell goes with the won levels: without them it would stand past flags of
+    // levels that are closed again, on a road it cannot leave.
+    bool dropped = false;
+    if (locProgress && (!levels || !levels->IsObject())) {
+        engine::log("progress: %s has no readable map progress; the hero's map cell is dropped with it, and "
+                    "the hero starts at the start cell",
+                    saved.c_str());
+        locProgress.reset();
+        dropped = true;
+    }
 
-    const bool setBack = fallBackToPlayable();
+    const bool setBack = fallBackToPlayable() || dropped || unknownDropped > 0;
     if (!fromSaved || (unread.empty() && !setBack))
         return;
     keepAsideFirst = true;
@@ -120,6 +152,16 @@ void PlayerProgressResource::load(const std::string&) {
                     saved.c_str(), unread.c_str());
     else
         engine::log("progress: %s had values set back; it is kept aside before the first save", saved.c_str());
+}
+
+std::set<std::string> PlayerProgressResource::knownLevels() {
+    std::set<std::string> out;
+    const auto& locations =
+        ResourcesPool::getInstance().getResource<LocationsResource>(ResourcesPool::kLocations, "");
+    for (const auto& [id, location] : locations)
+        for (const auto& [levelId, file] : location.levels)
+            out.insert(levelId);
+    return out;
 }
 
 bool PlayerProgressResource::fallBackToPlayable() {
@@ -190,6 +232,7 @@ bool PlayerProgressResource::keepSavedCopyAside(const std::string& saved) {
         return true;
     std::string aside, reason;
     if (!SavedFile::keepAside(saved, aside, reason)) {
+        saveFailure_ = "could not keep " + saved + " aside before replacing it: " + reason;
         asideFailure.log("progress: could not keep %s aside: %s; the progress stays in memory and is saved "
                          "once it can be",
                          saved.c_str(), reason.c_str());
@@ -209,10 +252,21 @@ void PlayerProgressResource::save() {
         return;
     if (files.writeContent(kPath, toJson())) {
         writeFailure.clear();
+        saveFailure_.clear();
+        saveFailureShown_ = false;
         return;
     }
+    const int error = errno;
+    saveFailure_ = "could not write " + saved + ": " + std::strerror(error);
     writeFailure.log("progress: could not write %s: %s; the progress stays in memory", saved.c_str(),
-                     std::strerror(errno));
+                     std::strerror(error));
+}
+
+std::string PlayerProgressResource::takeSaveFailureToShow() {
+    if (saveFailure_.empty() || saveFailureShown_)
+        return {};
+    saveFailureShown_ = true;
+    return saveFailure_;
 }
 
 void PlayerProgressResource::earn(float amount) {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@
 class PlayerProgressResource : public BaseResource {
 public:
     static constexpr const char* kPath = "GameObjects/PlayerProgress.json";
+    // The records of levels no location of the content names that loading keeps; past them
+    // the file is kept aside and the rest of those records is dropped.
+    static constexpr std::size_t kMaxUnknownLevels = 10000;
 
     // Reads the saved copy (or the shipped one); the name is ignored. Missing or unreadable
     // text gives a new player. A current hero no template knows gives way to the default
@@ -32,6 +36,13 @@ public:
     // Writes the whole file. While a saved copy waits to be moved aside and the move is
     // refused, nothing is written: the state stays in memory and the next save tries again.
     void save() override;
+
+    // Why the last save left the progress only in memory ("could not write …: Read-only file
+    // system"); empty when it reached the disk, and before the first save.
+    const std::string& getSaveFailure() const { return saveFailure_; }
+    // The failure of the last save for the player to see, once: empty after it was taken,
+    // until a save works and a later one fails again.
+    std::string takeSaveFailureToShow();
 
     // The compact JSON text of the whole progress, members in file order.
     std::string toJson() const;
@@ -84,6 +95,8 @@ public:
 private:
     // Reports the coins as the current hero's earning and adds them, without saving.
     void earn(float amount);
+    // The level ids every location of the content names.
+    static std::set<std::string> knownLevels();
     // Sets back what would make the game unplayable; true when anything changed.
     bool fallBackToPlayable();
     // Moves the saved copy aside when it waits for that; false when the move was refused.
@@ -95,4 +108,6 @@ private:
     // save; cleared once the step works again.
     engine::FailureLog asideFailure;
     engine::FailureLog writeFailure;
+    std::string saveFailure_;
+    bool saveFailureShown_ = false;
 };

@@ -69,8 +69,12 @@ std::string checkMembers(const JsonValue& value, const Shape& shape, const std::
     if (!value.IsObject())
         return where + " is not an object";
     std::size_t found = 0;
+    std::set<std::string> keys;
     for (const auto& member : value.GetObject()) {
         const std::string key = jsonParser::stringOf(member.name);
+        // Loading takes the first of two equal members and drops the other.
+        if (!keys.insert(key).second)
+            return named(where, "\"" + key + "\"") + " is given twice";
         const Member* known = nullptr;
         for (const Member& m : shape.members)
             known = key == m.key ? &m : known;

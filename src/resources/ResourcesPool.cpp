@@ -76,3 +76,10 @@ std::unique_ptr<BaseResource> ResourcesPool::factory(int type, const std::string
     made->load(name);
     return made;
 }
+
+std::size_t ResourcesPool::size() const {
+    std::size_t count = 0;
+    for (const auto& [type, byName] : resources)
+        count += byName.size();
+    return count;
+}

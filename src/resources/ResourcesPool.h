@@ -40,6 +40,8 @@ public:
     // Saves and frees every resource, types in ascending id order and names in ascending
     // order, as at exit; later requests load afresh.
     void clear();
+    // The number of cached resources, of every type.
+    std::size_t size() const;
 
 protected:
     // A new resource of that type id, loaded under name; null for an unknown id.

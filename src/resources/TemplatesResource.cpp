@@ -60,6 +60,8 @@ std::string TemplatesResource::parse(const std::string& text) {
     rapidjson::Document doc;
     if (std::string why; !JsonText::parseObjectInPlace(buffer, doc, why))
         return text.empty() ? "missing or empty" : why;
+    if (!path.empty())
+        JsonText::logDuplicate(doc, "templates", path);
     parseArray(doc, "heroes", heroes);
     parseArray(doc, "loots", loots);
     parseArray(doc, "skills", skills);
@@ -95,6 +97,21 @@ std::unique_ptr<BaseDef> TemplatesResource::create(SpriteType type, const std::s
         break;
     }
     return nullptr;
+}
+
+const jsonParser::TemplateBaseJson* TemplatesResource::findSized(SpriteType type, const std::string& uid) const {
+    switch (type) {
+    case SpriteType::Hero:
+        return find(heroes, uid);
+    case SpriteType::Creature:
+        return find(creatures, uid);
+    case SpriteType::Static:
+        return find(statics, uid);
+    case SpriteType::Loot:
+        return find(loots, uid);
+    default:
+        return nullptr;
+    }
 }
 
 std::vector<std::unique_ptr<HeroDef>> TemplatesResource::getHeroes() const {

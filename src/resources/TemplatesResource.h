@@ -31,6 +31,9 @@ public:
     // A new definition of that kind and uid; null for an unknown uid, for pure and unknown
     // kinds, and for a creature or static template whose subtype its kind does not know.
     std::unique_ptr<BaseDef> create(SpriteType type, const std::string& uid) const;
+    // The template of that kind and uid as read, with its size; null for skills, pure and
+    // unknown kinds, and an unknown uid.
+    const jsonParser::TemplateBaseJson* findSized(SpriteType type, const std::string& uid) const;
     // One new definition per hero template, in uid order.
     std::vector<std::unique_ptr<HeroDef>> getHeroes() const;
 

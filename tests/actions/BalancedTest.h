@@ -13,12 +13,12 @@ protected:
     void SetUp() override { liveBefore_ = engine::Ref::liveObjects(); }
     void TearDown() override {
         engine::Director::destroyInstance();
-        engine::AutoreleasePool::getInstance().clear();
+        engine::AutoreleasePool::getInstance().drain();
         EXPECT_EQ(engine::Ref::liveObjects(), liveBefore_) << "engine objects left alive";
     }
 
     // Drains the pool, as the end of a frame does.
-    static void endFrame() { engine::AutoreleasePool::getInstance().clear(); }
+    static void endFrame() { engine::AutoreleasePool::getInstance().drain(); }
 
 private:
     long liveBefore_ = 0;

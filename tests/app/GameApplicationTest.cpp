@@ -1,4 +1,5 @@
 #include "app/GameApplication.h"
+#include "app/GameSession.h"
 #include "base/Resolution.h"
 #include "base/UniResourcesHelper.h"
 #include "host/desktop/DesktopPlatformBridge.h"
@@ -10,6 +11,8 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -23,20 +26,16 @@ struct ProfileCase {
 class GameApplicationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto& files = engine::FileUtils::getInstance();
-        files.purge();
-        files.setDefaultResourceRootPath(root.path());
-        files.setWritablePath(root.path() + "writable/");
+        GameSession::Setup setup;
+        setup.resourceRoot = root.path();
+        setup.writableFolder = root.path() + "writable/";
         auto recorder =
             std::make_unique<DesktopPlatformBridge>(DesktopPlatformBridge::Storage::MemoryAndFile);
         bridge = recorder.get();
-        PlatformBridge::install(std::move(recorder));
+        setup.bridge = std::move(recorder);
+        session.emplace(std::move(setup));
     }
-    void TearDown() override {
-        PlatformBridge::install(nullptr);
-        engine::Director::destroyInstance();
-        engine::FileUtils::getInstance().purge();
-    }
+    void TearDown() override { session.reset(); }
 
     std::vector<std::string> methods() const {
         std::vector<std::string> names;
@@ -51,6 +50,7 @@ protected:
     }
 
     testkit::TempFolder root;
+    std::optional<GameSession> session; // live from SetUp to TearDown
     DesktopPlatformBridge* bridge = nullptr;
     GameApplication app;
 };

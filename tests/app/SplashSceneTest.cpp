@@ -39,24 +39,17 @@ enum class Tutorial { NoProgressFile, NeverPlayed, Failed, Won, WonThenFailed };
 class SplashSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        headless = std::make_unique<testkit::HeadlessDirector>(kWindow);
-        auto& files = engine::FileUtils::getInstance();
-        files.purge();
-        files.setDefaultResourceRootPath(std::string(BOUNCE_CONTENT_DIR) + "/");
-        files.setWritablePath(saved.path());
-        FileSystem::resetInstance();
-        ResourcesPool::getInstance().clear();
+        GameSession::Setup setup;
+        setup.resourceRoot = std::string(BOUNCE_CONTENT_DIR) + "/";
+        setup.writableFolder = saved.path();
         auto recorder = std::make_unique<DesktopPlatformBridge>(DesktopPlatformBridge::Storage::MemoryOnly);
         bridge = recorder.get();
-        PlatformBridge::install(std::move(recorder));
+        setup.bridge = std::move(recorder);
+        headless = std::make_unique<testkit::HeadlessDirector>(kWindow, std::move(setup));
     }
     void TearDown() override {
         headless->shutDown();
         app.reset();
-        ResourcesPool::getInstance().clear();
-        PlatformBridge::install(nullptr);
-        engine::FileUtils::getInstance().purge();
-        FileSystem::resetInstance();
     }
 
     void givenProgress(Tutorial tutorial) {
@@ -75,7 +68,7 @@ protected:
             progress.save();
         }
         // The launch reads the progress afresh from the file.
-        ResourcesPool::getInstance().clear();
+        GameSession::current()->reloadDataFiles();
         ASSERT_EQ(engine::FileUtils::getInstance().isFileExist(saved.path() + PlayerProgressResource::kPath),
                   tutorial != Tutorial::NoProgressFile);
     }

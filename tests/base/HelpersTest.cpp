@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -41,6 +42,22 @@ TEST(StdHelperTest, FromStringReadsTheLeadingInteger) {
     };
     for (const auto& [text, value] : cases)
         EXPECT_EQ(StdHelper::from_string(text), value) << '"' << text << '"';
+}
+
+TEST(StdHelperTest, ACountShownSaturatesInsteadOfWrapping) {
+    const std::pair<float, int> cases[] = {
+        {12.9f, 12},
+        {-12.9f, -12},
+        {2147483648.0f, INT_MAX}, // 2^31 coins
+        {1e30f, INT_MAX},
+        {-1e30f, INT_MIN},
+        {std::numeric_limits<float>::infinity(), INT_MAX},
+        {-std::numeric_limits<float>::infinity(), INT_MIN},
+        {std::numeric_limits<float>::quiet_NaN(), 0},
+        {16777216.0f, 16777216},
+    };
+    for (const auto& [value, shown] : cases)
+        EXPECT_EQ(StdHelper::saturatedInt(value), shown) << value;
 }
 
 TEST(GameAssertTest, OnlyTheIntegerFormThrowsAndOnlyOnZero) {

@@ -33,7 +33,7 @@ TEST(UniResourcesHelperTest, ScaleWidgetScalesEveryNodeOfTheTreeExactlyOnce) {
     EXPECT_EQ(sibling->getPosition(), (engine::Vec2{-2, 1}));
     EXPECT_EQ(grandchild->getPosition(), (engine::Vec2{2, 4}));
     EXPECT_EQ(grandchild->getContentSize(), (engine::Size{1, 2}));
-    engine::AutoreleasePool::getInstance().clear();
+    engine::AutoreleasePool::getInstance().drain();
 }
 
 TEST(UniResourcesHelperTest, ALaterInitKeepsTheSameHelper) {

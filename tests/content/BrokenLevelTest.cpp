@@ -1,6 +1,7 @@
 // Broken copies of a shipped level: a level that cannot be read is never played, never
 // recorded and never costs the player anything; a whole level that lists nothing is still a
 // level won at once.
+#include "app/GameSession.h"
 #include "fight/headless/FightDriver.h"
 #include "fight/headless/LowestEnemyAim.h"
 
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace {
@@ -36,11 +38,7 @@ PlayerProgressResource& progress() {
 
 class BrokenLevelTest : public testing::Test {
 protected:
-    void TearDown() override {
-        pool().clear();
-        engine::FileUtils::getInstance().purge();
-        FileSystem::resetInstance();
-    }
+    void TearDown() override { session.reset(); }
 
     // A player who owns the starter hero, has coins and has won the tutorial, saved.
     std::string saveAPlayer() {
@@ -53,6 +51,7 @@ protected:
     }
 
     testkit::TempFolder saved;
+    std::optional<GameSession> session;
 };
 
 TEST_F(BrokenLevelTest, AnUnreadableLevelIsNeitherPlayedNorRecorded) {
@@ -73,7 +72,7 @@ TEST_F(BrokenLevelTest, AnUnreadableLevelIsNeitherPlayedNorRecorded) {
         SCOPED_TRACE(c.name);
         testkit::BrokenLevel content(BOUNCE_CONTENT_DIR, kLevelFile, c.damage);
         const std::string brokenBytes = content.levelBytes();
-        FightDriver::useContent(content.path(), saved.path());
+        session.emplace(GameSession::onContent(content.path(), saved.path()));
         const std::string before = saveAPlayer();
         ASSERT_FALSE(before.empty());
 
@@ -109,7 +108,7 @@ TEST_F(BrokenLevelTest, AnUnreadableLevelIsNeitherPlayedNorRecorded) {
 
 TEST_F(BrokenLevelTest, AWholeLevelThatListsNothingIsWonAtOnce) {
     testkit::BrokenLevel content(BOUNCE_CONTENT_DIR, kLevelFile, LevelDamage::NoElements);
-    FightDriver::useContent(content.path(), saved.path());
+    session.emplace(GameSession::onContent(content.path(), saved.path()));
     testkit::LogCapture log;
     FightDriver driver;
     driver.start(kLocation, kLevel);

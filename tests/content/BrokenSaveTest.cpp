@@ -48,13 +48,13 @@ protected:
     }
     // The tutorial of the start location, played from a fresh start of the game.
     FightDriver::Result playTutorial() {
-        FightDriver::useContent(kContent, saved.path());
+        session.emplace(GameSession::onContent(kContent, saved.path()));
         engine::Random::seed(5489u);
         const std::string location = gameConf().startLocation;
         FightDriver driver;
         driver.start(location, kTutorial);
         FightDriver::Result result = driver.play(LowestEnemyAim(driver.presenter()), kFrameLimit);
-        pool().clear(); // the end of the run: every resource saves once more
+        session->reloadDataFiles(); // the end of the run: every resource saves once more
         return result;
     }
 };

@@ -26,7 +26,9 @@ using ContentFiles = ShippedContent;
 
 TEST_F(ContentFiles, EveryFileHasTheShapeItsReaderTakesAndEveryNameResolves) {
     // The content checker's walk: which reader reads which file, from the names the files
-    // themselves give, each file against its reader's shape.
+    // themselves give, each file against its reader's shape. It plays level starts in a game
+    // session of its own.
+    session.reset();
     ContentCheck check(kContent);
     const ContentCheck::Report report = check.run();
     EXPECT_EQ(report.error, "");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/GameSession.h"
+#include "base/GameIds.h"
 #include "content/ContentCheck.h"
 #include "engine/files/FileUtils.h"
 #include "resources/FileSystem.h"
@@ -28,21 +30,10 @@
 class ShippedContent : public testing::Test {
 protected:
     static inline const std::string kContent = std::string(BOUNCE_CONTENT_DIR) + "/";
-    static constexpr const char* kTutorial = "loc1.tutorial";
+    static constexpr const char* kTutorial = GameIds::kTutorialLevel;
 
-    void SetUp() override {
-        auto& files = engine::FileUtils::getInstance();
-        files.purge();
-        files.setSearchPaths({kContent});
-        files.setWritablePath(saved.path());
-        FileSystem::resetInstance();
-        pool().clear();
-    }
-    void TearDown() override {
-        pool().clear();
-        engine::FileUtils::getInstance().purge();
-        FileSystem::resetInstance();
-    }
+    void SetUp() override { session.emplace(GameSession::onContent(kContent, saved.path())); }
+    void TearDown() override { session.reset(); }
 
     static ResourcesPool& pool() { return ResourcesPool::getInstance(); }
     static LocationsResource& locations() {
@@ -124,4 +115,5 @@ protected:
     }
 
     testkit::TempFolder saved;
+    std::optional<GameSession> session;
 };

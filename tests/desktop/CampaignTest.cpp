@@ -3,6 +3,7 @@
 // shop, with touches only.
 #include "Campaign.h"
 
+#include "app/GameSession.h"
 #include "resources/FileSystem.h"
 #include "resources/PlayerProgressResource.h"
 #include "resources/ResourcesPool.h"
@@ -26,22 +27,14 @@ namespace {
 // The progress file a campaign left, read by a fresh resource as the next start reads it.
 class SavedProgress {
 public:
-    explicit SavedProgress(const std::string& folder) {
-        auto& files = engine::FileUtils::getInstance();
-        files.purge();
-        files.setSearchPaths({std::string(BOUNCE_CONTENT_DIR) + "/"});
-        files.setWritablePath(folder);
-        FileSystem::resetInstance();
-        ResourcesPool::getInstance().clear();
-    }
-    ~SavedProgress() {
-        ResourcesPool::getInstance().clear();
-        engine::FileUtils::getInstance().purge();
-        FileSystem::resetInstance();
-    }
+    explicit SavedProgress(const std::string& folder)
+        : session_(GameSession::onContent(std::string(BOUNCE_CONTENT_DIR) + "/", folder)) {}
     PlayerProgressResource& progress() {
         return ResourcesPool::getInstance().getResource<PlayerProgressResource>(ResourcesPool::kPlayerProgress, "");
     }
+
+private:
+    GameSession session_;
 };
 
 // The screens the analytics record holds, in order, with a screen reported twice in a row (the

@@ -310,6 +310,23 @@ TEST(CommandLineTest, TheCampaignPlaysHeadlessAndAlone) {
     expectRefused(bad);
 }
 
+TEST(CommandLineTest, FpsCountsTheWindowsFrames) {
+    for (const auto& args : {std::vector<std::string>{"--fps"}, {"--level", "loc1.level08", "--autoplay", "--fps"}}) {
+        const auto result = CommandLine::parse(args, kPages);
+        ASSERT_TRUE(result.commandLine.has_value()) << result.error;
+        EXPECT_TRUE(result.commandLine->fps);
+        EXPECT_EQ(result.commandLine->mode, CommandLine::Mode::Window);
+    }
+    EXPECT_FALSE(CommandLine::parse({"--map"}, kPages).commandLine->fps);
+    const Bad bad[] = {
+        {{"--fps", "--png", "a.png"}, "--fps counts the window's frames"},
+        {{"--fps", "--headless"}, "cannot be used with --png or --headless"},
+        {{"--fps=yes"}, "--fps takes no value"},
+        {{"--fps", "--fps"}, "--fps is given more than once"},
+    };
+    expectRefused(bad);
+}
+
 TEST(CommandLineTest, HelpWinsOverWhateverFollows) {
     for (const auto& args :
          {std::vector<std::string>{"--help"}, {"-h", "--bogus"}, {"--headless", "--help"}}) {
@@ -324,7 +341,7 @@ TEST(CommandLineTest, UsageNamesEveryOptionAndPage) {
     for (const char* part :
          {"usage: bounce-arena", "--gallery PAGE", "--png FILE", "--frames N", "--headless", "--level ID", "--data DIR",
           "--content DIR", "--record FILE", "--replay FILE", "--map", "--campaign", "--png-frames DIR", "--png-every N",
-          "--size WxH", "buttons, scroll, markup, popup", "720x1280"})
+          "--size WxH", "--fps", "buttons, scroll, markup, popup", "720x1280"})
         EXPECT_NE(usage.find(part), std::string::npos) << part;
 }
 

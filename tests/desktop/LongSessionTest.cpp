@@ -7,6 +7,8 @@
 #include "CampaignPlayer.h"
 #include "DesktopRunner.h"
 
+#include "app/GameSession.h"
+#include "base/GameIds.h"
 #include "resources/FileSystem.h"
 #include "resources/PlayerProgressResource.h"
 #include "resources/ResourcesPool.h"
@@ -48,16 +50,11 @@ TEST(LongSessionTest, AHundredFightsKeepTheObjectsTheStackAndTheHeapFlat) {
     {
         // The player has won the tutorial: the session is spent on the two levels after it,
         // whose data files the first fights load, so nothing new comes in later.
-        auto& files = engine::FileUtils::getInstance();
-        files.purge();
-        files.setSearchPaths({std::string(BOUNCE_CONTENT_DIR) + "/"});
-        files.setWritablePath(line.dataFolder);
-        FileSystem::resetInstance();
+        GameSession session(GameSession::onContent(std::string(BOUNCE_CONTENT_DIR) + "/", line.dataFolder));
         auto& progress =
             ResourcesPool::getInstance().getResource<PlayerProgressResource>(ResourcesPool::kPlayerProgress, "");
-        progress.addAttemptResult("loc1.tutorial", AttemptResultObject("", 0, {}, LevelState::Success));
-        ResourcesPool::getInstance().clear();
-        files.purge();
+        progress.addAttemptResult(GameIds::kTutorialLevel,
+                                  AttemptResultObject("", 0, {}, LevelState::Success));
     }
     DesktopRunner runner(line, out, err);
     ASSERT_TRUE(runner.start()) << err.str();

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "app/GameSession.h"
 #include "fight/headless/FightDriver.h"
 
 #include "engine/files/FileUtils.h"
-#include "resources/FileSystem.h"
 #include "resources/ResourcesPool.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 // A fight test on the fixture content of tests/fixtures/fight, with its own writable folder
 // for the player progress and an empty resource pool. The fixture's configuration turns the
@@ -15,12 +17,11 @@
 // tested through the desktop program on the shipped content).
 class FightFolders : public testing::Test {
 protected:
-    void SetUp() override { FightDriver::useContent(BOUNCE_FIXTURES_DIR "/fight/", saved.path()); }
-    void TearDown() override {
-        ResourcesPool::getInstance().clear();
-        engine::FileUtils::getInstance().purge();
-        FileSystem::resetInstance();
-    }
+    void TearDown() override { session.reset(); }
 
     testkit::TempFolder saved;
+    // Live from the fixture's construction, so a director made by a derived fixture's member
+    // runs inside it; ended in TearDown.
+    std::optional<GameSession> session{std::in_place,
+                                       GameSession::onContent(BOUNCE_FIXTURES_DIR "/fight/", saved.path())};
 };

@@ -18,11 +18,14 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "toolkit/InfoTopBarWidget.h"
 #include "toolkit/SingleResourceWidget.h"
 #include "toolkit/markup/SHView.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <map>
 #include <set>
@@ -307,5 +310,43 @@ TEST_F(GameMapSceneTest, EveryWayOutOfAFightLeavesOneMapThatTakesTaps) {
         click(marker(0, 1, eProperty));
         seconds(2.0f);
         EXPECT_EQ(heroAt(), (engine::Vec3{0, 1, 0}));
+    }
+}
+
+// A save that does not reach the disk is said on the map once, under the top bar, however
+// often it fails again; a save that works and a later failure say it anew.
+TEST_F(GameMapSceneTest, AFailedSaveIsSaidOnceUnderTheTopBar) {
+    GameMapScene& map = open();
+    frames(2);
+    EXPECT_EQ(map.getSaveNotice(), nullptr);
+    // The progress folder's place is taken by a file: no save can be made.
+    std::filesystem::remove_all(saved.path() + "GameObjects");
+    saved.write("GameObjects", "");
+    progress().addCoins(1.0f);
+    frames(1);
+    engine::Text* notice = map.getSaveNotice();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->getString(), "Progress not saved: Not a directory");
+    EXPECT_TRUE(notice->isVisible());
+    progress().addCoins(1.0f);
+    frames(3);
+    EXPECT_EQ(map.getSaveNotice(), notice) << "said once";
+    int notices = 0;
+    for (engine::Node* child : map.getChildren())
+        notices += dynamic_cast<engine::Text*>(child) != nullptr ? 1 : 0;
+    EXPECT_EQ(notices, 1);
+}
+
+// Coins past the int range show as its largest number on the top bar, never as a negative one.
+TEST_F(GameMapSceneTest, CoinsOfTwoToTheThirtyFirstOrMoreShowSaturated) {
+    for (const float coins : {2147483648.0f, 1e30f}) {
+        SCOPED_TRACE(coins);
+        progress().coins = coins;
+        GameMapScene& map = open({{"lvl_coins", "12"}});
+        SingleResourceWidget* counter = map.getTopBar()->getCoinsCounter();
+        seconds(5.0f);
+        const std::string shown = counter->getAmountView()->getHtml();
+        EXPECT_NE(shown.find("2147483647"), std::string::npos) << shown;
+        EXPECT_EQ(shown.find('-'), std::string::npos) << shown;
     }
 }

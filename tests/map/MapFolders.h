@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/GameSession.h"
 #include "fight/headless/FightDriver.h"
 
 #include "engine/base/AutoreleasePool.h"
@@ -10,6 +11,7 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <memory>
 #include <string>
@@ -19,13 +21,7 @@
 // an empty resource pool.
 class MapFolders : public testing::Test {
 protected:
-    void SetUp() override { FightDriver::useContent(BOUNCE_FIXTURES_DIR "/map/", saved.path()); }
-    void TearDown() override {
-        ResourcesPool::getInstance().clear();
-        engine::AutoreleasePool::getInstance().clear();
-        engine::FileUtils::getInstance().purge();
-        FileSystem::resetInstance();
-    }
+    void TearDown() override { session.reset(); }
 
     static PlayerProgressResource& progress() {
         return ResourcesPool::getInstance().getResource<PlayerProgressResource>(ResourcesPool::kPlayerProgress, "");
@@ -41,4 +37,8 @@ protected:
     }
 
     testkit::TempFolder saved;
+    // Live from the fixture's construction, so a director made by a derived fixture's member
+    // runs inside it; ended in TearDown.
+    std::optional<GameSession> session{std::in_place,
+                                       GameSession::onContent(BOUNCE_FIXTURES_DIR "/map/", saved.path())};
 };

@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -58,6 +61,44 @@ TEST_F(DesktopPlatformBridgeTest, AWritableFolderThatCannotBeMadeLosesOnlyTheFil
     EXPECT_EQ(bridge->events().size(), 2u);
     EXPECT_EQ(log.count("analytics: could not write " + folder.path() + "blocked/sub/analytics.jsonl"), 1)
         << log.text();
+}
+
+// Something else in the record's place is never written through: a link (to a file or to
+// nothing) is not followed, a FIFO is not waited on. The events still count, and it is said once.
+TEST_F(DesktopPlatformBridgeTest, TheRecordIsNeverWrittenThroughALinkOrIntoAFifo) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path)> put;
+    };
+    const Case cases[] = {
+        {"a link to a file", [&](const std::string& path) {
+             folder.write("elsewhere.txt", "kept");
+             std::filesystem::create_symlink(folder.path() + "elsewhere.txt", path);
+         }},
+        {"a link to nothing",
+         [&](const std::string& path) { std::filesystem::create_symlink(folder.path() + "made.txt", path); }},
+        {"a FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder.path() + "saves/analytics.jsonl";
+        std::filesystem::remove_all(folder.path() + "saves");
+        std::filesystem::remove(folder.path() + "elsewhere.txt");
+        std::filesystem::create_directories(folder.path() + "saves");
+        AnalyticWrapper::logViewMapChecked(); // a line written: an earlier failure is forgotten
+        std::filesystem::remove(path);
+        c.put(path);
+        testkit::LogCapture log;
+        const std::size_t before = bridge->events().size();
+        AnalyticWrapper::logViewMapChecked();
+        AnalyticWrapper::logViewMapChecked();
+        EXPECT_EQ(bridge->events().size(), before + 2);
+        EXPECT_EQ(log.count("analytics: could not write " + path), 1) << log.text();
+        EXPECT_FALSE(std::filesystem::exists(folder.path() + "made.txt"));
+        if (std::filesystem::exists(folder.path() + "elsewhere.txt")) {
+            EXPECT_EQ(folder.read("elsewhere.txt"), "kept");
+        }
+    }
 }
 
 // Years of play never fill a disk: past its size the record moves to one previous file and

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/GameSession.h"
 #include "host/desktop/DesktopPlatformBridge.h"
 #include "platform/PlatformBridge.h"
 
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -22,17 +24,17 @@ protected:
         : writableSubfolder_(std::move(writableSubfolder)) {}
 
     void SetUp() override {
-        engine::FileUtils::getInstance().setWritablePath(folder.path() + writableSubfolder_);
+        GameSession::Setup setup;
+        setup.writableFolder = folder.path() + writableSubfolder_;
         auto recorder = std::make_unique<DesktopPlatformBridge>(DesktopPlatformBridge::Storage::MemoryAndFile);
         bridge = recorder.get();
-        PlatformBridge::install(std::move(recorder));
+        setup.bridge = std::move(recorder);
+        session.emplace(std::move(setup));
     }
-    void TearDown() override {
-        PlatformBridge::install(nullptr);
-        engine::FileUtils::getInstance().purge();
-    }
+    void TearDown() override { session.reset(); }
 
     testkit::TempFolder folder;
+    std::optional<GameSession> session;      // live from SetUp to TearDown
     DesktopPlatformBridge* bridge = nullptr; // owned by PlatformBridge
 
 private:

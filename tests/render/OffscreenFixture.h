@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/GameSession.h"
+
 #include "engine/files/FileUtils.h"
 #include "engine/files/Image.h"
 #include "engine/files/TextureCache.h"
@@ -11,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 // A running scene drawn by the offscreen SDL renderer into a window-sized picture, with the
 // game's fonts and a folder of test pictures on the search path.
 class OffscreenFixture : public ::testing::Test {
@@ -18,26 +22,21 @@ protected:
     explicit OffscreenFixture(engine::Size window = {400, 300}) : window_(window) {}
 
     void SetUp() override {
-        engine::Director::destroyInstance();
-        auto& files = engine::FileUtils::getInstance();
-        files.purge();
-        files.setSearchPaths({pictures.path(), std::string(BOUNCE_CONTENT_DIR) + "/fonts"});
-        director = engine::Director::getInstance();
-        director->setWinSize(window_);
+        GameSession::Setup setup;
+        setup.searchPaths = {pictures.path(), std::string(BOUNCE_CONTENT_DIR) + "/fonts"};
+        setup.windowSize = window_;
         auto renderer = engine::SdlRenderer::createOffscreen(window_);
         ASSERT_NE(renderer, nullptr);
         sdl = renderer.get();
-        director->setRenderer(std::move(renderer));
+        setup.renderer = std::move(renderer);
+        session.emplace(std::move(setup));
+        director = &session->director();
         scene = engine::Scene::create();
         director->runWithScene(scene);
         director->mainLoop(0);
     }
 
-    void TearDown() override {
-        engine::Director::destroyInstance();
-        engine::TextureCache::getInstance().removeAllTextures();
-        engine::FileUtils::getInstance().purge();
-    }
+    void TearDown() override { session.reset(); }
 
     // Draws one frame and returns it (rows from the top).
     engine::Image frame() {
@@ -51,7 +50,8 @@ protected:
     }
 
     testkit::TempFolder pictures;
-    engine::Director* director = nullptr;
+    std::optional<GameSession> session;   // live from SetUp to TearDown
+    engine::Director* director = nullptr; // owned by the session
     engine::SdlRenderer* sdl = nullptr; // owned by the director
     engine::Scene* scene = nullptr;
 

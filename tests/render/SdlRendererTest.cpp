@@ -140,6 +140,35 @@ TEST_F(SdlRendererTest, OpacityAndColourBlend) {
     EXPECT_TRUE(near(pixelAt(f, 125, 25), {0, 0, 64, 255}, 4));
 }
 
+// A picture without a transparent pixel is drawn as a copy, not blended, and looks the same:
+// its tint still colours it, and a picture with one transparent pixel still lets the
+// background show through there.
+TEST_F(SdlRendererTest, OpaquePicturesAreCopiedAndLookAsBlendedOnes) {
+    scene->addChild(LayerColor::create({0, 0, 255, 255}, 400, 300));
+    auto* opaque = ImageView::create(picture("grey.png", 40, 40, {200, 100, 50, 255}));
+    opaque->setAnchorPoint({0, 0});
+    opaque->setColor({255, 128, 255});
+    scene->addChild(opaque);
+    testkit::writePng(pictures, "holed.png", 40, 40, [](int x, int y) {
+        return x == 10 && y == 10 ? Color4B{0, 0, 0, 0} : Color4B{0, 255, 0, 255};
+    });
+    auto* holed = ImageView::create("holed.png");
+    holed->setAnchorPoint({0, 0});
+    holed->setPosition(100, 0);
+    scene->addChild(holed);
+    const Image f = frame();
+    EXPECT_TRUE(sdl->isOpaque(*opaque->getTexture()));
+    EXPECT_FALSE(sdl->isOpaque(*holed->getTexture()));
+    EXPECT_TRUE(near(pixelAt(f, 20, 20), {200, 50, 50, 255}, 2));
+    EXPECT_TRUE(near(pixelAt(f, 120, 20), {0, 255, 0, 255}, 0));
+    EXPECT_TRUE(near(pixelAt(f, 110, 29), {0, 0, 255, 255}, 0)); // the hole, 10 rows from the top
+    EXPECT_TRUE(near(pixelAt(f, 300, 200), {0, 0, 255, 255}, 0));
+    // Uploaded, a picture file's pixels are the renderer's alone; the next frame is the same.
+    EXPECT_FALSE(holed->getTexture()->holdsPixels());
+    const Image again = frame();
+    EXPECT_EQ(again.getData(), f.getData());
+}
+
 TEST_F(SdlRendererTest, ScrollViewClipsItsContent) {
     auto* view = ScrollView::create();
     view->setAnchorPoint({0, 0});

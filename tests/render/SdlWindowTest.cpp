@@ -1,3 +1,5 @@
+#include "app/GameSession.h"
+
 #include "engine/events/EventListener.h"
 #include "engine/events/Touch.h"
 #include "engine/render/sdl/SdlWindow.h"
@@ -29,7 +31,7 @@ class SdlWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         driver_.emplace("SDL_VIDEODRIVER", "offscreen");
-        Director::destroyInstance();
+        session_.emplace(GameSession::Setup{});
         window_ = SdlWindow::open("test", {400, 300});
         if (!window_)
             GTEST_SKIP() << "SDL has no offscreen video driver here";
@@ -63,10 +65,11 @@ protected:
 
     void TearDown() override {
         window_.reset();
-        Director::destroyInstance();
+        session_.reset();
         driver_.reset();
     }
 
+    std::optional<GameSession> session_; // made before the window, ended after it
     std::unique_ptr<SdlWindow> window_;
     Log log;
 

@@ -2,7 +2,10 @@
 // its path, and the resource falls back to its defaults as before.
 #include "ResourceFolders.h"
 
+#include "engine/files/FileUtils.h"
 #include "resources/GameConfResource.h"
+#include "resources/JsonText.h"
+#include "resources/LevelResource.h"
 #include "resources/LocationsResource.h"
 #include "resources/Localization.h"
 #include "resources/MapResource.h"
@@ -47,6 +50,8 @@ TEST_F(DataFileFallbackTest, AMissingOrRefusedFileIsSaidOnceWithItsPath) {
             std::filesystem::remove_all(shipped.path() + "Languages");
             if (c.text)
                 shipped.write(reader.path, c.text);
+            // The content changes under the file look-ups, which remember names otherwise.
+            engine::FileUtils::getInstance().forgetResolvedNames();
             testkit::LogCapture log;
             reader.load();
             const std::string line = std::string(reader.module) + ": could not read " + reader.path + ": " + c.why;
@@ -54,6 +59,7 @@ TEST_F(DataFileFallbackTest, AMissingOrRefusedFileIsSaidOnceWithItsPath) {
             EXPECT_EQ(log.lines().size(), 1u) << c.name << "\n" << log.text();
         }
         shipped.write(reader.path, "{}");
+        engine::FileUtils::getInstance().forgetResolvedNames();
         testkit::LogCapture log;
         reader.load();
         EXPECT_EQ(log.lines().size(), 0u) << reader.path << ": a file read is not reported\n" << log.text();
@@ -94,6 +100,55 @@ TEST_F(DataFileFallbackTest, AContentFileThatCannotBeWrittenBackIsSaidOnce) {
     std::filesystem::remove(saved.path() + "GameObjects");
     locations.save();
     EXPECT_TRUE(savedExists("GameObjects/Locations.json"));
+}
+
+} // namespace
+
+namespace {
+
+// A member given twice is read as the first and the other dropped, as an unknown member is:
+// each content reader says so, naming the file and the member's pointer.
+TEST_F(DataFileFallbackTest, AMemberGivenTwiceIsSaidWithItsPointer) {
+    struct Reader {
+        const char* module;
+        const char* path;
+        const char* text;
+        const char* pointer;
+        std::function<void()> load;
+    } readers[] = {
+        {"templates", "GameObjects/Templates.json", R"({"heroes":[{"uid":"a","width":1,"width":2}]})",
+         "/heroes/0/width", [] { TemplatesResource().load(""); }},
+        {"locations", "GameObjects/Locations.json", R"({"locations":{},"locations":{"x":{}}})", "/locations",
+         [] { LocationsResource().load(""); }},
+        {"configuration", "GameObjects/GameConf.json", R"({"a":{"b~/c":1,"b~/c":2}})", "/a/b~0~1c",
+         [] { GameConfResource().load(""); }},
+        {"map", "GameObjects/loc.json", R"({"childs":{"objects":[{},{"id":1,"id":2}]}})", "/childs/objects/1/id",
+         [] { MapResource().load("loc.json"); }},
+        {"level", "GameObjects/Levels/l.json", R"({"elements":[],"elements":[{"type":"creature"}]})", "/elements",
+         [] { LevelResource().load("Levels/l.json"); }},
+        {"translation", "Languages/default/translation.json", R"({"Templates":{"h":{},"h":{}}})", "/Templates/h",
+         [] { Localization(""); }},
+    };
+    for (const Reader& reader : readers) {
+        SCOPED_TRACE(reader.path);
+        shipped.write(reader.path, reader.text);
+        testkit::LogCapture log;
+        reader.load();
+        EXPECT_EQ(log.count(std::string(reader.module) + ": " + reader.path + ": " + reader.pointer +
+                            " is given twice; the first is read"),
+                  1)
+            << log.text();
+    }
+    // Many members, looked up by hash, and none twice.
+    std::string wide = "{";
+    for (int i = 0; i < 40; ++i)
+        wide += "\"m" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    rapidjson::Document clean;
+    clean.Parse((wide + "\"last\":1}").c_str());
+    EXPECT_EQ(JsonText::firstDuplicate(clean), "");
+    rapidjson::Document twice;
+    twice.Parse((wide + "\"m7\":1}").c_str());
+    EXPECT_EQ(JsonText::firstDuplicate(twice), "/m7");
 }
 
 } // namespace

@@ -117,7 +117,8 @@ TEST_F(FileSystemAndroidTest, WritesThroughSymbolicLinksAndRefusesALoop) {
 }
 
 TEST_F(FileSystemAndroidTest, InstanceIsSharedAndTakesTheRootOnce) {
-    FileSystem::resetInstance();
+    // The session has left the instance to be built on first use.
+    ASSERT_FALSE(FileSystem::isBuilt());
     FileSystemInterface& first = FileSystem::getInstance();
     EXPECT_EQ(&first, &FileSystem::getInstance());
     EXPECT_EQ(first.getResourcePath(), saved.path());

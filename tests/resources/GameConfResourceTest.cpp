@@ -54,7 +54,7 @@ TEST_F(GameConfResourceTest, ShopItemsAreAddedAndRemoved) {
 TEST_F(GameConfResourceTest, SavingAtExitWritesNothing) {
     shipped.write("GameObjects/GameConf.json", R"({"coins":10})");
     ResourcesPool::getInstance().getResource<GameConfResource>(ResourcesPool::kGameConf, "").coins = 99;
-    ResourcesPool::getInstance().clear();
+    session->reloadDataFiles();
     EXPECT_FALSE(savedExists("GameObjects/GameConf.json"));
 }
 

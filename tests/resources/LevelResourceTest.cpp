@@ -183,7 +183,7 @@ TEST_F(LevelResourceTest, WritesBackOnlyWhenChanged) {
 TEST_F(LevelResourceTest, PoolSavesAnUnchangedLevelNowhere) {
     shipped.write("GameObjects/l1.json", kLevel);
     ResourcesPool::getInstance().getResource<LevelResource>(ResourcesPool::kLevel, "l1.json");
-    ResourcesPool::getInstance().clear();
+    session->reloadDataFiles();
     EXPECT_FALSE(savedExists("GameObjects/l1.json"));
 }
 

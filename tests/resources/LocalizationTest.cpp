@@ -135,8 +135,7 @@ TEST(Localization, TranslateDefReplacesOnlyWhatIsGiven) {
 class LocalizationSceneTest : public testing::Test {
 protected:
     void SetUp() override {
-        engine::FileUtils::getInstance().purge();
-        engine::TextureCache::getInstance().removeAllTextures();
+        session.emplace(GameSession::Setup{});
         root = Node::create();
         Node* top = Node::create();
         title = engine::Text::create();
@@ -157,8 +156,7 @@ protected:
         root.reset();
         title.reset();
         logo.reset();
-        engine::AutoreleasePool::getInstance().clear();
-        engine::TextureCache::getInstance().removeAllTextures();
+        session.reset();
     }
 
     Localization translator(const std::string& elements) {
@@ -166,6 +164,7 @@ protected:
     }
 
     testkit::TempFolder folder;
+    std::optional<GameSession> session; // live from SetUp to TearDown
     engine::RefPtr<Node> root;
     engine::RefPtr<engine::Text> title;
     engine::RefPtr<engine::ImageView> logo;

@@ -74,11 +74,11 @@ TEST_F(LocationsResourceTest, BadInputGivesNoLocations) {
 TEST_F(LocationsResourceTest, UnchangedLocationsAreNotWrittenAtExit) {
     shipped.write("GameObjects/Locations.json", R"({"locations":{}})");
     ResourcesPool::getInstance().getResource<LocationsResource>(ResourcesPool::kLocations, "");
-    ResourcesPool::getInstance().clear();
+    session->reloadDataFiles();
     EXPECT_FALSE(savedExists("GameObjects/Locations.json"));
 
     ResourcesPool::getInstance().getResource<LocationsResource>(ResourcesPool::kLocations, "")["new"];
-    ResourcesPool::getInstance().clear();
+    session->reloadDataFiles();
     EXPECT_TRUE(savedExists("GameObjects/Locations.json"));
 }
 

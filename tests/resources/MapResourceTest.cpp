@@ -111,7 +111,7 @@ TEST_F(MapResourceTest, NamesLeavingTheContentFoldersAreRefused) {
 TEST_F(MapResourceTest, PoolNeverWritesTheMap) {
     shipped.write("GameObjects/a.json", R"({"uid":"a"})");
     ResourcesPool::getInstance().getResource<MapResource>(ResourcesPool::kMap, "a.json").uid = "changed";
-    ResourcesPool::getInstance().clear();
+    session->reloadDataFiles();
     EXPECT_FALSE(savedExists("GameObjects/a.json"));
 }
 

@@ -6,6 +6,7 @@
 #include "platform/PlatformBridge.h"
 #include "support/LogCapture.h"
 #include "support/PlainUser.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <functional>
@@ -447,7 +448,7 @@ TEST_F(PlayerProgressResourceTest, HeroesTheTemplatesCannotPlayFallBackAtLoad) {
         {"h1", "1", "nobody", 1.0f, "", "the current hero \"nobody\" is no hero of the templates"},
     };
     for (const Case& c : cases) {
-        ResourcesPool::getInstance().clear();
+        session->reloadDataFiles();
         std::filesystem::remove_all(saved.path() + "GameObjects");
         const std::string text = std::string(R"({"coins":7.0,"jewels":0.0,"level":0,"exp":0.0,"currentHeroUid":")") +
                                  c.current + R"(","heroes":[{"uid":")" + c.hero + R"(","level":)" + c.level +
@@ -490,6 +491,10 @@ TEST_F(PlayerProgressResourceTest, ASavedCopyNotReadInWholeIsKeptAsideBeforeTheF
         {R"({"heroes":[{"uid":"h","pet":1}]})", "heroes[0].\"pet\" is not a member"},
         {R"({"level":1.5})", "(level is not a whole number"},
         {R"({"mapProgress":{"a":{"attempts":1},"a":{"attempts":2}}})", "mapProgress.\"a\" is given twice"},
+        {R"({"heroes":[],"heroes":[{"uid":"h"}]})", "(\"heroes\" is given twice)"},
+        {R"({"coins":12,"coins":1000000})", "(\"coins\" is given twice)"},
+        {R"({"heroes":[{"uid":"h","uid":"g"}]})", "(heroes[0].\"uid\" is given twice)"},
+        {R"({"mapProgress":{"a":{"attempts":1,"attempts":9}}})", "(mapProgress.\"a\".\"attempts\" is given twice)"},
         {R"({"locProgress":{"locationId":"a","x":1}})", "locProgress lacks some of its members"},
         {R"({"heroes":[5]})", "heroes[0] is not an object"},
         {"{\"coins\":12, torn", "is not a progress file"},
@@ -505,6 +510,101 @@ TEST_F(PlayerProgressResourceTest, ASavedCopyNotReadInWholeIsKeptAsideBeforeTheF
         progress.addCoins(1);
         EXPECT_EQ(saved.read(std::string(kPath) + ".corrupt"), c.text);
         EXPECT_EQ(loaded().toJson(), progress.toJson()) << c.text;
+    }
+}
+
+// Won levels that cannot be read take the hero's map cell with them: the hero starts at the
+// start cell rather than past flags of levels closed again.
+TEST_F(PlayerProgressResourceTest, AMapProgressThatIsDroppedTakesTheHerosCellWithIt) {
+    const std::string loc = R"("locProgress":{"locationId":"loc1","x":9.0,"y":2.0})";
+    const std::string won = R"({"attempts":1,"prevRes":{},"bestRes":{},"state":"SUCCESS"})";
+    struct Case {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"a flipped bit in its key", R"({"coins":3,"mapProgresq":{"l1":)" + won + "}," + loc + "}"},
+        {"an array", R"({"coins":3,"mapProgress":[)" + won + "]," + loc + "}"},
+        {"no map progress at all", R"({"coins":3,)" + loc + "}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(saved.path() + "GameObjects");
+        saved.write(kPath, c.text);
+        testkit::LogCapture log;
+        PlayerProgressResource progress = loaded();
+        EXPECT_TRUE(progress.mapProgress.empty());
+        EXPECT_EQ(progress.getLocProgress(), nullptr) << "the hero starts at the start cell";
+        EXPECT_EQ(progress.coins, 3.0f) << "the rest is read";
+        EXPECT_EQ(log.count("has no readable map progress; the hero's map cell is dropped with it"), 1) << log.text();
+        progress.addCoins(1);
+        EXPECT_EQ(saved.read(std::string(kPath) + ".corrupt"), c.text);
+        EXPECT_EQ(loaded().getLocProgress(), nullptr);
+    }
+}
+
+// Only the temporary files of the game's own save, in its own folder, are cleaned up.
+TEST_F(PlayerProgressResourceTest, TemporaryFilesAnInterruptedSaveLeftAreRemovedAtTheStart) {
+    saved.write(kPath, R"({"coins":4})");
+    const std::string folder = saved.path() + "GameObjects/";
+    for (const char* name : {"PlayerProgress.json.tmp-Ab12Cd", "PlayerProgress.json.tmp-zzzzzz"})
+        saved.write(std::string("GameObjects/") + name, "torn");
+    const char* kept[] = {"PlayerProgress.json.tmp-Ab12C", "PlayerProgress.json.tmp-Ab12Cde",
+                          "Other.json.tmp-abcdef", "PlayerProgress.json.tmp-a.b.c."};
+    for (const char* name : kept)
+        saved.write(std::string("GameObjects/") + name, "not ours");
+    testkit::TempFolder elsewhere;
+    elsewhere.write("target", "x");
+    std::filesystem::create_symlink(elsewhere.path() + "target", folder + "PlayerProgress.json.tmp-link00");
+    saved.write("PlayerProgress.json.tmp-Ab12Cd", "another folder's");
+
+    testkit::LogCapture log;
+    PlayerProgressResource progress = loaded();
+    EXPECT_EQ(progress.coins, 4.0f);
+    EXPECT_EQ(log.count("progress: removed 2 temporary files an interrupted save left beside"), 1) << log.text();
+    EXPECT_FALSE(savedExists("GameObjects/PlayerProgress.json.tmp-Ab12Cd"));
+    EXPECT_FALSE(savedExists("GameObjects/PlayerProgress.json.tmp-zzzzzz"));
+    for (const char* name : kept)
+        EXPECT_TRUE(savedExists(std::string("GameObjects/") + name)) << name;
+    EXPECT_TRUE(std::filesystem::is_symlink(folder + "PlayerProgress.json.tmp-link00"));
+    EXPECT_EQ(elsewhere.read("target"), "x");
+    EXPECT_TRUE(savedExists("PlayerProgress.json.tmp-Ab12Cd"));
+    EXPECT_FALSE(savedExists(std::string(kPath) + ".corrupt")) << "the progress itself is whole";
+}
+
+// A file swollen with records of levels no location names keeps only so many of them (a later
+// content may know them), every known level's record, and is kept aside in whole.
+TEST_F(PlayerProgressResourceTest, RecordsOfUnknownLevelsAreCappedAndTheFileKeptAside) {
+    shipped.write("GameObjects/Locations.json",
+                  R"({"locations":{"loc":{"file":"m.json","levels":{"zz.known":"Levels/k.json"}}}})");
+    const std::string record = R"({"attempts":1,"prevRes":{},"bestRes":{},"state":"SUCCESS"})";
+    struct Case {
+        const char* name;
+        std::size_t unknown;
+        bool capped;
+    } cases[] = {
+        {"at the cap", PlayerProgressResource::kMaxUnknownLevels, false},
+        {"past the cap", PlayerProgressResource::kMaxUnknownLevels + 50, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(saved.path() + "GameObjects");
+        std::string text = R"({"coins":6,"mapProgress":{)";
+        for (std::size_t i = 0; i < c.unknown; ++i)
+            text += "\"gone." + std::to_string(i) + "\":" + record + ",";
+        text += "\"zz.known\":" + record + "}}";
+        saved.write(kPath, text);
+        testkit::LogCapture log;
+        PlayerProgressResource progress = loaded();
+        EXPECT_EQ(progress.coins, 6.0f);
+        EXPECT_EQ(progress.getLevelProgress("zz.known").state, LevelState::Success) << "a known level is kept";
+        EXPECT_EQ(progress.mapProgress.size(), std::min(c.unknown, PlayerProgressResource::kMaxUnknownLevels) + 1);
+        EXPECT_EQ(log.count("past the 10000 kept; the rest is dropped"), c.capped ? 1 : 0) << log.text();
+        progress.addCoins(1);
+        EXPECT_EQ(savedExists(std::string(kPath) + ".corrupt"), c.capped);
+        if (c.capped) {
+            EXPECT_EQ(saved.read(std::string(kPath) + ".corrupt"), text);
+        }
+        EXPECT_EQ(loaded().mapProgress.size(), progress.mapProgress.size());
     }
 }
 

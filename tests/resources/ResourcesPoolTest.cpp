@@ -141,8 +141,8 @@ TEST(ResourcesPoolExitTest, ProcessInstanceSavesAtExitWhateverWasMadeFirst) {
     EXPECT_EXIT(
         {
             ResourcesPool& pool = ResourcesPool::getInstance();
+            // The file system is built on first use, after this, in this fresh process.
             engine::FileUtils::getInstance().setWritablePath(folderOf(getppid()));
-            FileSystem::resetInstance();
             pool.getResource<PlayerProgressResource>(ResourcesPool::kPlayerProgress, "").coins = 42;
             std::exit(0);
         },

@@ -22,7 +22,7 @@ enum class LevelDamage {
 //
 //     testkit::BrokenLevel content(BOUNCE_CONTENT_DIR, "GameObjects/Levels/loc1.level01.json",
 //                                  testkit::LevelDamage::Truncated);
-//     FightDriver::useContent(content.path(), saved.path());
+//     GameSession session(GameSession::onContent(content.path(), saved.path()));
 class BrokenLevel {
 public:
     BrokenLevel(const std::string& contentFolder, const std::string& levelFile, LevelDamage damage);

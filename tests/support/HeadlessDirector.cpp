@@ -1,27 +1,35 @@
 #include "support/HeadlessDirector.h"
 
 #include "engine/base/AutoreleasePool.h"
-#include "engine/files/FileUtils.h"
 #include "engine/files/TextureCache.h"
 
 #include <memory>
 
 namespace testkit {
 
-HeadlessDirector::HeadlessDirector(engine::Size windowSize) {
+HeadlessDirector::HeadlessDirector(engine::Size windowSize, GameSession::Setup setup) {
+    auto renderer = std::make_unique<engine::HeadlessRenderer>();
+    renderer_ = renderer.get();
+    if (!GameSession::current()) {
+        setup.renderer = std::move(renderer);
+        setup.windowSize = windowSize;
+        session_.emplace(std::move(setup));
+        return;
+    }
     engine::Director::destroyInstance();
     engine::Director& d = *engine::Director::getInstance();
     d.setWinSize(windowSize);
-    auto renderer = std::make_unique<engine::HeadlessRenderer>();
-    renderer_ = renderer.get();
     d.setRenderer(std::move(renderer));
 }
 
 void HeadlessDirector::shutDown() {
+    if (session_) {
+        session_.reset();
+        return;
+    }
     engine::Director::destroyInstance();
     engine::TextureCache::getInstance().removeAllTextures();
-    engine::FileUtils::getInstance().purge();
-    engine::AutoreleasePool::getInstance().clear();
+    engine::AutoreleasePool::getInstance().drain();
 }
 
 engine::Scene* HeadlessDirector::runScene(engine::Scene* scene) {

@@ -1,13 +1,17 @@
 #pragma once
 
 // A director for one test: made with a window size and the headless renderer, stepped with
-// a fixed frame time, and torn down completely (scenes, listeners, actions, cached
-// textures, search paths, the autorelease pool) when the object goes, so no test sees
-// another's state. `DirectorTest` is the same as a GoogleTest fixture.
+// a fixed frame time. Made while no game session is live, it runs a session of its own (on
+// the folders of `setup`, if given) and ends it when it goes, so no test sees another's state;
+// made inside a test's session, it gives that session's director a fresh start and ends the
+// director's scenes, listeners, actions and textures when it goes, the session ending the
+// rest. `DirectorTest` is the same as a GoogleTest fixture.
 //
 //     testkit::DirectorTest            // fixture: director() and renderer() ready in each test
 //     runScene(scene); stepFrames(3);  // the scene is running after the first frame
 //     renderer().commands()            // what the last frame drew
+
+#include "app/GameSession.h"
 
 #include "engine/base/Size.h"
 #include "engine/render/headless/HeadlessRenderer.h"
@@ -16,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace testkit {
 
 // The frame time tests step with: the game's frame interval.
@@ -23,7 +29,7 @@ inline constexpr float kFrameTime = 1.0f / 60.0f;
 
 class HeadlessDirector {
 public:
-    explicit HeadlessDirector(engine::Size windowSize = {960.0f, 640.0f});
+    explicit HeadlessDirector(engine::Size windowSize = {960.0f, 640.0f}, GameSession::Setup setup = {});
     ~HeadlessDirector() { shutDown(); }
     HeadlessDirector(const HeadlessDirector&) = delete;
     HeadlessDirector& operator=(const HeadlessDirector&) = delete;
@@ -40,6 +46,7 @@ public:
 
 private:
     engine::HeadlessRenderer* renderer_; // owned by the director
+    std::optional<GameSession> session_; // none when made inside a test's own session
 };
 
 // Frame stepping for code that has a director already (free functions on the current one).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/GameSession.h"
+
 #include "engine/files/FileUtils.h"
 #include "engine/files/TextureCache.h"
 #include "engine/render/headless/HeadlessRenderer.h"
@@ -12,30 +14,26 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 // A running scene in a 720 × 1280 window drawn by the headless renderer, the game's fonts
 // on the search path and a folder for pictures made by the test. Shared by the tests of the
 // engine's widgets and of the game's toolkit.
 class UiFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Director::destroyInstance();
-        engine::TextureCache::getInstance().removeAllTextures();
-        auto& files = engine::FileUtils::getInstance();
-        files.purge();
-        files.setSearchPaths({pictures.path(), std::string(BOUNCE_CONTENT_DIR) + "/fonts"});
-        director = engine::Director::getInstance();
-        director->setWinSize({720, 1280});
-        director->setRenderer(std::make_unique<engine::HeadlessRenderer>());
+        GameSession::Setup setup;
+        setup.searchPaths = {pictures.path(), std::string(BOUNCE_CONTENT_DIR) + "/fonts"};
+        setup.renderer = std::make_unique<engine::HeadlessRenderer>();
+        setup.windowSize = {720, 1280};
+        session.emplace(std::move(setup));
+        director = &session->director();
         scene = engine::Scene::create();
         director->runWithScene(scene);
         frame();
     }
 
-    void TearDown() override {
-        engine::Director::destroyInstance();
-        engine::TextureCache::getInstance().removeAllTextures();
-        engine::FileUtils::getInstance().purge();
-    }
+    void TearDown() override { session.reset(); }
 
     void frame() { testkit::stepFrames(1); }
 
@@ -58,6 +56,7 @@ protected:
     }
 
     testkit::TempFolder pictures;
-    engine::Director* director = nullptr;
+    std::optional<GameSession> session;   // live from SetUp to TearDown
+    engine::Director* director = nullptr; // owned by the session
     engine::Scene* scene = nullptr;
 };

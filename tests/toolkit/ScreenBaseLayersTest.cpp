@@ -1,6 +1,8 @@
 #include "toolkit/BaseColorLayer.h"
 #include "toolkit/BaseWhiteLayer.h"
 
+#include "app/GameSession.h"
+
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
@@ -10,6 +12,8 @@
 #include "support/HeadlessDirector.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using engine::Director;
 using engine::RefPtr;
@@ -21,16 +25,16 @@ namespace {
 class ScreenBaseLayersTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Director::destroyInstance();
+        session_.emplace(GameSession::Setup{});
         liveBefore_ = engine::Ref::liveObjects();
     }
     void TearDown() override {
-        Director::destroyInstance();
-        engine::AutoreleasePool::getInstance().clear();
+        session_.reset();
         EXPECT_EQ(engine::Ref::liveObjects(), liveBefore_);
     }
 
 private:
+    std::optional<GameSession> session_;
     long liveBefore_ = 0;
 };
 

@@ -15,6 +15,8 @@
 #include <functional>
 #include <sstream>
 
+#include <sys/stat.h>
+
 namespace {
 
 using tools_test::ContentCopy;
@@ -111,6 +113,150 @@ TEST(ContentCheck, EachFaultIsReportedOnceWithItsFileAndMember) {
     }
 }
 
+// Replaces the first `from` after `after` in the file by `to`.
+void editAfter(const ContentCopy& c, const std::string& file, const std::string& after, const std::string& from,
+               const std::string& to) {
+    std::string text = c.read(file);
+    const std::size_t start = text.find(after);
+    ASSERT_NE(start, std::string::npos) << after;
+    const std::size_t at = text.find(from, start);
+    ASSERT_NE(at, std::string::npos) << from;
+    c.write(file, text.replace(at, from.size(), to));
+}
+
+// What the fight would refuse to play, or play as a free win, is a finding on the member at fault.
+TEST(ContentCheck, ABodyThePhysicsCannotTakeOrAnEnemyWithoutHealthIsAFinding) {
+    const std::string blob = "\"uid\": \"blob_1x1\"";
+    const std::string hero = "\"uid\": \"hero1\"";
+    const std::string unplayable = " is not a size from 0.01 to 1000; a level with this body cannot be played";
+    struct Case {
+        const char* name;
+        std::function<void(const ContentCopy&)> breakIt;
+        std::vector<Finding> expected;
+    };
+    const Case cases[] = {
+        {"a creature of width 0", [&](const ContentCopy& c) { editAfter(c, kTemplates, blob, "\"width\": 0.5", "\"width\": 0"); },
+         {{kTemplates, "/creatures/1/width", "width 0" + unplayable}}},
+        {"a creature of width 1e-30",
+         [&](const ContentCopy& c) { editAfter(c, kTemplates, blob, "\"width\": 0.5", "\"width\": 1e-30"); },
+         {{kTemplates, "/creatures/1/width", "width 1e-30" + unplayable}}},
+        {"a creature of negative height",
+         [&](const ContentCopy& c) { editAfter(c, kTemplates, blob, "\"height\": 0.5", "\"height\": -2"); },
+         {{kTemplates, "/creatures/1/height", "height -2" + unplayable}}},
+        {"a creature without a height",
+         [&](const ContentCopy& c) { editAfter(c, kTemplates, blob, "\"height\": 0.5,", ""); },
+         {{kTemplates, "/creatures/1/height", "height 0" + unplayable}}},
+        {"a creature of width \"abc\"",
+         [&](const ContentCopy& c) { editAfter(c, kTemplates, blob, "\"width\": 0.5", "\"width\": \"abc\""); },
+         {{kTemplates, "/creatures/1/width", "not a number"}, {kTemplates, "/creatures/1/width", "width 0" + unplayable}}},
+        {"a hero of height 1e30",
+         [&](const ContentCopy& c) { editAfter(c, kTemplates, hero, "\"height\": 0.6", "\"height\": 1e30"); },
+         {{kTemplates, "/heroes/0/height", "height 1e+30" + unplayable}}},
+        {"a creature of 0 health points",
+         [&](const ContentCopy& c) { editAfter(c, kTemplates, blob, "\"healthPoints\": 10", "\"healthPoints\": 0"); },
+         {{kTemplates, "/creatures/1/levelProps/0/healthPoints",
+           "0 health points: defeated before the first turn; a level that places it at this level cannot be "
+           "played"}}},
+        {"an element at a level its template lacks",
+         [](const ContentCopy& c) { c.edit(kLevel01, "\"level\": 0", "\"level\": 99"); },
+         {{kLevel01, "/elements/0/level",
+           "level 99 is none of the levels of 'blob_1x1' in " + kTemplates + "; the level cannot be played"}}},
+        {"a level that lists nothing",
+         [](const ContentCopy& c) {
+             const std::string text = c.read(kLevel01);
+             c.write(kLevel01, text.substr(0, text.find("\"elements\"")) + "\"elements\": []}");
+         },
+         {{kLevel01, "/elements", "lists nothing: the level is won at once, without a fight"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ContentCopy copy;
+        c.breakIt(copy);
+        if (testing::Test::HasFatalFailure())
+            return;
+        const ContentCheck::Report report = ContentCheck(copy.path()).run();
+        EXPECT_EQ(report.error, "");
+        std::vector<std::string> expected;
+        for (const Finding& f : c.expected)
+            expected.push_back(f.line());
+        EXPECT_EQ(lines(report), expected);
+    }
+}
+
+// Markup in any text, and picture names, that would leave the content folders: reported on the
+// text's member; a picture name is never looked for outside (no "missing" finding for it).
+TEST(ContentCheck, MarkupAndPictureNamesThatLeaveTheContentAreFindings) {
+    const std::string translation = "Languages/en/translation.json";
+    const std::string refused = ", which leaves the content folders; the game refuses it and draws nothing";
+    const Breakage cases[] = {
+        {"a hero's name", [](const ContentCopy& c) {
+             c.edit(kTemplates, "\"name\": \"Barrel\"", "\"name\": \"Barrel<img src='/etc/shadow'/>\"");
+         },
+         {kTemplates, "/heroes/0/name", "markup names the picture '/etc/shadow'" + refused}},
+        {"a hero's description", [](const ContentCopy& c) {
+             c.edit(kTemplates, "Cheap, honest", "<font face='/etc/hostname'>Cheap</font>, honest");
+         },
+         {kTemplates, "/heroes/0/description", "markup names the font '/etc/hostname'" + refused}},
+        {"a map marker's description", [](const ContentCopy& c) {
+             c.edit(kMap, "\"description\":\"\"", "\"description\":\"<img src='../../../../etc/passwd'/>\"");
+         },
+         {kMap, "/childs/objects/0/description", "markup names the picture '../../../../etc/passwd'" + refused}},
+        {"a translation", [&](const ContentCopy& c) {
+             c.edit(translation, "\"name\": \"Barrel\"", "\"name\": \"<img src=\\\"/etc/shadow\\\"/>\"");
+         },
+         {translation, "/Templates/hero1/name", "markup names the picture '/etc/shadow'" + refused}},
+        {"a picture that climbs out", [](const ContentCopy& c) {
+             c.edit(kTemplates, "\"creatures/blob/main.png\"", "\"../../../../etc/x.png\"");
+         },
+         {kTemplates, "/creatures/1/artPacks/gameplay/main/img",
+          "picture '../../../../etc/x.png' leaves the content folders; the game refuses it"}},
+        {"an absolute picture", [](const ContentCopy& c) {
+             c.edit(kTemplates, "\"creatures/blob/main.png\"", "\"/etc/x.png\"");
+         },
+         {kTemplates, "/creatures/1/artPacks/gameplay/main/img",
+          "picture '/etc/x.png' leaves the content folders; the game refuses it"}},
+    };
+    for (const Breakage& c : cases) {
+        SCOPED_TRACE(c.name);
+        ContentCopy copy;
+        c.breakIt(copy);
+        if (testing::Test::HasFatalFailure())
+            return;
+        const ContentCheck::Report report = ContentCheck(copy.path()).run();
+        EXPECT_EQ(report.error, "");
+        EXPECT_EQ(lines(report), std::vector<std::string>{c.expected.line()});
+    }
+}
+
+// A data file's place taken by something that is no file: said by what it is, never waited on.
+TEST(ContentCheck, AFolderAFifoOrALinkLoopInAFilesPlaceIsSaidByWhatItIs) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path)> put;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"a folder", [](const std::string& p) { fs::create_directory(p); }, "a folder"},
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "a FIFO"},
+        {"a loop of links",
+         [](const std::string& p) {
+             fs::create_symlink(p + ".other", p);
+             fs::create_symlink(p, p + ".other");
+         },
+         "a loop of symbolic links"},
+        {"a link to nothing", [](const std::string& p) { fs::create_symlink(p + ".gone", p); },
+         "a symbolic link that leads nowhere"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ContentCopy copy;
+        fs::remove(copy.path() + kLevel01);
+        c.put(copy.path() + kLevel01);
+        const ContentCheck::Report report = ContentCheck(copy.path()).run();
+        EXPECT_EQ(report.error, copy.path() + kLevel01 + ": cannot be read (" + c.said + ")");
+    }
+}
+
 TEST(ContentCheck, APictureMissingFromOneProfileIsReportedOnceWhereItIsNamed) {
     ContentCopy copy(true);
     const std::string smallest = Resolution::table().back().folder;
@@ -197,6 +343,46 @@ TEST(CheckProgram, AProgressFileIsCheckedAsTheGameReadsItAndLeftAlone) {
         EXPECT_EQ(out.str(), expected);
         EXPECT_EQ(data.read("GameObjects/PlayerProgress.json"), c.progress);
         EXPECT_EQ(std::distance(fs::directory_iterator(data.path() + "GameObjects"), fs::directory_iterator()), 1);
+    }
+}
+
+// A member given twice in the progress file is reported by its pointer as well as by the
+// reader's line; a FIFO in the file's place is said, never waited on.
+TEST(CheckProgram, AProgressFileWithAMemberTwiceOrAFifoInItsPlaceIsAFinding) {
+    struct Case {
+        const char* name;
+        std::function<void(const testkit::TempFolder&)> put;
+        std::vector<std::string> lines; // after the file's path, sorted
+    };
+    const Case cases[] = {
+        {"coins twice", [](const testkit::TempFolder& d) { d.write("GameObjects/PlayerProgress.json", R"({"coins":12,"coins":1000000})"); },
+         {"(file): the file is not read in whole (\"coins\" is given twice); it is kept aside before the first save",
+          "/coins: written twice (only the first is read)"}},
+        {"heroes twice",
+         [](const testkit::TempFolder& d) {
+             d.write("GameObjects/PlayerProgress.json", R"({"heroes":[],"heroes":[{"uid":"hero1"}]})");
+         },
+         {"(file): the file is not read in whole (\"heroes\" is given twice); it is kept aside before the first save",
+          "/heroes: written twice (only the first is read)"}},
+        {"a FIFO",
+         [](const testkit::TempFolder& d) {
+             fs::create_directories(d.path() + "GameObjects");
+             ASSERT_EQ(::mkfifo((d.path() + "GameObjects/PlayerProgress.json").c_str(), 0644), 0);
+         },
+         {"(file): cannot be read (a FIFO); the game goes on without it"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testkit::TempFolder data;
+        c.put(data);
+        std::ostringstream out, err;
+        EXPECT_EQ(CheckProgram::run({"--data", data.path(), "--no-pictures", "--no-fights"}, out, err),
+                  CheckProgram::kExitFindings)
+            << err.str();
+        std::string expected;
+        for (const std::string& line : c.lines)
+            expected += data.path() + "GameObjects/PlayerProgress.json: " + line + "\n";
+        EXPECT_EQ(out.str(), expected);
     }
 }
 

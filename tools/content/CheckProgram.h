@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/ExitStatus.h"
+
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -11,9 +13,9 @@
 // findings, 2 when it cannot be checked (a bad argument, no such folder, an unreadable file).
 namespace CheckProgram {
 
-constexpr int kExitClean = 0;
-constexpr int kExitFindings = 1;
-constexpr int kExitBadInput = 2;
+constexpr int kExitClean = ExitStatus::kOk;
+constexpr int kExitFindings = ExitStatus::kFailure;
+constexpr int kExitBadInput = ExitStatus::kBadInput;
 
 // `args` without the program name.
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

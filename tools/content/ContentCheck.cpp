@@ -5,6 +5,7 @@
 #include "content/NamedPictures.h"
 #include "content/ScratchFolder.h"
 
+#include "data/CreatureType.h"
 #include "data/SpriteType.h"
 #include "fight/bodies/GameBodyBoss.h"
 #include "fight/bodies/PhysicsSpriteBlob.h"
@@ -14,12 +15,18 @@
 #include "resources/JsonText.h"
 #include "resources/MapResource.h"
 #include "resources/ResourcesPool.h"
+#include "resources/SavedFile.h"
+#include "resources/jsonParser/CreatureObject.h"
+#include "resources/jsonParser/HeroObject.h"
 #include "resources/jsonParser/JsonRead.h"
+#include "resources/jsonParser/LevelPropsJson.h"
+#include "resources/jsonParser/LootObject.h"
+#include "resources/jsonParser/StaticObject.h"
 
 #include <filesystem>
-#include <fstream>
+#include <limits>
 #include <set>
-#include <sstream>
+#include <type_traits>
 
 namespace fs = std::filesystem;
 using content::memberPointer;
@@ -32,6 +39,8 @@ namespace {
 constexpr const char* kLocationsFile = "GameObjects/Locations.json";
 constexpr const char* kGameConfFile = "GameObjects/GameConf.json";
 constexpr const char* kDefaultTemplates = "GameObjects/Templates.json";
+// Marks an enemy without levels, already reported on its template.
+constexpr int kNoLevels = std::numeric_limits<int>::min();
 
 std::string quoted(const std::string& name) {
     return "'" + name + "'";
@@ -60,6 +69,17 @@ const char* kindArray(SpriteType type) {
     default:
         return nullptr;
     }
+}
+
+// Something stands at the path (a link to nothing, a loop of links included); never throws.
+bool present(const std::string& path) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
+}
+
+bool isFolder(const fs::path& path) {
+    std::error_code error;
+    return fs::is_directory(path, error);
 }
 
 } // namespace
@@ -98,19 +118,18 @@ const rapidjson::Value* ContentCheck::read(const std::string& relative) {
     File& f = *file;
     files_[relative] = std::move(file);
     const std::string path = folder_ + relative;
-    if (!fs::exists(path))
+    if (!present(path))
         return nullptr;
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    if (in)
-        text << in.rdbuf();
-    if (!fs::is_regular_file(path) || !in || in.bad()) {
+    // Only a plain file is opened: a FIFO in a file's place would block the check for ever.
+    std::string text, why;
+    if (!SavedFile::readPlain(path, text, why)) {
+        if (why == "missing")
+            why = "a symbolic link that leads nowhere";
         if (error_.empty())
-            error_ = path + ": cannot be read";
+            error_ = path + ": cannot be read (" + why + ")";
         return nullptr;
     }
-    std::string why;
-    if (!JsonText::parseObject(text.str(), f.json, why)) {
+    if (!JsonText::parseObject(text, f.json, why)) {
         add(relative, "", why);
         return nullptr;
     }
@@ -135,14 +154,15 @@ ContentCheck::Report ContentCheck::run() {
     walked_.clear();
     templates_.clear();
     leftoversChecked_.clear();
+    enemyLevels_.clear();
     locations_.clear();
     mapUnits_.clear();
     Report report;
-    if (!fs::is_directory(folder_)) {
+    if (!isFolder(folder_)) {
         report.error = folder_ + ": no such content folder";
         return report;
     }
-    if (!fs::is_regular_file(folder_ + kLocationsFile) && !fs::is_directory(folder_ + "GameObjects")) {
+    if (!present(folder_ + kLocationsFile) && !isFolder(folder_ + "GameObjects")) {
         report.error = folder_ + ": no content folder (it has no GameObjects/ folder)";
         return report;
     }
@@ -151,6 +171,7 @@ ContentCheck::Report ContentCheck::run() {
     checkGameConf();
     checkTranslations();
     checkUnread();
+    checkMarkup();
     if (pictures_)
         checkPictures();
     if (error_.empty()) {
@@ -169,7 +190,7 @@ void ContentCheck::checkGameConf() {
     walk(kGameConfFile, content::gameConfFile());
     const rapidjson::Value* conf = read(kGameConfFile);
     if (!conf) {
-        if (!fs::exists(folder_ + kGameConfFile))
+        if (!present(folder_ + kGameConfFile))
             add(kGameConfFile, "", "missing: the game starts with no location");
         return;
     }
@@ -190,7 +211,7 @@ void ContentCheck::checkLocations() {
     walk(kLocationsFile, content::locationsFile());
     const rapidjson::Value* json = read(kLocationsFile);
     if (!json) {
-        if (!fs::exists(folder_ + kLocationsFile))
+        if (!present(folder_ + kLocationsFile))
             add(kLocationsFile, "", "missing: the game has no locations");
         return;
     }
@@ -215,7 +236,7 @@ void ContentCheck::checkLocations() {
                     continue;
                 }
                 const std::string path = contentPath(name, "GameObjects/BaseLevels.json");
-                if (!fs::exists(folder_ + path)) {
+                if (!present(folder_ + path)) {
                     add(kLocationsFile, levelAt, "no level file " + path);
                     continue;
                 }
@@ -228,7 +249,7 @@ void ContentCheck::checkLocations() {
             continue;
         }
         const std::string mapPath = contentPath(map, "GameObjects/map.json");
-        if (!fs::exists(folder_ + mapPath)) {
+        if (!present(folder_ + mapPath)) {
             add(kLocationsFile, at + "/file", "no map file " + mapPath);
             continue;
         }
@@ -245,7 +266,7 @@ void ContentCheck::checkMap(const std::string& locationId, const std::string& fi
     const std::string templatesName = stringMember(*json, "templates");
     const std::string templatesPath = "GameObjects/" + templatesName;
     std::set<std::string> units;
-    if (templatesName.empty() || !isSafeContentName(templatesName) || !fs::exists(folder_ + templatesPath)) {
+    if (templatesName.empty() || !isSafeContentName(templatesName) || !present(folder_ + templatesPath)) {
         add(file, "/templates", "no map templates file " + quoted(templatesName));
     } else {
         walk(templatesPath, content::mapTemplatesFile());
@@ -293,7 +314,7 @@ void ContentCheck::checkLevel(const std::string& locationId, const std::string& 
         return;
     }
     const std::string templatesPath = templatesName.empty() ? kDefaultTemplates : "GameObjects/" + templatesName;
-    if (!fs::exists(folder_ + templatesPath)) {
+    if (!present(folder_ + templatesPath)) {
         add(file, "/templates", "no templates file " + templatesPath);
         return;
     }
@@ -301,6 +322,8 @@ void ContentCheck::checkLevel(const std::string& locationId, const std::string& 
     const rapidjson::Value* elements = findMember(*json, "elements");
     if (!elements || !elements->IsArray())
         return;
+    if (elements->Empty())
+        add(file, "/elements", "lists nothing: the level is won at once, without a fight");
     for (rapidjson::SizeType i = 0; i < elements->Size(); ++i) {
         const rapidjson::Value& element = (*elements)[i];
         const std::string at = elementPointer("/elements", i);
@@ -311,8 +334,20 @@ void ContentCheck::checkLevel(const std::string& locationId, const std::string& 
             continue;
         }
         const std::string uid = stringMember(element, "template");
-        if (!templates_[templatesPath][kindArray(kind)].count(uid))
+        if (!templates_[templatesPath][kindArray(kind)].count(uid)) {
             add(file, at + "/template", "no " + type + " template " + quoted(uid) + " in " + templatesPath);
+            continue;
+        }
+        const auto enemy = enemyLevels_[templatesPath].find(uid);
+        if (kind != SpriteType::Creature || enemy == enemyLevels_[templatesPath].end() ||
+            enemy->second.count(kNoLevels))
+            continue;
+        int32_t level = 0;
+        jsonParser::readInt(element, "level", level);
+        if (!enemy->second.count(level))
+            add(file, at + "/level",
+                "level " + std::to_string(level) + " is none of the levels of " + quoted(uid) + " in " +
+                    templatesPath + "; the level cannot be played");
     }
 }
 
@@ -333,6 +368,7 @@ void ContentCheck::readTemplates(const std::string& file) {
         if (const rapidjson::Value* list = findMember(*json, kind); list && list->IsArray())
             for (const auto& t : list->GetArray())
                 kinds[kind].insert(stringMember(t, "uid"));
+    checkBodies(file, *json);
     // Every skill a template names: at a level of its properties, or in its own list.
     const std::set<std::string>& skills = kinds["skills"];
     auto needSkill = [&](const std::string& uid, const std::string& at) {
@@ -368,6 +404,60 @@ void ContentCheck::readTemplates(const std::string& file) {
     }
 }
 
+void ContentCheck::checkBodies(const std::string& file, const rapidjson::Value& json) {
+    auto sized = [&](const char* kind, auto kindOfRecord) {
+        using Record = decltype(kindOfRecord);
+        const rapidjson::Value* list = findMember(json, kind);
+        if (!list || !list->IsArray())
+            return;
+        for (rapidjson::SizeType i = 0; i < list->Size(); ++i) {
+            const rapidjson::Value& t = (*list)[i];
+            if (!t.IsObject())
+                continue;
+            const std::string at = elementPointer(std::string("/") + kind, i);
+            Record record;
+            record.parse(t);
+            // The fault begins with the member it is about: "width …" or "height …".
+            if (const std::string fault = record.sizeFault(); !fault.empty())
+                add(file, at + "/" + fault.substr(0, fault.find(' ')),
+                    fault + "; a level with this body cannot be played");
+            if constexpr (std::is_same_v<Record, jsonParser::CreatureObject>)
+                checkEnemy(file, at, t, record);
+        }
+    };
+    sized("heroes", jsonParser::HeroObject());
+    sized("creatures", jsonParser::CreatureObject());
+    sized("loots", jsonParser::LootObject());
+    sized("statics", jsonParser::StaticObject());
+}
+
+void ContentCheck::checkEnemy(const std::string& file, const std::string& at, const rapidjson::Value& json,
+                              const jsonParser::CreatureObject& creature) {
+    const CreatureType kind = CreatureTypeCoverter::ToType(creature.subtype);
+    // Coins and splinters are no enemies: they need no health.
+    if (kind != CreatureType::Blob && kind != CreatureType::Creature && kind != CreatureType::Boss)
+        return;
+    std::set<int>& levels = enemyLevels_[file][creature.uid];
+    levels.clear();
+    const rapidjson::Value* props = findMember(json, "levelProps");
+    if (!props || !props->IsArray() || props->Empty()) {
+        add(file, at + (props ? "/levelProps" : ""),
+            "an enemy without levels (\"levelProps\" empty or missing); a level that places it cannot be played");
+        levels.insert(kNoLevels);
+        return;
+    }
+    for (rapidjson::SizeType l = 0; l < props->Size(); ++l) {
+        jsonParser::LevelPropsJson level;
+        level.parse((*props)[l]);
+        levels.insert(level.level);
+        if (level.healthPoints <= 0)
+            add(file, elementPointer(at + "/levelProps", l) + "/healthPoints",
+                std::to_string(level.healthPoints) +
+                    " health points: defeated before the first turn; a level that places it at this level "
+                    "cannot be played");
+    }
+}
+
 void ContentCheck::checkLeftovers(const std::string& file) {
     const rapidjson::Value* json = read(file);
     if (!json)
@@ -391,13 +481,17 @@ void ContentCheck::checkTranslations() {
         for (const auto& [kind, names] : kinds)
             uids.insert(names.begin(), names.end());
     const fs::path languages = folder_ + "Languages";
-    if (!fs::is_directory(languages))
+    if (!isFolder(languages))
         return;
-    for (const auto& entry : fs::directory_iterator(languages)) {
-        if (!entry.is_directory())
+    std::error_code error;
+    for (auto it = fs::directory_iterator(languages, error); !error && it != fs::directory_iterator();
+         it.increment(error)) {
+        const fs::directory_entry& entry = *it;
+        std::error_code ignored;
+        if (!entry.is_directory(ignored))
             continue;
         const std::string file = "Languages/" + entry.path().filename().string() + "/translation.json";
-        if (!fs::exists(folder_ + file)) {
+        if (!present(folder_ + file)) {
             add("Languages/" + entry.path().filename().string(), "", "a language folder with no translation.json");
             continue;
         }
@@ -418,11 +512,27 @@ void ContentCheck::checkUnread() {
     std::error_code error;
     for (auto it = fs::recursive_directory_iterator(folder_, error); !error && it != fs::recursive_directory_iterator();
          it.increment(error)) {
-        if (!it->is_regular_file() || it->path().extension() != ".json")
+        std::error_code ignored;
+        if (!it->is_regular_file(ignored) || it->path().extension() != ".json")
             continue;
-        const std::string relative = fs::relative(it->path(), folder_).generic_string();
+        const std::string relative = fs::relative(it->path(), folder_, ignored).generic_string();
+        if (relative.empty())
+            continue;
         if (!walked_.count(relative))
             add(relative, "", "no reader of the game reads this file");
+    }
+}
+
+void ContentCheck::checkMarkup() {
+    for (const std::string& file : walked_) {
+        const rapidjson::Value* json = read(file);
+        if (!json)
+            continue;
+        for (const content::MarkupName& named : content::namesInMarkup(*json))
+            if (!isSafeContentName(named.name))
+                add(file, named.pointer,
+                    std::string("markup names the ") + named.kind + " " + quoted(named.name) +
+                        ", which leaves the content folders; the game refuses it and draws nothing");
     }
 }
 
@@ -437,6 +547,12 @@ void ContentCheck::checkPictures() {
         for (const content::NamedPicture& named : content::picturesNamedBy(*json)) {
             if (!seen.insert(named.picture).second)
                 continue;
+            // Never looked for: the game refuses such a name before it looks.
+            if (!isSafeContentName(named.picture)) {
+                add(file, named.pointer,
+                    "picture " + quoted(named.picture) + " leaves the content folders; the game refuses it");
+                continue;
+            }
             const std::vector<std::string> missing = content::profilesMissing(folder_, named.picture);
             if (missing.empty())
                 continue;

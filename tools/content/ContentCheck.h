@@ -5,6 +5,10 @@
 
 #include <rapidjson/document.h>
 
+namespace jsonParser {
+class CreatureObject;
+}
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -67,10 +71,16 @@ private:
     // what the fight leaves behind.
     void checkTemplates(const std::string& file, bool leftoversNeeded);
     void readTemplates(const std::string& file);
+    // Bodies of a size the physics world cannot take, and enemies without health.
+    void checkBodies(const std::string& file, const rapidjson::Value& json);
+    void checkEnemy(const std::string& file, const std::string& at, const rapidjson::Value& json,
+                    const jsonParser::CreatureObject& creature);
     // What the fight leaves behind by name, at level 0, from a templates file a level uses.
     void checkLeftovers(const std::string& file);
     void checkTranslations();
     void checkUnread();
+    // Pictures and fonts named by markup in any text, which must stay inside the content.
+    void checkMarkup();
     void checkPictures();
     void checkReach();
 
@@ -86,6 +96,8 @@ private:
     std::map<std::string, std::map<std::string, std::set<std::string>>> templates_;
     // The templates files checked for what the fight leaves behind.
     std::set<std::string> leftoversChecked_;
+    // Templates file -> enemy creature uid -> the levels of its table.
+    std::map<std::string, std::map<std::string, std::set<int>>> enemyLevels_;
     std::set<std::string> locations_;
     std::set<std::string> mapUnits_;
 };

@@ -42,7 +42,43 @@ void collect(const rapidjson::Value& value, const std::string& pointer, std::vec
     }
 }
 
+// The attribute values of `attribute` ("src=") in a text, quoted with ' or ".
+void attributeValues(const std::string& text, const std::string& attribute, const char* kind,
+                     const std::string& pointer, std::vector<MarkupName>& out) {
+    for (std::size_t at = text.find(attribute); at != std::string::npos; at = text.find(attribute, at + 1)) {
+        const std::size_t open = at + attribute.size();
+        if (open >= text.size() || (text[open] != '\'' && text[open] != '"'))
+            continue;
+        const std::size_t close = text.find(text[open], open + 1);
+        if (close == std::string::npos)
+            continue;
+        out.push_back({text.substr(open + 1, close - open - 1), kind, pointer});
+    }
+}
+
+void collectMarkup(const rapidjson::Value& value, const std::string& pointer, std::vector<MarkupName>& out) {
+    if (value.IsString()) {
+        const std::string text = jsonParser::stringOf(value);
+        if (text.find('<') == std::string::npos)
+            return;
+        attributeValues(text, "src=", "picture", pointer, out);
+        attributeValues(text, "face=", "font", pointer, out);
+    } else if (value.IsArray()) {
+        for (rapidjson::SizeType i = 0; i < value.Size(); ++i)
+            collectMarkup(value[i], elementPointer(pointer, i), out);
+    } else if (value.IsObject()) {
+        for (const auto& member : value.GetObject())
+            collectMarkup(member.value, memberPointer(pointer, jsonParser::stringOf(member.name)), out);
+    }
+}
+
 } // namespace
+
+std::vector<MarkupName> namesInMarkup(const rapidjson::Value& document) {
+    std::vector<MarkupName> out;
+    collectMarkup(document, "", out);
+    return out;
+}
 
 std::vector<NamedPicture> picturesNamedBy(const rapidjson::Value& document) {
     std::vector<NamedPicture> out;
@@ -106,10 +142,12 @@ const std::vector<std::string>& picturesNamedByScreens() {
 
 std::vector<std::string> profilesMissing(const std::string& contentFolder, const std::string& picture) {
     std::vector<std::string> out;
-    for (const Resolution& profile : Resolution::table())
+    for (const Resolution& profile : Resolution::table()) {
+        std::error_code error; // a loop of links or a closed folder is a missing picture
         if (picture.empty() ||
-            !std::filesystem::is_regular_file(contentFolder + "pngs/" + profile.folder + "/" + picture))
+            !std::filesystem::is_regular_file(contentFolder + "pngs/" + profile.folder + "/" + picture, error))
             out.push_back(profile.folder);
+    }
     return out;
 }
 

@@ -18,6 +18,16 @@ struct NamedPicture {
 // Every picture a document names, in document order, with its member.
 std::vector<NamedPicture> picturesNamedBy(const rapidjson::Value& document);
 
+// A picture or font that markup in a text names (`<img src='…'/>`, `<font face='…'>`).
+struct MarkupName {
+    std::string name;
+    const char* kind; // "picture" or "font"
+    std::string pointer; // the text's member
+};
+
+// Every picture and font the markup of the document's texts names, in document order.
+std::vector<MarkupName> namesInMarkup(const rapidjson::Value& document);
+
 // The pictures the screens and popups show by constant.
 const std::vector<std::string>& picturesNamedByScreens();
 

@@ -2,8 +2,10 @@
 
 #include "content/ScratchFolder.h"
 
+#include "resources/JsonText.h"
 #include "resources/PlayerProgressResource.h"
 #include "resources/ResourcesPool.h"
+#include "resources/SavedFile.h"
 
 #include "engine/base/Log.h"
 
@@ -48,6 +50,11 @@ void check(const std::string& contentFolder, const std::string& dataFolder, std:
     }
     // A copy, so that nothing the game does with a file it refuses (keeping it aside, saving over
     // it) reaches the player's own.
+    // Only a plain file is copied: what stands in its place is said by what it is.
+    if (const SavedFile::Look look = SavedFile::look(file); look.kind == SavedFile::Kind::Unreadable) {
+        out.push_back({file, "", "cannot be read (" + look.reason + "); the game goes on without it"});
+        return;
+    }
     const std::string copy = scratch.path() + PlayerProgressResource::kPath;
     std::error_code error;
     fs::create_directories(fs::path(copy).parent_path(), error);
@@ -73,6 +80,12 @@ void check(const std::string& contentFolder, const std::string& dataFolder, std:
     engine::setLogSink({});
     for (const std::string& line : said)
         out.push_back({file, "", replaced(line, copy, "the file")});
+    // The member given twice, by its pointer too, as for the content's files.
+    std::string text, why;
+    rapidjson::Document json;
+    if (SavedFile::readPlain(file, text, why) && JsonText::parseObject(text, json))
+        if (const std::string pointer = JsonText::firstDuplicate(json); !pointer.empty())
+            out.push_back({file, pointer, "written twice (only the first is read)"});
 }
 
 } // namespace ProgressCheck

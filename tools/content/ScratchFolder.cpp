@@ -2,11 +2,6 @@
 
 #include "DataFolder.h"
 
-#include "engine/files/FileUtils.h"
-#include "fight/headless/FightDriver.h"
-#include "resources/FileSystem.h"
-#include "resources/ResourcesPool.h"
-
 #include <filesystem>
 #include <system_error>
 
@@ -22,14 +17,4 @@ ScratchFolder::~ScratchFolder() {
         return;
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
-}
-
-ContentScope::ContentScope(const std::string& contentFolder, const std::string& writableFolder) {
-    FightDriver::useContent(contentFolder, writableFolder);
-}
-
-ContentScope::~ContentScope() {
-    ResourcesPool::getInstance().clear();
-    engine::FileUtils::getInstance().purge();
-    FileSystem::resetInstance();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/GameSession.h"
+
+#include <memory>
 #include <string>
 
 // A throwaway folder under the temporary folder (TMPDIR, else /tmp) for what the game writes
@@ -23,12 +26,22 @@ private:
     std::string path_;
 };
 
-// Points the game's file utilities at a content folder and a writable folder, with the
-// resource pool empty, for as long as it lives; then leaves them pointing nowhere.
+// A game session on a content folder and a writable folder, with the resource pool empty, for
+// as long as it lives; then every piece of shared state is torn down.
 class ContentScope {
 public:
-    ContentScope(const std::string& contentFolder, const std::string& writableFolder);
-    ~ContentScope();
-    ContentScope(const ContentScope&) = delete;
-    ContentScope& operator=(const ContentScope&) = delete;
+    // `bridge`: what the game hands over to the platform with; none: hand-overs do nothing.
+    ContentScope(const std::string& contentFolder, const std::string& writableFolder,
+                 std::unique_ptr<APlatformBridge> bridge = nullptr)
+        : session_(setup(contentFolder, writableFolder, std::move(bridge))) {}
+
+private:
+    static GameSession::Setup setup(const std::string& contentFolder, const std::string& writableFolder,
+                                    std::unique_ptr<APlatformBridge> bridge) {
+        GameSession::Setup made = GameSession::onContent(contentFolder, writableFolder);
+        made.bridge = std::move(bridge);
+        return made;
+    }
+
+    GameSession session_;
 };

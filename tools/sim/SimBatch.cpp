@@ -1,6 +1,7 @@
 #include "sim/SimBatch.h"
 
 #include "content/ScratchFolder.h"
+#include "host/desktop/DesktopPlatformBridge.h"
 
 #include <poll.h>
 #include <sys/mman.h>
@@ -96,6 +97,12 @@ std::vector<SimRecord> SimBatch::run(const std::vector<Job>& jobs, const Progres
     return runForked(jobs, progress);
 }
 
+std::unique_ptr<APlatformBridge> SimBatch::bridge() const {
+    if (!recordsAnalytics_)
+        return nullptr;
+    return std::make_unique<DesktopPlatformBridge>();
+}
+
 std::vector<SimRecord> SimBatch::runHere(const std::vector<Job>& jobs, const Progress& progress) {
     std::vector<SimRecord> records;
     ScratchFolder scratch(ScratchFolder::Place::InMemory);
@@ -103,7 +110,7 @@ std::vector<SimRecord> SimBatch::runHere(const std::vector<Job>& jobs, const Pro
         error_ = "cannot make a throwaway folder under the temporary folder (TMPDIR, else /tmp)";
         return records;
     }
-    ContentScope scope(contentFolder_, scratch.path());
+    ContentScope scope(contentFolder_, scratch.path(), bridge());
     for (const Job& job : jobs) {
         records.push_back(playSimFight(job.setup, job.seed, scratch.path()));
         if (progress)
@@ -152,7 +159,7 @@ std::vector<SimRecord> SimBatch::runForked(const std::vector<Job>& jobs, const P
                 if (scratch.path().empty()) {
                     status = 3;
                 } else {
-                    ContentScope scope(contentFolder_, scratch.path());
+                    ContentScope scope(contentFolder_, scratch.path(), bridge());
                     for (std::size_t i = nextJob->fetch_add(1); i < jobs.size() && status == 0;
                          i = nextJob->fetch_add(1))
                         if (!writeAll(fds[1], encode(i, playSimFight(jobs[i].setup, jobs[i].seed, scratch.path()))))

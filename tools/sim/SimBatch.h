@@ -2,8 +2,11 @@
 
 #include "sim/SimFight.h"
 
+#include "platform/APlatformBridge.h"
+
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,10 @@ public:
 
     SimBatch(std::string contentFolder, int workers);
 
+    // Records the fights' analytics events as the desktop game records them, each into the
+    // writable folder of the fight that sends it. Off by default.
+    void setRecordsAnalytics(bool records) { recordsAnalytics_ = records; }
+
     // The records in job order. Empty, with `getError` saying why, when a worker failed.
     std::vector<SimRecord> run(const std::vector<Job>& jobs, const Progress& progress = {});
     const std::string& getError() const { return error_; }
@@ -36,10 +43,13 @@ public:
     static bool decode(const std::string& line, std::size_t& index, SimRecord& record);
 
 private:
+    // The bridge of a fight session: the desktop recorder, or none.
+    std::unique_ptr<APlatformBridge> bridge() const;
     std::vector<SimRecord> runHere(const std::vector<Job>& jobs, const Progress& progress);
     std::vector<SimRecord> runForked(const std::vector<Job>& jobs, const Progress& progress);
 
     std::string contentFolder_;
     int workers_;
+    bool recordsAnalytics_ = false;
     std::string error_;
 };

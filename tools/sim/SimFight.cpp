@@ -1,5 +1,7 @@
 #include "sim/SimFight.h"
 
+#include "app/GameSession.h"
+
 #include "fight/core/GameBody.h"
 #include "fight/core/GameplayCore.h"
 #include "fight/headless/LowestEnemyAim.h"
@@ -9,11 +11,11 @@
 #include "resources/ResourcesPool.h"
 
 #include "host/desktop/DesktopPlatformBridge.h"
-#include "resources/FileSystem.h"
 
 #include "engine/base/Random.h"
 #include "engine/files/FileUtils.h"
 
+#include <cassert>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -198,9 +200,10 @@ public:
 
 private:
     static void point(const std::string& folder) {
-        ResourcesPool::getInstance().clear();
-        engine::FileUtils::getInstance().setWritablePath(folder);
-        FileSystem::resetInstance();
+        GameSession* session = GameSession::current();
+        assert(session && "DataFolderScope: inside a ContentScope");
+        if (session)
+            session->moveWritableFolder(folder);
     }
     std::string before_;
 };
@@ -218,7 +221,10 @@ void keepChosenFight(const SimSetup& setup, std::uint32_t seed, const std::vecto
 } // namespace
 
 void prepareSimPlayer(const std::string& hero, int heroLevel, const std::string& writableFolder) {
-    ResourcesPool::getInstance().clear();
+    GameSession* session = GameSession::current();
+    assert(session && "prepareSimPlayer: inside a ContentScope");
+    if (session)
+        session->reloadDataFiles();
     std::error_code ignored;
     std::filesystem::remove(writableFolder + PlayerProgressResource::kPath, ignored);
     FightDriver::givePlayerHero(hero, heroLevel);

@@ -7,10 +7,9 @@
 #include "content/ScratchFolder.h"
 
 #include "CommandLine.h"
+#include "base/GameIds.h"
 #include "fight/headless/FightDriver.h"
 #include "fight/play/WorldPlayPresenter.h"
-#include "host/desktop/DesktopPlatformBridge.h"
-#include "platform/PlatformBridge.h"
 #include "resources/GameConfResource.h"
 #include "resources/LocationsResource.h"
 #include "resources/ResourcesPool.h"
@@ -33,6 +32,12 @@ namespace SimProgram {
 
 namespace {
 
+// A name that cannot be looked at (a loop of links, a closed folder) is no folder.
+bool isFolder(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
+}
+
 constexpr int kMaxRuns = 100000;
 constexpr int kMaxThreads = 256;
 constexpr int kMaxHeroLevel = 100;
@@ -41,7 +46,7 @@ constexpr std::uint32_t kDefaultSeed = 5489u;
 struct Options {
     std::string content = BOUNCE_CONTENT_DIR;
     std::vector<std::string> levels;
-    std::string hero = "hero1";
+    std::string hero = GameIds::kDefaultHero;
     int heroLevel = 0;
     std::vector<AimChoice> aims;
     int runs = 10;
@@ -254,18 +259,18 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         err << "bounce-sim: " << *problem << "\n\n" << usage();
         return kExitBadInput;
     }
-    if (!std::filesystem::is_directory(o.content)) {
+    if (!isFolder(o.content)) {
         err << "bounce-sim: " << o.content << ": no such content folder\n";
         return kExitBadInput;
     }
-    if (!o.record.empty() && !std::filesystem::is_directory(o.record)) {
+    if (!o.record.empty() && !isFolder(o.record)) {
         err << "bounce-sim: --record " << o.record << ": no such folder\n";
         return kExitBadInput;
     }
     if (!o.data.empty()) {
         std::error_code error;
         std::filesystem::create_directories(o.data, error);
-        if (!std::filesystem::is_directory(o.data)) {
+        if (!isFolder(o.data)) {
             err << "bounce-sim: --data " << o.data << ": cannot make the folder"
                 << (error ? ": " + error.message() : std::string()) << "\n";
             return kExitBadInput;
@@ -291,13 +296,9 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     {
         // The fights' analytics events are recorded as the desktop game records them, each into
         // the writable folder of the fight that sends it.
-        const bool recorded = !o.data.empty();
-        if (recorded)
-            PlatformBridge::install(std::make_unique<DesktopPlatformBridge>());
+        batch.setRecordsAnalytics(!o.data.empty());
         ProgressBar bar(err, progressShown);
         records = batch.run(jobs, [&](int done, int total) { bar.update(done, total); });
-        if (recorded)
-            PlatformBridge::install(nullptr);
     }
     if (!batch.getError().empty()) {
         err << "bounce-sim: " << batch.getError() << "\n";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/ExitStatus.h"
+
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -10,8 +12,8 @@
 // level, a level file that cannot be read); nothing is printed on stdout then.
 namespace SimProgram {
 
-constexpr int kExitOk = 0;
-constexpr int kExitBadInput = 2;
+constexpr int kExitOk = ExitStatus::kOk;
+constexpr int kExitBadInput = ExitStatus::kBadInput;
 
 std::string usage();
 // `args` without the program name. `progressShown`: whether the progress bar may be drawn on

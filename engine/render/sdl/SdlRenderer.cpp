@@ -12,8 +12,15 @@
 namespace engine {
 
 SdlRenderer::SdlRenderer(SdlHandle<SDL_Renderer> renderer, SdlHandle<SDL_Surface> target)
-    : target_(std::move(target)), renderer_(std::move(renderer)) {
+    : target_(std::move(target)), renderer_(std::move(renderer)), textureFormat_(SDL_PIXELFORMAT_RGBA32) {
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    SDL_Window* window = SDL_RenderGetWindow(renderer_.get());
+    if (window && SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+        const Uint32 format = SDL_GetWindowPixelFormat(window);
+        if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888)
+            textureFormat_ = SDL_PIXELFORMAT_ARGB8888;
+    }
     Texture2D::setDestroyListener([this](std::uint64_t id) { textures_.erase(id); });
 }
 
@@ -54,18 +61,50 @@ void SdlRenderer::toOutput(const Vec2& p, float& x, float& y) const {
     y = static_cast<float>(outputHeight_) - p.y * scaleY_;
 }
 
-SDL_Texture* SdlRenderer::textureFor(const Texture2D& texture) {
-    if (auto it = textures_.find(texture.getId()); it != textures_.end())
-        return it->second.get();
-    const Image& image = texture.getImage();
-    SdlHandle<SDL_Texture> uploaded(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
-                                                      SDL_TEXTUREACCESS_STATIC, image.getWidth(),
-                                                      image.getHeight()));
-    if (!uploaded)
-        return nullptr;
-    SDL_UpdateTexture(uploaded.get(), nullptr, image.getData().data(), image.getWidth() * 4);
-    SDL_SetTextureBlendMode(uploaded.get(), SDL_BLENDMODE_BLEND);
-    return textures_.emplace(texture.getId(), std::move(uploaded)).first->second.get();
+namespace {
+
+bool everyPixelOpaque(const std::vector<std::uint8_t>& rgba) {
+    for (std::size_t i = 3; i < rgba.size(); i += 4)
+        if (rgba[i] != 255)
+            return false;
+    return !rgba.empty();
+}
+
+} // namespace
+
+SDL_Texture* SdlRenderer::textureFor(const Texture2D& texture, std::uint8_t alpha) {
+    auto it = textures_.find(texture.getId());
+    if (it == textures_.end()) {
+        const Image& image = texture.getImage();
+        SdlHandle<SDL_Texture> uploaded(SDL_CreateTexture(
+            renderer_.get(), textureFormat_, SDL_TEXTUREACCESS_STATIC, image.getWidth(), image.getHeight()));
+        if (!uploaded)
+            return nullptr;
+        const int pitch = image.getWidth() * 4;
+        if (textureFormat_ == SDL_PIXELFORMAT_RGBA32) {
+            SDL_UpdateTexture(uploaded.get(), nullptr, image.getData().data(), pitch);
+        } else {
+            std::vector<std::uint8_t> pixels(image.getData().size());
+            SDL_ConvertPixels(image.getWidth(), image.getHeight(), SDL_PIXELFORMAT_RGBA32,
+                              image.getData().data(), pitch, textureFormat_, pixels.data(), pitch);
+            SDL_UpdateTexture(uploaded.get(), nullptr, pixels.data(), pitch);
+        }
+        it = textures_
+                 .emplace(texture.getId(), Uploaded{std::move(uploaded), everyPixelOpaque(image.getData())})
+                 .first;
+        // The renderer holds the pixels now; a picture file's texture need not keep a copy.
+        texture.releaseImage();
+    }
+    // Blending an opaque pixel at full alpha gives the pixel itself: such draws are copies,
+    // which the software renderer makes several times faster.
+    const bool copy = it->second.opaque && alpha == 255;
+    SDL_SetTextureBlendMode(it->second.texture.get(), copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    return it->second.texture.get();
+}
+
+bool SdlRenderer::isOpaque(const Texture2D& texture) const {
+    const auto it = textures_.find(texture.getId());
+    return it != textures_.end() && it->second.opaque;
 }
 
 namespace {
@@ -192,7 +231,7 @@ void drawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex (&c
 
 void SdlRenderer::drawTexturedQuad(const Texture2D& texture, const Rect& source, const Quad& quad,
                                    const Color4B& tint) {
-    SDL_Texture* sdlTexture = textureFor(texture);
+    SDL_Texture* sdlTexture = textureFor(texture, tint.a);
     const float tw = static_cast<float>(texture.getPixelsWide()),
                 th = static_cast<float>(texture.getPixelsHigh());
     if (!sdlTexture || tw <= 0 || th <= 0 || tint.a == 0)

@@ -44,8 +44,19 @@ public:
     void setPresentOnEndFrame(bool present) { presentOnEndFrame_ = present; }
     std::size_t uploadedTextureCount() const { return textures_.size(); }
 
+    // Whether an uploaded texture has no transparent pixel, so that it draws without blending
+    // unless its tint fades it; false for one not uploaded.
+    bool isOpaque(const Texture2D& texture) const;
+
 private:
-    SDL_Texture* textureFor(const Texture2D& texture);
+    // An uploaded texture and whether every pixel of it is opaque.
+    struct Uploaded {
+        SdlHandle<SDL_Texture> texture;
+        bool opaque = false;
+    };
+
+    // The uploaded texture, with its blend mode set for a draw with that tint alpha.
+    SDL_Texture* textureFor(const Texture2D& texture, std::uint8_t alpha);
     void applyClip();
     // A point of the engine's window (y up) in output pixels (y down).
     void toOutput(const Vec2& p, float& x, float& y) const;
@@ -54,7 +65,10 @@ private:
     // renderer before the surface it draws into.
     SdlHandle<SDL_Surface> target_;
     SdlHandle<SDL_Renderer> renderer_;
-    std::unordered_map<std::uint64_t, SdlHandle<SDL_Texture>> textures_;
+    std::unordered_map<std::uint64_t, Uploaded> textures_;
+    // The pixel format textures are uploaded in: the window's own layout (with alpha) for SDL's
+    // software renderer drawing into a window, so that its blits convert nothing; else RGBA.
+    std::uint32_t textureFormat_ = 0;
     std::vector<Rect> clips_; // in window coordinates, each the intersection of those below
     Size windowSize_;
     float scaleX_ = 1.0f;

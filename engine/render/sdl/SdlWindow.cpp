@@ -1,6 +1,7 @@
 #include "engine/render/sdl/SdlWindow.h"
 
 #include "engine/app/Application.h"
+#include "engine/base/FramePacer.h"
 #include "engine/base/Log.h"
 #include "engine/files/Image.h"
 #include "engine/render/sdl/SdlRenderer.h"
@@ -9,8 +10,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <ctime>
 #include <string>
+#include <thread>
 #include <utility>
 
 namespace engine {
@@ -65,6 +70,57 @@ bool startVideo() {
     logAt(LogLevel::Warning, "window: no display (%s)", reason.c_str());
     return false;
 }
+
+// The name of the OpenGL renderer behind an SDL renderer that draws with OpenGL, or empty.
+std::string glRendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+        std::string(info.name).rfind("opengl", 0) != 0)
+        return {};
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// Mesa's software rasterisers: an accelerated renderer in name only, slower on a CPU than
+// SDL's own software renderer drawing straight into the window.
+bool isSoftwareRasteriser(const std::string& glRenderer) {
+    for (const char* name : {"llvmpipe", "softpipe", "swrast", "SWR"})
+        if (glRenderer.find(name) != std::string::npos)
+            return true;
+    return false;
+}
+
+// The accelerated renderer where a GPU draws, else SDL's software renderer; the choice is said
+// in one line when it is not the accelerated one.
+SdlHandle<SDL_Renderer> makeRenderer(SDL_Window* window) {
+    SdlHandle<SDL_Renderer> renderer(
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (renderer) {
+        const std::string gl = glRendererName(renderer.get());
+        if (!isSoftwareRasteriser(gl))
+            return renderer;
+        renderer.reset();
+        logAt(LogLevel::Info, "window: OpenGL draws on the CPU here (%s); SDL's software renderer is faster",
+              gl.c_str());
+        // Its frame goes straight to the window, not through an OpenGL texture drawn on the CPU.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+    return renderer;
+}
+
+double secondsNow() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double processorSeconds() {
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 } // namespace
 
 Size SdlWindow::fitToDesktop(Size wanted, Size desktop) {
@@ -89,10 +145,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, Size size) 
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SdlHandle<SDL_Renderer> renderer(
-        SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    if (!renderer)
-        renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    SdlHandle<SDL_Renderer> renderer = makeRenderer(window.get());
     if (!renderer) {
         logAt(LogLevel::Warning, "window: no renderer (%s)", SDL_GetError());
         window.reset();
@@ -210,18 +263,33 @@ void SdlWindow::setInBackground(bool background) {
 int SdlWindow::run(int maxFrames) {
     Director* director = Director::getInstance();
     int frames = 0;
-    Uint64 next = SDL_GetTicks64();
+    FramePacer pacer(director->getAnimationInterval(), secondsNow());
+    double reportStart = secondsNow(), reportProcessor = processorSeconds();
+    int reportFrames = 0;
     while (!director->isEnded() && (maxFrames <= 0 || frames < maxFrames)) {
         pumpEvents();
         const double interval = director->getAnimationInterval();
+        if (interval != pacer.getInterval())
+            pacer.setInterval(interval, secondsNow());
         director->mainLoop(static_cast<float>(interval));
         ++frames;
-        next += static_cast<Uint64>(interval * 1000.0);
-        const Uint64 now = SDL_GetTicks64();
-        if (next > now)
-            SDL_Delay(static_cast<Uint32>(next - now));
-        else
-            next = now; // a slow frame does not make the next ones rush
+        ++reportFrames;
+        const double wait = pacer.frameDone(secondsNow());
+        if (wait > 0.0)
+            std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+        if (reportFps_) {
+            const double now = secondsNow();
+            if (now - reportStart >= 1.0) {
+                const double processor = processorSeconds();
+                std::printf("window: %.1f frames a second, %.0f %% of one core\n",
+                            reportFrames / (now - reportStart),
+                            100.0 * (processor - reportProcessor) / (now - reportStart));
+                std::fflush(stdout);
+                reportStart = now;
+                reportProcessor = processor;
+                reportFrames = 0;
+            }
+        }
     }
     return frames;
 }

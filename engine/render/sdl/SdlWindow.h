@@ -41,8 +41,12 @@ public:
     // Hands every waiting event to the director.
     void pumpEvents();
     // Runs frames at the director's frame interval until the director ends, or for at most
-    // `maxFrames` frames when that is positive. Returns the frames run.
+    // `maxFrames` frames when that is positive. Returns the frames run. Frames are due at
+    // exact multiples of the interval, so the game runs at its own speed.
     int run(int maxFrames = 0);
+    // Whether `run` prints, once a second, the frames a second and the share of one processor
+    // core the process used ("window: 60.0 frames a second, 27 % of one core").
+    void setFpsReport(bool report) { reportFps_ = report; }
 
     // The size a window of `wanted` gets on a desktop of `desktop`: as wanted when it fits,
     // else the largest of the same shape that fits.
@@ -58,6 +62,7 @@ private:
     bool mouseDown_ = false;
     bool inBackground_ = false;
     bool hasIcon_ = false;
+    bool reportFps_ = false;
 };
 
 } // namespace engine

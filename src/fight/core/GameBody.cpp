@@ -12,7 +12,7 @@
 
 namespace {
 
-std::uint64_t nextCreationNumber = 0;
+std::uint64_t nextNumber = 0;
 
 // Per kind: summands add, multipliers multiply; a kind held by one side only is kept as is.
 GameValuesMap combine(const GameValuesMap& a, const GameValuesMap& b) {
@@ -50,8 +50,15 @@ bool GameBodyOrder::operator()(const GameBody* a, const GameBody* b) const {
     return a->getCreationNumber() < b->getCreationNumber();
 }
 
-GameBody::GameBody(BaseDef* def, AB2BaseSprite* sprite)
-    : sprite_(sprite), creationNumber_(nextCreationNumber++) {
+std::uint64_t GameBody::nextCreationNumber() {
+    return nextNumber;
+}
+
+void GameBody::resetCreationNumbers() {
+    nextNumber = 0;
+}
+
+GameBody::GameBody(BaseDef* def, AB2BaseSprite* sprite) : sprite_(sprite), creationNumber_(nextNumber++) {
     if (!def)
         return;
     type_ = def->spriteType;
@@ -102,8 +109,17 @@ void GameBody::stepGameplayAction(float dt) {
 }
 
 void GameBody::placeSprite() {
-    if (physicsBody_ && sprite_)
-        sprite_->setPosition(physicsBody_->GetPosition(), physicsBody_->GetAngle());
+    if (!physicsBody_ || !sprite_)
+        return;
+    // Static and sleeping bodies, most of an arena, stand where the sprite was placed last.
+    const b2Vec2& position = physicsBody_->GetPosition();
+    const float angle = physicsBody_->GetAngle();
+    if (spritePlaced_ && position == placedPosition_ && angle == placedAngle_)
+        return;
+    sprite_->setPosition(position, angle);
+    spritePlaced_ = true;
+    placedPosition_ = position;
+    placedAngle_ = angle;
 }
 
 void GameBody::setGameplayAction(BaseAction* action) {
@@ -230,6 +246,7 @@ void GameBody::setBox2DPosition(b2Vec2 position) {
         freePosition_ = position;
     if (sprite_)
         sprite_->setPosition(position, 0.0f);
+    spritePlaced_ = false;
 }
 
 b2Vec2 GameBody::getBox2DPosition() const {

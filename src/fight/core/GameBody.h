@@ -115,6 +115,11 @@ public:
     int32_t getLevel() const { return level_; }
     // The order of creation, which fixes the order of bodies in a set.
     std::uint64_t getCreationNumber() const { return creationNumber_; }
+    // The number the next body made gets; the first body of a process (or of a session) gets 0.
+    static std::uint64_t nextCreationNumber();
+    // Numbers the next body 0 again. For the session's set-up and tear-down only: bodies
+    // alive across it would share numbers with later ones.
+    static void resetCreationNumbers();
 
 protected:
     // Steps the current action, then adopts a pending one (the deferred holder step).
@@ -148,6 +153,10 @@ private:
     SpriteType type_ = SpriteType::Undef;
     int32_t subType_ = 0;
     DeferredSequenceHolder gameplayAction_;
+    // Where `placeSprite` last put the sprite, so that a body at rest does not place it again.
+    bool spritePlaced_ = false;
+    b2Vec2 placedPosition_{0.0f, 0.0f};
+    float placedAngle_ = 0.0f;
     GameValuesMap armor_;
     GameValuesMap damage_;
     float maxHealth_ = 0.0f;

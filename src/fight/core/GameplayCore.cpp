@@ -12,6 +12,7 @@
 #include "data/CreatureType.h"
 #include "engine/base/Log.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 
@@ -102,6 +103,19 @@ void GameplayCore::onFinishTurn() {
     forEachBody([](AGameBody* body) { body->finishTurn(); });
 }
 
+void GameplayCore::takeFrameBodies() {
+    const std::array<std::uint64_t, 6> versions{
+        world_->getPlayers().getVersion(), world_->getCreatures().getVersion(),
+        world_->getLoots().getVersion(),   world_->getSkills().getVersion(),
+        world_->getStatics().getVersion(), world_->getPures().getVersion()};
+    if (frameBodiesTaken_ && versions == frameVersions_)
+        return;
+    frameBodies_.clear();
+    forEachBody([this](GameBody* body) { frameBodies_.push_back(body); });
+    frameVersions_ = versions;
+    frameBodiesTaken_ = true;
+}
+
 void GameplayCore::handleExternalActions() {
     forEachBody([this](GameBody* body) {
         if (!body->hasExternalActions())
@@ -159,20 +173,30 @@ bool GameplayCore::anyBusy() {
 }
 
 BaseAction* GameplayCore::getGameplayCircle() {
+    // The broadcasts of `forAll`, walking the frame's bodies in a vector instead of the sets.
     return LambdaAction::create([this](float dt) {
-        onStrartUpdate();
+        takeFrameBodies();
+        for (GameBody* body : frameBodies_)
+            body->startUpdate();
         world_->step(dt);
-        updateAll(dt);
-        onFinishUpdate();
-        handleExternalActions();
+        for (GameBody* body : frameBodies_)
+            body->update(dt);
+        for (GameBody* body : frameBodies_)
+            body->finishUpdate();
+        // Carrying requests out may add bodies, which the sets' walk then meets in order.
+        if (std::any_of(frameBodies_.begin(), frameBodies_.end(),
+                        [](const GameBody* body) { return body->hasExternalActions(); }))
+            handleExternalActions();
         return false;
     });
 }
 
 BaseAction* GameplayCore::getGameplayStepAct() {
     return LambdaAction::create([this](float dt) {
+        takeFrameBodies();
         world_->step(dt);
-        updateAll(dt);
+        for (GameBody* body : frameBodies_)
+            body->update(dt);
         return false;
     });
 }

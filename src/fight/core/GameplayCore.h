@@ -4,7 +4,10 @@
 
 #include "actions/DeferredSequenceHolder.h"
 
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 class AGameBody;
 class AWorld;
@@ -82,8 +85,16 @@ private:
     void bringHome(GameBody* hero, float flown);
     // `forAll` without a std::function call per body: the broadcasts run it every frame.
     template <class Function> void forEachBody(Function&& function);
+    // The bodies of every set in the order of `forAll`, taken at the start of a frame (again
+    // only when a set changed since): no body joins or leaves a set before the frame's
+    // requests are carried out.
+    void takeFrameBodies();
 
     AWorld* world_;
+    // The frame's bodies (the sets own them), and the sets' versions they were taken at.
+    std::vector<GameBody*> frameBodies_;
+    std::array<std::uint64_t, 6> frameVersions_{};
+    bool frameBodiesTaken_ = false;
     int lives_ = 0;
     int coins_ = 0;
     DeferredSequenceHolder sequence_;

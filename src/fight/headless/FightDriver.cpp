@@ -5,10 +5,8 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/events/EventListener.h"
-#include "engine/files/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EventDispatcher.h"
-#include "resources/FileSystem.h"
 #include "resources/PlayerProgressResource.h"
 #include "resources/ResourcesPool.h"
 
@@ -18,15 +16,6 @@ namespace {
 // After the listeners of any scene that runs meanwhile.
 constexpr int kListenerPriority = 1;
 } // namespace
-
-void FightDriver::useContent(const std::string& contentFolder, const std::string& writableFolder) {
-    auto& files = engine::FileUtils::getInstance();
-    files.purge();
-    files.setSearchPaths({contentFolder});
-    files.setWritablePath(writableFolder);
-    FileSystem::resetInstance();
-    ResourcesPool::getInstance().clear();
-}
 
 void FightDriver::givePlayerHero(const std::string& hero, int level) {
     auto& player =
@@ -69,7 +58,7 @@ FightDriver::FightDriver(int scale, int windowWidth, int windowHeight)
 FightDriver::~FightDriver() {
     presenter_.reset();
     view_.reset();
-    engine::AutoreleasePool::getInstance().clear();
+    engine::AutoreleasePool::getInstance().drain();
 }
 
 engine::Vec2 FightDriver::origin() const {
@@ -78,7 +67,7 @@ engine::Vec2 FightDriver::origin() const {
 
 void FightDriver::start(const std::string& locationId, const std::string& levelId) {
     presenter_->startLevel(locationId, levelId);
-    engine::AutoreleasePool::getInstance().clear();
+    engine::AutoreleasePool::getInstance().drain();
 }
 
 void FightDriver::deliverTouches() {
@@ -93,7 +82,7 @@ void FightDriver::deliverTouches() {
 void FightDriver::stepFrame() {
     deliverTouches();
     presenter_->update(kFrameTime);
-    engine::AutoreleasePool::getInstance().clear();
+    engine::AutoreleasePool::getInstance().drain();
     ++frames_;
     if (observer_)
         observer_();
@@ -111,7 +100,7 @@ bool FightDriver::launch(float angle) {
 
 void FightDriver::restart() {
     presenter_->restartLevel();
-    engine::AutoreleasePool::getInstance().clear();
+    engine::AutoreleasePool::getInstance().drain();
 }
 
 FightDriver::Result FightDriver::play(const AimPolicy& aim, int frameLimit, int turnLimit) {

@@ -23,7 +23,7 @@
 // level that cannot be played is not played at all: its result says why, naming the file at
 // fault.
 //
-//     FightDriver::useContent("tests/fixtures/fight/", tempFolder);
+//     GameSession session(GameSession::onContent("tests/fixtures/fight/", tempFolder));
 //     FightDriver driver;
 //     driver.start("arena", "arena.win");
 //     FightDriver::Result r = driver.play([](int) { return 1.5708f; }, 20000);
@@ -55,10 +55,6 @@ public:
     };
     // The aim angle in radians (0 right, π/2 straight up) for a turn counted from 0.
     using AimPolicy = std::function<float(int turn)>;
-
-    // Reads shipped content from `contentFolder` and keeps the player progress in
-    // `writableFolder`; the resource pool starts empty.
-    static void useContent(const std::string& contentFolder, const std::string& writableFolder);
 
     // A fight on the 1080 × 1920 screen above.
     // Makes the player of the pool's progress own `hero` at `level` (a level past the hero's

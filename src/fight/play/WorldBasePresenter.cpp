@@ -13,6 +13,7 @@
 #include "data/StaticDef.h"
 #include "engine/base/Log.h"
 #include "engine/events/Touch.h"
+#include "resources/jsonParser/TemplateBaseJson.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_contact.h>
@@ -95,6 +96,14 @@ void WorldBasePresenter::initPhysics() {
 GameBody* WorldBasePresenter::gameBodyByDef(BaseDef* def) {
     if (!def)
         return nullptr;
+    if (!fitsPhysics(*def)) {
+        // The level check refuses such templates before a fight starts; this is the last guard
+        // for bodies made during one (what a defeated creature leaves behind).
+        engine::logOnce(engine::LogLevel::Warning,
+                        "bodies: \"%s\" has a size the physics world cannot take; it is left out",
+                        def->uid.c_str());
+        return nullptr;
+    }
     AB2BaseSprite* sprite = view_ ? view_->createSprite(def) : nullptr;
     GameBody* body = getGameBodyPresenter(def, sprite);
     if (body)
@@ -104,6 +113,20 @@ GameBody* WorldBasePresenter::gameBodyByDef(BaseDef* def) {
         // object that is not there, and every restart would add another.
         sprite->remove();
     return body;
+}
+
+bool WorldBasePresenter::fitsPhysics(const BaseDef& def) {
+    // Skills are sensors of no size, made by the game itself.
+    if (!def.box2dDef || def.spriteType == SpriteType::Skill)
+        return true;
+    const b2Vec2 size = def.box2dDef->getBox2dSize();
+    // A circle's size is its radius, half of the template's size.
+    constexpr float kSmallest = jsonParser::TemplateBaseJson::kSmallestSize * 0.5f;
+    constexpr float kLargest = jsonParser::TemplateBaseJson::kLargestSize;
+    for (const float half : {size.x, size.y})
+        if (!std::isfinite(half) || half < kSmallest || half > kLargest)
+            return false;
+    return true;
 }
 
 GameBody* WorldBasePresenter::getGameBodyPresenter(BaseDef* def, AB2BaseSprite* sprite) {

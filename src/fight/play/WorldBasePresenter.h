@@ -46,6 +46,9 @@ public:
     GameBody* gameBodyByDef(BaseDef* def);
     GameBody* getGameBodyPresenter(BaseDef* def, AB2BaseSprite* sprite);
     void addBox2d(GameBody* body, BaseDef* def);
+    // False for a body the physics world cannot take: a size not finite, too small for a mass
+    // or too large for a time of impact.
+    static bool fitsPhysics(const BaseDef& def);
     // Makes the body and files it in the set of its kind.
     GameBody* createGameBody(BaseDef* def);
     // Makes the body and attaches it to `owner` as a skill.

@@ -1,5 +1,6 @@
 #include "fight/play/WorldPlayPresenter.h"
 
+#include "base/GameIds.h"
 #include "fight/core/AB2BaseSprite.h"
 #include "fight/core/AGameBodyPlayer.h"
 #include "fight/core/APlayView.h"
@@ -9,6 +10,7 @@
 
 #include "base/ScaledValue.h"
 #include "data/BaseDef.h"
+#include "data/CreatureType.h"
 #include "engine/base/Log.h"
 #include "engine/events/Touch.h"
 #include "engine/scene/Director.h"
@@ -22,7 +24,6 @@
 
 namespace {
 
-const char* const kDefaultHero = "hero1";
 const char* const kUndefResultName = "<undef>";
 constexpr int32_t kResultScore = 100;
 constexpr float kMaxPhysicsStep = 0.01f;
@@ -32,6 +33,20 @@ constexpr float kThreeHalvesPi = 4.71238898f;
 PlayerProgressResource& progress() {
     return ResourcesPool::getInstance().getResource<PlayerProgressResource>(ResourcesPool::kPlayerProgress,
                                                                             "");
+}
+
+// A kind of level element as the level file names it.
+const char* kindName(SpriteType type) {
+    switch (type) {
+    case SpriteType::Creature:
+        return "creature";
+    case SpriteType::Static:
+        return "static";
+    case SpriteType::Loot:
+        return "loot";
+    default:
+        return "element";
+    }
 }
 
 // The attempt a win or a failure adds to the level's record, with the coins it paid.
@@ -71,7 +86,7 @@ void WorldPlayPresenter::loadLevel(const std::string& locationId, const std::str
     locationId_ = locationId;
     levelId_ = levelId;
     loadFailure_.clear();
-    heroId_ = progress().currentHeroUid.empty() ? kDefaultHero : progress().currentHeroUid;
+    heroId_ = progress().currentHeroUid.empty() ? GameIds::kDefaultHero : progress().currentHeroUid;
     ResourcesPool& pool = ResourcesPool::getInstance();
     const auto& locations = pool.getResource<LocationsResource>(ResourcesPool::kLocations, "");
     const std::string* file = locations.getLevelFile(locationId, levelId);
@@ -87,19 +102,57 @@ void WorldPlayPresenter::loadLevel(const std::string& locationId, const std::str
 std::string WorldPlayPresenter::checkLevel() const {
     if (!level_.getLoadFailure().empty())
         return level_.getLoadFailure();
-    // The hero never reaches a creature outside the walls, so the level could never be won;
-    // leaving the creature out instead would turn a level of one creature into a win.
+    if (const jsonParser::TemplateBaseJson* hero = templates_.findSized(SpriteType::Hero, heroId_))
+        if (const std::string fault = hero->sizeFault(); !fault.empty())
+            return templates_.getPath() + ": hero " + heroId_ + ": " + fault;
     int index = 0;
     for (const LevelObject& object : level_) {
-        if (object.spriteType == SpriteType::Creature && !kFrame.containsPoint({object.x, object.y})) {
-            char where[96];
-            std::snprintf(where, sizeof where, " at (%g, %g) stands outside the arena",
-                          static_cast<double>(object.x), static_cast<double>(object.y));
-            return level_.path + ": element " + std::to_string(index) + " (creature " + object.templateUid +
-                   ")" + where;
-        }
+        if (const std::string fault = checkElement(object); !fault.empty())
+            return level_.path + ": element " + std::to_string(index) + " (" +
+                   kindName(object.spriteType) + " " + object.templateUid + ")" + fault;
         ++index;
     }
+    return {};
+}
+
+std::string WorldPlayPresenter::checkElement(const LevelObject& object) const {
+    // The hero never reaches a creature outside the walls, so the level could never be won;
+    // leaving the creature out instead would turn a level of one creature into a win.
+    if (object.spriteType == SpriteType::Creature && !kFrame.containsPoint({object.x, object.y})) {
+        char where[96];
+        std::snprintf(where, sizeof where, " at (%g, %g) stands outside the arena", static_cast<double>(object.x),
+                      static_cast<double>(object.y));
+        return where;
+    }
+    const jsonParser::TemplateBaseJson* sized = templates_.findSized(object.spriteType, object.templateUid);
+    if (!sized)
+        return {};
+    if (const std::string fault = sized->sizeFault(); !fault.empty())
+        return ": " + fault + " in " + templates_.getPath();
+    if (object.spriteType != SpriteType::Creature)
+        return {};
+    // An enemy without health at its level is defeated before the first turn: the level would
+    // be won without a fight. Coins and splinters are no enemies and need none.
+    std::unique_ptr<BaseDef> def = templates_.create(object.spriteType, object.templateUid);
+    const auto kind = def ? static_cast<CreatureType>(def->subtype) : CreatureType::Undef;
+    if (kind != CreatureType::Blob && kind != CreatureType::Creature && kind != CreatureType::Boss)
+        return {};
+    if (!def->updatableDef)
+        return {};
+    const BaseUpdatableDef& table = *def->updatableDef;
+    if (table.empty())
+        return ": its template in " + templates_.getPath() + " has no levels (\"levelProps\" empty or missing)";
+    const Props props = table.getPropsForLevel(static_cast<float>(object.level));
+    if (props.isStub) {
+        char text[128];
+        std::snprintf(text, sizeof text, ": level %d is none of its levels %g to %g", object.level,
+                      static_cast<double>(table.getTable().begin()->first),
+                      static_cast<double>(table.getTable().rbegin()->first));
+        return text + (" in " + templates_.getPath());
+    }
+    if (props.healthPoints <= 0)
+        return ": " + std::to_string(props.healthPoints) + " health points at level " +
+               std::to_string(object.level) + " in " + templates_.getPath();
     return {};
 }
 

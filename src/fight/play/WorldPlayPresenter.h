@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/GameIds.h"
 #include "fight/core/APlayPresenter.h"
 #include "fight/core/GameplayCore.h"
 #include "fight/core/MapSceneFactory.h"
@@ -38,7 +39,7 @@ public:
     static constexpr float kMinAngle = 0.3f;
     static constexpr float kMaxAngle = 2.8415926f;
     // The level that teaches aiming: it starts with the aiming hint.
-    static constexpr const char* kTutorialLevel = "loc1.tutorial";
+    static constexpr const char* kTutorialLevel = GameIds::kTutorialLevel;
 
     // `scale` is screen pixels per physics unit; the origin is the screen position of the
     // physics origin.
@@ -117,6 +118,9 @@ private:
     GameBody* hero();
     // Why the copied level cannot be played in the arena; empty when it can.
     std::string checkLevel() const;
+    // What makes one element of the level unplayable, as the end of a sentence naming it;
+    // empty when it can be played.
+    std::string checkElement(const LevelObject& object) const;
     // A start position minus the current one: pulling the finger down aims up.
     static engine::Vec2 getTouchVec(engine::Touch* touch);
     engine::Vec2 screenPosition(b2Vec2 physics) const;

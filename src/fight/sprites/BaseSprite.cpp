@@ -85,9 +85,11 @@ void BaseSprite::loadSSAnimations(const std::map<std::string, ArtObject>& pack) 
         engine::Sprite* sprite = makePartSprite(frames.front());
         const engine::Size size = sprite->getContentSize();
         const engine::Rect rect(0.0f, 0.0f, size.width, size.height);
+        // Each frame's picture is decoded when the frame is first shown: a screen opens without
+        // decoding every frame of every animation on it.
         std::vector<engine::SpriteFrame*> spriteFrames;
         for (const std::string& file : frames)
-            spriteFrames.push_back(engine::SpriteFrame::create(file, rect));
+            spriteFrames.push_back(engine::SpriteFrame::createDecodedWhenDrawn(file, rect));
         // Frames whose file cannot be read are left out; with none left the part is a still.
         engine::Animation* animation = nullptr;
         if (std::any_of(spriteFrames.begin(), spriteFrames.end(), [](auto* f) { return f != nullptr; }))

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -40,25 +41,43 @@ std::string toJsonLine(const DesktopPlatformBridge::Event& event) {
 
 } // namespace
 
-// Losing a line of a desktop session's record is harmless; the game goes on either way.
+namespace {
+
+// Never through a link (it would append to whatever it names), never waiting on a FIFO.
+int openForAppending(const std::string& path) {
+    return ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+}
+
+} // namespace
+
+// Losing a line of a desktop session's record is harmless; the game goes on either way. The
+// file is opened first and its size read from the open file, so that an event costs no look-up
+// of the folder or the file by name; the folder is made only when the open finds it missing.
 void DesktopPlatformBridge::append(const std::string& line) {
     const auto& files = engine::FileUtils::getInstance();
     const std::string& folder = files.getWritablePath();
     const std::string path = folder + kEventsFile;
     std::string failure;
-    if (!files.createDirectory(folder)) {
-        failure = "the folder cannot be made";
-    } else {
-        std::error_code error;
-        const std::uintmax_t size = std::filesystem::file_size(path, error);
-        if (!error && size > 0 && size + line.size() > maxFileBytes_)
-            std::filesystem::rename(path, folder + kPreviousEventsFile, error);
-        const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-        if (fd < 0 || ::write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
-            failure = std::strerror(errno);
-        if (fd >= 0)
-            ::close(fd);
+    int fd = openForAppending(path);
+    if (fd < 0 && errno == ENOENT) {
+        if (files.createDirectory(folder))
+            fd = openForAppending(path);
+        else
+            failure = "the folder cannot be made";
     }
+    struct stat st {};
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_size > 0 &&
+        static_cast<std::uintmax_t>(st.st_size) + line.size() > maxFileBytes_) {
+        ::close(fd);
+        std::error_code error;
+        std::filesystem::rename(path, folder + kPreviousEventsFile, error);
+        fd = openForAppending(path);
+    }
+    if (failure.empty() &&
+        (fd < 0 || ::write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size())))
+        failure = std::strerror(errno);
+    if (fd >= 0)
+        ::close(fd);
     if (failure.empty())
         writeFailure_.clear();
     else

@@ -1,5 +1,8 @@
 #include "resources/jsonParser/TemplateBaseJson.h"
 
+#include <cmath>
+#include <cstdio>
+
 namespace jsonParser {
 
 void TemplateBaseJson::parse(const JsonValue& value) {
@@ -16,6 +19,18 @@ void TemplateBaseJson::parse(const JsonValue& value) {
             subDefs.try_emplace(stringOf(member.name), std::move(sub));
         }
     }
+}
+
+std::string TemplateBaseJson::sizeFault() const {
+    for (const auto& [dimension, size] : {std::pair{"width", width}, std::pair{"height", height}}) {
+        if (std::isfinite(size) && size >= kSmallestSize && size <= kLargestSize)
+            continue;
+        char text[128];
+        std::snprintf(text, sizeof text, "%s %g is not a size from %g to %g", dimension, static_cast<double>(size),
+                      static_cast<double>(kSmallestSize), static_cast<double>(kLargestSize));
+        return text;
+    }
+    return {};
 }
 
 } // namespace jsonParser

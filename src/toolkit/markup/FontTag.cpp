@@ -2,7 +2,9 @@
 
 #include "base/ScaledValue.h"
 
+#include "engine/base/Log.h"
 #include "engine/ui/Text.h"
+#include "resources/ContentName.h"
 
 #include <cstdlib>
 
@@ -27,6 +29,13 @@ engine::Node* FontTag::render(engine::Node* parent) {
     const iAttribute* face = findAttribute("face");
     const iAttribute* size = findAttribute("size");
     const std::string fontFile = face ? face->getValue() : "Arial";
+    // As for pictures: a font of a content text is one of the content's own.
+    if (!isSafeContentName(fontFile)) {
+        engine::logOnce(engine::LogLevel::Warning,
+                        "markup: refused the font \"%s\": it leaves the content folders; nothing is drawn",
+                        fontFile.c_str());
+        return parent;
+    }
     const float designSize = size ? size->getNumber() : 10.0f;
 
     engine::Text* label = engine::Text::create(text_, fontFile, scaledValue(designSize));

@@ -34,7 +34,7 @@ TEST_F(ActionManagerTest, AStepMayTakeItsNodeOutOfTheSceneAndGoOnWithIt) {
     Node* node = Node::create();
     scene_->addChild(node);
     node->runAction(LeaveAndMove::create());
-    AutoreleasePool::getInstance().clear(); // the scene is the node's one owner
+    AutoreleasePool::getInstance().drain(); // the scene is the node's one owner
     testkit::stepFrames(2);
     EXPECT_EQ(scene_->getChildrenCount(), 1u); // only the fixture's own node is left
 }

@@ -28,7 +28,7 @@ protected:
         node_.reset();
         scene_.reset();
         engine::Director::destroyInstance();
-        engine::AutoreleasePool::getInstance().clear();
+        engine::AutoreleasePool::getInstance().drain();
         EXPECT_EQ(engine::Ref::liveObjects(), liveBefore_) << "engine objects left alive";
     }
 

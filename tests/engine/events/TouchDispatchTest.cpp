@@ -259,7 +259,7 @@ TEST_F(TouchDispatchTest, AHandlerMayTakeItsOwnNodeOutOfTheSceneAndGoOn) {
         log.push_back("self began");
         return true;
     };
-    AutoreleasePool::getInstance().clear(); // the scene is the node's one owner
+    AutoreleasePool::getInstance().drain(); // the scene is the node's one owner
     testkit::touchDown({1, 1});
     EXPECT_EQ(log, (Log{"self began"}));
 }

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -59,6 +61,46 @@ TEST_F(FileUtilsTest, AbsoluteNamesAndSearchPathsAreTakenAsTheyAre) {
     EXPECT_EQ(files.fullPathForFilename(absolute), absolute);
     files.setSearchPaths({root.path() + "second"});
     EXPECT_EQ(files.getStringFromFile("only.json"), "only in second");
+}
+
+// A relative name is looked for once: found or missing, the answer stands until the search
+// paths or the root change (or a caller says it changed the files); absolute names, the saved
+// files, are looked at every time.
+TEST_F(FileUtilsTest, RelativeNamesAreResolvedOnceUntilTheSearchPathsChange) {
+    files.setSearchPaths({"first", "second"});
+    EXPECT_EQ(files.fullPathForFilename("only.json"), root.path() + "second/only.json");
+    EXPECT_EQ(files.fullPathForFilename("late.json"), "");
+    root.write("first/only.json", "now in first");
+    root.write("first/late.json", "late");
+    EXPECT_EQ(files.fullPathForFilename("only.json"), root.path() + "second/only.json");
+    EXPECT_EQ(files.fullPathForFilename("late.json"), "");
+    const std::string absolute = root.path() + "first/late.json";
+    EXPECT_EQ(files.fullPathForFilename(absolute), absolute);
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    } changes[] = {
+        {"setSearchPaths",
+         [&] {
+             files.setSearchPaths({"first", "second"});
+         }},
+        {"addSearchPath", [&] { files.addSearchPath("second"); }},
+        {"setDefaultResourceRootPath", [&] { files.setDefaultResourceRootPath(root.path()); }},
+        {"forgetResolvedNames", [&] { files.forgetResolvedNames(); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        files.setSearchPaths({"second"});
+        EXPECT_EQ(files.fullPathForFilename("late.json"), "");
+        files.setSearchPaths({"first", "second"});
+        EXPECT_EQ(files.fullPathForFilename("late.json"), root.path() + "first/late.json");
+        std::filesystem::remove(root.path() + "first/late.json");
+        EXPECT_EQ(files.fullPathForFilename("late.json"), root.path() + "first/late.json");
+        change.make();
+        EXPECT_EQ(files.fullPathForFilename("late.json"), "");
+        root.write("first/late.json", "late");
+    }
 }
 
 TEST_F(FileUtilsTest, AMissingFileReadsAsEmpty) {

@@ -84,6 +84,48 @@ TEST_F(ImageTest, TextureCacheDecodesEachFileOnce) {
     EXPECT_NE(other->getId(), first->getId());
 }
 
+// A texture decoded when drawn knows its size from the file's header and holds no pixels until
+// they are asked for; a file's texture gives its pixels back and decodes them again alike.
+TEST_F(ImageTest, ATextureOfAFileDecodesWhenAskedAndMayGiveItsPixelsBack) {
+    auto& cache = TextureCache::getInstance();
+    Texture2D* lazy = cache.addImageDecodedWhenDrawn("pic.png");
+    ASSERT_NE(lazy, nullptr);
+    EXPECT_EQ(lazy->getPixelsWide(), 3);
+    EXPECT_EQ(lazy->getPixelsHigh(), 2);
+    EXPECT_FALSE(lazy->holdsPixels());
+    EXPECT_EQ(cache.pixelBytes(), 0u);
+    EXPECT_EQ(cache.addImage("pic.png"), lazy); // the cache's texture, decoded or not
+    Image decoded;
+    ASSERT_TRUE(decoded.initWithImageFile("pic.png"));
+    EXPECT_EQ(lazy->getImage().getData(), decoded.getData());
+    EXPECT_EQ(cache.pixelBytes(), 3u * 2u * 4u);
+    lazy->releaseImage();
+    EXPECT_FALSE(lazy->holdsPixels());
+    EXPECT_EQ(lazy->getImage().getData(), decoded.getData());
+
+    // One decoded at once may give its pixels back too; one made from an image keeps them.
+    FileUtils::getInstance().setSearchPaths({folder.path() + "b"});
+    Texture2D* eager = cache.addImage("pic.png");
+    ASSERT_NE(eager, nullptr);
+    EXPECT_TRUE(eager->holdsPixels());
+    eager->releaseImage();
+    EXPECT_FALSE(eager->holdsPixels());
+    EXPECT_EQ(eager->getImage().getWidth(), 5);
+    Texture2D* made = Texture2D::createWithImage(decoded);
+    made->releaseImage();
+    EXPECT_TRUE(made->holdsPixels());
+
+    // What is missing or no picture gives no texture; one whose data is cut short after a
+    // whole header decodes to nothing when drawn.
+    FileUtils::getInstance().setSearchPaths({folder.path() + "a"});
+    EXPECT_EQ(cache.addImageDecodedWhenDrawn("absent.png"), nullptr);
+    EXPECT_EQ(cache.addImageDecodedWhenDrawn("broken.png"), nullptr);
+    EXPECT_EQ(cache.addImageDecodedWhenDrawn("empty.png"), nullptr);
+    Texture2D* truncated = cache.addImageDecodedWhenDrawn("truncated.png");
+    ASSERT_NE(truncated, nullptr);
+    EXPECT_TRUE(truncated->getImage().empty());
+}
+
 TEST_F(ImageTest, TexturesTellTheirBackendWhenTheyGo) {
     std::vector<std::uint64_t> gone;
     Texture2D::setDestroyListener([&](std::uint64_t id) { gone.push_back(id); });

@@ -358,7 +358,7 @@ protected:
         parent.reset(HookNode::create());
         for (const char* name : {"a", "b", "c"})
             parent->addChild(HookNode::create(), 0, name);
-        AutoreleasePool::getInstance().clear();
+        AutoreleasePool::getInstance().drain();
     }
     HookNode* child(const char* name) { return static_cast<HookNode*>(parent->getChildByName(name)); }
     static void removeSibling(HookNode& node, const char* name) {
@@ -432,7 +432,7 @@ TEST_F(NodeWalkTest, ANodeDroppedByItsOwnerWhileItEntersIsNotTouchedAgain) {
         popup->removeFromParent();
         popup.reset();
     };
-    AutoreleasePool::getInstance().clear();
+    AutoreleasePool::getInstance().drain();
     parent->addChild(popup.get());
     EXPECT_FALSE(popup);
     EXPECT_EQ(parent->getChildrenCount(), 3u);

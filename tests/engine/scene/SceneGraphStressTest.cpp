@@ -66,7 +66,7 @@ protected:
         active_ = false; // the scene's last exit runs no more random handlers
         kept_.clear();
         testkit::DirectorTest::TearDown();
-        AutoreleasePool::getInstance().clear();
+        AutoreleasePool::getInstance().drain();
         EXPECT_EQ(Ref::liveObjects(), liveBefore_) << "engine objects left alive";
     }
 

@@ -37,11 +37,11 @@ struct IdlingCreature {
     }
     ~IdlingCreature() {
         creature.reset();
-        engine::AutoreleasePool::getInstance().clear();
+        engine::AutoreleasePool::getInstance().drain();
     }
     void frame() {
         creature->update(kDt);
-        engine::AutoreleasePool::getInstance().clear();
+        engine::AutoreleasePool::getInstance().drain();
     }
 
     std::unique_ptr<CreatureDef> def;

@@ -1,6 +1,7 @@
 // A long session of fights keeps its memory flat: every fight of the 30-body arena, played
 // to its end through the fight driver and then closed, gives back every engine object and
 // every byte it took; restarting the same fight over and over does not pile up objects.
+#include "app/GameSession.h"
 #include "support/HeapInUse.h"
 #include "support/TempFolder.h"
 
@@ -43,16 +44,11 @@ FightDriver::AimPolicy aimsFrom(int fight) {
 class FightMemoryTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        session_.emplace(
+            GameSession::onContent(std::string(BOUNCE_FIXTURES_DIR) + "/arena_30", folder_.path()));
         engine::Random::seed(7);
-        FightDriver::useContent(std::string(BOUNCE_FIXTURES_DIR) + "/arena_30", folder_.path());
     }
-    void TearDown() override {
-        engine::AutoreleasePool::getInstance().clear();
-        ResourcesPool::getInstance().clear();
-        engine::FileUtils::getInstance().purge();
-        engine::FileUtils::getInstance().setSearchPaths({});
-        FileSystem::resetInstance();
-    }
+    void TearDown() override { session_.reset(); }
 
     // One fight from the start of the level to its end, the driver closed afterwards.
     FightDriver::Result playOneFight(int fight) {
@@ -63,6 +59,7 @@ protected:
     }
 
     testkit::TempFolder folder_;
+    std::optional<GameSession> session_;
 };
 
 TEST_F(FightMemoryTest, EveryFightGivesBackItsEngineObjectsAndHeap) {

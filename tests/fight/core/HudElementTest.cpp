@@ -10,7 +10,7 @@ TEST(HudElementTest, StepsItsActionUntilDoneAndKeepsItAsLongAsItLives) {
     delay->retain(); // the test's own look at the action after the element is gone
     {
         HudElement element(nullptr, delay);
-        engine::AutoreleasePool::getInstance().clear();
+        engine::AutoreleasePool::getInstance().drain();
         EXPECT_EQ(delay->getReferenceCount(), 2u) << "the element keeps the action past the frame";
         EXPECT_FALSE(element.isDone());
         element.update(0.3f);

@@ -116,7 +116,7 @@ TEST_F(FightDriverTest, HeroFightsAtTheLevelThePlayerOwns) {
         {"owned at level 1", 1.0f, 1, 1},
     };
     for (const Case& c : cases) {
-        ResourcesPool::getInstance().clear();
+        session->reloadDataFiles();
         progress().currentHeroUid = "hero1";
         if (c.ownedLevel >= 0.0f)
             progress().heroes.push_back(std::make_unique<HeroProgressObject>("hero1", c.ownedLevel, 0.0f));
@@ -184,7 +184,7 @@ TEST_F(FightDriverTest, MissingLevelIsNotPlayedAndSaysWhichFile) {
 }
 
 TEST_F(FightDriverTest, RestartPlaysAFreshFightAndLeaksNothing) {
-    engine::AutoreleasePool::getInstance().clear();
+    engine::AutoreleasePool::getInstance().drain();
     const long before = engine::Ref::liveObjects();
     {
         FightDriver driver;
@@ -206,7 +206,7 @@ TEST_F(FightDriverTest, RestartPlaysAFreshFightAndLeaksNothing) {
                                                       driver.presenter().getPlayers().size())
             << "no picture of an earlier fight is left on the screen";
     }
-    engine::AutoreleasePool::getInstance().clear();
+    engine::AutoreleasePool::getInstance().drain();
     EXPECT_EQ(engine::Ref::liveObjects(), before);
 }
 
@@ -246,7 +246,7 @@ ScriptRun playScript() {
 
 TEST_F(FightDriverTest, SameSeedAndScriptGiveTheSameFightFrameByFrame) {
     ScriptRun first = playScript();
-    ResourcesPool::getInstance().clear();
+    session->reloadDataFiles();
     ScriptRun second = playScript();
     ASSERT_NE(first.result.outcome, FightDriver::Outcome::Unfinished);
     EXPECT_EQ(first.result.turns, second.result.turns);

@@ -37,7 +37,7 @@ PlayerProgressResource& progress() {
 void runFrames(WorldPlayPresenter& presenter, int limit, const std::function<bool()>& done = {}) {
     for (int i = 0; i < limit && !(done && done()); ++i) {
         presenter.update(1.0f / 60.0f);
-        engine::AutoreleasePool::getInstance().clear();
+        engine::AutoreleasePool::getInstance().drain();
     }
 }
 
@@ -347,7 +347,7 @@ TEST_F(WorldPlayPresenterTest, DestructionDeletesTheBodiesStillFiled) {
 }
 
 TEST_F(WorldPlayPresenterTest, RestartsThenDestructionLeaveNoObjectBehind) {
-    engine::AutoreleasePool::getInstance().clear();
+    engine::AutoreleasePool::getInstance().drain();
     long before = engine::Ref::liveObjects();
     {
         HeadlessPlayView localView(160.0f, {540.0f, 960.0f});
@@ -363,7 +363,7 @@ TEST_F(WorldPlayPresenterTest, RestartsThenDestructionLeaveNoObjectBehind) {
         }
         EXPECT_EQ(localView.getSpriteCount(), 0u) << "destruction takes every picture off the screen";
     }
-    engine::AutoreleasePool::getInstance().clear();
+    engine::AutoreleasePool::getInstance().drain();
     EXPECT_EQ(engine::Ref::liveObjects(), before);
 }
 

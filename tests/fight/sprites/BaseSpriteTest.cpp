@@ -249,7 +249,7 @@ TEST_F(BaseSpriteTest, ForEachNodeLetsTheFunctionAddAndRemoveNodes) {
     engine::RefPtr<engine::Node> root(engine::Node::create());
     for (const char* name : {"a", "b", "c"})
         root->addChild(engine::Node::create(), 0, name);
-    engine::AutoreleasePool::getInstance().clear(); // the children live by the root alone
+    engine::AutoreleasePool::getInstance().drain(); // the children live by the root alone
     BaseSprite* sprite = picture({});
     std::vector<std::string> visited;
     sprite->forEachNode(root.get(), [&](engine::Node* node) {

@@ -6,7 +6,11 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
+#include "support/LogCapture.h"
+
 #include <cmath>
+#include <filesystem>
+#include <functional>
 
 using namespace engine;
 
@@ -258,6 +262,68 @@ TEST_F(SHViewTest, SuccessKeepsTheAnchorAndReplacesTheContent) {
     EXPECT_EQ(view->getAnchorPoint(), Vec2(0.5f, 0.5f));
     ASSERT_EQ(view->getChildrenCount(), 1u);
     EXPECT_EQ(box()->getChildrenCount(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// Markup of content texts names pictures and fonts only inside the content's own folders: an
+// absolute name or one that climbs out with ".." is refused with one line and draws nothing,
+// and no place outside the search paths is even looked at.
+TEST_F(SHViewTest, APictureOrAFontOutsideTheContentFoldersIsNeitherOpenedNorDrawn) {
+    testkit::TempFolder outside;
+    testkit::writePng(outside, "secret.png", 4, 4, engine::Color4B::WHITE);
+    const std::string climb = "../" + std::filesystem::path(outside.path()).parent_path().filename().string() +
+                              "/secret.png";
+    struct Case {
+        const char* name;
+        std::string markup;
+        std::string refused; // the log line's start
+    };
+    const Case cases[] = {
+        {"an absolute picture", "<div><img src='/etc/shadow'/></div>",
+         "markup: refused the picture \"/etc/shadow\": it leaves the content folders"},
+        {"a picture that climbs out", "<div><img src='../../../../etc/passwd'/></div>",
+         "markup: refused the picture \"../../../../etc/passwd\""},
+        {"a picture beside the folder", "<div><img src='" + climb + "'/></div>",
+         "markup: refused the picture \"" + climb + "\""},
+        {"an absolute font", "<div><font face='/etc/hostname' size='20'>x</font></div>",
+         "markup: refused the font \"/etc/hostname\""},
+        {"a font that climbs out", "<div><font face='../fonts/../../x.ttf' size='20'>x</font></div>",
+         "markup: refused the font \"../fonts/../../x.ttf\""},
+    };
+    const std::vector<std::string> inside = engine::FileUtils::getInstance().getSearchPaths();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> looked;
+        engine::FileUtils::getInstance().setPathObserver([&](const std::string& path) { looked.push_back(path); });
+        testkit::LogCapture log;
+        view->setContentSize({200, 100});
+        ASSERT_TRUE(view->setHtml(c.markup));
+        frame();
+        engine::FileUtils::getInstance().setPathObserver(nullptr);
+        EXPECT_EQ(log.count(c.refused), 1) << log.text();
+        for (const std::string& path : looked) {
+            bool within = false;
+            for (const std::string& folder : inside)
+                within = within || (path.rfind(folder, 0) == 0 && path.find("..") == std::string::npos);
+            EXPECT_TRUE(within) << "looked at " << path;
+        }
+        std::function<bool(Node*)> drawsSomething = [&](Node* node) {
+            if (dynamic_cast<ImageView*>(node) || dynamic_cast<Text*>(node))
+                return true;
+            for (Node* child : node->getChildren())
+                if (drawsSomething(child))
+                    return true;
+            return false;
+        };
+        EXPECT_FALSE(drawsSomething(view));
+    }
+    // A picture inside the folders is drawn as before.
+    picture("inside.png", 4, 4, engine::Color4B::WHITE);
+    ASSERT_TRUE(view->setHtml("<div><img src='inside.png'/></div>"));
+    EXPECT_NE(dynamic_cast<ImageView*>(box()->getChildren().at(0)), nullptr);
 }
 
 } // namespace

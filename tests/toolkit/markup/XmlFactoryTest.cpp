@@ -1,4 +1,6 @@
 #include "toolkit/markup/XmlFactory.h"
+
+#include "app/GameSession.h"
 #include "toolkit/markup/Attributes.h"
 #include "toolkit/markup/RichTextEx.h"
 #include "toolkit/markup/RichTextHelper.h"
@@ -49,6 +51,7 @@ TEST(XmlFactoryTest, TagKeepsAttributesInOrderAndFindsTheFirst) {
 }
 
 TEST(XmlFactoryTest, NumbersAreTheirLeadingInteger) {
+    GameSession session({}); // the nodes reach the director
     Node* node = Node::create();
     struct Case {
         const char* value;
@@ -65,17 +68,16 @@ TEST(XmlFactoryTest, NumbersAreTheirLeadingInteger) {
     TopAttribute("4").apply(node);
     EXPECT_EQ(node->getContentSize(), Size(2147483647.0f, 7));
     EXPECT_EQ(node->getPosition(), Vec2(3, 4));
-    Director::destroyInstance();
 }
 
 TEST(XmlFactoryTest, AlignmentWithoutAParentDoesNothing) {
+    GameSession session({}); // the nodes reach the director
     Node* node = Node::create();
     node->setPosition(5, 6);
     HorizontalAllignAttribute("center").apply(node);
     VerticalAllignAttribute("top").apply(node);
     EXPECT_EQ(node->getPosition(), Vec2(5, 6));
     EXPECT_EQ(node->getAnchorPoint(), Vec2(0, 0));
-    Director::destroyInstance();
 }
 
 TEST(RichTextHelperTest, ImageTag) {
@@ -83,6 +85,7 @@ TEST(RichTextHelperTest, ImageTag) {
 }
 
 TEST(RichTextExTest, StoresAlignmentAndLaysNothingOut) {
+    GameSession session({}); // the nodes reach the director
     RichTextEx* text = RichTextEx::create();
     EXPECT_EQ(text->getVerticalAlign(), RichTextExVAlign::Center);
     EXPECT_EQ(static_cast<int>(text->getHorizontalAlign()), 2);
@@ -91,7 +94,6 @@ TEST(RichTextExTest, StoresAlignmentAndLaysNothingOut) {
     text->adaptRenderers();
     EXPECT_EQ(text->getChildrenCount(), 0u);
     EXPECT_FALSE(text->initWithXML("<font>"));
-    Director::destroyInstance();
 }
 
 } // namespace

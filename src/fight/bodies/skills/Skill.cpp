@@ -27,8 +27,14 @@ void Skill::update(float dt) {
 }
 
 void Skill::followOwner() {
-    if (GameBody* owner = getSuperGameBody())
-        setBox2DPosition(owner->getBox2DPosition());
+    GameBody* owner = getSuperGameBody();
+    if (!owner)
+        return;
+    // An owner standing still leaves the skill where it is: no transform, no broad-phase work.
+    const b2Vec2 to = owner->getBox2DPosition();
+    if (to == getBox2DPosition())
+        return;
+    setBox2DPosition(to);
 }
 
 bool Skill::isOwnerDefeated() const {

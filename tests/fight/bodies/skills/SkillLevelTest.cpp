@@ -1,3 +1,4 @@
+#include "app/GameSession.h"
 #include "fight/bodies/skills/ConstantSkill.h"
 #include "fight/bodies/skills/TempSkill.h"
 #include "fight/core/GameBody.h"
@@ -11,6 +12,7 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -19,7 +21,7 @@ namespace {
 class SkillLevelTest : public testing::Test {
 protected:
     void SetUp() override {
-        FightDriver::useContent(BOUNCE_FIXTURES_DIR "/skills/", saved.path());
+        session.emplace(GameSession::onContent(BOUNCE_FIXTURES_DIR "/skills/", saved.path()));
         view = std::make_unique<HeadlessPlayView>(160.0f, engine::Vec2{540.0f, 960.0f});
         presenter = std::make_unique<WorldPlayPresenter>(view.get(), 160, 540, 960);
         presenter->startLevel("arena", "arena.skills");
@@ -27,9 +29,7 @@ protected:
     void TearDown() override {
         presenter.reset();
         view.reset();
-        ResourcesPool::getInstance().clear();
-        engine::FileUtils::getInstance().purge();
-        FileSystem::resetInstance();
+        session.reset();
     }
 
     GameBody* only(GameBodySet& set) {
@@ -38,6 +38,7 @@ protected:
     }
 
     testkit::TempFolder saved;
+    std::optional<GameSession> session;
     std::unique_ptr<HeadlessPlayView> view;
     std::unique_ptr<WorldPlayPresenter> presenter;
 };
