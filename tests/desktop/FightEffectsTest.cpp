@@ -116,6 +116,7 @@ TEST_F(FightEffectsTest, AHitFlashesAndPopsItsNumberAtFullOpacityAndADefeatShake
     EXPECT_EQ(flashes, 1);
     EXPECT_NE(hit->getScaleX(), hit->getScaleY()) << "squashed towards the hit";
     EXPECT_GE(fight->getHitEffects()->getHitsThisFlight(), 1);
+    EXPECT_FALSE(hit->getHpLabel()->isVisible()) << "a defeated blob shows no 0";
 
     // loc1.level01's blobs fall at one hit: the defeat shakes the arena, and the shake is over,
     // the layers back in place, within its time.
@@ -139,9 +140,15 @@ TEST_F(FightEffectsTest, FlyingCoinsLandInTheTopBarWhichCountsUpToTheFightsCoins
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->getNameLabel()->getString(), "LEVEL 1");
     EXPECT_EQ(bar->getCoinsLabel()->getString(), "0");
+    // The level's banner as the fight opens, gone within its time.
+    ASSERT_NE(fight->getLevelBanner(), nullptr);
+    EXPECT_EQ(fight->getLevelBanner()->getString(), "LEVEL 1");
+    EXPECT_TRUE(fight->getLevelBanner()->isVisible());
     WorldPlayPresenter& presenter = *fight->getWorldPlayPresenter();
     runner->runFrames(1);
     EXPECT_EQ(bar->getCreaturesLeft(), 6) << "loc1.level01's six blobs; its coin is no enemy";
+    runner->runFrames(static_cast<int>(WorldPlayScene::kBannerTime * 60.0f) + 4);
+    EXPECT_EQ(fight->getLevelBanner(), nullptr);
 
     // A coin in flight ends on the counter's icon.
     engine::Node* front = fight->getLayer(WorldBaseScene::kFrontLayer);

@@ -60,6 +60,10 @@ void HitEffects::creatureHit(GameBody* body, int, bool defeated) {
         }
     const engine::Size size = sprite->engine::Node::getContentSize();
     const engine::Vec2 contact = centre + towards * (0.5f * std::min(size.width, size.height));
+    // A defeated creature's health goes with the hit, rather than showing 0 until its defeat
+    // begins.
+    if (defeated)
+        sprite->showHp(false);
     flash(body);
     squash(body, towards);
     sparks(contact);

@@ -11,6 +11,7 @@
 #include "fight/screen/PausePopup2.h"
 #include "fight/screen/ScreenPicture.h"
 #include "fight/screen/WinPopup2.h"
+#include "fight/sprites/B2BaseSprite.h"
 #include "fight/sprites/BaseSprite.h"
 
 #include "actions/ActionWrapper.h"
@@ -24,7 +25,9 @@
 #include "resources/GameConfResource.h"
 #include "resources/ResourcesPool.h"
 
+#include "engine/actions/EaseBackOut.h"
 #include "engine/actions/FadeTo.h"
+#include "engine/actions/ScaleTo.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/base/RefPtr.h"
 #include "engine/events/EventListener.h"
@@ -34,6 +37,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <cassert>
@@ -115,6 +119,7 @@ bool WorldPlayScene::init() {
         FightEffects::install(hitEffects_.get());
         createTopBar();
         dressPopups();
+        playLevelBanner();
     }
     createPresenter();
     return true;
@@ -226,6 +231,26 @@ void WorldPlayScene::createTopBar() {
     topBar_ = FightTopBar::create({middleLeft.x, middleLeft.y}, levelId_);
     topBar_->setPosition(middleLeft.x, middleLeft.y + 0.5f * topBar_->getContentSize().height);
     addNode(topBar_, kFrontLayer);
+}
+
+void WorldPlayScene::playLevelBanner() {
+    levelBanner_ = engine::Text::create(FightTopBar::levelName(levelId_), B2BaseSprite::kFont, scaledValue(360.0f));
+    levelBanner_->setTextColor({255, 255, 255, 255});
+    levelBanner_->enableOutline({27, 47, 82, 255}, std::max(1, static_cast<int>(std::lround(scaledValue(28.0f)))));
+    levelBanner_->setAnchorPoint({0.5f, 0.5f});
+    levelBanner_->setPosition(0.5f * windowSize_.width, 0.58f * windowSize_.height);
+    levelBanner_->setLocalZOrder(2000);
+    addNode(levelBanner_, kFrontLayer);
+    levelBanner_->setScale(0.4f);
+    engine::Text* banner = levelBanner_;
+    auto* shows = InfinitySequence::create({
+        startedOn(banner, engine::EaseBackOut::create(engine::ScaleTo::create(0.3f, 1.0f))),
+        getDelay(kBannerTime - 0.3f - 0.4f),
+        startedOn(banner, engine::FadeOut::create(0.4f)),
+        StepActs::once([this] { levelBanner_ = nullptr; }),
+    });
+    levelBanner_->setScale(0.4f);
+    addHud(std::make_unique<HudElement>(banner, shows));
 }
 
 void WorldPlayScene::dressPopups() {

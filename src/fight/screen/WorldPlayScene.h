@@ -34,6 +34,7 @@ class Button;
 class ImageView;
 class LayerColor;
 class Scene;
+class Text;
 } // namespace engine
 
 // The fight screen: the view of one level's fight. It builds the fixed art of the arena
@@ -135,6 +136,9 @@ public:
     HitEffects* getHitEffects() const { return hitEffects_.get(); }
     // The top bar (level, coins, creatures left); none with the view's effects off.
     FightTopBar* getTopBar() const { return topBar_; }
+    // The level's banner while it shows; none once it is gone or with the effects off.
+    engine::Text* getLevelBanner() const { return levelBanner_; }
+    static constexpr float kBannerTime = 1.4f;
     std::size_t getHudCount() const { return huds_.size(); }
 
 protected:
@@ -157,6 +161,8 @@ private:
     void createTutorialFinger();
     void createPresenter();
     void createTopBar();
+    // The level's name across the arena as the fight opens: it pops in, holds and fades.
+    void playLevelBanner();
     // Hides the shadow and the popup over it.
     void closePopup(SimplePopup* popup);
     // With the view's effects on: the framed panels behind the popups and the lighter dim.
@@ -186,6 +192,7 @@ private:
     engine::ImageView* bottomImage_ = nullptr;
     engine::ImageView* sceneImage_ = nullptr;
     FightTopBar* topBar_ = nullptr;
+    engine::Text* levelBanner_ = nullptr;
     ArenaFit fit_;
     // The presenter's back while playing; the open popup's while one is up.
     BackKeyAction backAction_;
