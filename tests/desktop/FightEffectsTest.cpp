@@ -140,9 +140,9 @@ TEST_F(FightEffectsTest, FlyingCoinsLandInTheTopBarWhichCountsUpToTheFightsCoins
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->getNameLabel()->getString(), "LEVEL 1");
     EXPECT_EQ(bar->getCoinsLabel()->getString(), "0");
-    // The level's banner as the fight opens, gone within its time.
+    // The banner as the fight opens, gone within its time.
     ASSERT_NE(fight->getLevelBanner(), nullptr);
-    EXPECT_EQ(fight->getLevelBanner()->getString(), "LEVEL 1");
+    EXPECT_EQ(fight->getLevelBanner()->getString(), "FIGHT!");
     EXPECT_TRUE(fight->getLevelBanner()->isVisible());
     WorldPlayPresenter& presenter = *fight->getWorldPlayPresenter();
     runner->runFrames(1);

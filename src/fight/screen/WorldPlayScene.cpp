@@ -234,7 +234,9 @@ void WorldPlayScene::createTopBar() {
 }
 
 void WorldPlayScene::playLevelBanner() {
-    levelBanner_ = engine::Text::create(FightTopBar::levelName(levelId_), B2BaseSprite::kFont, scaledValue(360.0f));
+    // The same word every fight: the level's name is in the top bar, and a large face's glyphs
+    // are cached once rather than a new digit's at each new level.
+    levelBanner_ = engine::Text::create(kBannerText, B2BaseSprite::kFont, scaledValue(360.0f));
     levelBanner_->setTextColor({255, 255, 255, 255});
     levelBanner_->enableOutline({27, 47, 82, 255}, std::max(1, static_cast<int>(std::lround(scaledValue(28.0f)))));
     levelBanner_->setAnchorPoint({0.5f, 0.5f});

@@ -136,9 +136,11 @@ public:
     HitEffects* getHitEffects() const { return hitEffects_.get(); }
     // The top bar (level, coins, creatures left); none with the view's effects off.
     FightTopBar* getTopBar() const { return topBar_; }
-    // The level's banner while it shows; none once it is gone or with the effects off.
+    // The banner that opens the fight while it shows; none once it is gone or with the
+    // effects off.
     engine::Text* getLevelBanner() const { return levelBanner_; }
     static constexpr float kBannerTime = 1.4f;
+    static constexpr const char* kBannerText = "FIGHT!";
     std::size_t getHudCount() const { return huds_.size(); }
 
 protected:
@@ -161,7 +163,7 @@ private:
     void createTutorialFinger();
     void createPresenter();
     void createTopBar();
-    // The level's name across the arena as the fight opens: it pops in, holds and fades.
+    // "FIGHT!" across the arena as the fight opens: it pops in, holds and fades.
     void playLevelBanner();
     // Hides the shadow and the popup over it.
     void closePopup(SimplePopup* popup);
