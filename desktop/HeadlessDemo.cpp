@@ -1,9 +1,10 @@
 #include "HeadlessDemo.h"
 
-#include "DataFolder.h"
 #include "DataFolderLock.h"
 #include "FightLevel.h"
 #include "FightRecording.h"
+
+#include "options/DataFolder.h"
 
 #include "app/GameSession.h"
 #include "base/StdHelper.h"
