@@ -66,7 +66,8 @@ bool SplashScene::init(const std::map<std::string, std::string>&) {
 void SplashScene::update(float dt) {
     if (tapHint_) {
         pulseClock_ = std::fmod(pulseClock_ + dt, kPulseTime);
-        const float wave = 0.5f + 0.5f * std::sin(2.0f * std::numbers::pi_v<float> * pulseClock_ / kPulseTime);
+        const float wave =
+            0.5f + 0.5f * std::sin(2.0f * std::numbers::pi_v<float> * pulseClock_ / kPulseTime);
         tapHint_->setScale(1.0f + 0.06f * wave);
         tapHint_->setOpacity(static_cast<std::uint8_t>(150.0f + 105.0f * wave));
     }

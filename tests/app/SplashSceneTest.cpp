@@ -1,7 +1,6 @@
 #include "app/GameApplication.h"
 #include "app/SplashPresenter.h"
 #include "app/SplashScene.h"
-#include "engine/ui/Text.h"
 
 #include "fight/screen/WorldPlayScene.h"
 #include "host/desktop/DesktopPlatformBridge.h"
@@ -15,6 +14,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "support/Gestures.h"
 #include "support/HeadlessDirector.h"
 #include "support/LogCapture.h"

@@ -111,7 +111,8 @@ TEST_F(FightEffectsTest, AHitFlashesAndPopsItsNumberAtFullOpacityAndADefeatShake
     // The flash: a picture over the body, in the game layer, where the body is.
     int flashes = 0;
     for (engine::Node* node : fight->getLayer(WorldBaseScene::kGameLayer)->getChildren())
-        if (auto* image = dynamic_cast<engine::ImageView*>(node); image && image->getPosition() == hit->getPosition())
+        if (auto* image = dynamic_cast<engine::ImageView*>(node);
+            image && image->getPosition() == hit->getPosition())
             ++flashes;
     EXPECT_EQ(flashes, 1);
     EXPECT_NE(hit->getScaleX(), hit->getScaleY()) << "squashed towards the hit";
@@ -209,7 +210,8 @@ TEST_F(FightEffectsTest, TheWinPopupsPanelKeepsItsMarginsInTheSmallestWindow) {
         EXPECT_LE(high.x, window.width - margin);
         EXPECT_GE(low.y, 0.0f);
         EXPECT_LE(high.y, window.height);
-        EXPECT_NEAR(high.x - low.x, scaledValue(WorldPlayScene::kPanelWidth) * fight->getArenaFit().scale, 1.0f)
+        EXPECT_NEAR(high.x - low.x, scaledValue(WorldPlayScene::kPanelWidth) * fight->getArenaFit().scale,
+                    1.0f)
             << "as large as the arena";
         ASSERT_TRUE(runner->finish()) << err.str();
         runner.reset();

@@ -11,8 +11,8 @@
 #include "fight/screen/FightTopBar.h"
 #include "fight/screen/WorldPlayScene.h"
 #include "fight/sprites/B2BaseSprite.h"
-#include "toolkit/RunningScreen.h"
 #include "fight/sprites/BaseSprite.h"
+#include "toolkit/RunningScreen.h"
 
 #include "engine/base/Random.h"
 #include "engine/files/Image.h"
@@ -50,7 +50,8 @@ Box windowBox(const engine::Node* node) {
     for (const engine::Vec2 corner : {engine::Vec2(0, 0), engine::Vec2(size.width, 0),
                                       engine::Vec2(0, size.height), engine::Vec2(size.width, size.height)}) {
         const engine::Vec2 p = toWorld.apply(corner);
-        box = {std::min(box.left, p.x), std::min(box.bottom, p.y), std::max(box.right, p.x), std::max(box.top, p.y)};
+        box = {std::min(box.left, p.x), std::min(box.bottom, p.y), std::max(box.right, p.x),
+               std::max(box.top, p.y)};
     }
     return box;
 }
@@ -105,11 +106,15 @@ TEST_P(FightFillsWindowTest, TheWholeArenaIsOnScreenAndNothingAtTheEdgesIsBlack)
     // The arena's walls (the physics frame and the walls' half unit around it), on screen
     // through the game layer's fit.
     const float ratio = static_cast<float>(BaseSprite::PTM_RATIO);
-    const engine::Vec2 origin(static_cast<float>(BaseSprite::X_OFFSET), static_cast<float>(BaseSprite::Y_OFFSET));
+    const engine::Vec2 origin(static_cast<float>(BaseSprite::X_OFFSET),
+                              static_cast<float>(BaseSprite::Y_OFFSET));
     const engine::Rect frame = WorldPlayPresenter::kFrame;
-    const engine::AffineTransform toWindow = fight->getLayer(WorldBaseScene::kGameLayer)->getNodeToWorldTransform();
-    const engine::Vec2 low = toWindow.apply(origin + engine::Vec2(frame.getMinX() - 0.5f, frame.getMinY() - 0.5f) * ratio);
-    const engine::Vec2 high = toWindow.apply(origin + engine::Vec2(frame.getMaxX() + 0.5f, frame.getMaxY() + 0.5f) * ratio);
+    const engine::AffineTransform toWindow =
+        fight->getLayer(WorldBaseScene::kGameLayer)->getNodeToWorldTransform();
+    const engine::Vec2 low =
+        toWindow.apply(origin + engine::Vec2(frame.getMinX() - 0.5f, frame.getMinY() - 0.5f) * ratio);
+    const engine::Vec2 high =
+        toWindow.apply(origin + engine::Vec2(frame.getMaxX() + 0.5f, frame.getMaxY() + 0.5f) * ratio);
     const Box arena{low.x, low.y, high.x, high.y};
     EXPECT_TRUE(screen.contains(arena, 0.5f)) << "the arena " << arena << " leaves the window";
 

@@ -13,7 +13,8 @@ namespace {
 // the full height.
 float largestScale(engine::Size window) {
     const float across = window.width / (2.0f * ArenaFit::kHalfWidth);
-    const float banded = std::min(across, window.height / (2.0f * (ArenaFit::kHalfHeight + ArenaFit::kTopBand)));
+    const float banded =
+        std::min(across, window.height / (2.0f * (ArenaFit::kHalfHeight + ArenaFit::kTopBand)));
     const float tall = std::min(across, window.height / (2.0f * ArenaFit::kHalfHeight));
     const bool roomBeside = 0.5f * window.width >= tall * (ArenaFit::kHalfWidth + ArenaFit::kSideRoom);
     return roomBeside ? std::max(banded, tall) : banded;

@@ -56,7 +56,8 @@ bool FightTopBar::init(engine::Vec2 topLeft, const std::string& levelId) {
     coinIcon_ = createScreenPicture(kCoinImage);
     coinIcon_->setAnchorPoint({0.5f, 0.5f});
     coinIcon_->setScale(scaledValue(kIconSize) / std::max(1.0f, coinIcon_->getContentSize().height));
-    coinIcon_->setPosition(coins->getPosition() + engine::Vec2{scaledValue(110.0f), scaledValue(0.5f * kHeight)});
+    coinIcon_->setPosition(coins->getPosition() +
+                           engine::Vec2{scaledValue(110.0f), scaledValue(0.5f * kHeight)});
     addChild(coinIcon_);
     coins_ = addText(coins, "0", 220.0f);
 
@@ -64,7 +65,8 @@ bool FightTopBar::init(engine::Vec2 topLeft, const std::string& levelId) {
     engine::ImageView* blob = createScreenPicture(kCreatureImage);
     blob->setAnchorPoint({0.5f, 0.5f});
     blob->setScale(scaledValue(kIconSize) / std::max(1.0f, blob->getContentSize().height));
-    blob->setPosition(creatures->getPosition() + engine::Vec2{scaledValue(110.0f), scaledValue(0.5f * kHeight)});
+    blob->setPosition(creatures->getPosition() +
+                      engine::Vec2{scaledValue(110.0f), scaledValue(0.5f * kHeight)});
     addChild(blob);
     creatures_ = addText(creatures, "", 220.0f);
     return true;
@@ -87,7 +89,8 @@ engine::Text* FightTopBar::addText(engine::Node* capsule, const std::string& tex
     label->setAnchorPoint({0.0f, 0.5f});
     // The capsule is stretched to its width; the text and icons are not, so they go over it,
     // in the bar.
-    const engine::Vec2 at = capsule->getPosition() + engine::Vec2{scaledValue(left), scaledValue(0.5f * kHeight)};
+    const engine::Vec2 at =
+        capsule->getPosition() + engine::Vec2{scaledValue(left), scaledValue(0.5f * kHeight)};
     label->setPosition(at);
     addChild(label);
     return label;

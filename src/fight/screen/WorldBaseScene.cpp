@@ -29,7 +29,8 @@ public:
         for (const engine::Touch* touch : touches) {
             if (!touch)
                 continue;
-            auto* local = new engine::Touch(touch->getID(), node->convertToNodeSpace(touch->getStartLocation()));
+            auto* local =
+                new engine::Touch(touch->getID(), node->convertToNodeSpace(touch->getStartLocation()));
             local->moveTo(node->convertToNodeSpace(touch->getPreviousLocation()));
             local->moveTo(node->convertToNodeSpace(touch->getLocation()));
             owned_.emplace_back(local);
@@ -109,13 +110,16 @@ void WorldBaseScene::addChild(engine::Node* child, int) {
 void WorldBaseScene::listenTouches(engine::Node* node) {
     auto* listener = engine::EventListenerTouchAllAtOnce::create();
     // The node is a layer of this screen, owned by it, so it outlives the listener.
-    listener->onTouchesBegan = [this, node](const std::vector<engine::Touch*>& touches, engine::Event* event) {
+    listener->onTouchesBegan = [this, node](const std::vector<engine::Touch*>& touches,
+                                            engine::Event* event) {
         touchesBegan(TouchesInNode(node, touches).touches(), event);
     };
-    listener->onTouchesMoved = [this, node](const std::vector<engine::Touch*>& touches, engine::Event* event) {
+    listener->onTouchesMoved = [this, node](const std::vector<engine::Touch*>& touches,
+                                            engine::Event* event) {
         touchesMoved(TouchesInNode(node, touches).touches(), event);
     };
-    listener->onTouchesEnded = [this, node](const std::vector<engine::Touch*>& touches, engine::Event* event) {
+    listener->onTouchesEnded = [this, node](const std::vector<engine::Touch*>& touches,
+                                            engine::Event* event) {
         touchesEnded(TouchesInNode(node, touches).touches(), event);
     };
     listener->onTouchesCancelled = [this, node](const std::vector<engine::Touch*>& touches,

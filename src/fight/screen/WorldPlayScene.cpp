@@ -2,8 +2,8 @@
 
 #include "fight/core/APlayPresenter.h"
 #include "fight/core/HudElement.h"
-#include "fight/screen/ArenaFit.h"
 #include "fight/play/WorldPlayPresenter.h"
+#include "fight/screen/ArenaFit.h"
 #include "fight/screen/FightArrow.h"
 #include "fight/screen/FightTopBar.h"
 #include "fight/screen/HitEffects.h"
@@ -27,8 +27,8 @@
 
 #include "engine/actions/EaseBackOut.h"
 #include "engine/actions/FadeTo.h"
-#include "engine/actions/ScaleTo.h"
 #include "engine/actions/MoveBy.h"
+#include "engine/actions/ScaleTo.h"
 #include "engine/base/RefPtr.h"
 #include "engine/events/EventListener.h"
 #include "engine/scene/Director.h"
@@ -226,7 +226,8 @@ void WorldPlayScene::createTutorialFinger() {
 void WorldPlayScene::createTopBar() {
     // Level with the pause button, from the window's top left corner.
     const float margin = fit_.scale * scaledValue(100);
-    const float pauseMiddle = windowSize_.height - margin - 0.5f * fit_.scale * pauseButton_->getContentSize().height;
+    const float pauseMiddle =
+        windowSize_.height - margin - 0.5f * fit_.scale * pauseButton_->getContentSize().height;
     const engine::Vec2 middleLeft = fit_.toArena({margin, pauseMiddle});
     topBar_ = FightTopBar::create({middleLeft.x, middleLeft.y}, levelId_);
     topBar_->setPosition(middleLeft.x, middleLeft.y + 0.5f * topBar_->getContentSize().height);
@@ -238,7 +239,8 @@ void WorldPlayScene::playLevelBanner() {
     // are cached once rather than a new digit's at each new level.
     levelBanner_ = engine::Text::create(kBannerText, B2BaseSprite::kFont, scaledValue(360.0f));
     levelBanner_->setTextColor({255, 255, 255, 255});
-    levelBanner_->enableOutline({27, 47, 82, 255}, std::max(1, static_cast<int>(std::lround(scaledValue(28.0f)))));
+    levelBanner_->enableOutline({27, 47, 82, 255},
+                                std::max(1, static_cast<int>(std::lround(scaledValue(28.0f)))));
     levelBanner_->setAnchorPoint({0.5f, 0.5f});
     levelBanner_->setPosition(0.5f * windowSize_.width, 0.58f * windowSize_.height);
     levelBanner_->setLocalZOrder(2000);
@@ -287,7 +289,8 @@ void WorldPlayScene::showShade() {
     // The engine's runner drives it, so it fades in over the pause too.
     backShadow_->stopAllActions();
     backShadow_->setOpacity(0);
-    backShadow_->runAction(ActionWrapper::create(engine::FadeTo::create(kShadowFadeTime, kLightShadowOpacity), false));
+    backShadow_->runAction(
+        ActionWrapper::create(engine::FadeTo::create(kShadowFadeTime, kLightShadowOpacity), false));
 }
 
 void WorldPlayScene::createPresenter() {
@@ -407,7 +410,8 @@ void WorldPlayScene::animateCoins(engine::Vec2 screenPosition, int amount) {
         auto* flight = engine::MoveTo::create(0.5f, topBar_->coinTarget());
         FightTopBar* bar = topBar_;
         addHud(std::make_unique<HudElement>(
-            coin, InfinitySequence::create({startedOn(coin, flight), StepActs::once([bar, amount] { bar->coinLanded(amount); })})));
+            coin, InfinitySequence::create({startedOn(coin, flight),
+                                            StepActs::once([bar, amount] { bar->coinLanded(amount); })})));
         return;
     }
     auto* flight = engine::MoveTo::create(0.5f, fit_.toArena({0.5f * windowSize_.width, windowSize_.height}));

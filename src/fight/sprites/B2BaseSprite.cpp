@@ -157,7 +157,8 @@ BaseAction* B2BaseSprite::popPoints(engine::Text* label) {
     label->setScale(kPopScale);
     BaseAction* settle =
         startedOn(label, engine::EaseBackOut::create(engine::ScaleTo::create(kPopTime, 1.0f)));
-    BaseAction* rise = startedOn(label, engine::MoveBy::create(kPointsTime - kPopHold, engine::Vec2{0.0f, 130.0f}));
+    BaseAction* rise =
+        startedOn(label, engine::MoveBy::create(kPointsTime - kPopHold, engine::Vec2{0.0f, 130.0f}));
     BaseAction* fadeOut = startedOn(label, engine::FadeOut::create(kPointsTime - kPopHold));
     return InfinitySequence::create({
         StepActs::once([label] { label->setVisible(true); }),

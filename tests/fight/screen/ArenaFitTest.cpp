@@ -20,8 +20,10 @@ struct Placed {
 Placed arenaOf(const ArenaFit& fit, const Case& c) {
     const float s = static_cast<float>(c.designed) / 3200.0f;
     const engine::Vec2 centre{0.5f * c.window.width, 0.5f * c.window.height};
-    const engine::Vec2 low = fit.toWindow(centre + engine::Vec2(-ArenaFit::kHalfWidth, -ArenaFit::kHalfHeight) * s);
-    const engine::Vec2 high = fit.toWindow(centre + engine::Vec2(ArenaFit::kHalfWidth, ArenaFit::kHalfHeight) * s);
+    const engine::Vec2 low =
+        fit.toWindow(centre + engine::Vec2(-ArenaFit::kHalfWidth, -ArenaFit::kHalfHeight) * s);
+    const engine::Vec2 high =
+        fit.toWindow(centre + engine::Vec2(ArenaFit::kHalfWidth, ArenaFit::kHalfHeight) * s);
     return {low.x, low.y, high.x, high.y};
 }
 
@@ -37,9 +39,9 @@ TEST(ArenaFitTest, AProfilesOwnWindowKeepsTheLayoutAsItIs) {
 TEST(ArenaFitTest, EveryWindowHoldsTheWholeArenaAsLargeAsItFits) {
     // From the smallest window to the largest, both ways round, at the profile each one gets.
     const Case cases[] = {
-        {{320, 480}, 480},    {{480, 320}, 480},     {{607, 1080}, 480},   {{1080, 607}, 480},
-        {{1080, 1920}, 720},  {{1920, 1080}, 720},   {{1280, 720}, 720},   {{720, 1600}, 720},
-        {{1199, 1800}, 720},  {{1439, 3200}, 1200},  {{1999, 2200}, 1440}, {{2160, 3840}, 2000},
+        {{320, 480}, 480},    {{480, 320}, 480},    {{607, 1080}, 480},   {{1080, 607}, 480},
+        {{1080, 1920}, 720},  {{1920, 1080}, 720},  {{1280, 720}, 720},   {{720, 1600}, 720},
+        {{1199, 1800}, 720},  {{1439, 3200}, 1200}, {{1999, 2200}, 1440}, {{2160, 3840}, 2000},
         {{3840, 2160}, 2000}, {{2000, 2000}, 2000},
     };
     for (const Case& c : cases) {

@@ -283,8 +283,8 @@ namespace {
 TEST_F(PoppingPointsTest, LabelsOutlineFollowsTheProfileInThePalettesColours) {
     const std::pair<int, int> profiles[] = {{480, 2}, {720, 3}, {1440, 6}, {2000, 9}};
     for (const auto& [designed, outline] : profiles) {
-        UniResourcesHelper::init(static_cast<float>(designed) / UniResourcesHelper::kMaxDesignedWidth, {720, 1280},
-                                 designed);
+        UniResourcesHelper::init(static_cast<float>(designed) / UniResourcesHelper::kMaxDesignedWidth,
+                                 {720, 1280}, designed);
         B2BaseSprite* s = sprite();
         for (engine::Text* label : {s->getPointsLabel(), s->getHpLabel()}) {
             EXPECT_EQ(label->getTextColor(), engine::Color4B(255, 196, 46, 255));
