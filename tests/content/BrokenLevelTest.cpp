@@ -62,6 +62,9 @@ TEST_F(BrokenLevelTest, AnUnreadableLevelIsNeitherPlayedNorRecorded) {
     } cases[] = {
         {"missing", LevelDamage::Missing, ": missing or empty"},
         {"empty", LevelDamage::Empty, ": missing or empty"},
+        {"a folder", LevelDamage::Folder, ": not a readable file (a folder)"},
+        {"a FIFO", LevelDamage::Fifo, ": not a readable file (a FIFO)"},
+        {"a loop of links", LevelDamage::LinkLoop, ": not a readable file (a loop of symbolic links)"},
         {"truncated", LevelDamage::Truncated, ": not JSON ("},
         {"not JSON", LevelDamage::NotJson, ": not JSON (Invalid value. at byte 0)"},
         {"elements not an array", LevelDamage::ElementsNotArray, ": \"elements\" is not an array"},

@@ -52,11 +52,12 @@ bool hasDisplay() {
 }
 
 TEST(RunFoldersTest, EveryModeWritesTheFolderTheRuleSaysAndRefusesUnusableOnesAlike) {
-    // A recording for the replay's rows.
+    // A recording for the replay's rows, on a screen the test's display has room for (the
+    // window replays it at its size).
     testkit::TempFolder recording;
     const std::string replay = recording.path() + "fight.json";
     ASSERT_EQ(ChildProcess::run(recording, {"--png", recording.path() + "a.png", "--level", "loc1.tutorial",
-                                            "--autoplay", "--frames", "1600", "--record", replay})
+                                            "--autoplay", "--frames", "1600", "--size", "480x854", "--record", replay})
                   .status,
               0);
 

@@ -4,6 +4,8 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <stdexcept>
 
@@ -51,6 +53,9 @@ std::string damaged(const std::string& text, LevelDamage damage) {
     switch (damage) {
     case LevelDamage::Missing:
     case LevelDamage::Empty:
+    case LevelDamage::Folder:
+    case LevelDamage::Fifo:
+    case LevelDamage::LinkLoop:
         return "";
     case LevelDamage::Truncated:
         return text.substr(0, text.size() / 2);
@@ -82,10 +87,34 @@ BrokenLevel::BrokenLevel(const std::string& contentFolder, const std::string& le
     const std::string text = folder_.read(levelFile);
     if (text.empty())
         throw std::runtime_error("no level " + levelFile + " in " + contentFolder);
-    if (damage == LevelDamage::Missing)
+    switch (damage) {
+    case LevelDamage::Missing:
         fs::remove(level);
-    else
+        return;
+    case LevelDamage::Folder:
+        fs::remove(level);
+        fs::create_directory(level);
+        return;
+    case LevelDamage::Fifo:
+        fs::remove(level);
+        if (::mkfifo(level.c_str(), 0600) != 0)
+            throw std::runtime_error("cannot make a FIFO at " + level.string());
+        return;
+    case LevelDamage::LinkLoop:
+        fs::remove(level);
+        fs::create_symlink(level, level);
+        return;
+    default:
         folder_.write(levelFile, damaged(text, damage));
+    }
+}
+
+std::string BrokenLevel::levelBytes() const {
+    std::error_code error;
+    // Never opened otherwise: a FIFO would wait for a writer.
+    if (!fs::is_regular_file(fs::path(folder_.path()) / levelFile_, error))
+        return {};
+    return folder_.read(levelFile_);
 }
 
 } // namespace testkit

@@ -9,6 +9,9 @@ namespace testkit {
 // Ways a copy of a level file is damaged, and ways it stays whole but odd.
 enum class LevelDamage {
     Missing,            // the file is gone
+    Folder,             // a folder stands in its place
+    Fifo,               // a FIFO stands in its place
+    LinkLoop,           // a symbolic link to itself stands in its place
     Empty,              // no byte is left
     Truncated,          // only the first half of its bytes is left
     NotJson,            // text that is no JSON at all
@@ -30,8 +33,8 @@ public:
 
     // The copied content folder, ending with '/'.
     const std::string& path() const { return folder_.path(); }
-    // The level file's bytes as left by the damage; empty when it is missing.
-    std::string levelBytes() const { return folder_.read(levelFile_); }
+    // The level file's bytes as left by the damage; empty when it is missing or no plain file.
+    std::string levelBytes() const;
 
 private:
     TempFolder folder_;
