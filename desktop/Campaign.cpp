@@ -86,7 +86,9 @@ int Campaign::run() {
         return kExitFailure;
     }
     out_ << "campaign: progress and analytics go to " << dataFolder_
-         << (commandLine_.dataFolder.empty() ? " (a throwaway folder; your own progress is not touched)" : "")
+         << (commandLine_.usesThrowawayData()
+                 ? " (a throwaway folder, removed at the end; your own progress is not touched)"
+                 : "")
          << "\n";
     // A file that could not be read leaves a new player (and said so when it was read).
     const PlayerProgressResource& saved = progress();
@@ -107,18 +109,23 @@ int Campaign::run() {
         player.frame();
         ++frames;
     }
-    if (!player.isDone())
-        out_ << "campaign: stopped " << (frames >= limit ? "at the frame limit" : "when the game ended") << "\n";
+    std::string stopped;
+    if (!player.isDone()) {
+        stopped = frames >= limit ? "stopped at the frame limit (" + std::to_string(limit) + " frames)"
+                                  : "stopped when the game ended";
+        out_ << "campaign: " << stopped << "\n";
+    }
     // Read before the runner's exit save: a save that failed leaves nothing to go on from.
     const std::string notKept = progress().getSaveFailure();
-    summary(player, frames, notKept);
+    summary(player, frames, notKept, stopped);
     fights_ = player.getFights();
     purchases_ = player.getPurchases();
     screens_ = player.getScreens();
     return player.allWon() && notKept.empty() ? kExitOk : kExitFailure;
 }
 
-void Campaign::summary(const CampaignPlayer& player, int frames, const std::string& notKept) {
+void Campaign::summary(const CampaignPlayer& player, int frames, const std::string& notKept,
+                       const std::string& stopped) {
     const std::vector<std::string> levels = CampaignPlayer::levelOrder();
     int wins = 0, earned = 0, spent = 0;
     for (const auto& fight : player.getFights()) {
@@ -147,6 +154,7 @@ void Campaign::summary(const CampaignPlayer& player, int frames, const std::stri
     if (!notKept.empty())
         out_ << "campaign: the progress was not kept (" << notKept << "); a next run goes on from the file as it "
              << "stood before\n";
-    out_ << "campaign: " << (player.allWon() ? "every level won" : "not finished: " + player.getStopReason())
-         << std::endl;
+    // The player's own reason, else why the run stopped before the player was done.
+    const std::string why = player.getStopReason().empty() ? stopped : player.getStopReason();
+    out_ << "campaign: " << (player.allWon() ? "every level won" : "not finished: " + why) << std::endl;
 }

@@ -47,8 +47,9 @@ public:
 
 private:
     bool makeDataFolder();
-    // `notKept`: why the last save did not reach the disk, empty when it did.
-    void summary(const CampaignPlayer& player, int frames, const std::string& notKept);
+    // `notKept`: why the last save did not reach the disk, empty when it did; `stopped`: why
+    // the run stopped before the player was done, empty when it did not.
+    void summary(const CampaignPlayer& player, int frames, const std::string& notKept, const std::string& stopped);
 
     CommandLine commandLine_;
     std::ostream& out_;

@@ -287,6 +287,11 @@ CommandLine::Program CommandLine::program() const {
     return Program::Window;
 }
 
+bool CommandLine::playsForThePlayer() const {
+    const Program asked = program();
+    return mode == Mode::Window && (asked == Program::Window || asked == Program::Map);
+}
+
 bool CommandLine::playsFight() const {
     const Program asked = program();
     return mode == Mode::Headless && (asked == Program::HeadlessFight || asked == Program::Replay);
@@ -297,7 +302,8 @@ int CommandLine::framesToRun() const {
         return frames;
     switch (mode) {
     case Mode::Png:
-        return kDefaultPngFrames;
+        // A replay runs to its fight's end, and ends the run there itself.
+        return program() == Program::Replay ? kDefaultFightFrames : kDefaultPngFrames;
     case Mode::Headless:
         return playsFight() ? kDefaultFightFrames : kDefaultHeadlessFrames;
     case Mode::Window:

@@ -49,6 +49,8 @@ struct CommandLine {
     // The folder of the progress and the analytics record; empty: the mode's own (the
     // player's folder in a window or a picture, a fresh throwaway one headless).
     std::string dataFolder;
+    // `dataFolder` is the run's own throwaway folder (see `RunFolders`), not one --data named.
+    bool dataIsThrowaway = false;
     // The content folder to play, ending with '/'; empty: the built content pack.
     std::string contentFolder;
     // Where the fight's replay is written (see `FightReplay`); empty: none is kept.
@@ -64,6 +66,11 @@ struct CommandLine {
 
     // The program the options name.
     Program program() const;
+    // The game played for the player, in a window: the one run that keeps its progress in the
+    // player's own folder when --data names none. Every other run keeps it in a throwaway one.
+    bool playsForThePlayer() const;
+    // The progress goes to a folder of the run's own, not to one the player keeps.
+    bool usesThrowawayData() const { return dataIsThrowaway || (dataFolder.empty() && !playsForThePlayer()); }
     // Headless, a fight is played (one of the content's, or a replay) instead of frames of a
     // screen.
     bool playsFight() const;

@@ -137,10 +137,10 @@ int HeadlessDemo::play() {
         return kExitFailure;
     }
     out_ << "fight: " << level << " of " << location << ", hero " << presenter.getHeroId()
-         << (commandLine_.dataFolder.empty() ? ", as a new player" : "") << "\n";
-    if (commandLine_.dataFolder.empty())
+         << (commandLine_.usesThrowawayData() ? ", as a new player" : "") << "\n";
+    if (commandLine_.usesThrowawayData())
         out_ << "fight: progress and analytics go to the throwaway folder " << saveFolder_
-             << " (your own progress is not touched)\n";
+             << " (removed at the end; your own progress is not touched)\n";
     else
         out_ << "fight: progress and analytics go to " << saveFolder_ << "\n";
     out_

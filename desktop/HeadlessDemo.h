@@ -11,10 +11,10 @@
 // What `--headless` shows while there is no window: one fight of the content (the tutorial, or
 // the `--level` asked for) played by `LowestEnemyAim` with real touch gestures, delivered to the
 // fight's presenter through the director's dispatcher (`FightDriver`), printed turn by turn, and its result read back from the player progress
-// the fight saved. It plays as a new player in a throwaway folder of its own under the
-// temporary folder (TMPDIR, else /tmp), so a real player's progress is never touched; the
-// folder is kept for a look afterwards and named in the output. `--data DIR` plays on the
-// progress kept in DIR instead. A level that cannot be played
+// the fight saved. It plays in the data folder of the command line: the program's throwaway
+// one (see `RunFolders`, which removes it at the end) or one --data names. Given none (as
+// tests make it), it makes a throwaway folder of its own under the temporary folder (TMPDIR,
+// else /tmp) and keeps it for a look; either way a real player's progress is never touched. A level that cannot be played
 // (its file unreadable, say) is not played: the reason, naming the file, goes to the error
 // stream and the run fails.
 //

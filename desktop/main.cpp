@@ -2,6 +2,7 @@
 // program the command line names.
 #include "CommandLine.h"
 #include "Gallery.h"
+#include "RunFolders.h"
 #include "programs/Program.h"
 
 #include "base/ExitStatus.h"
@@ -12,13 +13,18 @@ int main(int argc, char** argv) {
     const std::string program = argc > 0 ? argv[0] : "bounce-arena";
     const auto parsed = CommandLine::parse({argv + (argc > 0 ? 1 : 0), argv + argc}, Gallery::names());
     if (!parsed.commandLine) {
-        std::cerr << "bounce-arena: " << parsed.error << "\n\n"
-                  << CommandLine::usage(program, Gallery::names());
+        std::cerr << "bounce-arena: " << parsed.error << "\n"
+                  << "bounce-arena: " << program << " --help lists the options\n";
         return ExitStatus::kBadInput;
     }
     if (parsed.commandLine->help) {
         std::cout << CommandLine::usage(program, Gallery::names());
         return ExitStatus::kOk;
     }
-    return Program::of(*parsed.commandLine, std::cout, std::cerr)->run();
+    CommandLine line = *parsed.commandLine;
+    // Outlives the program: its throwaway folder goes once everything is saved into it.
+    RunFolders folders(std::cerr);
+    if (!folders.settle(line))
+        return folders.status();
+    return Program::of(line, std::cout, std::cerr)->run();
 }

@@ -3,7 +3,30 @@
 #include "resources/ContentName.h"
 #include "resources/FileSystem.h"
 #include "resources/JsonText.h"
+#include "resources/SavedFile.h"
 #include "resources/jsonParser/JsonRead.h"
+
+#include "engine/files/FileUtils.h"
+
+#include <vector>
+
+namespace {
+
+// Why a content file gave no bytes: what stands in its place where the game looks for it (a
+// folder, a FIFO, a loop of links), else that it is missing or empty.
+std::string whyNoBytes(const std::string& path) {
+    const auto& files = engine::FileUtils::getInstance();
+    std::vector<std::string> folders = files.getSearchPaths();
+    folders.push_back(files.getDefaultResourceRootPath());
+    for (const std::string& folder : folders) {
+        const SavedFile::Look look = SavedFile::look(folder + path);
+        if (look.kind == SavedFile::Kind::Unreadable)
+            return "not a readable file (" + look.reason + ")";
+    }
+    return "missing or empty";
+}
+
+} // namespace
 
 void LevelResource::load(const std::string& name) {
     if (!isSafeContentName(name)) {
@@ -15,7 +38,7 @@ void LevelResource::load(const std::string& name) {
     rapidjson::Document json;
     const std::string text = FileSystem::getInstance().getDefaultContent(path);
     if (std::string why; !JsonText::parseObject(text, json, why))
-        loadFailure_ = path + ": " + (text.empty() ? "missing or empty" : why);
+        loadFailure_ = path + ": " + (text.empty() ? whyNoBytes(path) : why);
     else
         JsonText::logDuplicate(json, "level", path);
     jsonParser::readString(json, "location", location);

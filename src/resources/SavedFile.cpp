@@ -105,6 +105,12 @@ bool keepAside(const std::string& fullPath, std::string& aside, std::string& rea
         return true;
     std::string name = fullPath + ".corrupt";
     for (int n = 1; taken(name); ++n) {
+        // A name that cannot even be looked at (a folder closed to the game) is no taken one:
+        // say the system's reason, not that every name is taken.
+        if (struct stat st {}; ::lstat(name.c_str(), &st) != 0) {
+            reason = std::strerror(errno);
+            return false;
+        }
         if (n > kMaxCopies) {
             reason = "no free name beside it";
             return false;

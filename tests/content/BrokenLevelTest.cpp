@@ -62,11 +62,12 @@ TEST_F(BrokenLevelTest, AnUnreadableLevelIsNeitherPlayedNorRecorded) {
     } cases[] = {
         {"missing", LevelDamage::Missing, ": missing or empty"},
         {"empty", LevelDamage::Empty, ": missing or empty"},
+        {"a folder", LevelDamage::Folder, ": not a readable file (a folder)"},
+        {"a FIFO", LevelDamage::Fifo, ": not a readable file (a FIFO)"},
+        {"a loop of links", LevelDamage::LinkLoop, ": not a readable file (a loop of symbolic links)"},
         {"truncated", LevelDamage::Truncated, ": not JSON ("},
         {"not JSON", LevelDamage::NotJson, ": not JSON (Invalid value. at byte 0)"},
         {"elements not an array", LevelDamage::ElementsNotArray, ": \"elements\" is not an array"},
-        {"a creature far outside the arena", LevelDamage::CreatureFarOutside,
-         ": element 0 (creature blob_1x1) at (1008, 8) stands outside the arena"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -118,6 +119,36 @@ TEST_F(BrokenLevelTest, AWholeLevelThatListsNothingIsWonAtOnce) {
     EXPECT_EQ(result.turns, 1) << "the first turn ends with nothing left standing";
     EXPECT_EQ(result.recordedState, LevelState::Success);
     EXPECT_EQ(log.count("level: "), 0);
+}
+
+// Creatures step down towards their finish line every turn and meet only the hero and
+// splinters, never the walls: one placed above the arena walks in and is fought; one beyond a
+// side wall is never reached, walks on down and crosses the line.
+TEST_F(BrokenLevelTest, ACreatureOutsideTheWallsIsPlayedAsItWalks) {
+    struct Case {
+        const char* name;
+        LevelDamage damage;
+        FightDriver::Outcome outcome;
+    } cases[] = {
+        {"above the arena", LevelDamage::CreatureAbove, FightDriver::Outcome::Won},
+        {"beyond the side wall", LevelDamage::CreatureBeside, FightDriver::Outcome::Lost},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testkit::BrokenLevel content(BOUNCE_CONTENT_DIR, kLevelFile, c.damage);
+        session.emplace(GameSession::onContent(content.path(), saved.path()));
+        testkit::LogCapture log;
+        FightDriver driver;
+        driver.start(kLocation, kLevel);
+        EXPECT_EQ(driver.presenter().getLoadFailure(), "");
+        EXPECT_FALSE(driver.presenter().getPlayers().empty()) << "the hero waits for a launch";
+        const FightDriver::Result result = driver.play(LowestEnemyAim(driver.presenter()), kFrameLimit);
+        EXPECT_EQ(result.outcome, c.outcome);
+        EXPECT_EQ(result.attempts, 1);
+        EXPECT_EQ(log.count("level: "), 0);
+        session.reset();
+        std::filesystem::remove_all(saved.path() + "GameObjects");
+    }
 }
 
 } // namespace

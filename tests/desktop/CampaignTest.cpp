@@ -159,7 +159,10 @@ TEST_F(CampaignTest, WithNoDataFolderItPlaysInAThrowawayOneAndSaysWhere) {
     EXPECT_NE(out.str().find("progress and analytics go to " + campaign.getDataFolder() + " (a throwaway folder"),
               std::string::npos)
         << out.str();
-    EXPECT_NE(out.str().find("campaign: stopped at the frame limit"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("campaign: stopped at the frame limit (10 frames)\n"), std::string::npos) << out.str();
+    // The last line names the cause, never an empty one.
+    EXPECT_NE(out.str().find("campaign: not finished: stopped at the frame limit (10 frames)\n"), std::string::npos)
+        << out.str();
     EXPECT_FALSE(std::filesystem::exists(home.path() + "xdg/bounce-arena/GameObjects/PlayerProgress.json"));
 }
 

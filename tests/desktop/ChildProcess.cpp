@@ -8,12 +8,12 @@
 
 extern char** environ;
 
-pid_t ChildProcess::start(const testkit::TempFolder& home, const std::vector<std::string>& args) {
+pid_t ChildProcess::start(const testkit::TempFolder& home, const std::vector<std::string>& args, bool keepDisplay) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         const std::string entry = *e;
-        if (entry.rfind("XDG_DATA_HOME=", 0) != 0 && entry.rfind("DISPLAY=", 0) != 0 &&
-            entry.rfind("WAYLAND_DISPLAY=", 0) != 0 && entry.rfind("TMPDIR=", 0) != 0)
+        const bool display = entry.rfind("DISPLAY=", 0) == 0 || entry.rfind("WAYLAND_DISPLAY=", 0) == 0;
+        if (entry.rfind("XDG_DATA_HOME=", 0) != 0 && (keepDisplay || !display) && entry.rfind("TMPDIR=", 0) != 0)
             env.push_back(entry);
     }
     env.push_back("XDG_DATA_HOME=" + home.path() + "data");

@@ -22,9 +22,12 @@ struct ChildProcess {
         std::string err;
     };
     // The child's pid; -1 when it could not be started.
-    static pid_t start(const testkit::TempFolder& home, const std::vector<std::string>& args);
+    // `keepDisplay`: the display of the test's own, when it has one, for a window.
+    static pid_t start(const testkit::TempFolder& home, const std::vector<std::string>& args,
+                       bool keepDisplay = false);
     static Finished wait(const testkit::TempFolder& home, pid_t pid);
-    static Finished run(const testkit::TempFolder& home, const std::vector<std::string>& args) {
-        return wait(home, start(home, args));
+    static Finished run(const testkit::TempFolder& home, const std::vector<std::string>& args,
+                        bool keepDisplay = false) {
+        return wait(home, start(home, args, keepDisplay));
     }
 };

@@ -114,7 +114,7 @@ TEST_F(HeadlessDemoTest, ALevelThatCannotBeReadFailsNamingItsFile) {
     const char* const file = "GameObjects/Levels/loc1.level01.json";
     for (LevelDamage damage :
          {LevelDamage::Missing, LevelDamage::Empty, LevelDamage::Truncated, LevelDamage::NotJson,
-          LevelDamage::ElementsNotArray, LevelDamage::CreatureFarOutside}) {
+          LevelDamage::ElementsNotArray}) {
         SCOPED_TRACE(static_cast<int>(damage));
         testkit::BrokenLevel content(BOUNCE_CONTENT_DIR, file, damage);
         contentFolder = content.path();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -49,13 +50,15 @@ TEST(ProgramTest, PngOfAFightThatPlaysItselfIsWonAndSaved) {
     testkit::TempFolder home;
     const std::string png = home.path() + "fight.png";
     const Finished run = runBounceArena(
-        home, {"--level", "loc1.level01", "--autoplay", "--size", "480x854", "--frames", "2400", "--png", png});
+        home, {"--level", "loc1.level01", "--autoplay", "--size", "480x854", "--frames", "2400", "--png", png,
+               "--data", home.path() + "shots"});
     ASSERT_EQ(run.status, 0) << run.err;
     engine::Image image;
     ASSERT_TRUE(image.initWithImageFile(png));
     EXPECT_EQ(image.getWidth(), 480);
-    // The fight was won and saved in the player's own progress.
-    std::ifstream saved(home.path() + "data/bounce-arena/GameObjects/PlayerProgress.json");
+    // The fight was won and saved in the folder --data names, never in the player's own.
+    EXPECT_FALSE(std::filesystem::exists(home.path() + "data/bounce-arena"));
+    std::ifstream saved(home.path() + "shots/GameObjects/PlayerProgress.json");
     const std::string progress((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
     EXPECT_NE(progress.find("\"loc1.level01\":{\"attempts\":1,"), std::string::npos) << progress;
     EXPECT_NE(progress.find("},\"state\":\"SUCCESS\"}"), std::string::npos) << progress;
@@ -109,7 +112,8 @@ TEST(ProgramTest, HeadlessWithAGalleryPageRunsTheFramesAndPrintsWhatHappened) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("ran 12 frames"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("gallery page \"scroll\""), std::string::npos) << run.out;
-    EXPECT_TRUE(std::filesystem::exists(home.path() + "data/bounce-arena/analytics.jsonl"));
+    // A gallery page is no play of the player's: their own record is not touched.
+    EXPECT_FALSE(std::filesystem::exists(home.path() + "data/bounce-arena"));
 }
 
 TEST(ProgramTest, HeadlessPlaysTheTutorialToAWinInAThrowawayFolder) {
@@ -119,8 +123,11 @@ TEST(ProgramTest, HeadlessPlaysTheTutorialToAWinInAThrowawayFolder) {
     EXPECT_NE(run.out.find("turn 1: aim "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("fight: won after "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("progress: loc1.tutorial SUCCESS; attempts: 1"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("the throwaway folder " + home.path() + "bounce-arena-demo-"), std::string::npos)
+    EXPECT_NE(run.out.find("the throwaway folder " + home.path() + "bounce-arena-"), std::string::npos)
         << run.out;
+    for (const auto& entry : std::filesystem::directory_iterator(home.path()))
+        EXPECT_NE(entry.path().filename().string().rfind("bounce-arena-", 0), 0u)
+            << entry.path() << " is left behind";
     EXPECT_FALSE(std::filesystem::exists(home.path() + "data/bounce-arena/GameObjects/PlayerProgress.json"))
         << "the player's own progress is not touched";
 }
@@ -249,13 +256,20 @@ TEST(ProgramTest, WithoutADisplayTheWindowCannotOpenAndTheRunnerSaysWhatToDo) {
     EXPECT_NE(run.err.find("try --headless"), std::string::npos) << run.err;
 }
 
-TEST(ProgramTest, BadArgumentsGiveTheReasonAndTheUsage) {
+TEST(ProgramTest, BadArgumentsGiveTheReasonAndPointToTheHelp) {
     testkit::TempFolder home;
-    const Finished run = runBounceArena(home, {"--size", "big"});
-    EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.err.find("--size wants WIDTHxHEIGHT"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("usage: "), std::string::npos) << run.err;
-    EXPECT_EQ(run.out, "");
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--size", "big"}, {"--bogus"},
+                                                 {"--png", "a.png", "--headless"}}) {
+        const Finished run = runBounceArena(home, args);
+        EXPECT_EQ(run.status, 2) << args[0];
+        // The reason, then one line pointing to the help: no usage text scrolling it away.
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << run.err;
+        EXPECT_EQ(run.err.find("usage: "), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(" --help lists the options\n"), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+    const Finished reason = runBounceArena(home, {"--size", "big"});
+    EXPECT_EQ(reason.err.rfind("bounce-arena: --size wants WIDTHxHEIGHT", 0), 0u) << reason.err;
 
     const Finished help = runBounceArena(home, {"--help"});
     EXPECT_EQ(help.status, 0);

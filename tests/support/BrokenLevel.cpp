@@ -4,6 +4,8 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <stdexcept>
 
@@ -31,11 +33,29 @@ template <class Edit> std::string withElements(const std::string& text, Edit edi
     return toText(json);
 }
 
+// The first creature of the level moved to `value` on the axis `member` ("x" or "y").
+std::string withFirstCreatureAt(const std::string& text, const char* member, double value) {
+    using Allocator = rapidjson::Document::AllocatorType;
+    return withElements(text, [&](rapidjson::Value& elements, Allocator& allocator) {
+        for (auto& element : elements.GetArray()) {
+            if (element.IsObject() && element.HasMember("type") && element["type"] == "creature") {
+                element.RemoveMember(member);
+                element.AddMember(rapidjson::StringRef(member), value, allocator);
+                return;
+            }
+        }
+        throw std::runtime_error("the level to damage has no creature");
+    });
+}
+
 std::string damaged(const std::string& text, LevelDamage damage) {
     using Allocator = rapidjson::Document::AllocatorType;
     switch (damage) {
     case LevelDamage::Missing:
     case LevelDamage::Empty:
+    case LevelDamage::Folder:
+    case LevelDamage::Fifo:
+    case LevelDamage::LinkLoop:
         return "";
     case LevelDamage::Truncated:
         return text.substr(0, text.size() / 2);
@@ -47,17 +67,10 @@ std::string damaged(const std::string& text, LevelDamage damage) {
             elements.SetObject();
             elements.AddMember("first", first, allocator);
         });
-    case LevelDamage::CreatureFarOutside:
-        return withElements(text, [](rapidjson::Value& elements, Allocator& allocator) {
-            for (auto& element : elements.GetArray()) {
-                if (element.IsObject() && element.HasMember("type") && element["type"] == "creature") {
-                    element.RemoveMember("x");
-                    element.AddMember("x", 1008.0, allocator);
-                    return;
-                }
-            }
-            throw std::runtime_error("the level to damage has no creature");
-        });
+    case LevelDamage::CreatureAbove:
+        return withFirstCreatureAt(text, "y", 16.5);
+    case LevelDamage::CreatureBeside:
+        return withFirstCreatureAt(text, "x", 12.0);
     case LevelDamage::NoElements:
         return withElements(text, [](rapidjson::Value& elements, Allocator&) { elements.Clear(); });
     }
@@ -74,10 +87,34 @@ BrokenLevel::BrokenLevel(const std::string& contentFolder, const std::string& le
     const std::string text = folder_.read(levelFile);
     if (text.empty())
         throw std::runtime_error("no level " + levelFile + " in " + contentFolder);
-    if (damage == LevelDamage::Missing)
+    switch (damage) {
+    case LevelDamage::Missing:
         fs::remove(level);
-    else
+        return;
+    case LevelDamage::Folder:
+        fs::remove(level);
+        fs::create_directory(level);
+        return;
+    case LevelDamage::Fifo:
+        fs::remove(level);
+        if (::mkfifo(level.c_str(), 0600) != 0)
+            throw std::runtime_error("cannot make a FIFO at " + level.string());
+        return;
+    case LevelDamage::LinkLoop:
+        fs::remove(level);
+        fs::create_symlink(level, level);
+        return;
+    default:
         folder_.write(levelFile, damaged(text, damage));
+    }
+}
+
+std::string BrokenLevel::levelBytes() const {
+    std::error_code error;
+    // Never opened otherwise: a FIFO would wait for a writer.
+    if (!fs::is_regular_file(fs::path(folder_.path()) / levelFile_, error))
+        return {};
+    return folder_.read(levelFile_);
 }
 
 } // namespace testkit

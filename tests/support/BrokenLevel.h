@@ -6,14 +6,18 @@
 
 namespace testkit {
 
-// Ways a copy of a level file is damaged, and one way it stays whole but empty.
+// Ways a copy of a level file is damaged, and ways it stays whole but odd.
 enum class LevelDamage {
     Missing,            // the file is gone
+    Folder,             // a folder stands in its place
+    Fifo,               // a FIFO stands in its place
+    LinkLoop,           // a symbolic link to itself stands in its place
     Empty,              // no byte is left
     Truncated,          // only the first half of its bytes is left
     NotJson,            // text that is no JSON at all
     ElementsNotArray,   // "elements" holds an object instead of the list
-    CreatureFarOutside, // the first creature stands 1000 units right of the arena
+    CreatureAbove,      // the first creature stands 3 units above the arena's top wall
+    CreatureBeside,     // the first creature stands 4 units right of the arena's side wall
     NoElements,         // whole JSON whose "elements" is an empty list
 };
 
@@ -29,8 +33,8 @@ public:
 
     // The copied content folder, ending with '/'.
     const std::string& path() const { return folder_.path(); }
-    // The level file's bytes as left by the damage; empty when it is missing.
-    std::string levelBytes() const { return folder_.read(levelFile_); }
+    // The level file's bytes as left by the damage; empty when it is missing or no plain file.
+    std::string levelBytes() const;
 
 private:
     TempFolder folder_;

@@ -290,6 +290,31 @@ TEST(CheckProgram, PrintsSortedFindingsAndFailsWithStatusOne) {
     EXPECT_NE(err.str().find("2 findings"), std::string::npos) << err.str();
 }
 
+// The fight plays a creature outside the walls as it walks: one beyond a side wall is never
+// reached and crosses the finish line (a finding); one above the arena walks in (a note).
+TEST(CheckProgram, ACreatureBeyondASideWallIsAFindingAndOneAboveTheArenaANote) {
+    ContentCopy copy;
+    copy.edit(kLevel01, "\"x\": -4.5,\n      \"y\": 8,", "\"x\": 12,\n      \"y\": 8,");
+    copy.edit(kLevel01, "\"x\": -1.5,\n      \"y\": 8,", "\"x\": -1.5,\n      \"y\": 16.5,");
+    std::ostringstream out, err;
+    ASSERT_EQ(CheckProgram::run({"--content", copy.path(), "--no-pictures", "--no-fights"}, out, err),
+              CheckProgram::kExitFindings);
+    EXPECT_EQ(out.str(), kLevel01 + ": /elements/0/x: the creature at (12, 8) stands beyond a side wall (x from -8 "
+                                    "to 8): the hero never reaches it, and it crosses the finish line\n");
+    EXPECT_EQ(err.str(), "bounce-check: note: " + kLevel01 +
+                             ": /elements/1/y: the creature at (-1.5, 16.5) starts above the arena (y from -13.5 to "
+                             "13.5) and walks in over the turns\n"
+                             "bounce-check: 1 finding in " + copy.path() + "\n");
+}
+
+TEST(CheckProgram, CleanContentSaysSoInOneLine) {
+    std::ostringstream out, err;
+    ASSERT_EQ(CheckProgram::run({"--content", kShipped, "--no-pictures", "--no-fights"}, out, err),
+              CheckProgram::kExitClean);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(), "bounce-check: no findings in " + kShipped + "\n");
+}
+
 TEST(CheckProgram, AFolderThatCannotBeCheckedIsStatusTwoNamingIt) {
     EXPECT_NE(runCheck({"--content", "/nonexistent/content"}, CheckProgram::kExitBadInput).find("/nonexistent/content"),
               std::string::npos);

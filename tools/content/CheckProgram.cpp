@@ -79,8 +79,13 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     }
     for (const Finding& finding : report.findings)
         out << finding.line() << "\n";
-    if (report.findings.empty())
+    for (const Finding& note : report.notes)
+        err << "bounce-check: note: " << note.line() << "\n";
+    if (report.findings.empty()) {
+        err << "bounce-check: no findings in " << folder << (dataFolder.empty() ? "" : " and " + dataFolder)
+            << "\n";
         return kExitClean;
+    }
     err << "bounce-check: " << report.findings.size() << " finding" << (report.findings.size() == 1 ? "" : "s")
         << " in " << folder << (dataFolder.empty() ? "" : " and " + dataFolder) << "\n";
     return kExitFindings;

@@ -11,6 +11,7 @@
 #include "fight/bodies/PhysicsSpriteBlob.h"
 #include "fight/bodies/PhysicsSpriteCreature.h"
 #include "fight/bodies/skills/HpSkill.h"
+#include "fight/play/WorldPlayPresenter.h"
 #include "resources/ContentName.h"
 #include "resources/JsonText.h"
 #include "resources/MapResource.h"
@@ -23,6 +24,7 @@
 #include "resources/jsonParser/LootObject.h"
 #include "resources/jsonParser/StaticObject.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <limits>
 #include <set>
@@ -110,6 +112,33 @@ void ContentCheck::add(const std::string& file, const std::string& pointer, cons
     findings_.push_back({file, pointer, message});
 }
 
+void ContentCheck::note(const std::string& file, const std::string& pointer, const std::string& message) {
+    notes_.push_back({file, pointer, message});
+}
+
+void ContentCheck::checkPlace(const std::string& file, const std::string& at, const rapidjson::Value& element) {
+    float x = 0.0f, y = 0.0f;
+    if (!jsonParser::readFloat(element, "x", x) || !jsonParser::readFloat(element, "y", y))
+        return;
+    const engine::Rect& arena = WorldPlayPresenter::kFrame;
+    char where[320];
+    if (x < arena.getMinX() || x > arena.getMaxX()) {
+        std::snprintf(where, sizeof where,
+                      "the creature at (%g, %g) stands beyond a side wall (x from %g to %g): the hero never "
+                      "reaches it, and it crosses the finish line",
+                      static_cast<double>(x), static_cast<double>(y), static_cast<double>(arena.getMinX()),
+                      static_cast<double>(arena.getMaxX()));
+        add(file, at + "/x", where);
+    } else if (y < arena.getMinY() || y > arena.getMaxY()) {
+        std::snprintf(where, sizeof where,
+                      "the creature at (%g, %g) starts %s the arena (y from %g to %g) and walks %s over the turns",
+                      static_cast<double>(x), static_cast<double>(y), y > arena.getMaxY() ? "above" : "below",
+                      static_cast<double>(arena.getMinY()), static_cast<double>(arena.getMaxY()),
+                      y > arena.getMaxY() ? "in" : "on");
+        note(file, at + "/y", where);
+    }
+}
+
 const rapidjson::Value* ContentCheck::read(const std::string& relative) {
     auto found = files_.find(relative);
     if (found != files_.end())
@@ -149,6 +178,7 @@ void ContentCheck::walk(const std::string& relative, const content::ShapePtr& sh
 
 ContentCheck::Report ContentCheck::run() {
     findings_.clear();
+    notes_.clear();
     error_.clear();
     files_.clear();
     walked_.clear();
@@ -180,7 +210,9 @@ ContentCheck::Report ContentCheck::run() {
             check(folder_, findings_);
     }
     sortFindings(findings_);
+    sortFindings(notes_);
     report.findings = std::move(findings_);
+    report.notes = std::move(notes_);
     report.error = error_;
     report.files = walked_.size();
     return report;
@@ -338,6 +370,8 @@ void ContentCheck::checkLevel(const std::string& locationId, const std::string& 
             add(file, at + "/template", "no " + type + " template " + quoted(uid) + " in " + templatesPath);
             continue;
         }
+        if (kind == SpriteType::Creature)
+            checkPlace(file, at, element);
         const auto enemy = enemyLevels_[templatesPath].find(uid);
         if (kind != SpriteType::Creature || enemy == enemyLevels_[templatesPath].end() ||
             enemy->second.count(kNoLevels))

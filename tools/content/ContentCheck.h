@@ -33,6 +33,9 @@ public:
 
     struct Report {
         std::vector<Finding> findings; // sorted, each once
+        // What may be meant but is worth a look (a creature that starts above the arena and
+        // walks in), sorted: no fault, so no finding.
+        std::vector<Finding> notes;
         // Set when the folder could not be checked at all (it does not exist, a file cannot be
         // read): the findings are then incomplete.
         std::string error;
@@ -62,6 +65,10 @@ private:
     const rapidjson::Value* read(const std::string& relative);
     void walk(const std::string& relative, const content::ShapePtr& shape);
     void add(const std::string& file, const std::string& pointer, const std::string& message);
+    void note(const std::string& file, const std::string& pointer, const std::string& message);
+    // A creature the hero can never reach (beyond a side wall) is a finding; one above or below
+    // the arena, which walks in or out over the turns, a note.
+    void checkPlace(const std::string& file, const std::string& at, const rapidjson::Value& element);
 
     void checkGameConf();
     void checkLocations();
@@ -88,6 +95,7 @@ private:
     bool pictures_ = true;
     std::vector<ExtraCheck> extra_;
     std::vector<Finding> findings_;
+    std::vector<Finding> notes_;
     std::string error_;
     std::map<std::string, std::unique_ptr<File>> files_;
     // The shape each read file was walked against, by path: a file no reader reads has none.

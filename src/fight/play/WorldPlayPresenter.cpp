@@ -117,14 +117,6 @@ std::string WorldPlayPresenter::checkLevel() const {
 }
 
 std::string WorldPlayPresenter::checkElement(const LevelObject& object) const {
-    // The hero never reaches a creature outside the walls, so the level could never be won;
-    // leaving the creature out instead would turn a level of one creature into a win.
-    if (object.spriteType == SpriteType::Creature && !kFrame.containsPoint({object.x, object.y})) {
-        char where[96];
-        std::snprintf(where, sizeof where, " at (%g, %g) stands outside the arena", static_cast<double>(object.x),
-                      static_cast<double>(object.y));
-        return where;
-    }
     const jsonParser::TemplateBaseJson* sized = templates_.findSized(object.spriteType, object.templateUid);
     if (!sized)
         return {};

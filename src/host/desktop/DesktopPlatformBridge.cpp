@@ -73,9 +73,17 @@ void DesktopPlatformBridge::append(const std::string& line) {
         std::filesystem::rename(path, folder + kPreviousEventsFile, error);
         fd = openForAppending(path);
     }
-    if (failure.empty() &&
-        (fd < 0 || ::write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size())))
+    if (failure.empty() && fd < 0)
         failure = std::strerror(errno);
+    if (failure.empty()) {
+        const ssize_t written = ::write(fd, line.data(), line.size());
+        // A short write sets no error: the disk is full, or the file at its size limit.
+        if (written < 0)
+            failure = std::strerror(errno);
+        else if (static_cast<std::size_t>(written) != line.size())
+            failure = "only " + std::to_string(written) + " of " + std::to_string(line.size()) +
+                      " bytes written (is the disk full?)";
+    }
     if (fd >= 0)
         ::close(fd);
     if (failure.empty())
