@@ -15,6 +15,7 @@ void GameConfResource::load(const std::string&) {
     jsonParser::readFloat(json, "pink", pink);
     jsonParser::readFloat(json, "blue", blue);
     jsonParser::readContentName(json, "startLocation", startLocation);
+    jsonParser::readBool(json, "effects", effects);
     jsonParser::readBool(json, "aimPreview", aimPreview);
     jsonParser::readBool(json, "fastForward", fastForward);
     jsonParser::readBool(json, "recall", recall);

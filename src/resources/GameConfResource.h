@@ -8,7 +8,8 @@
 #include <vector>
 
 // The fixed settings of a new game, from "GameObjects/GameConf.json": where the world map
-// starts, three currency amounts, the loot items a shop offers and the fight's play aids (each
+// starts, three currency amounts, the loot items a shop offers, and the switches of the view's
+// effects and of the fight's play aids (each
 // on unless its member says false). Never written.
 class GameConfResource : public BaseResource {
 public:
@@ -27,6 +28,9 @@ public:
     float pink = 0.0f;
     float blue = 0.0f;
     std::string startLocation;
+    // The view's own effects (hit flashes, shakes, sparks, the way numbers pop): on unless
+    // the file says "effects": false. They change no rule of the game.
+    bool effects = true;
     // Dots along the aim while the player drags ("aimPreview").
     bool aimPreview = true;
     // A flight of 3 s or more may run at three frames' steps a frame ("fastForward").

@@ -125,6 +125,7 @@ ShapePtr gameConfFile() {
          {"aimPreview", boolean()},
          {"fastForward", boolean()},
          {"recall", boolean()},
+         {"effects", boolean()},
          {"lootsAvailableInShop", arrayOf(object({{"uid", string()}, {"level", number()}}, {"uid"}))}});
 }
 

@@ -40,7 +40,6 @@ ShapePtr string();
 ShapePtr number();
 // A whole number written without a fraction part (1 and -1, not 1.0).
 ShapePtr integer();
-// true or false.
 ShapePtr boolean();
 ShapePtr any();
 // An object with these members and no others; the required ones must be present.

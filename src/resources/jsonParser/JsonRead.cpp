@@ -55,19 +55,19 @@ bool readInt(const JsonValue& object, const char* key, int32_t& out) {
     return true;
 }
 
-bool readBool(const JsonValue& object, const char* key, bool& out) {
-    const JsonValue* v = findMember(object, key);
-    if (v == nullptr || !v->IsBool())
-        return false;
-    out = v->GetBool();
-    return true;
-}
-
 bool readString(const JsonValue& object, const char* key, std::string& out) {
     const JsonValue* v = findMember(object, key);
     if (v == nullptr || !v->IsString())
         return false;
     out.assign(v->GetString(), v->GetStringLength());
+    return true;
+}
+
+bool readBool(const JsonValue& object, const char* key, bool& out) {
+    const JsonValue* v = findMember(object, key);
+    if (v == nullptr || !v->IsBool())
+        return false;
+    out = v->GetBool();
     return true;
 }
 
