@@ -9,8 +9,7 @@
 
 // The fixed settings of a new game, from "GameObjects/GameConf.json": where the world map
 // starts, three currency amounts, the loot items a shop offers, and the switches of the view's
-// effects and of the fight's play aids (each
-// on unless its member says false). Never written.
+// effects and of the fight's play aids (each on unless its member says false). Never written.
 class GameConfResource : public BaseResource {
 public:
     static constexpr const char* kPath = "GameObjects/GameConf.json";

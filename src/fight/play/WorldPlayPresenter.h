@@ -133,6 +133,8 @@ public:
     bool canRecall() const;
     // Lands the hero as a landing does, when the player may; true when it did.
     bool recall();
+    // A physics position on the fight screen.
+    engine::Vec2 screenPosition(b2Vec2 physics) const;
 
 private:
     // The first body of the player set, or none.
@@ -144,7 +146,6 @@ private:
     std::string checkElement(const LevelObject& object) const;
     // A start position minus the current one: pulling the finger down aims up.
     static engine::Vec2 getTouchVec(engine::Touch* touch);
-    engine::Vec2 screenPosition(b2Vec2 physics) const;
     // The preview of the current aim, or none when the preview is off.
     void updateAimPreview();
     // Leaves one map screen on the stack, whatever lay below the fight.
