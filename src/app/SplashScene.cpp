@@ -8,6 +8,7 @@
 
 #include "base/ScaledValue.h"
 #include "engine/base/Log.h"
+#include "engine/base/PortableMath.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -67,7 +68,7 @@ void SplashScene::update(float dt) {
     if (tapHint_) {
         pulseClock_ = std::fmod(pulseClock_ + dt, kPulseTime);
         const float wave =
-            0.5f + 0.5f * std::sin(2.0f * std::numbers::pi_v<float> * pulseClock_ / kPulseTime);
+            0.5f + 0.5f * engine::portable::sin(2.0f * std::numbers::pi_v<float> * pulseClock_ / kPulseTime);
         tapHint_->setScale(1.0f + 0.06f * wave);
         tapHint_->setOpacity(static_cast<std::uint8_t>(150.0f + 105.0f * wave));
     }

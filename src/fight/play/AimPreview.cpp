@@ -93,7 +93,7 @@ AimPreview AimPreview::compute(const b2Body& hero, b2Vec2 direction, const engin
         return preview;
     const b2Vec2 unit = (1.0f / length) * direction;
     // Far enough to cross the whole arena from anywhere inside it.
-    const float reach = std::hypot(arena.size.width, arena.size.height);
+    const float reach = std::sqrt(arena.size.width * arena.size.width + arena.size.height * arena.size.height);
     const b2Vec2 start = hero.GetPosition();
     const Hit first = castHero(hero, start, reach * unit);
     preview.turn = first.centre;

@@ -17,6 +17,7 @@
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/ScaleTo.h"
+#include "engine/base/PortableMath.h"
 #include "engine/base/RefPtr.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -115,7 +116,7 @@ void HitEffects::sparks(engine::Vec2 at) {
         screen_.addNode(spark, WorldBaseScene::kGameLayer);
         const float angle = kTau * (static_cast<float>(i) + 0.3f) / kSparks;
         const engine::Vec2 flight =
-            engine::Vec2{std::cos(angle), std::sin(angle)} * scaledValue(kSparkFlight);
+            engine::Vec2{engine::portable::cos(angle), engine::portable::sin(angle)} * scaledValue(kSparkFlight);
         auto* flies = InfinitySpawnAnd::create({
             startedOn(spark, engine::MoveBy::create(kSparkTime, flight)),
             startedOn(spark, engine::ScaleTo::create(kSparkTime, 0.3f)),
@@ -161,7 +162,7 @@ void HitEffects::shake() {
             const bool over = progress >= 1.0f;
             const float left = over ? 0.0f : reach * (1.0f - progress);
             screen_.setArenaOffset(
-                {left * std::sin(kTau * 5.0f * progress), 0.6f * left * std::cos(kTau * 4.0f * progress)});
+                {left * engine::portable::sin(kTau * 5.0f * progress), 0.6f * left * engine::portable::cos(kTau * 4.0f * progress)});
             if (over)
                 shaking_ = false;
             return over;
