@@ -161,8 +161,8 @@ void HitEffects::shake() {
                 return true;
             const bool over = progress >= 1.0f;
             const float left = over ? 0.0f : reach * (1.0f - progress);
-            screen_.setArenaOffset(
-                {left * engine::portable::sin(kTau * 5.0f * progress), 0.6f * left * engine::portable::cos(kTau * 4.0f * progress)});
+            screen_.setArenaOffset({left * engine::portable::sin(kTau * 5.0f * progress),
+                                    0.6f * left * engine::portable::cos(kTau * 4.0f * progress)});
             if (over)
                 shaking_ = false;
             return over;
