@@ -100,6 +100,11 @@ void AnalyticWrapper::logMenuToContinue(const std::string&, const std::string&, 
     logCustomEvent("level", "menu_to_continue", {{"hero", hero}});
 }
 
+void AnalyticWrapper::logLevelRecall(const std::string&, const std::string&, const std::string& hero,
+                                     const std::string& flight) {
+    logCustomEvent("level", "recall", {{"hero", hero}, {"flight", flight}});
+}
+
 void AnalyticWrapper::logLevelComplete(const std::string&, const std::string&, const std::string& hero,
                                        const std::string& resource, const std::string& count,
                                        const std::string& attempt) {

@@ -38,6 +38,9 @@ public:
     static void logMenuToMap(const std::string& location, const std::string& level, const std::string& hero);
     static void logMenuToContinue(const std::string& location, const std::string& level,
                                   const std::string& hero);
+    // The player ended a long flight; `flight` is its time in whole seconds.
+    static void logLevelRecall(const std::string& location, const std::string& level, const std::string& hero,
+                               const std::string& flight);
     static void logLevelComplete(const std::string& location, const std::string& level,
                                  const std::string& hero, const std::string& resource,
                                  const std::string& count, const std::string& attempt);

@@ -16,6 +16,9 @@ void GameConfResource::load(const std::string&) {
     jsonParser::readFloat(json, "blue", blue);
     jsonParser::readContentName(json, "startLocation", startLocation);
     jsonParser::readBool(json, "effects", effects);
+    jsonParser::readBool(json, "aimPreview", aimPreview);
+    jsonParser::readBool(json, "fastForward", fastForward);
+    jsonParser::readBool(json, "recall", recall);
     if (const auto* list = jsonParser::findMember(json, "lootsAvailableInShop"); list && list->IsArray()) {
         for (const auto& element : list->GetArray())
             lootsInShop.push_back(std::make_unique<LootInvShopObject>(element));

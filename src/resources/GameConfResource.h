@@ -8,7 +8,8 @@
 #include <vector>
 
 // The fixed settings of a new game, from "GameObjects/GameConf.json": where the world map
-// starts, three currency amounts and the loot items a shop offers. Never written.
+// starts, three currency amounts, the loot items a shop offers, and the switches of the view's
+// effects and of the fight's play aids (each on unless its member says false). Never written.
 class GameConfResource : public BaseResource {
 public:
     static constexpr const char* kPath = "GameObjects/GameConf.json";
@@ -29,5 +30,11 @@ public:
     // The view's own effects (hit flashes, shakes, sparks, the way numbers pop): on unless
     // the file says "effects": false. They change no rule of the game.
     bool effects = true;
+    // Dots along the aim while the player drags ("aimPreview").
+    bool aimPreview = true;
+    // A flight of 3 s or more may run at three frames' steps a frame ("fastForward").
+    bool fastForward = true;
+    // A flight of 10 s or more may be ended by the player ("recall").
+    bool recall = true;
     std::vector<std::unique_ptr<LootInvShopObject>> lootsInShop;
 };

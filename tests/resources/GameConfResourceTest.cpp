@@ -39,6 +39,28 @@ TEST_F(GameConfResourceTest, BadInputKeepsDefaults) {
     }
 }
 
+TEST_F(GameConfResourceTest, EachPlayAidIsOnUnlessItsMemberSaysFalse) {
+    struct Case {
+        const char* text;
+        bool aimPreview, fastForward, recall;
+    };
+    for (const Case& c : {
+             Case{R"({"startLocation":"a"})", true, true, true},
+             Case{R"({"aimPreview":false})", false, true, true},
+             Case{R"({"fastForward":false,"recall":true})", true, false, true},
+             Case{R"({"aimPreview":false,"fastForward":false,"recall":false})", false, false, false},
+             // Not a boolean: the default, as for every mistyped member.
+             Case{R"({"aimPreview":0,"fastForward":"false","recall":null})", true, true, true},
+         }) {
+        shipped.write("GameObjects/GameConf.json", c.text);
+        GameConfResource conf;
+        conf.load("");
+        EXPECT_EQ(conf.aimPreview, c.aimPreview) << c.text;
+        EXPECT_EQ(conf.fastForward, c.fastForward) << c.text;
+        EXPECT_EQ(conf.recall, c.recall) << c.text;
+    }
+}
+
 TEST_F(GameConfResourceTest, ShopItemsAreAddedAndRemoved) {
     GameConfResource conf;
     conf.addLoot(std::make_unique<LootInvShopObject>("a", 1));

@@ -5,6 +5,7 @@
 #include "content/CheckProgram.h"
 #include "sim/SimBatch.h"
 #include "sim/SimProgram.h"
+#include "sim/SimSummary.h"
 
 #include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
@@ -135,6 +136,39 @@ TEST(SimProgram, TheTableIsAlignedAndJsonLinesAreObjects) {
     EXPECT_EQ(out.rfind("{\"level\":\"loc1.tutorial\",\"aim\":\"lowest\",\"runs\":1,\"wins\":1,", 0), 0u) << out;
 }
 
+TEST(SimSummary, APolicyThatRecallsReportsTheFightsThatNeededIt) {
+    std::vector<SimRecord> records(3);
+    records[1].recalls = 2;
+    records[2].recalls = 1;
+    const SimSummary recalling = SimSummary::of("a", "lowest", records, 12.0f);
+    EXPECT_EQ(recalling.recalled, 2);
+    EXPECT_EQ(recalling.recalls, 3);
+    std::ostringstream csv;
+    SimSummary::print({recalling}, SimSummary::Format::Csv, csv);
+    EXPECT_EQ(csv.str(), "level,aim,runs,wins,losses,unfinished,turns_median,turns_p90,coins_mean,hp_lost_mean,"
+                         "frames_mean,recall_after,recalled,recalls\n"
+                         "a,lowest,3,0,0,0,0,0,0.0,0.0,0.0,12.0,2,3\n");
+    // Without the policy the report is as it always was.
+    std::ostringstream plain;
+    SimSummary::print({SimSummary::of("a", "lowest", records)}, SimSummary::Format::Csv, plain);
+    EXPECT_EQ(plain.str().find("recall"), std::string::npos);
+
+    std::size_t index = 0;
+    SimRecord back;
+    ASSERT_TRUE(SimBatch::decode(SimBatch::encode(1, records[1]), index, back));
+    EXPECT_EQ(back.recalls, 2);
+}
+
+TEST(SimProgram, ARecallPolicyAddsItsColumnsPerLevel) {
+    std::string out, err;
+    ASSERT_EQ(runSim({"--level", "loc1.tutorial", "--runs", "1", "--threads", "1", "--recall", "10", "--format",
+                      "json"},
+                     out, err),
+              0)
+        << err;
+    EXPECT_NE(out.find("\"recall_after\":10.0,\"recalled\":0,\"recalls\":0}"), std::string::npos) << out;
+}
+
 // The events of one kind an analytics record holds: sendView of screen_fight, say.
 int eventsIn(const std::string& file, const std::string& method, const std::string& first) {
     std::ifstream in(file);
@@ -191,6 +225,8 @@ TEST(SimProgram, BadInputIsStatusTwoWithAMessageAndNothingPrinted) {
         {{"--aim", "sideways"}, "--aim takes lowest, random, best or best:N"},
         {{"--runs", "0"}, "--runs takes a whole number from 1"},
         {{"--threads"}, "--threads needs a value"},
+        {{"--recall", "5"}, "--recall takes a whole number from 10"},
+        {{"--recall", "10", "--record", "/tmp"}, "--recall cannot go with --record"},
     };
     for (const auto& [args, said] : cases) {
         std::string out, err;

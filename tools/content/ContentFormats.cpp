@@ -122,6 +122,9 @@ ShapePtr gameConfFile() {
          {"pink", number()},
          {"blue", number()},
          {"startLocation", string()},
+         {"aimPreview", boolean()},
+         {"fastForward", boolean()},
+         {"recall", boolean()},
          {"effects", boolean()},
          {"lootsAvailableInShop", arrayOf(object({{"uid", string()}, {"level", number()}}, {"uid"}))}});
 }

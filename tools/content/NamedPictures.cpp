@@ -4,6 +4,7 @@
 
 #include "base/Resolution.h"
 #include "fight/play/WorldBasePresenter.h"
+#include "fight/screen/FightPlayAids.h"
 #include "fight/screen/FightPopup2.h"
 #include "fight/screen/FightTopBar.h"
 #include "fight/screen/HitEffects.h"
@@ -102,6 +103,10 @@ const std::vector<std::string>& picturesNamedByScreens() {
         InfoTopBarWidget::kGemIcon,
         SingleResourceWidget::kPlusImage,
         WorldPlayScene::kFightArrowPng,
+        FightPlayAids::kDotImage,
+        FightPlayAids::kFastForwardImage,
+        FightPlayAids::kFastForwardOnImage,
+        FightPlayAids::kRecallImage,
         WorldPlayScene::kPauseButtonImageName,
         WorldPlayScene::kBackImage,
         WorldPlayScene::kBottomImage,

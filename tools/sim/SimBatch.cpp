@@ -44,7 +44,7 @@ SimBatch::SimBatch(std::string contentFolder, int workers)
 std::string SimBatch::encode(std::size_t index, const SimRecord& record) {
     std::ostringstream line;
     line << index << ' ' << static_cast<int>(record.outcome) << ' ' << record.turns << ' ' << record.coins << ' '
-         << record.hpLost << ' ' << record.frames << ' ' << record.aims.size();
+         << record.hpLost << ' ' << record.frames << ' ' << record.recalls << ' ' << record.aims.size();
     char exact[48];
     for (float aim : record.aims) {
         std::snprintf(exact, sizeof exact, " %a", static_cast<double>(aim));
@@ -67,7 +67,7 @@ bool SimBatch::decode(const std::string& line, std::size_t& index, SimRecord& re
     std::istringstream in(line.substr(0, tab));
     int outcome = 0;
     std::size_t aims = 0;
-    if (!(in >> index >> outcome >> record.turns >> record.coins >> record.hpLost >> record.frames >> aims))
+    if (!(in >> index >> outcome >> record.turns >> record.coins >> record.hpLost >> record.frames >> record.recalls >> aims))
         return false;
     if (outcome < 0 || outcome > static_cast<int>(FightDriver::Outcome::NotPlayed) || aims > 1000000)
         return false;

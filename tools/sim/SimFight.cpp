@@ -52,6 +52,7 @@ struct Played {
     FightDriver::Result last;
     int turns = 0;
     int frames = 0;
+    int recalls = 0;
     int livesAtStart = 0;
 
     Played() = default;
@@ -66,6 +67,7 @@ Played startFight(const SimSetup& setup, std::uint32_t seed, const std::string& 
     engine::Random::seed(seed);
     Played played;
     played.driver = std::make_unique<FightDriver>();
+    played.driver->setRecallAfter(setup.recallAfter);
     played.driver->start(setup.location, setup.level);
     played.livesAtStart = played.driver->presenter().getGameplayCore().getLives();
     played.replay = std::make_unique<FightReplay>();
@@ -84,6 +86,7 @@ void playOn(Played& played, const FightDriver::AimPolicy& aim, int frameLimit, i
     played.last = played.driver->play(aim, frameLimit - played.frames, turnLimit);
     played.turns += played.last.turns;
     played.frames += played.last.frames;
+    played.recalls += played.last.recalls;
 }
 
 bool ended(FightDriver::Outcome outcome) {
@@ -97,6 +100,7 @@ SimRecord recordOf(Played& played, std::vector<float> aims) {
     record.notPlayedReason = played.last.notPlayedReason;
     record.turns = played.turns;
     record.frames = played.frames;
+    record.recalls = played.recalls;
     record.coins = ended(played.last.outcome) ? played.last.coins
                                               : played.driver->presenter().getGameplayCore().getCoins();
     record.hpLost = played.livesAtStart - played.driver->presenter().getGameplayCore().getLives();

@@ -29,6 +29,9 @@ struct SimSetup {
     // stay in the throwaway folder. A best-of fight's trial copies are played in the throwaway
     // folder and the fight chosen is played once more here, so the folder holds that fight alone.
     std::string dataFolder;
+    // Ends every flight that lasts this long, in seconds, with a recall (never before the fight
+    // offers one); negative: never.
+    float recallAfter = -1.0f;
 };
 
 struct SimRecord {
@@ -39,6 +42,8 @@ struct SimRecord {
     // Lives the creatures took by crossing the finish line.
     int hpLost = 0;
     int frames = 0;
+    // Flights ended with a recall.
+    int recalls = 0;
     // The aim of every launch, in order: replaying them plays the same fight.
     std::vector<float> aims;
     // Why the replay could not be written; empty when it was, or none was asked for.

@@ -7,6 +7,7 @@
 #include "content/ScratchFolder.h"
 
 #include "base/GameIds.h"
+#include "fight/core/GameplayCore.h"
 #include "fight/headless/FightDriver.h"
 #include "fight/play/WorldPlayPresenter.h"
 #include "options/NumberOption.h"
@@ -54,6 +55,8 @@ struct Options {
     std::uint32_t seed = kDefaultSeed;
     int threads = 0;
     int frames = SimSetup{}.frameLimit;
+    // Seconds of flight after which a flight is recalled; negative: never.
+    int recallAfter = -1;
     SimSummary::Format format = SimSummary::Format::Table;
     // The folder the fights' replays go to; empty: none are kept.
     std::string record;
@@ -121,6 +124,9 @@ std::optional<std::string> parse(const std::vector<std::string>& args, Options& 
             problem = number(1, kMaxThreads, o.threads);
         } else if (arg == "--frames" && hasValue) {
             problem = number(1, NumberOption::kMaxFrames, o.frames);
+        } else if (arg == "--recall" && hasValue) {
+            problem = number(static_cast<int>(GameplayCore::kRecallAfter),
+                             static_cast<int>(GameplayCore::kLongestFlight), o.recallAfter);
         } else if (arg == "--record" && hasValue) {
             problem = folder(o.record);
         } else if (arg == "--data" && hasValue) {
@@ -143,6 +149,9 @@ std::optional<std::string> parse(const std::vector<std::string>& args, Options& 
         if (problem)
             return problem;
     }
+    // A replay holds the launches only: a recalled fight would replay otherwise.
+    if (o.recallAfter >= 0 && !o.record.empty())
+        return std::string("--recall cannot go with --record: a replay does not hold the recalls");
     if (o.aims.empty())
         o.aims.push_back(AimChoice{});
     if (o.threads == 0)
@@ -227,7 +236,8 @@ private:
 std::string usage() {
     return "usage: bounce-sim [--content DIR] [--level ID]... [--hero UID] [--hero-level N]\n"
            "                  [--aim lowest|random|best[:N]]... [--runs N] [--seed S] [--threads N]\n"
-           "                  [--frames N] [--format table|csv|json] [--record DIR] [--data DIR]\n"
+           "                  [--frames N] [--recall N] [--format table|csv|json] [--record DIR]\n"
+           "                  [--data DIR]\n"
            "  Plays levels headless, many times, and prints per level and aiming policy the wins,\n"
            "  losses, turns (median, 90th percentile), coins, hp lost and frames (means).\n"
            "  --content DIR   the content folder (default: the built content pack)\n"
@@ -242,6 +252,9 @@ std::string usage() {
            "                  numbers whatever the thread count\n"
            "  --threads N     fights played at once (default: every core)\n"
            "  --frames N      a fight's frame limit (default: 36000, ten minutes of game time)\n"
+           "  --recall N      recall every flight that lasts N s (10 to 180), as a player tapping\n"
+           "                  the recall button; the report then says per level how many fights\n"
+           "                  needed a recall and how many recalls were made (not with --record)\n"
            "  --format F      table (default), csv, or json (one object a line)\n"
            "  --record DIR    keep each fight's replay in DIR as LEVEL.AIM.SEED.json, for\n"
            "                  bounce-arena --replay FILE\n"
@@ -290,7 +303,9 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                 const std::uint32_t seed = o.seed + static_cast<std::uint32_t>(r);
                 const std::string replay = o.record.empty() ? "" : o.record + runName(level, aim, seed, '.') + ".json";
                 const std::string data = o.data.empty() ? "" : o.data + runName(level, aim, seed, '-') + "/";
-                jobs.push_back({SimSetup{location, level, o.hero, o.heroLevel, aim, o.frames, replay, data}, seed});
+                SimSetup setup{location, level, o.hero, o.heroLevel, aim, o.frames, replay, data};
+                setup.recallAfter = static_cast<float>(o.recallAfter);
+                jobs.push_back({setup, seed});
             }
     SimBatch batch(o.content, o.threads);
     std::vector<SimRecord> records;
@@ -324,7 +339,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             const std::vector<SimRecord> runs(records.begin() + static_cast<std::ptrdiff_t>(next),
                                               records.begin() + static_cast<std::ptrdiff_t>(next) + o.runs);
             next += static_cast<std::size_t>(o.runs);
-            rows.push_back(SimSummary::of(level, aim.name(), runs));
+            rows.push_back(SimSummary::of(level, aim.name(), runs, static_cast<float>(o.recallAfter)));
         }
     SimSummary::print(rows, o.format, out);
     return kExitOk;

@@ -24,8 +24,12 @@ std::string fixed(double value) {
     return text;
 }
 
-std::vector<std::string> cells(const SimSummary& s) {
-    return {s.level,
+bool anyRecalls(const std::vector<SimSummary>& rows) {
+    return std::any_of(rows.begin(), rows.end(), [](const SimSummary& row) { return row.recallAfter >= 0.0f; });
+}
+
+std::vector<std::string> cells(const SimSummary& s, bool recallShown) {
+    std::vector<std::string> line{s.level,
             s.aim,
             std::to_string(s.runs),
             std::to_string(s.wins),
@@ -36,19 +40,29 @@ std::vector<std::string> cells(const SimSummary& s) {
             fixed(s.coinsMean),
             fixed(s.hpLostMean),
             fixed(s.framesMean)};
+    if (recallShown) {
+        line.push_back(s.recallAfter >= 0.0f ? fixed(s.recallAfter) : "-");
+        line.push_back(std::to_string(s.recalled));
+        line.push_back(std::to_string(s.recalls));
+    }
+    return line;
 }
 
-const std::vector<std::string>& header() {
-    static const std::vector<std::string> kHeader{"level",    "aim",       "runs",       "wins",
-                                                  "losses",   "unfinished", "turns_median", "turns_p90",
-                                                  "coins_mean", "hp_lost_mean", "frames_mean"};
-    return kHeader;
+std::vector<std::string> header(bool recallShown) {
+    std::vector<std::string> names{"level",     "aim",        "runs",         "wins",
+                                   "losses",    "unfinished", "turns_median", "turns_p90",
+                                   "coins_mean", "hp_lost_mean", "frames_mean"};
+    if (recallShown)
+        names.insert(names.end(), {"recall_after", "recalled", "recalls"});
+    return names;
 }
 
 } // namespace
 
-SimSummary SimSummary::of(const std::string& level, const std::string& aim, const std::vector<SimRecord>& records) {
+SimSummary SimSummary::of(const std::string& level, const std::string& aim, const std::vector<SimRecord>& records,
+                          float recallAfter) {
     SimSummary s;
+    s.recallAfter = recallAfter;
     s.level = level;
     s.aim = aim;
     s.runs = static_cast<int>(records.size());
@@ -62,6 +76,8 @@ SimSummary SimSummary::of(const std::string& level, const std::string& aim, cons
         coins += r.coins;
         hp += r.hpLost;
         frames += r.frames;
+        s.recalled += r.recalls > 0 ? 1 : 0;
+        s.recalls += r.recalls;
     }
     std::sort(turns.begin(), turns.end());
     s.turnsMedian = percentile(turns, 50);
@@ -76,7 +92,8 @@ SimSummary SimSummary::of(const std::string& level, const std::string& aim, cons
 }
 
 void SimSummary::print(const std::vector<SimSummary>& rows, Format format, std::ostream& out) {
-    const std::vector<std::string>& names = header();
+    const bool recallShown = anyRecalls(rows);
+    const std::vector<std::string> names = header(recallShown);
     if (format == Format::Json) {
         for (const SimSummary& row : rows) {
             rapidjson::StringBuffer line;
@@ -99,6 +116,14 @@ void SimSummary::print(const std::vector<SimSummary>& rows, Format format, std::
                 w.Key(name);
                 w.Double(std::round(value * 10.0) / 10.0);
             }
+            if (recallShown) {
+                w.Key("recall_after");
+                w.Double(static_cast<double>(row.recallAfter));
+                w.Key("recalled");
+                w.Int(row.recalled);
+                w.Key("recalls");
+                w.Int(row.recalls);
+            }
             w.EndObject();
             out << line.GetString() << "\n";
         }
@@ -109,7 +134,7 @@ void SimSummary::print(const std::vector<SimSummary>& rows, Format format, std::
             out << (i ? "," : "") << names[i];
         out << "\n";
         for (const SimSummary& row : rows) {
-            const std::vector<std::string> values = cells(row);
+            const std::vector<std::string> values = cells(row, recallShown);
             for (std::size_t i = 0; i < values.size(); ++i)
                 out << (i ? "," : "") << values[i];
             out << "\n";
@@ -118,7 +143,7 @@ void SimSummary::print(const std::vector<SimSummary>& rows, Format format, std::
     }
     std::vector<std::vector<std::string>> table{names};
     for (const SimSummary& row : rows)
-        table.push_back(cells(row));
+        table.push_back(cells(row, recallShown));
     std::vector<std::size_t> widths(names.size(), 0);
     for (const auto& line : table)
         for (std::size_t i = 0; i < line.size(); ++i)

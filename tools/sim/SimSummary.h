@@ -20,8 +20,14 @@ struct SimSummary {
     double coinsMean = 0.0;
     double hpLostMean = 0.0;
     double framesMean = 0.0;
+    // The policy's recall time in seconds, negative when it never recalls; then the fights that
+    // needed a recall and the recalls made. Shown only for a policy that recalls.
+    float recallAfter = -1.0f;
+    int recalled = 0;
+    int recalls = 0;
 
-    static SimSummary of(const std::string& level, const std::string& aim, const std::vector<SimRecord>& records);
+    static SimSummary of(const std::string& level, const std::string& aim, const std::vector<SimRecord>& records,
+                         float recallAfter = -1.0f);
 
     enum class Format { Table, Csv, Json };
     static void print(const std::vector<SimSummary>& rows, Format format, std::ostream& out);

@@ -210,22 +210,46 @@ BaseAction* GameplayCore::getGameplayFin() {
     // end inside one frame's update, so a hero seen flying and then neither flying nor busy has
     // ended its run too; otherwise the turn would wait for ever. So would a flight on a closed
     // path: past the longest ordinary flight the hero is brought home.
-    return LambdaAction::create([this, flying = false, flown = 0.0f](float dt) mutable {
-        GameBody* flyer = nullptr;
+    return LambdaAction::create([this, flying = false](float dt) mutable {
+        GameBody* hero = nullptr;
         for (GameBody* body : world_->getPlayers()) {
-            if (body->getState() == GameState::Busy)
+            if (body->getState() == GameState::Busy) {
+                flightTime_ = 0.0f;
                 return true;
+            }
             if (body->getState() == GameState::Active)
-                flyer = body;
+                hero = body;
         }
-        if (!flyer)
+        if (!hero) {
+            if (flying)
+                flightTime_ = 0.0f;
             return flying;
+        }
         flying = true;
-        flown += dt;
-        if (flown > kLongestFlight)
-            bringHome(flyer, flown);
+        flightTime_ += dt;
+        if (flightTime_ > kLongestFlight)
+            bringHome(hero, flightTime_);
         return false;
     });
+}
+
+GameBody* GameplayCore::flyer() {
+    for (GameBody* body : world_->getPlayers())
+        if (body->getState() == GameState::Active)
+            return body;
+    return nullptr;
+}
+
+bool GameplayCore::recall() {
+    GameBody* hero = flyer();
+    if (!hero || flightTime_ < kRecallAfter)
+        return false;
+    engine::logAt(engine::LogLevel::Info, "turn: the hero is recalled after %.1f s of flight", flightTime_);
+    if (!landAtFinish(hero))
+        return false;
+    // The flight is over; the turn learns it at its next frame.
+    flightTime_ = 0.0f;
+    return true;
 }
 
 void GameplayCore::bringHome(GameBody* hero, float flown) {
@@ -238,8 +262,17 @@ void GameplayCore::bringHome(GameBody* hero, float flown) {
     }
     engine::logAt(engine::LogLevel::Warning,
                   "turn: the hero flew %.0f s without reaching its finish line; it lands there now", flown);
-    // The landing that ends every flight: the hero stops and is put back above its line.
+    landAtFinish(hero);
+}
+
+bool GameplayCore::landAtFinish(GameBody* hero) {
+    GameBody* finish = world_->getPlayerFinish();
+    if (!finish) {
+        engine::logOnce(engine::LogLevel::Warning, "turn: no finish line to land the hero on");
+        return false;
+    }
     hero->onStatic(finish);
+    return true;
 }
 
 BaseAction* GameplayCore::getInit(BaseAction* circle) {
@@ -255,7 +288,10 @@ BaseAction* GameplayCore::getInit(BaseAction* circle) {
 
 BaseAction* GameplayCore::getTurn(BaseAction* circle) {
     return InfinitySequence::create({
-        once([this] { world_->enableTouches(true); }),
+        once([this] {
+            flightTime_ = 0.0f;
+            world_->enableTouches(true);
+        }),
         waitFor(circle, getGameplayFin()),
         waitFor(circle, getIsBusyAct()),
         getPostTurn(),

@@ -29,6 +29,8 @@ public:
     // never end. Ordinary flights are shorter: in some 390,000 flights of simulated fights on
     // every level with every aiming policy, the longest that reached its line lasted 126 s.
     static constexpr float kLongestFlight = 180.0f;
+    // How long a flight must have lasted before the player may end it (`recall`).
+    static constexpr float kRecallAfter = 10.0f;
 
     explicit GameplayCore(AWorld* world) : world_(world) {}
     GameplayCore(const GameplayCore&) = delete;
@@ -61,6 +63,12 @@ public:
     // The creatures' step towards their finish line, or onto it when they are close.
     void moveCreatures();
 
+    // How long the hero of this turn has flown, in seconds; 0 while no hero flies.
+    float getFlightTime() const { return flightTime_; }
+    // Ends a flight of `kRecallAfter` or more with the landing of an ordinary one; the turn then
+    // goes on as after any landing. False (and nothing done) when no hero has flown that long.
+    bool recall();
+
     int getLives() const { return lives_; }
     int getCoins() const { return coins_; }
 
@@ -83,6 +91,10 @@ private:
     bool anyBusy();
     // Ends a flight that never reaches its line with the landing of an ordinary one.
     void bringHome(GameBody* hero, float flown);
+    // The landing that ends every flight: the hero stops and is put back above its line.
+    bool landAtFinish(GameBody* hero);
+    // The hero in flight, or none.
+    GameBody* flyer();
     // `forAll` without a std::function call per body: the broadcasts run it every frame.
     template <class Function> void forEachBody(Function&& function);
     // The bodies of every set in the order of `forAll`, taken at the start of a frame (again
@@ -97,5 +109,7 @@ private:
     bool frameBodiesTaken_ = false;
     int lives_ = 0;
     int coins_ = 0;
+    // Time flown this turn; reset when the turn opens for a launch and when the flight ends.
+    float flightTime_ = 0.0f;
     DeferredSequenceHolder sequence_;
 };

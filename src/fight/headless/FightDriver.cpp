@@ -123,6 +123,9 @@ FightDriver::Result FightDriver::play(const AimPolicy& aim, int frameLimit, int 
             if (launch(aim(result.turns)))
                 ++result.turns;
         } else {
+            if (recallAfter_ >= 0.0f && presenter_->getGameplayCore().getFlightTime() >= recallAfter_ &&
+                presenter_->recall())
+                ++result.recalls;
             stepFrame();
         }
     }

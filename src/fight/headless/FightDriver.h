@@ -52,6 +52,8 @@ public:
         // The level's record in the player progress after the fight.
         LevelState recordedState = LevelState::Undef;
         int attempts = 0;
+        // Flights the driver ended with a recall (see `setRecallAfter`).
+        int recalls = 0;
     };
     // The aim angle in radians (0 right, π/2 straight up) for a turn counted from 0.
     using AimPolicy = std::function<float(int turn)>;
@@ -83,6 +85,9 @@ public:
     bool launch(float angle);
     // Touches for the frames to come, in scene coordinates; `stepFrame` delivers them.
     engine::TouchQueue& touches() { return touches_; }
+    // Ends every flight that has lasted `seconds` with a recall, as a player tapping its button
+    // would, though never before the fight offers it; a negative time (the default) never does.
+    void setRecallAfter(float seconds) { recallAfter_ = seconds; }
     // Called after every frame, for observers such as a determinism hash.
     void setFrameObserver(std::function<void()> observer) { observer_ = std::move(observer); }
 
@@ -106,4 +111,5 @@ private:
     // listeners of a scene the director may be running meanwhile (none does in the tools).
     engine::RefPtr<engine::EventListenerTouchAllAtOnce> listener_;
     int frames_ = 0;
+    float recallAfter_ = -1.0f;
 };

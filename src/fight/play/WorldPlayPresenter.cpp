@@ -16,6 +16,7 @@
 #include "engine/events/Touch.h"
 #include "engine/scene/Director.h"
 #include "platform/AnalyticWrapper.h"
+#include "resources/GameConfResource.h"
 #include "resources/LocationsResource.h"
 #include "resources/PlayerProgressResource.h"
 #include "resources/ResourcesPool.h"
@@ -67,6 +68,8 @@ WorldPlayPresenter::WorldPlayPresenter(APlayView* view, int scale, int originX, 
 WorldPlayPresenter::~WorldPlayPresenter() = default;
 
 void WorldPlayPresenter::startLevel(std::string locationId, std::string levelId) {
+    aids_ = PlayAids::fromConf(
+        ResourcesPool::getInstance().getResource<GameConfResource>(ResourcesPool::kGameConf, ""));
     loadLevel(locationId, levelId);
     startGameplay();
     if (!loadFailure_.empty()) {
@@ -242,11 +245,39 @@ GameBody* WorldPlayPresenter::addGameBodyExt(GameBody* body, SpriteType type, st
 void WorldPlayPresenter::update(float dt) {
     countUpdate();
     core_->update(dt);
+    // The same fixed steps as the frames skipped over would take, so the same path; the end of
+    // the turn switches it off between two of them.
+    for (int frame = 1; frame < PlayAids::kFastForwardFrames && fastForward_; ++frame)
+        core_->update(dt);
+}
+
+bool WorldPlayPresenter::canFastForward() const {
+    return aids_.fastForward && core_->getFlightTime() >= PlayAids::kFastForwardAfter;
+}
+
+void WorldPlayPresenter::setFastForward(bool on) {
+    fastForward_ = on && (fastForward_ || canFastForward());
+}
+
+bool WorldPlayPresenter::canRecall() const {
+    return aids_.recall && core_->getFlightTime() >= GameplayCore::kRecallAfter;
+}
+
+bool WorldPlayPresenter::recall() {
+    if (!canRecall())
+        return false;
+    const float flight = core_->getFlightTime();
+    if (!core_->recall())
+        return false;
+    AnalyticWrapper::logLevelRecall(locationId_, levelId_, heroId_,
+                                    std::to_string(static_cast<int>(std::floor(flight))));
+    return true;
 }
 
 void WorldPlayPresenter::restartLevel() {
     // An aim of the old fight must not launch the new hero before its first turn opens.
     enableTouches(false);
+    fastForward_ = false;
     // Decorations are placed again with the level, so the old ones go too.
     cleanLevel();
     cleanContainer(SpriteType::Pure);
@@ -315,6 +346,7 @@ void WorldPlayPresenter::fail(int coins) {
 
 void WorldPlayPresenter::enableTouches(bool enabled) {
     aiming_ = enabled;
+    aimPreview_ = AimPreview();
     if (!enabled) {
         setTouchHandlers({kEmptyTouchHandler, kEmptyTouchHandler, kEmptyTouchHandler, kEmptyTouchHandler});
         return;
@@ -328,6 +360,8 @@ void WorldPlayPresenter::enableTouches(bool enabled) {
 }
 
 void WorldPlayPresenter::cleanToDestoroy() {
+    // The last step of a turn.
+    fastForward_ = false;
     deleteFinishedBodies();
 }
 
@@ -364,6 +398,16 @@ engine::Vec2 WorldPlayPresenter::screenPosition(b2Vec2 physics) const {
                                                engine::Vec2::ZERO, true);
 }
 
+void WorldPlayPresenter::updateAimPreview() {
+    GameBody* body = hero();
+    const b2Body* physics = body ? body->getPhysicsBody() : nullptr;
+    if (!aids_.aimPreview || !physics || aim_.length() <= 0.0f) {
+        aimPreview_ = AimPreview();
+        return;
+    }
+    aimPreview_ = AimPreview::compute(*physics, b2Vec2(aim_.x, aim_.y), kFrame);
+}
+
 float WorldPlayPresenter::aimAngle(engine::Vec2 drag) {
     float a = AngleUtils::rad0to2Pi(engine::portable::atan2(drag.y, drag.x));
     if (a >= kMinAngle && a <= kMaxAngle)
@@ -376,6 +420,7 @@ float WorldPlayPresenter::aimAngle(engine::Vec2 drag) {
 void WorldPlayPresenter::touchBegan(const std::vector<engine::Touch*>&) {
     // Each gesture aims afresh: the aim of an earlier turn never launches this one.
     aim_ = engine::Vec2::ZERO;
+    aimPreview_ = AimPreview();
     if (auto* player = dynamic_cast<AGameBodyPlayer*>(hero()))
         player->getReady();
 }
@@ -388,6 +433,7 @@ void WorldPlayPresenter::touchMoved(const std::vector<engine::Touch*>& touches) 
     GameBody* body = hero();
     if (auto* player = dynamic_cast<AGameBodyPlayer*>(body))
         player->turn(a);
+    updateAimPreview();
     if (playView_) {
         engine::Vec2 at = body && body->getSprite() ? body->getSprite()->getPosition() : engine::Vec2::ZERO;
         playView_->updateArrow(at, a, aim_.length(), true);
@@ -396,6 +442,7 @@ void WorldPlayPresenter::touchMoved(const std::vector<engine::Touch*>& touches) 
 
 void WorldPlayPresenter::touchEnded(const std::vector<engine::Touch*>& touches) {
     engine::Vec2 v = getTouchVec(touches.empty() ? nullptr : touches.front());
+    aimPreview_ = AimPreview();
     if (playView_)
         playView_->updateArrow(engine::Vec2::ZERO, 0.0f, 0.0f, false);
     if (v.length() <= scaledValue(kMinDragLength))
@@ -410,6 +457,7 @@ void WorldPlayPresenter::touchEnded(const std::vector<engine::Touch*>& touches) 
 }
 
 void WorldPlayPresenter::touchCancelled() {
+    aimPreview_ = AimPreview();
     if (playView_)
         playView_->updateArrow(engine::Vec2::ZERO, 0.0f, 0.0f, false);
 }

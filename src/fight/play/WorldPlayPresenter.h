@@ -4,6 +4,8 @@
 #include "fight/core/APlayPresenter.h"
 #include "fight/core/GameplayCore.h"
 #include "fight/core/MapSceneFactory.h"
+#include "fight/play/AimPreview.h"
+#include "fight/play/PlayAids.h"
 #include "fight/play/WorldBasePresenter.h"
 
 #include "engine/base/Rect.h"
@@ -113,6 +115,27 @@ public:
     int getResultCoins() const { return resultCoins_; }
     engine::Vec2 getAimVector() const { return aim_; }
 
+    // The play aids in force; `startLevel` takes them from the game configuration.
+    void setPlayAids(PlayAids aids) { aids_ = aids; }
+    const PlayAids& getPlayAids() const { return aids_; }
+    // Where the aim being dragged would take the hero; empty while no one aims or the preview
+    // is off. Worked out again at each move of the drag, never on a frame.
+    const AimPreview& getAimPreview() const { return aimPreview_; }
+    // Whether fast-forward may be switched on now: it is allowed and the hero has flown
+    // `PlayAids::kFastForwardAfter`.
+    bool canFastForward() const;
+    // Switches fast-forward on (when it may be) or off; it goes off by itself at the end of
+    // the turn. On, each frame steps the fight the steps of `kFastForwardFrames` frames.
+    void setFastForward(bool on);
+    bool isFastForward() const { return fastForward_; }
+    // Whether the player may end the flight now: it is allowed and the hero has flown
+    // `GameplayCore::kRecallAfter`.
+    bool canRecall() const;
+    // Lands the hero as a landing does, when the player may; true when it did.
+    bool recall();
+    // A physics position on the fight screen.
+    engine::Vec2 screenPosition(b2Vec2 physics) const;
+
 private:
     // The first body of the player set, or none.
     GameBody* hero();
@@ -123,7 +146,8 @@ private:
     std::string checkElement(const LevelObject& object) const;
     // A start position minus the current one: pulling the finger down aims up.
     static engine::Vec2 getTouchVec(engine::Touch* touch);
-    engine::Vec2 screenPosition(b2Vec2 physics) const;
+    // The preview of the current aim, or none when the preview is off.
+    void updateAimPreview();
     // Leaves one map screen on the stack, whatever lay below the fight.
     void goToMap(const std::map<std::string, std::string>& arguments);
 
@@ -142,4 +166,7 @@ private:
     MapSceneFactory mapSceneFactory_;
     bool aiming_ = false;
     std::string loadFailure_;
+    PlayAids aids_;
+    AimPreview aimPreview_;
+    bool fastForward_ = false;
 };

@@ -5,6 +5,7 @@
 #include "fight/play/WorldPlayPresenter.h"
 #include "fight/screen/ArenaFit.h"
 #include "fight/screen/FightArrow.h"
+#include "fight/screen/FightPlayAids.h"
 #include "fight/screen/FightTopBar.h"
 #include "fight/screen/HitEffects.h"
 #include "fight/screen/LosePopup2.h"
@@ -107,6 +108,7 @@ bool WorldPlayScene::init() {
     pausePopup_ = PausePopup2::create();
     backShadow_->addPopup(pausePopup_);
     createPauseBtn();
+    playAids_ = std::make_unique<FightPlayAids>(*this);
     createSceneImage();
     createBackImage();
     createBackImageBottom();
@@ -283,6 +285,8 @@ void WorldPlayScene::dressPopups() {
 }
 
 void WorldPlayScene::showShade() {
+    // Nothing of the play aids shows over a popup.
+    playAids_->refresh(nullptr, true);
     backShadow_->setVisible(true);
     if (!hitEffects_)
         return;
@@ -306,10 +310,13 @@ APlayPresenter* WorldPlayScene::getPresenter() const {
 }
 
 void WorldPlayScene::update(float dt) {
-    if (paused_)
+    if (paused_) {
+        playAids_->refresh(presenter_.get(), true);
         return;
+    }
     if (APlayPresenter* presenter = getPresenter())
         presenter->update(dt);
+    playAids_->refresh(presenter_.get(), backShadow_ && backShadow_->isVisible());
     if (hitEffects_)
         hitEffects_->update();
     if (topBar_)

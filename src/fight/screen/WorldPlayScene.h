@@ -24,6 +24,7 @@ class FightTopBar;
 class HitEffects;
 class HudElement;
 class LosePopup2;
+class FightPlayAids;
 class PausePopup2;
 class SimplePopup;
 class WinPopup2;
@@ -142,6 +143,8 @@ public:
     static constexpr float kBannerTime = 1.4f;
     static constexpr const char* kBannerText = "FIGHT!";
     std::size_t getHudCount() const { return huds_.size(); }
+    // The aim preview's dots and the fast-forward and recall buttons.
+    FightPlayAids* getPlayAids() const { return playAids_.get(); }
 
 protected:
     WorldPlayScene(engine::Size windowSize, int designedSize, std::string locationId, std::string levelId,
@@ -188,6 +191,7 @@ private:
     WinPopup2* winPopup_ = nullptr;
     PausePopup2* pausePopup_ = nullptr;
     engine::Button* pauseButton_ = nullptr;
+    std::unique_ptr<FightPlayAids> playAids_;
     // The running screen animations: flying coins, the aiming hint.
     HudList huds_;
     engine::ImageView* backImage_ = nullptr;

@@ -3,7 +3,9 @@
 #include "fight/core/GameBody.h"
 #include "fight/core/HudElement.h"
 #include "fight/play/WorldPlayPresenter.h"
+#include "fight/play/AimPreview.h"
 #include "fight/screen/FightArrow.h"
+#include "fight/screen/FightPlayAids.h"
 #include "fight/screen/LosePopup2.h"
 #include "fight/screen/PausePopup2.h"
 #include "fight/screen/ScreenPicture.h"
@@ -25,6 +27,9 @@
 #include "support/LogCapture.h"
 #include "support/PngFixture.h"
 
+#include <box2d/box2d.h>
+
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -518,3 +523,81 @@ TEST(WorldBaseSceneTest, ADuplicateLayerIsAChildButTheFirstKeepsTheName) {
 }
 
 } // namespace
+
+TEST_F(WorldPlaySceneTest, ThePreviewsDotsFollowTheDragAndHideUnderAPopup) {
+    open("arena.win");
+    untilAiming();
+    const FightPlayAids& aids = *screen->getPlayAids();
+    EXPECT_EQ(aids.visibleDots(), 0);
+    testkit::touchDown({360, 640});
+    frames(1);
+    testkit::touchMove({340, 340});
+    frames(1);
+    const AimPreview& preview = presenter().getAimPreview();
+    ASSERT_FALSE(preview.dots.empty());
+    EXPECT_EQ(aids.visibleDots(), static_cast<int>(std::min<std::size_t>(preview.dots.size(), FightPlayAids::kDots)));
+    EXPECT_EQ(aids.getDots().front()->getPosition(), presenter().screenPosition(preview.dots.front()));
+    EXPECT_EQ(aids.getDots().front()->getParent(), screen->getLayer("game_layer"));
+
+    screen->showPause();
+    EXPECT_EQ(aids.visibleDots(), 0) << "hidden under the pause";
+    frames(60);
+    EXPECT_EQ(aids.visibleDots(), 0);
+    testkit::touchCancel({340, 340});
+    tapOn(screen->getPausePopup()->getContinueButton());
+    frames(1);
+    EXPECT_FALSE(screen->isPaused());
+    EXPECT_EQ(aids.visibleDots(), 0) << "the drag is over";
+}
+
+TEST_F(WorldPlaySceneTest, FastForwardAndRecallShowBesideThePauseAfterThreeAndTenSecondsOfFlight) {
+    for (const char* name : {FightPlayAids::kFastForwardImage, FightPlayAids::kFastForwardOnImage,
+                             FightPlayAids::kRecallImage})
+        testkit::writePng(pictures, name, 80, 80, {255, 154, 31, 255});
+    open("arena.column");
+    untilAiming();
+    // The column arena: put between its two logs, the hero launched straight up bounces
+    // between them for ever.
+    hero()->getPhysicsBody()->SetTransform(b2Vec2(0.0f, 0.0f), 0.0f);
+    launchUp();
+    const FightPlayAids& aids = *screen->getPlayAids();
+    engine::Button* fast = aids.getFastForwardButton();
+    engine::Button* recall = aids.getRecallButton();
+    EXPECT_FALSE(fast->isVisible());
+    EXPECT_FALSE(recall->isVisible());
+    EXPECT_EQ(fast->getParent(), screen->getPauseButton()->getParent());
+    EXPECT_LT(fast->getPosition().x, screen->getPauseButton()->getPosition().x);
+    EXPECT_LT(recall->getPosition().x, fast->getPosition().x);
+    EXPECT_EQ(fast->getPosition().y, screen->getPauseButton()->getPosition().y);
+
+    while (!presenter().canFastForward())
+        frames(1);
+    frames(1);
+    EXPECT_TRUE(fast->isVisible());
+    EXPECT_FALSE(recall->isVisible());
+    tapOn(fast);
+    EXPECT_TRUE(presenter().isFastForward());
+
+    while (!presenter().canRecall())
+        frames(1);
+    frames(1);
+    EXPECT_TRUE(recall->isVisible());
+    // Neither shows over the pause, which keeps its buttons.
+    tapOn(screen->getPauseButton());
+    ASSERT_TRUE(screen->isPaused());
+    EXPECT_FALSE(fast->isVisible());
+    EXPECT_FALSE(recall->isVisible());
+    frames(60); // the popup opens
+    EXPECT_FALSE(recall->isVisible());
+    tapOn(screen->getPausePopup()->getContinueButton());
+    ASSERT_FALSE(screen->isPaused());
+    EXPECT_TRUE(recall->isVisible());
+
+    tapOn(recall);
+    EXPECT_NE(hero()->getState(), GameState::Active) << "the recall landed the hero";
+    untilAiming();
+    EXPECT_FALSE(presenter().isFastForward()) << "off with the end of the turn";
+    EXPECT_FALSE(fast->isVisible());
+    EXPECT_FALSE(recall->isVisible());
+    EXPECT_EQ(views("screen_win"), 0) << "a creature is left: the fight goes on";
+}
