@@ -125,21 +125,19 @@ TEST_F(ContentFiles, EverySkillAndLeftoverTheFightAsksForResolves) {
         SCOPED_TRACE(name.empty() ? "Templates.json" : name);
         TemplatesResource& t = templates(name);
         std::set<std::string> named;
-        auto fromLevels = [&](const std::shared_ptr<const BaseUpdatableDef::Table>& levels) {
-            if (!levels)
-                return;
-            for (const auto& [level, props] : *levels)
-                for (const auto& skill : props.skills)
+        auto fromLevels = [&](const std::vector<jsonParser::LevelPropsJson>& levels) {
+            for (const auto& level : levels)
+                for (const auto& skill : level.skills)
                     named.insert(skill.uid);
         };
         for (const auto& [uid, hero] : t.getHeroTemplates())
-            fromLevels(hero.levelTable);
+            fromLevels(hero.levelProps);
         for (const auto& [uid, creature] : t.getCreatureTemplates()) {
-            fromLevels(creature.levelTable);
+            fromLevels(creature.levelProps);
             named.insert(creature.skills.begin(), creature.skills.end());
         }
         for (const auto& [uid, loot] : t.getLootTemplates()) {
-            fromLevels(loot.levelTable);
+            fromLevels(loot.levelProps);
             named.insert(loot.skills.begin(), loot.skills.end());
         }
         for (const std::string& skill : named)

@@ -18,9 +18,9 @@ std::unique_ptr<LootDef> LootObject::create() const {
     def->lootMinHeroLevel = minHeroLevel;
     for (const std::string& skill : skills)
         def->addSkill(skill);
-    def->spriteDef = makeSprite();
-    if (levelTable)
-        def->updatableDef = std::make_unique<BaseUpdatableDef>(levelTable);
+    def->spriteDef = makeSpriteDef(artPacks);
+    if (!levelProps.empty())
+        def->updatableDef = std::make_unique<BaseUpdatableDef>(makeTable(levelProps));
     return def;
 }
 

@@ -5,6 +5,7 @@
 #include "resources/jsonParser/LevelPropsJson.h"
 
 #include <memory>
+#include <vector>
 
 namespace jsonParser {
 
@@ -15,9 +16,7 @@ public:
     // Always a definition; an unknown subtype gives subtype 0.
     std::unique_ptr<SkillDef> create() const;
 
-    // The "levelProps" as a definition's table, shared by every definition made of this
-    // template; null when the template gives no level.
-    std::shared_ptr<const BaseUpdatableDef::Table> levelTable;
+    std::vector<LevelPropsJson> levelProps;
 };
 
 } // namespace jsonParser
