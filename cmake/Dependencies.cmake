@@ -1,7 +1,7 @@
-# Every dependency comes from a Debian package (see scripts/setup).
+# Every dependency comes from a Debian package (see scripts/setup); Box2D from Debian's source
+# package, built by us (cmake/Box2D.cmake).
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
-find_package(box2d REQUIRED)
 find_package(tinyxml2 REQUIRED)
 find_package(RapidJSON REQUIRED)
 find_package(SDL2 REQUIRED)

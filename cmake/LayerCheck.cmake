@@ -1,11 +1,14 @@
 # The include rules between the layers, checked on every build that touches a source file:
 #   - engine/ includes only the engine ("engine/...") and system headers, never the game;
 #   - src/ never includes a render backend (the headless or SDL2 renderer, SDL itself):
-#     only desktop/, tools/ and tests pick one;
+#     only the programs (desktop/, tools/, the Android library's android/) and tests pick one;
 #   - the folders of engine/ and of src/ each stand in one order, below: a file includes its own
 #     folder's layer and the layers before it, never a later one, and every file is in a layer;
-#   - the platform bridges (src/host/) are the top of src/; outside it only desktop/, tools/ and
-#     tests include them: the game reaches the platform through the wrappers in platform/.
+#   - the platform bridges (src/host/) are the top of src/; outside it only the programs and
+#     tests include them: the game reaches the platform through the wrappers in platform/;
+#   - the programs' trees: the option helpers (options/) are the lowest and include only
+#     themselves; the desktop runner (desktop/) and the tools (tools/) stand side by side above
+#     src/, and neither includes the other.
 # Include paths alone cannot tell these apart (the source root is on every path), so the
 # include lines themselves are read.
 #
@@ -101,6 +104,63 @@ function(bounce_order_violations root name layers prefix found_var)
   set(${found_var} "${list}" PARENT_SCOPE)
 endfunction()
 
+# Sets `out` to the tree ("desktop/", "tools/", "options/", "src/", "engine/", ...) of the file
+# that `include` in `file` names, looked for as a program's include path finds it: beside the
+# includer, in its own tree (`own`, the folder it builds with on its path), from the source root,
+# in src/, and last in `other`, a tree reachable only by linking it. Empty when it names no file.
+function(bounce_tree_of_include root own other file include out)
+  get_filename_component(dir ${file} DIRECTORY)
+  set(found "")
+  foreach(base ${dir} ${root}/${own} ${root} ${root}/src ${root}/${other})
+    get_filename_component(candidate ${include} ABSOLUTE BASE_DIR ${base})
+    if(EXISTS ${candidate} AND NOT IS_DIRECTORY ${candidate})
+      file(RELATIVE_PATH rel ${root} ${candidate})
+      if(NOT rel MATCHES "^\\.\\./" AND rel MATCHES "^([^/]+/)")
+        set(found ${CMAKE_MATCH_1})
+        break()
+      endif()
+    endif()
+  endforeach()
+  if(found STREQUAL "" AND include MATCHES "^(options|desktop|tools)/")
+    set(found ${CMAKE_MATCH_1}/)
+  endif()
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
+# Appends to `found` the includes of the programs' trees that break their order.
+function(bounce_program_violations root found_var)
+  set(list ${${found_var}})
+  file(GLOB_RECURSE option_files ${root}/options/*.h ${root}/options/*.cpp)
+  foreach(file ${option_files})
+    file(RELATIVE_PATH rel ${root} ${file})
+    file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line ${lines})
+      string(REGEX MATCH "\"([^\"]+)\"" ignored "${line}")
+      bounce_tree_of_include(${root} options/ options/ ${file} ${CMAKE_MATCH_1} tree)
+      if(NOT tree STREQUAL "options/")
+        list(APPEND list "${rel}: ${line} (the options/ tree is the lowest and includes only itself)")
+      endif()
+    endforeach()
+  endforeach()
+  foreach(pair "desktop/;tools/" "tools/;desktop/")
+    list(GET pair 0 own)
+    list(GET pair 1 other)
+    file(GLOB_RECURSE program_files ${root}/${own}*.h ${root}/${own}*.cpp)
+    foreach(file ${program_files})
+      file(RELATIVE_PATH rel ${root} ${file})
+      file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+      foreach(line ${lines})
+        string(REGEX MATCH "\"([^\"]+)\"" ignored "${line}")
+        bounce_tree_of_include(${root} ${own} ${other} ${file} ${CMAKE_MATCH_1} tree)
+        if(tree STREQUAL other)
+          list(APPEND list "${rel}: ${line} (the ${own} tree includes ${other}, which stands beside it)")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+  set(${found_var} "${list}" PARENT_SCOPE)
+endfunction()
+
 function(bounce_layer_violations root out)
   set(found)
   file(GLOB_RECURSE engine_files ${root}/engine/*.h ${root}/engine/*.cpp)
@@ -126,7 +186,7 @@ function(bounce_layer_violations root out)
   bounce_order_violations(${root} src/ BOUNCE_CORE_LAYERS "" found)
 
   # Everything but src/ itself that the game builds from: only the programs that pick a
-  # platform (desktop/, tools/) and the tests include a bridge.
+  # platform (desktop/, android/, tools/) and the tests include a bridge.
   file(GLOB_RECURSE other_files ${root}/bench/*.h ${root}/bench/*.cpp ${root}/fuzz/*.h ${root}/fuzz/*.cpp)
   foreach(file ${other_files})
     file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]host/")
@@ -135,6 +195,7 @@ function(bounce_layer_violations root out)
       list(APPEND found "${rel}: ${line} (only desktop/, tools/ and tests pick a platform bridge)")
     endforeach()
   endforeach()
+  bounce_program_violations(${root} found)
   set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
@@ -159,7 +220,10 @@ if(BOUNCE_LAYER_CHECK)
        ${CMAKE_SOURCE_DIR}/engine/*.h ${CMAKE_SOURCE_DIR}/engine/*.cpp
        ${CMAKE_SOURCE_DIR}/src/*.h ${CMAKE_SOURCE_DIR}/src/*.cpp
        ${CMAKE_SOURCE_DIR}/bench/*.h ${CMAKE_SOURCE_DIR}/bench/*.cpp
-       ${CMAKE_SOURCE_DIR}/fuzz/*.h ${CMAKE_SOURCE_DIR}/fuzz/*.cpp)
+       ${CMAKE_SOURCE_DIR}/fuzz/*.h ${CMAKE_SOURCE_DIR}/fuzz/*.cpp
+       ${CMAKE_SOURCE_DIR}/options/*.h ${CMAKE_SOURCE_DIR}/options/*.cpp
+       ${CMAKE_SOURCE_DIR}/desktop/*.h ${CMAKE_SOURCE_DIR}/desktop/*.cpp
+       ${CMAKE_SOURCE_DIR}/tools/*.h ${CMAKE_SOURCE_DIR}/tools/*.cpp)
   set(stamp ${CMAKE_BINARY_DIR}/layer_check.stamp)
   add_custom_command(OUTPUT ${stamp}
     COMMAND ${CMAKE_COMMAND} -DROOT=${CMAKE_SOURCE_DIR} -DSTAMP=${stamp} -P ${CMAKE_CURRENT_LIST_FILE}

@@ -12,3 +12,12 @@ function(bounce_sources out)
   endforeach()
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
+
+# Code of a static library that also goes into the shared library the Android app loads
+# (libbounce_arena.so) must be position independent. That library shows only its JNI entry
+# points, so nothing of ours can be interposed, and the compiler may inline and call our
+# functions directly as it does in a program.
+function(bounce_linkable_into_shared target)
+  set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  target_compile_options(${target} PRIVATE -fno-semantic-interposition)
+endfunction()

@@ -1,8 +1,11 @@
 #include "Campaign.h"
 
 #include "CampaignPlayer.h"
-#include "DataFolder.h"
 #include "DesktopRunner.h"
+#include "openings/Opening.h"
+#include "surfaces/HeadlessSurface.h"
+
+#include "options/DataFolder.h"
 
 #include "base/StdHelper.h"
 #include "resources/LevelState.h"
@@ -70,7 +73,8 @@ int Campaign::run() {
     line.mode = CommandLine::Mode::Headless;
     line.dataFolder = dataFolder_;
     engine::Random::seed(kSeed);
-    DesktopRunner runner(line, out_, err_);
+    // The game's own screens, from the splash, with no drawing.
+    DesktopRunner runner(line, std::make_unique<Opening>(), std::make_unique<HeadlessSurface>(out_), out_, err_);
     runner.setContentFolder(contentFolder_);
     if (!runner.start())
         return runner.getStartStatus();

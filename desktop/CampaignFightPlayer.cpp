@@ -12,6 +12,7 @@
 #include "fight/screen/WinPopup2.h"
 #include "fight/screen/WorldPlayScene.h"
 
+#include "engine/base/PortableMath.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Button.h"
@@ -35,7 +36,7 @@ float awayFromTheLowest(WorldPlayPresenter& presenter) {
     if (players.empty() || !target)
         return kLosingAim;
     const b2Vec2 to = target->getBox2DPosition() - (*players.begin())->getBox2DPosition();
-    return std::atan2(to.y, to.x);
+    return engine::portable::atan2(to.y, to.x);
 }
 
 // A creature as a line of the output tells it: its kind, level and the column it crossed in.

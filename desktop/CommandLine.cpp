@@ -1,19 +1,264 @@
 #include "CommandLine.h"
 
+#include "options/OptionText.h"
+
 #include <algorithm>
-#include <charconv>
-#include <cstdio>
 #include <sstream>
 
 #ifndef BOUNCE_CONTENT_DIR
 #error "BOUNCE_CONTENT_DIR names the built content folder"
 #endif
 
+using OptionText::joined;
+using OptionText::quoted;
+
 namespace {
 
-CommandLine::Result failure(std::string error) {
-    return {std::nullopt, std::move(error)};
+// The options that take a value ("--frames 9" or "--frames=9") and those that do not.
+constexpr const char* kValueOptions[] = {"--gallery", "--png",        "--frames",   "--size",
+                                         "--level",   "--data",       "--content",  "--record",
+                                         "--replay",  "--png-frames", "--png-every"};
+constexpr const char* kSwitches[] = {"--headless", "--autoplay", "--map", "--campaign", "--fps"};
+
+template <std::size_t N> bool isOneOf(const std::string& name, const char* const (&names)[N]) {
+    return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
+
+// A folder as the runs use it: ending with '/'.
+std::string asFolder(const std::string& value) {
+    return value.back() == '/' ? value : value + "/";
+}
+
+// One option read from the arguments: its name and, for one that takes it, its value.
+struct Option {
+    std::string name;
+    std::string value;
+    bool takesValue = false;
+};
+
+// Reads the arguments one option at a time into a command line, then checks that the options
+// given make sense together. Every method returns the reason for refusing, empty for none.
+class Parser {
+public:
+    Parser(const std::vector<std::string>& args, const std::vector<std::string>& galleryNames)
+        : args_(args), galleryNames_(galleryNames) {
+        line_.noOptions = args.empty();
+    }
+
+    CommandLine::Result parse() {
+        for (next_ = 0; next_ < args_.size();) {
+            if (args_[next_] == "-h" || args_[next_] == "--help") {
+                line_.help = true;
+                return {line_, {}};
+            }
+            Option option;
+            std::string error = readOption(option);
+            if (error.empty())
+                error = option.takesValue ? readValue(option) : readSwitch(option.name);
+            if (!error.empty())
+                return failure(std::move(error));
+        }
+        if (png_)
+            line_.mode = CommandLine::Mode::Png;
+        else if (headless_)
+            line_.mode = CommandLine::Mode::Headless;
+        line_.autoplay = autoplay_;
+        line_.map = map_;
+        line_.campaign = campaign_;
+        for (const std::string& error :
+             {checkSurface(), checkScreens(), checkReplay(), checkRecord(), checkFps(), checkCampaign()})
+            if (!error.empty())
+                return failure(error);
+        return {line_, {}};
+    }
+
+private:
+    static CommandLine::Result failure(std::string error) { return {std::nullopt, std::move(error)}; }
+
+    // The option at `next_`, once, with its value when it takes one; moves past it.
+    std::string readOption(Option& option) {
+        const std::string& arg = args_[next_++];
+        if (arg.rfind("--", 0) != 0 || arg.size() == 2)
+            return "unexpected argument " + quoted(arg);
+        const auto equals = arg.find('=');
+        option.name = arg.substr(0, equals);
+        option.takesValue = isOneOf(option.name, kValueOptions);
+        if (!option.takesValue && !isOneOf(option.name, kSwitches))
+            return "unknown option " + quoted(option.name);
+        if (std::find(seen_.begin(), seen_.end(), option.name) != seen_.end())
+            return option.name + " is given more than once";
+        seen_.push_back(option.name);
+
+        if (!option.takesValue)
+            return equals == std::string::npos ? "" : option.name + " takes no value";
+        if (equals != std::string::npos) {
+            option.value = arg.substr(equals + 1);
+            return {};
+        }
+        if (next_ >= args_.size() || args_[next_].rfind("--", 0) == 0)
+            return option.name + " needs a value";
+        option.value = args_[next_++];
+        return {};
+    }
+
+    std::string readSwitch(const std::string& name) {
+        if (name == "--headless")
+            headless_ = true;
+        else if (name == "--map")
+            map_ = true;
+        else if (name == "--campaign")
+            campaign_ = true;
+        else if (name == "--fps")
+            line_.fps = true;
+        else
+            autoplay_ = true;
+        return {};
+    }
+
+    std::string readValue(const Option& option) {
+        const std::string& name = option.name;
+        const std::string& value = option.value;
+        if (name == "--gallery")
+            return readGallery(value);
+        if (name == "--frames" || name == "--png-every")
+            return readCount(name, value, name == "--frames" ? line_.frames : line_.pngEvery);
+        if (name == "--size")
+            return readSize(value);
+        if (value.empty())
+            return name + " needs " + whatItNames(name);
+        if (name == "--png") {
+            line_.pngFile = value;
+            png_ = true;
+        } else if (name == "--png-frames") {
+            line_.pngFramesFolder = asFolder(value);
+            png_ = true;
+        } else if (name == "--data") {
+            line_.dataFolder = asFolder(value);
+        } else if (name == "--content") {
+            line_.contentFolder = asFolder(value);
+        } else if (name == "--record") {
+            line_.recordFile = value;
+        } else if (name == "--replay") {
+            line_.replayFile = value;
+        } else {
+            // --level: which ids exist is known only once the content is read; the fight
+            // checks it.
+            line_.level = value;
+        }
+        return {};
+    }
+
+    // What the value of an option that may not be empty names, for its message.
+    static std::string whatItNames(const std::string& name) {
+        if (name == "--level")
+            return "a level id";
+        if (name == "--png-frames" || name == "--data" || name == "--content")
+            return "a folder";
+        return "a file name";
+    }
+
+    std::string readGallery(const std::string& value) {
+        if (std::find(galleryNames_.begin(), galleryNames_.end(), value) == galleryNames_.end())
+            return "no gallery page " + quoted(value) + " (pages: " + joined(galleryNames_) + ")";
+        line_.gallery = value;
+        return {};
+    }
+
+    // --frames or --png-every: a whole number of frames.
+    std::string readCount(const std::string& name, const std::string& value, int& into) {
+        const auto count = NumberOption::parseInt(value, 1, CommandLine::kMaxFrames);
+        if (!count)
+            return name + " wants a whole number from 1 to " + std::to_string(CommandLine::kMaxFrames) +
+                   ", not " + quoted(value);
+        into = *count;
+        every_ = every_ || name == "--png-every";
+        return {};
+    }
+
+    std::string readSize(const std::string& value) {
+        const auto size = NumberOption::parseSize(value, CommandLine::kMaxSide);
+        if (!size)
+            return "--size wants WIDTHxHEIGHT in pixels, each from 1 to " +
+                   std::to_string(CommandLine::kMaxSide) + ", not " + quoted(value);
+        line_.size = engine::Size(static_cast<float>(size->width), static_cast<float>(size->height));
+        line_.sizeGiven = true;
+        return {};
+    }
+
+    // The surface: a picture, or none, not both.
+    std::string checkSurface() const {
+        if (png_ && headless_)
+            return (line_.pngFile.empty() ? "--png-frames" : "--png") +
+                   std::string(" and --headless cannot be used together");
+        if (every_ && line_.pngFramesFolder.empty())
+            return "--png-every says which frames --png-frames writes; add --png-frames DIR";
+        return {};
+    }
+
+    // One first screen at most: a gallery page, a level or the map.
+    std::string checkScreens() const {
+        const bool gallery = !line_.gallery.empty(), level = !line_.level.empty();
+        if (level && gallery)
+            return "--level and --gallery cannot be used together";
+        if (autoplay_ && headless_)
+            return "--autoplay is for the window or --png; --headless plays the fight by itself already";
+        if (autoplay_ && gallery)
+            return "--autoplay plays a fight and cannot be used with --gallery";
+        if (map_ && level)
+            return "--map and --level cannot be used together";
+        if (map_ && gallery)
+            return "--map and --gallery cannot be used together";
+        if (map_ && autoplay_)
+            return "--autoplay plays a fight and cannot be used with --map";
+        return {};
+    }
+
+    std::string checkReplay() const {
+        if (line_.replayFile.empty())
+            return {};
+        for (const auto& [given, option] :
+             {std::pair{!line_.level.empty(), "--level"}, std::pair{!line_.gallery.empty(), "--gallery"},
+              std::pair{map_, "--map"}, std::pair{autoplay_, "--autoplay"},
+              std::pair{campaign_, "--campaign"}, std::pair{!line_.recordFile.empty(), "--record"}})
+            if (given)
+                return std::string("--replay plays the recorded fight and cannot be used with ") + option;
+        return {};
+    }
+
+    std::string checkRecord() const {
+        if (line_.recordFile.empty())
+            return {};
+        if (!line_.gallery.empty() || map_ || campaign_)
+            return "--record keeps a fight's input and cannot be used with --gallery, --map or --campaign";
+        if (!headless_ && line_.level.empty())
+            return "--record in the window or --png needs the --level to fight";
+        return {};
+    }
+
+    // --fps counts the frames of a window.
+    std::string checkFps() const {
+        if (line_.fps && (png_ || headless_))
+            return "--fps counts the window's frames; it cannot be used with --png or --headless";
+        return {};
+    }
+
+    std::string checkCampaign() const {
+        if (!campaign_)
+            return {};
+        if (!headless_)
+            return "--campaign plays the whole game with no window; add --headless";
+        if (!line_.gallery.empty() || !line_.level.empty() || map_)
+            return "--campaign plays every level and cannot be used with --gallery, --level or --map";
+        return {};
+    }
+
+    const std::vector<std::string>& args_;
+    const std::vector<std::string>& galleryNames_;
+    std::size_t next_ = 0;          // the argument read next
+    std::vector<std::string> seen_; // the options read so far
+    CommandLine line_;
+    bool png_ = false, headless_ = false, autoplay_ = false, map_ = false, campaign_ = false, every_ = false;
+};
 
 } // namespace
 
@@ -21,45 +266,30 @@ std::string CommandLine::contentToPlay() const {
     return contentFolder.empty() ? BOUNCE_CONTENT_DIR : contentFolder;
 }
 
-std::string CommandLine::joined(const std::vector<std::string>& names) {
-    std::string out;
-    for (const auto& name : names)
-        out += (out.empty() ? "" : ", ") + name;
-    return out;
-}
-
-std::string CommandLine::quoted(const std::string& text) {
-    std::string out = "'";
-    for (const unsigned char c : text) {
-        if (c < 0x20 || c == 0x7f) {
-            char escaped[5];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
-            out += escaped;
-        } else {
-            out += static_cast<char>(c);
-        }
+CommandLine::Program CommandLine::program() const {
+    // `parse` refuses options that name two programs, so the order here only reads them.
+    if (campaign)
+        return Program::Campaign;
+    if (!replayFile.empty())
+        return Program::Replay;
+    if (!gallery.empty())
+        return Program::Gallery;
+    if (map)
+        return Program::Map;
+    switch (mode) {
+    case Mode::Png:
+        return Program::Picture;
+    case Mode::Headless:
+        return Program::HeadlessFight;
+    case Mode::Window:
+        break;
     }
-    return out + "'";
+    return Program::Window;
 }
 
-std::optional<int> CommandLine::parseInt(const std::string& text, int min, int max) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || stop != end || value < min || value > max)
-        return std::nullopt;
-    return value;
-}
-
-std::optional<engine::Size> CommandLine::parseSize(const std::string& text) {
-    const auto x = text.find_first_of("xX");
-    if (x == std::string::npos)
-        return std::nullopt;
-    const auto w = parseInt(text.substr(0, x), 1, kMaxSide);
-    const auto h = parseInt(text.substr(x + 1), 1, kMaxSide);
-    if (!w || !h)
-        return std::nullopt;
-    return engine::Size(static_cast<float>(*w), static_cast<float>(*h));
+bool CommandLine::playsFight() const {
+    const Program asked = program();
+    return mode == Mode::Headless && (asked == Program::HeadlessFight || asked == Program::Replay);
 }
 
 int CommandLine::framesToRun() const {
@@ -78,145 +308,7 @@ int CommandLine::framesToRun() const {
 
 CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
                                        const std::vector<std::string>& galleryNames) {
-    CommandLine result;
-    result.noOptions = args.empty();
-    std::vector<std::string> seen;
-    bool png = false, headless = false, autoplay = false, map = false, campaign = false, every = false;
-
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "-h" || arg == "--help") {
-            result.help = true;
-            return {result, {}};
-        }
-        if (arg.rfind("--", 0) != 0 || arg.size() == 2)
-            return failure("unexpected argument " + quoted(arg));
-
-        const auto equals = arg.find('=');
-        const std::string name = arg.substr(0, equals);
-        const bool takesValue = name == "--gallery" || name == "--png" || name == "--frames" ||
-                                name == "--size" || name == "--level" || name == "--data" ||
-                                name == "--content" || name == "--record" || name == "--replay" ||
-                                name == "--png-frames" || name == "--png-every";
-        if (!takesValue && name != "--headless" && name != "--autoplay" && name != "--map" &&
-            name != "--campaign" && name != "--fps")
-            return failure("unknown option " + quoted(name));
-        if (std::find(seen.begin(), seen.end(), name) != seen.end())
-            return failure(name + " is given more than once");
-        seen.push_back(name);
-
-        if (!takesValue) {
-            if (equals != std::string::npos)
-                return failure(name + " takes no value");
-            if (name == "--fps")
-                result.fps = true;
-            else
-                (name == "--headless" ? headless : name == "--map" ? map : name == "--campaign" ? campaign : autoplay) = true;
-            continue;
-        }
-        std::string value;
-        if (equals != std::string::npos) {
-            value = arg.substr(equals + 1);
-        } else {
-            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0)
-                return failure(name + " needs a value");
-            value = args[++i];
-        }
-
-        if (name == "--gallery") {
-            if (std::find(galleryNames.begin(), galleryNames.end(), value) == galleryNames.end())
-                return failure("no gallery page " + quoted(value) + " (pages: " + joined(galleryNames) + ")");
-            result.gallery = value;
-        } else if (name == "--png") {
-            if (value.empty())
-                return failure("--png needs a file name");
-            result.pngFile = value;
-            png = true;
-        } else if (name == "--png-frames") {
-            if (value.empty())
-                return failure("--png-frames needs a folder");
-            result.pngFramesFolder = value.back() == '/' ? value : value + "/";
-            png = true;
-        } else if (name == "--png-every") {
-            const auto step = parseInt(value, 1, kMaxFrames);
-            if (!step)
-                return failure("--png-every wants a whole number from 1 to " + std::to_string(kMaxFrames) +
-                               ", not " + quoted(value));
-            result.pngEvery = *step;
-            every = true;
-        } else if (name == "--data") {
-            if (value.empty())
-                return failure("--data needs a folder");
-            result.dataFolder = value.back() == '/' ? value : value + "/";
-        } else if (name == "--record" || name == "--replay") {
-            if (value.empty())
-                return failure(name + " needs a file name");
-            (name == "--record" ? result.recordFile : result.replayFile) = value;
-        } else if (name == "--content") {
-            if (value.empty())
-                return failure("--content needs a folder");
-            result.contentFolder = value.back() == '/' ? value : value + "/";
-        } else if (name == "--level") {
-            if (value.empty())
-                return failure("--level needs a level id");
-            // Which ids exist is known only once the content is read; the fight checks it.
-            result.level = value;
-        } else if (name == "--frames") {
-            const auto frames = parseInt(value, 1, kMaxFrames);
-            if (!frames)
-                return failure("--frames wants a whole number from 1 to " + std::to_string(kMaxFrames) +
-                               ", not " + quoted(value));
-            result.frames = *frames;
-        } else {
-            const auto size = parseSize(value);
-            if (!size)
-                return failure("--size wants WIDTHxHEIGHT in pixels, each from 1 to " +
-                               std::to_string(kMaxSide) + ", not " + quoted(value));
-            result.size = *size;
-            result.sizeGiven = true;
-        }
-    }
-
-    if (png && headless)
-        return failure((result.pngFile.empty() ? "--png-frames" : "--png") +
-                       std::string(" and --headless cannot be used together"));
-    if (every && result.pngFramesFolder.empty())
-        return failure("--png-every says which frames --png-frames writes; add --png-frames DIR");
-    result.mode = png ? Mode::Png : headless ? Mode::Headless : Mode::Window;
-    if (!result.level.empty() && !result.gallery.empty())
-        return failure("--level and --gallery cannot be used together");
-    if (autoplay && result.mode == Mode::Headless)
-        return failure("--autoplay is for the window or --png; --headless plays the fight by itself already");
-    if (autoplay && !result.gallery.empty())
-        return failure("--autoplay plays a fight and cannot be used with --gallery");
-    if (map && !result.level.empty())
-        return failure("--map and --level cannot be used together");
-    if (map && !result.gallery.empty())
-        return failure("--map and --gallery cannot be used together");
-    if (map && autoplay)
-        return failure("--autoplay plays a fight and cannot be used with --map");
-    if (!result.replayFile.empty()) {
-        for (const auto& [given, option] : {std::pair{!result.level.empty(), "--level"},
-                                            std::pair{!result.gallery.empty(), "--gallery"}, std::pair{map, "--map"},
-                                            std::pair{autoplay, "--autoplay"}, std::pair{campaign, "--campaign"},
-                                            std::pair{!result.recordFile.empty(), "--record"}})
-            if (given)
-                return failure(std::string("--replay plays the recorded fight and cannot be used with ") + option);
-    }
-    if (!result.recordFile.empty() && (!result.gallery.empty() || map || campaign))
-        return failure("--record keeps a fight's input and cannot be used with --gallery, --map or --campaign");
-    if (!result.recordFile.empty() && result.mode != Mode::Headless && result.level.empty())
-        return failure("--record in the window or --png needs the --level to fight");
-    if (result.fps && result.mode != Mode::Window)
-        return failure("--fps counts the window's frames; it cannot be used with --png or --headless");
-    result.autoplay = autoplay;
-    result.map = map;
-    if (campaign && result.mode != Mode::Headless)
-        return failure("--campaign plays the whole game with no window; add --headless");
-    if (campaign && (!result.gallery.empty() || !result.level.empty() || map))
-        return failure("--campaign plays every level and cannot be used with --gallery, --level or --map");
-    result.campaign = campaign;
-    return {result, {}};
+    return Parser(args, galleryNames).parse();
 }
 
 std::string CommandLine::usage(const std::string& program, const std::vector<std::string>& galleryNames) {
@@ -231,7 +323,7 @@ std::string CommandLine::usage(const std::string& program, const std::vector<std
         << static_cast<int>(kDefaultSize.height) << ", smaller when the desktop is) on its splash screen, which\n"
         << "leads to the tutorial or the world map; --level opens a fight instead.\n"
         << "\n"
-        << "  --gallery PAGE  show a widget gallery page instead of the game: " << joined(galleryNames)
+        << "  --gallery PAGE  show a widget gallery page instead of the game: " << OptionText::joined(galleryNames)
         << "\n"
         << "  --size WxH      window size in pixels (default " << static_cast<int>(kDefaultSize.width) << "x"
         << static_cast<int>(kDefaultSize.height) << ")\n"

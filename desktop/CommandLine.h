@@ -1,5 +1,7 @@
 #pragma once
 
+#include "options/NumberOption.h"
+
 #include "engine/base/Size.h"
 
 #include <optional>
@@ -12,10 +14,21 @@
 struct CommandLine {
     // A window (the default), one picture drawn offscreen, or frames with no drawing at all.
     enum class Mode { Window, Png, Headless };
+    // What the run is; each is a program of its own (see desktop/programs/). `parse` lets the
+    // options name one at most; with none of them the game runs, on the surface of `mode`.
+    enum class Program {
+        Window,        // the game in a window (a fight of --level, --autoplay, --record)
+        Picture,       // the same drawn offscreen, --png
+        HeadlessFight, // --headless: one fight played turn by turn, no drawing
+        Campaign,      // --headless --campaign: the whole game through its screens
+        Replay,        // --replay: a recorded fight again, headless or on a surface
+        Gallery,       // --gallery: a widget gallery page on any surface
+        Map,           // --map: the world map on any surface
+    };
 
     static constexpr engine::Size kDefaultSize{720.0f, 1280.0f};
     static constexpr int kMaxSide = 8192;      // an offscreen frame of 8192² is 256 MB
-    static constexpr int kMaxFrames = 1000000; // over four hours at 60 frames a second
+    static constexpr int kMaxFrames = NumberOption::kMaxFrames;
     static constexpr int kDefaultPngFrames = 60;
     static constexpr int kDefaultHeadlessFrames = 120;
     // The headless fight's frame limit: ten minutes of game time.
@@ -49,9 +62,11 @@ struct CommandLine {
     // Nothing at all was given: the runner may pick something worth seeing.
     bool noOptions = false;
 
-    // Headless with no gallery page: a fight of the content is played instead of frames of a
+    // The program the options name.
+    Program program() const;
+    // Headless, a fight is played (one of the content's, or a replay) instead of frames of a
     // screen.
-    bool playsFight() const { return mode == Mode::Headless && gallery.empty() && !map && !campaign; }
+    bool playsFight() const;
     // A window or a picture with no gallery page: the game's screens, a fight among them.
     bool showsGame() const { return mode != Mode::Headless && gallery.empty(); }
     // Frames to run: as given, else the mode's default; 0 in a window means until it closes.
@@ -64,16 +79,6 @@ struct CommandLine {
     // `args` without the program name. `galleryNames` are the pages `--gallery` accepts.
     static Result parse(const std::vector<std::string>& args, const std::vector<std::string>& galleryNames);
     static std::string usage(const std::string& program, const std::vector<std::string>& galleryNames);
-
-    // Text from outside in single quotes for a message, with bytes that could steer a terminal
-    // written out.
-    static std::string quoted(const std::string& text);
-    // Names for a message: "a, b, c".
-    static std::string joined(const std::vector<std::string>& names);
-    // "WxH" with whole positive sides up to kMaxSide; none otherwise.
-    static std::optional<engine::Size> parseSize(const std::string& text);
-    // A whole decimal number in [min, max], nothing else around it; none otherwise.
-    static std::optional<int> parseInt(const std::string& text, int min, int max);
 };
 
 // What `parse` read: the command line, or the reason it is none.

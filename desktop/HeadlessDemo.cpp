@@ -1,9 +1,10 @@
 #include "HeadlessDemo.h"
 
-#include "DataFolder.h"
 #include "DataFolderLock.h"
 #include "FightLevel.h"
 #include "FightRecording.h"
+
+#include "options/DataFolder.h"
 
 #include "app/GameSession.h"
 #include "base/StdHelper.h"
@@ -15,6 +16,7 @@
 #include "resources/PlayerProgressResource.h"
 #include "resources/ResourcesPool.h"
 
+#include "engine/base/PortableMath.h"
 #include "engine/base/Random.h"
 
 #include <cmath>
@@ -30,7 +32,8 @@ namespace {
 
 // The angle the hero flies at for an aim, in degrees: clamped and snapped as the fight does it.
 std::string degreesText(float aim) {
-    const float flown = WorldPlayPresenter::aimAngle({std::cos(aim), std::sin(aim)});
+    const float flown =
+        WorldPlayPresenter::aimAngle({engine::portable::cos(aim), engine::portable::sin(aim)});
     char text[32];
     std::snprintf(text, sizeof text, "%.1f", flown * 180.0f / std::numbers::pi_v<float>);
     return text;

@@ -1,7 +1,8 @@
 #include "ReplayRun.h"
 
-#include "DataFolder.h"
 #include "ReplayVerdict.h"
+
+#include "options/DataFolder.h"
 
 #include "app/GameSession.h"
 #include "fight/headless/FightReplay.h"

@@ -1,10 +1,8 @@
-// The desktop runner: Bounce Arena in a window, in an offscreen picture, or headless.
-#include "Campaign.h"
+// The desktop runner: Bounce Arena in a window, in an offscreen picture, or headless, as the
+// program the command line names.
 #include "CommandLine.h"
-#include "DesktopRunner.h"
 #include "Gallery.h"
-#include "HeadlessDemo.h"
-#include "ReplayRun.h"
+#include "programs/Program.h"
 
 #include "base/ExitStatus.h"
 
@@ -22,12 +20,5 @@ int main(int argc, char** argv) {
         std::cout << CommandLine::usage(program, Gallery::names());
         return ExitStatus::kOk;
     }
-    if (parsed.commandLine->campaign)
-        return Campaign(*parsed.commandLine, std::cout, std::cerr).run();
-    if (!parsed.commandLine->replayFile.empty() && parsed.commandLine->mode == CommandLine::Mode::Headless)
-        return ReplayRun(*parsed.commandLine, std::cout, std::cerr).run();
-    if (parsed.commandLine->playsFight())
-        return HeadlessDemo(*parsed.commandLine, std::cout, std::cerr).run();
-    DesktopRunner runner(*parsed.commandLine, std::cout, std::cerr);
-    return runner.run();
+    return Program::of(*parsed.commandLine, std::cout, std::cerr)->run();
 }

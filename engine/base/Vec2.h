@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/PortableMath.h"
+
 #include <cmath>
 
 namespace engine {
@@ -27,19 +29,19 @@ struct Vec2 {
     float distance(Vec2 o) const { return (*this - o).length(); }
     constexpr float dot(Vec2 o) const { return x * o.x + y * o.y; }
     // Angle of the vector against the x axis, in radians.
-    float getAngle() const { return std::atan2(y, x); }
+    float getAngle() const { return portable::atan2(y, x); }
     // The unit vector in the same direction; the zero vector stays zero.
     Vec2 getNormalized() const {
         float len = length();
         return len > 0.0f ? Vec2{x / len, y / len} : Vec2{};
     }
     Vec2 rotateByAngle(Vec2 pivot, float radians) const {
-        float c = std::cos(radians), s = std::sin(radians);
+        float c = portable::cos(radians), s = portable::sin(radians);
         Vec2 d = *this - pivot;
         return pivot + Vec2{d.x * c - d.y * s, d.x * s + d.y * c};
     }
 
-    static Vec2 forAngle(float radians) { return {std::cos(radians), std::sin(radians)}; }
+    static Vec2 forAngle(float radians) { return {portable::cos(radians), portable::sin(radians)}; }
 
     static const Vec2 ZERO;
     static const Vec2 ONE;

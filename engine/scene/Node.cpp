@@ -1,5 +1,6 @@
 #include "engine/scene/Node.h"
 
+#include "engine/base/PortableMath.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/ActionManager.h"
 #include "engine/scene/Director.h"
@@ -118,9 +119,9 @@ AffineTransform Node::getNodeToParentTransform() const {
     const Vec2 anchor = getAnchorPointInPoints();
     const Vec2 origin = ignoreAnchorPointForPosition_ ? position_ + anchor : position_;
     const float r = -radians(rotation_); // clockwise degrees to counter-clockwise radians
-    const float cr = std::cos(r), sr = std::sin(r);
+    const float cr = portable::cos(r), sr = portable::sin(r);
     const AffineTransform rotate{cr, sr, -sr, cr, 0, 0};
-    const AffineTransform skew{1, std::tan(radians(skewY_)), std::tan(radians(skewX_)), 1, 0, 0};
+    const AffineTransform skew{1, portable::tan(radians(skewY_)), portable::tan(radians(skewX_)), 1, 0, 0};
     return AffineTransform::translation(origin) * rotate * skew * AffineTransform::scale(scaleX_, scaleY_) *
            AffineTransform::translation(-anchor);
 }

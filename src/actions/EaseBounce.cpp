@@ -1,5 +1,7 @@
 #include "actions/EaseBounce.h"
 
+#include "engine/base/PortableMath.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -12,12 +14,12 @@ float EaseBounce::bounce(float t) {
     const double x = t;
     const double pi4 = std::numbers::pi * 4.0;
     if (x < 0.25)
-        return static_cast<float>(std::sin(x * pi4));
+        return static_cast<float>(engine::portable::sin(x * pi4));
     if (x < 0.5)
-        return static_cast<float>(0.8 * std::sin((x - 0.25) * pi4));
+        return static_cast<float>(0.8 * engine::portable::sin((x - 0.25) * pi4));
     if (x < 0.75)
-        return static_cast<float>(0.6 * std::sin((x - 0.5) * pi4));
-    return static_cast<float>(0.3 * std::sin((x - 0.75) * pi4));
+        return static_cast<float>(0.6 * engine::portable::sin((x - 0.5) * pi4));
+    return static_cast<float>(0.3 * engine::portable::sin((x - 0.75) * pi4));
 }
 
 EaseBounce* EaseBounce::clone() const {

@@ -1,5 +1,7 @@
 #include "actions/Easings.h"
 
+#include "engine/base/PortableMath.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -16,8 +18,8 @@ float Easings::jumping(float t) {
     const double x = t;
     const double pi = std::numbers::pi;
     if (x < 0.35)
-        return static_cast<float>(std::sin(x * pi / 0.35));
+        return static_cast<float>(engine::portable::sin(x * pi / 0.35));
     if (x < 0.7)
-        return static_cast<float>(0.75 * std::sin((x - 0.35) * pi / 0.35));
-    return static_cast<float>(0.5 * std::sin((x - 0.7) * pi / 0.3));
+        return static_cast<float>(0.75 * engine::portable::sin((x - 0.35) * pi / 0.35));
+    return static_cast<float>(0.5 * engine::portable::sin((x - 0.7) * pi / 0.3));
 }

@@ -15,6 +15,7 @@ class SplashPresenter;
 
 namespace engine {
 class Button;
+class Text;
 class Scene;
 } // namespace engine
 
@@ -48,6 +49,11 @@ public:
 
     SplashPresenter* getPresenter() const { return presenter_.get(); }
     engine::Button* getButton() const { return button_; }
+    // "TAP TO START", pulsing under the picture; none with the view's effects off.
+    engine::Text* getTapHint() const { return tapHint_; }
+    static constexpr const char* kTapHintText = "TAP TO START";
+    // Seconds of one pulse of the hint.
+    static constexpr float kPulseTime = 1.2f;
 
 protected:
     explicit SplashScene(MapSceneFactory toMap);
@@ -55,5 +61,8 @@ protected:
 private:
     MapSceneFactory toMap_;
     engine::Button* button_ = nullptr; // owned by the screen's tree; none before init
+    // A child of this screen, owned by the node tree; none with the view's effects off.
+    engine::Text* tapHint_ = nullptr;
+    float pulseClock_ = 0.0f;
     std::unique_ptr<SplashPresenter> presenter_;
 };

@@ -19,6 +19,7 @@
 #include "data/HeroDef.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/MoveBy.h"
+#include "engine/base/PortableMath.h"
 #include "engine/base/Random.h"
 #include "engine/events/EventListener.h"
 #include "engine/scene/Director.h"
@@ -254,9 +255,10 @@ void GameMapScene::animateRes(engine::Vec2 from, engine::Vec2 to, int gained, co
         addChild(coin);
         const int r1 = engine::random(0, 400), a1 = engine::random(0, i);
         const int r2 = engine::random(0, 400), a2 = engine::random(0, i);
-        const engine::Vec2 q{
-            from.x + static_cast<float>(std::cos(a1 * turn)) * scaledValue(static_cast<float>(r1 + 400)),
-            from.y + static_cast<float>(std::sin(a2 * turn)) * scaledValue(static_cast<float>(r2 + 400))};
+        const engine::Vec2 q{from.x + static_cast<float>(engine::portable::cos(a1 * turn)) *
+                                          scaledValue(static_cast<float>(r1 + 400)),
+                             from.y + static_cast<float>(engine::portable::sin(a2 * turn)) *
+                                          scaledValue(static_cast<float>(r2 + 400))};
         // Each action starts from the state set just before it.
         coin->setPosition(from);
         BaseAction* scatter = startedOn(coin, engine::MoveTo::create(0.1f, q));

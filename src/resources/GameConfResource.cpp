@@ -15,6 +15,7 @@ void GameConfResource::load(const std::string&) {
     jsonParser::readFloat(json, "pink", pink);
     jsonParser::readFloat(json, "blue", blue);
     jsonParser::readContentName(json, "startLocation", startLocation);
+    jsonParser::readBool(json, "effects", effects);
     if (const auto* list = jsonParser::findMember(json, "lootsAvailableInShop"); list && list->IsArray()) {
         for (const auto& element : list->GetArray())
             lootsInShop.push_back(std::make_unique<LootInvShopObject>(element));

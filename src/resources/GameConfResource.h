@@ -26,5 +26,8 @@ public:
     float pink = 0.0f;
     float blue = 0.0f;
     std::string startLocation;
+    // The view's own effects (hit flashes, shakes, sparks, the way numbers pop): on unless
+    // the file says "effects": false. They change no rule of the game.
+    bool effects = true;
     std::vector<std::unique_ptr<LootInvShopObject>> lootsInShop;
 };

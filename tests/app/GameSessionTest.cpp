@@ -20,6 +20,7 @@
 
 #include "support/PngFixture.h"
 #include "support/TempFolder.h"
+#include "support/ThreadsafeDeathTest.h"
 
 #include <gtest/gtest.h>
 
@@ -223,7 +224,7 @@ TEST(GameSessionTest, ClearsWhatARunOutsideASessionLeftBeforeSettingUp) {
 
 #ifndef NDEBUG
 TEST(GameSessionDeathTest, TwoLiveSessionsAtOnceAreAProgrammingError) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TESTKIT_USE_THREADSAFE_DEATH_TESTS();
     testkit::TempFolder saved;
     EXPECT_DEATH(
         {

@@ -14,6 +14,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "support/Gestures.h"
 #include "support/HeadlessDirector.h"
 #include "support/LogCapture.h"
@@ -236,6 +237,35 @@ TEST_F(SplashSceneTest, AMapThatCannotBeBuiltLeavesTheSplashAndSaysSo) {
     headless->stepFrames(1);
     EXPECT_NE(splash(), nullptr);
     EXPECT_EQ(log.count("splash: no world map screen to open"), 1) << log.text();
+}
+
+} // namespace
+
+namespace {
+
+// With the view's effects on (the shipped configuration says nothing of them), "TAP TO START"
+// pulses under the picture: its size and opacity rise and fall with the pulse.
+TEST_F(SplashSceneTest, TapToStartPulsesUnderThePicture) {
+    givenProgress(Tutorial::NoProgressFile);
+    launch();
+    engine::Text* hint = splash()->getTapHint();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->getString(), SplashScene::kTapHintText);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_LT(hint->getPositionY(), 0.2f * kWindow.height);
+    float smallest = 10.0f, largest = 0.0f;
+    int faintest = 255, strongest = 0;
+    for (int frame = 0; frame < static_cast<int>(SplashScene::kPulseTime * 60.0f); ++frame) {
+        headless->stepFrames(1);
+        if (!splash())
+            break;
+        smallest = std::min(smallest, hint->getScale());
+        largest = std::max(largest, hint->getScale());
+        faintest = std::min<int>(faintest, hint->getOpacity());
+        strongest = std::max<int>(strongest, hint->getOpacity());
+    }
+    EXPECT_GT(largest - smallest, 0.04f);
+    EXPECT_GT(strongest - faintest, 80);
 }
 
 } // namespace

@@ -19,7 +19,12 @@ pid_t ChildProcess::start(const testkit::TempFolder& home, const std::vector<std
     env.push_back("XDG_DATA_HOME=" + home.path() + "data");
     env.push_back("TMPDIR=" + home.path());
 
+#ifdef BOUNCE_ARENA_EMULATOR
+    // A runner built for another CPU starts under its emulator (a program of this machine's).
+    std::vector<std::string> argv{BOUNCE_ARENA_EMULATOR, BOUNCE_ARENA_BINARY};
+#else
     std::vector<std::string> argv{BOUNCE_ARENA_BINARY};
+#endif
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> argp, envp;
     for (auto& a : argv)

@@ -144,6 +144,37 @@ template <std::size_t N> void expectRefused(const Bad (&cases)[N]) {
     }
 }
 
+// Whatever order the options come in, the program they name is the same one.
+TEST(CommandLineTest, OneValueNamesTheProgramWhateverTheOrderOfTheOptions) {
+    using P = CommandLine::Program;
+    const std::pair<std::vector<std::string>, P> cases[] = {
+        {{}, P::Window},
+        {{"--level=loc1.level01", "--autoplay"}, P::Window},
+        {{"--fps", "--map"}, P::Map},
+        {{"--png=a.png"}, P::Picture},
+        {{"--level=loc1.level01", "--png=a.png", "--record=r.json"}, P::Picture},
+        {{"--headless"}, P::HeadlessFight},
+        {{"--headless", "--record=r.json"}, P::HeadlessFight},
+        {{"--headless", "--campaign"}, P::Campaign},
+        {{"--headless", "--replay=r.json"}, P::Replay},
+        {{"--replay=r.json"}, P::Replay},
+        {{"--replay=r.json", "--png=a.png"}, P::Replay},
+        {{"--gallery=popup"}, P::Gallery},
+        {{"--gallery=popup", "--headless"}, P::Gallery},
+        {{"--png=a.png", "--gallery=popup"}, P::Gallery},
+        {{"--map"}, P::Map},
+        {{"--map", "--headless"}, P::Map},
+    };
+    for (const auto& [args, program] : cases) {
+        for (const auto& given : {args, std::vector<std::string>(args.rbegin(), args.rend())}) {
+            SCOPED_TRACE(shown(given));
+            const auto result = CommandLine::parse(given, kPages);
+            ASSERT_TRUE(result.commandLine.has_value()) << result.error;
+            EXPECT_EQ(result.commandLine->program(), program);
+        }
+    }
+}
+
 TEST(CommandLineTest, BadArgumentsAreRefusedWithAReason) {
     const Bad cases[] = {
         {{"play"}, "unexpected argument 'play'"},

@@ -109,7 +109,10 @@ TEST_F(DataFolderLockTest, TwoCampaignsOnOneFolderOverAndOverNeverLoseACoin) {
     testkit::TempFolder homes[2];
     int played = 0, refused = 0, coins = 0;
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    for (int cycle = 0; std::chrono::steady_clock::now() < end; ++cycle) {
+    // Three cycles at least, however slow the machine (or the emulator of scripts/test-arm64):
+    // each plays one campaign or more, so the bar on the runs played below holds.
+    constexpr int kLeastCycles = 3;
+    for (int cycle = 0; cycle < kLeastCycles || std::chrono::steady_clock::now() < end; ++cycle) {
         pid_t pids[2];
         for (int i = 0; i < 2; ++i) {
             pids[i] = ChildProcess::start(

@@ -190,8 +190,8 @@ TEST_F(FightFramesTest, AFightInFlightDrawsTheSameInsideTheArenaAtEveryProfile) 
         std::vector<const engine::Node*> drawn;
         collectDrawn(fight, drawn);
         for (const engine::Node* node : drawn) {
-            // The background is made for the tallest screens and covers this one.
-            if (node == fight->getBackImage())
+            // The backgrounds are made for the tallest screens and cover this one.
+            if (node == fight->getBackImage() || node == fight->getSceneImage())
                 EXPECT_TRUE(windowBox(node).contains(screen, 0.0f)) << windowBox(node) << " leaves the screen bare";
             else
                 EXPECT_TRUE(screen.contains(windowBox(node), 1.0f))

@@ -52,6 +52,18 @@ const Case kCases[] = {
      "Not a directory"},
 };
 
+// Becomes a plain user for a case whose folder is closed by its file modes (root would pass
+// through them); false, with a note, where the modes cannot hold here.
+bool runAsNeeded(bool plainUser, const char* name, std::optional<testkit::PlainUser>& plain) {
+    if (!plainUser)
+        return true;
+    plain.emplace();
+    if (plain->ok())
+        return true;
+    std::cout << "[ SKIPPED  ] " << name << ": file modes do not hold here: " << plain->why() << "\n";
+    return false;
+}
+
 class UnkeptProgressTest : public ::testing::Test {
 protected:
     testkit::TempFolder home;
@@ -65,13 +77,8 @@ TEST_F(UnkeptProgressTest, TheHeadlessFightSaysItsResultWasNotKeptAndFails) {
         const std::string folder = home.path() + "fight-" + std::to_string(&c - kCases) + "/";
         c.breakIt(folder);
         std::optional<testkit::PlainUser> plain;
-        if (c.plainUser) {
-            plain.emplace();
-            if (!plain->ok()) {
-                std::cout << "[ SKIPPED  ] " << c.name << ": file modes do not hold here: " << plain->why() << "\n";
-                continue;
-            }
-        }
+        if (!runAsNeeded(c.plainUser, c.name, plain))
+            continue;
         CommandLine line;
         line.mode = CommandLine::Mode::Headless;
         line.dataFolder = folder;
@@ -93,13 +100,8 @@ TEST_F(UnkeptProgressTest, TheCampaignSaysTheProgressWasNotKeptAndFails) {
         const std::string folder = home.path() + "campaign-" + std::to_string(&c - kCases) + "/";
         c.breakIt(folder);
         std::optional<testkit::PlainUser> plain;
-        if (c.plainUser) {
-            plain.emplace();
-            if (!plain->ok()) {
-                std::cout << "[ SKIPPED  ] " << c.name << ": file modes do not hold here: " << plain->why() << "\n";
-                continue;
-            }
-        }
+        if (!runAsNeeded(c.plainUser, c.name, plain))
+            continue;
         CommandLine line;
         line.mode = CommandLine::Mode::Headless;
         line.campaign = true;
@@ -147,13 +149,8 @@ TEST_F(UnkeptProgressTest, APathThatCannotBeLookedAtEndsNoProgram) {
     for (const Look& c : cases) {
         SCOPED_TRACE(c.name);
         std::optional<testkit::PlainUser> plain;
-        if (c.plainUser) {
-            plain.emplace();
-            if (!plain->ok()) {
-                std::cout << "[ SKIPPED  ] " << c.name << ": file modes do not hold here: " << plain->why() << "\n";
-                continue;
-            }
-        }
+        if (!runAsNeeded(c.plainUser, c.name, plain))
+            continue;
         const std::string index = std::to_string(&c - cases);
         {
             const std::string folder = home.path() + "look-fight-" + index + "/";

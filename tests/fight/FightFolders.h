@@ -12,7 +12,9 @@
 #include <optional>
 
 // A fight test on the fixture content of tests/fixtures/fight, with its own writable folder
-// for the player progress and an empty resource pool.
+// for the player progress and an empty resource pool. The fixture's configuration turns the
+// view's effects off, so the fight screen shows what it shows without them (the effects are
+// tested through the desktop program on the shipped content).
 class FightFolders : public testing::Test {
 protected:
     void TearDown() override { session.reset(); }

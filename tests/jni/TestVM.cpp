@@ -11,12 +11,14 @@
 // The JVM handles signals of its own (SIGSEGV among them), so under AddressSanitizer it gets
 // them back; and it keeps allocations for the life of the process (its own, and the jar
 // reader's zlib buffers that only Java's cleaner frees), which LeakSanitizer is told to
-// leave alone. ASAN_OPTIONS from the environment still add to these defaults.
+// leave alone by the functions that made them: a library's name would match any frame, and
+// the game's code runs under the JVM's frames whenever Java calls it (a dismissed alert).
+// ASAN_OPTIONS from the environment still add to these defaults.
 extern "C" const char* __asan_default_options() {
     return "handle_segv=0:handle_sigbus=0:handle_sigfpe=0:allow_user_segv_handler=1";
 }
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libjvm.so\nleak:libjli.so\nleak:libjava.so\nleak:libzip.so\nleak:libz.so\n";
+    return "leak:os::malloc\nleak:os::strdup\nleak:os::realloc\nleak:Java_java_util_zip_Inflater_init\n";
 }
 
 extern "C" JNIEXPORT void JNICALL Java_org_bounce_arena_NativeAlert_alertDidDismiss(JNIEnv*, jclass, jstring,

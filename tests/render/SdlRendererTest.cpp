@@ -73,6 +73,32 @@ TEST_F(LargePictureTest, APictureReachingOutOfTheFrameShowsItsInsideInPlace) {
     }
 }
 
+// A magnified picture cut by the frame's border reaches it on every side: no row or column of
+// the frame is left bare by rounding its texels inwards (the fight's background, stretched over
+// a landscape window, showed a black last row).
+class LandscapeFrameTest : public OffscreenFixture {
+protected:
+    LandscapeFrameTest() : OffscreenFixture({1280, 720}) {}
+};
+
+TEST_F(LandscapeFrameTest, AMagnifiedPictureCutByTheBorderCoversEveryEdgePixel) {
+    testkit::writePng(pictures, "cover.png", 720, 1584, {0, 200, 0, 255});
+    for (const float scale : {1.7825f, 2.67f, 3.1f}) {
+        SCOPED_TRACE(scale);
+        scene->removeAllChildren();
+        auto* image = ImageView::create("cover.png");
+        image->setPosition(640.0f, 360.0f);
+        image->setScale(scale);
+        scene->addChild(image);
+        const Image f = frame();
+        const auto bare = [](Color4B c) { return !near(c, {0, 200, 0, 255}); };
+        EXPECT_EQ(countPixels(f, {0, 0, 1280, 1}, bare), 0);
+        EXPECT_EQ(countPixels(f, {0, 719, 1280, 1}, bare), 0);
+        EXPECT_EQ(countPixels(f, {0, 0, 1, 720}, bare), 0);
+        EXPECT_EQ(countPixels(f, {1279, 0, 1, 720}, bare), 0);
+    }
+}
+
 TEST_F(SdlRendererTest, RotationScaleAndSkewAreDrawn) {
     const auto white = [](Color4B c) { return near(c, {255, 255, 255, 255}, 10); };
     auto* image = ImageView::create(picture("white.png", 100, 20, {255, 255, 255, 255}));

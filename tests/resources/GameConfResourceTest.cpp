@@ -87,3 +87,26 @@ TEST_F(GameConfResourceTest, HugeLevelsAreClampedNotUndefined) {
 }
 
 } // namespace
+
+namespace {
+
+class GameConfEffectsTest : public ResourceFolders {};
+
+TEST_F(GameConfEffectsTest, TheViewsEffectsAreOnUnlessTheFileSaysFalse) {
+    const std::pair<const char*, bool> cases[] = {
+        {R"({})", true},
+        {R"({"effects":true})", true},
+        {R"({"effects":false})", false},
+        // A member of another type is skipped, so the default holds.
+        {R"({"effects":0})", true},
+        {R"({"effects":"false"})", true},
+    };
+    for (const auto& [text, on] : cases) {
+        shipped.write("GameObjects/GameConf.json", text);
+        GameConfResource conf;
+        conf.load("");
+        EXPECT_EQ(conf.effects, on) << text;
+    }
+}
+
+} // namespace

@@ -4,6 +4,8 @@
 #include "resources/FileSystem.h"
 #include "resources/PlayerProgressResource.h"
 
+#include "support/ThreadsafeDeathTest.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -132,7 +134,7 @@ TEST_F(ResourcesPoolTest, ProcessInstanceIsShared) {
 // so they must outlive it even when the pool is the first of them to be made.
 TEST(ResourcesPoolExitTest, ProcessInstanceSavesAtExitWhateverWasMadeFirst) {
     // A fresh process runs the statement, so nothing is made before the pool.
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TESTKIT_USE_THREADSAFE_DEATH_TESTS();
     auto folderOf = [](pid_t testProcess) {
         return testing::TempDir() + "pool-exit-" + std::to_string(testProcess) + "/";
     };

@@ -4,7 +4,7 @@
 #include "content/ProgressCheck.h"
 #include "sim/CampaignCheck.h"
 
-#include "CommandLine.h"
+#include "options/OptionText.h"
 
 #include <filesystem>
 #include <ostream>
@@ -51,7 +51,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         } else if (arg == "--no-fights") {
             fights = false;
         } else {
-            err << "bounce-check: unknown argument " << CommandLine::quoted(arg) << "\n\n" << kUsage;
+            err << "bounce-check: unknown argument " << OptionText::quoted(arg) << "\n\n" << kUsage;
             return kExitBadInput;
         }
     }

@@ -122,6 +122,7 @@ ShapePtr gameConfFile() {
          {"pink", number()},
          {"blue", number()},
          {"startLocation", string()},
+         {"effects", boolean()},
          {"lootsAvailableInShop", arrayOf(object({{"uid", string()}, {"level", number()}}, {"uid"}))}});
 }
 

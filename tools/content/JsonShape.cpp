@@ -149,6 +149,10 @@ ShapePtr integer() {
     return std::make_shared<Leaf>("an integer", [](const rapidjson::Value& v) { return v.IsInt(); });
 }
 
+ShapePtr boolean() {
+    return std::make_shared<Leaf>("true or false", [](const rapidjson::Value& v) { return v.IsBool(); });
+}
+
 ShapePtr any() {
     return std::make_shared<Leaf>("anything", [](const rapidjson::Value&) { return true; });
 }

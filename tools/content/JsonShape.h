@@ -40,6 +40,7 @@ ShapePtr string();
 ShapePtr number();
 // A whole number written without a fraction part (1 and -1, not 1.0).
 ShapePtr integer();
+ShapePtr boolean();
 ShapePtr any();
 // An object with these members and no others; the required ones must be present.
 ShapePtr object(std::map<std::string, ShapePtr> members, std::set<std::string> required = {});

@@ -5,6 +5,8 @@
 #include "base/Resolution.h"
 #include "fight/play/WorldBasePresenter.h"
 #include "fight/screen/FightPopup2.h"
+#include "fight/screen/FightTopBar.h"
+#include "fight/screen/HitEffects.h"
 #include "fight/screen/LosePopup2.h"
 #include "fight/screen/PausePopup2.h"
 #include "fight/screen/WinPopup2.h"
@@ -103,6 +105,15 @@ const std::vector<std::string>& picturesNamedByScreens() {
         WorldPlayScene::kPauseButtonImageName,
         WorldPlayScene::kBackImage,
         WorldPlayScene::kBottomImage,
+        WorldPlayScene::kSceneImage,
+        WorldPlayScene::kPopupPanelImage,
+        WorldPlayScene::kWinImage,
+        WorldPlayScene::kLoseImage,
+        FightTopBar::kCapsuleImage,
+        FightTopBar::kCoinImage,
+        FightTopBar::kCreatureImage,
+        HitEffects::kFlashImage,
+        HitEffects::kSparkImage,
         WorldPlayScene::kBarrelShadowImage,
         WorldPlayScene::kTutorialFingerImage,
         WorldPlayScene::kPopupImage,

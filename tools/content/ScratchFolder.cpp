@@ -1,6 +1,6 @@
 #include "content/ScratchFolder.h"
 
-#include "DataFolder.h"
+#include "options/DataFolder.h"
 
 #include <filesystem>
 #include <system_error>

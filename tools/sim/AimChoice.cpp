@@ -1,6 +1,6 @@
 #include "sim/AimChoice.h"
 
-#include "CommandLine.h"
+#include "options/NumberOption.h"
 
 std::optional<AimChoice> AimChoice::parse(const std::string& text) {
     if (text == "lowest")
@@ -11,7 +11,7 @@ std::optional<AimChoice> AimChoice::parse(const std::string& text) {
         return AimChoice{Kind::BestOfSampled, kDefaultSamples};
     const std::string prefix = "best:";
     if (text.compare(0, prefix.size(), prefix) == 0) {
-        const std::optional<int> n = CommandLine::parseInt(text.substr(prefix.size()), 1, kMaxSamples);
+        const std::optional<int> n = NumberOption::parseInt(text.substr(prefix.size()), 1, kMaxSamples);
         if (n)
             return AimChoice{Kind::BestOfSampled, *n};
     }

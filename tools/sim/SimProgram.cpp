@@ -6,10 +6,11 @@
 #include "content/ContentCheck.h"
 #include "content/ScratchFolder.h"
 
-#include "CommandLine.h"
 #include "base/GameIds.h"
 #include "fight/headless/FightDriver.h"
 #include "fight/play/WorldPlayPresenter.h"
+#include "options/NumberOption.h"
+#include "options/OptionText.h"
 #include "resources/GameConfResource.h"
 #include "resources/LocationsResource.h"
 #include "resources/ResourcesPool.h"
@@ -78,10 +79,10 @@ std::optional<std::string> parse(const std::vector<std::string>& args, Options& 
         auto value = [&]() -> const std::string& { return args[++i]; };
         auto number = [&](int min, int max, int& into) -> std::optional<std::string> {
             const std::string& text = value();
-            const std::optional<int> n = CommandLine::parseInt(text, min, max);
+            const std::optional<int> n = NumberOption::parseInt(text, min, max);
             if (!n)
-                return arg + " takes a whole number from " + std::to_string(min) + " to " + std::to_string(max) +
-                       ", not " + CommandLine::quoted(text);
+                return arg + " takes a whole number from " + std::to_string(min) + " to " +
+                       std::to_string(max) + ", not " + OptionText::quoted(text);
             into = *n;
             return std::nullopt;
         };
@@ -108,7 +109,7 @@ std::optional<std::string> parse(const std::vector<std::string>& args, Options& 
             const std::optional<AimChoice> aim = AimChoice::parse(text);
             if (!aim)
                 return "--aim takes lowest, random, best or best:N (N from 1 to " +
-                       std::to_string(AimChoice::kMaxSamples) + "), not " + CommandLine::quoted(text);
+                       std::to_string(AimChoice::kMaxSamples) + "), not " + OptionText::quoted(text);
             o.aims.push_back(*aim);
         } else if (arg == "--runs" && hasValue) {
             problem = number(1, kMaxRuns, o.runs);
@@ -119,7 +120,7 @@ std::optional<std::string> parse(const std::vector<std::string>& args, Options& 
         } else if (arg == "--threads" && hasValue) {
             problem = number(1, kMaxThreads, o.threads);
         } else if (arg == "--frames" && hasValue) {
-            problem = number(1, CommandLine::kMaxFrames, o.frames);
+            problem = number(1, NumberOption::kMaxFrames, o.frames);
         } else if (arg == "--record" && hasValue) {
             problem = folder(o.record);
         } else if (arg == "--data" && hasValue) {
@@ -133,11 +134,11 @@ std::optional<std::string> parse(const std::vector<std::string>& args, Options& 
             else if (text == "json")
                 o.format = SimSummary::Format::Json;
             else
-                return "--format takes table, csv or json, not " + CommandLine::quoted(text);
+                return "--format takes table, csv or json, not " + OptionText::quoted(text);
         } else if (arg.rfind("--", 0) == 0 && !hasValue && arg != "--help") {
             return arg + " needs a value";
         } else {
-            return "unknown argument " + CommandLine::quoted(arg);
+            return "unknown argument " + OptionText::quoted(arg);
         }
         if (problem)
             return problem;
@@ -176,7 +177,7 @@ std::optional<std::string> resolveLevels(Options& o, std::vector<std::pair<std::
         const std::string& start = pool.getResource<GameConfResource>(ResourcesPool::kGameConf, "").startLocation;
         auto location = locations.find(start);
         if (location == locations.end())
-            return "the start location " + CommandLine::quoted(start) + " of " + o.content +
+            return "the start location " + OptionText::quoted(start) + " of " + o.content +
                    "/GameObjects/GameConf.json is not in GameObjects/Locations.json";
         for (const std::string& id : ContentCheck::levelOrder(location->second.levels))
             out.push_back({start, id});
@@ -188,7 +189,7 @@ std::optional<std::string> resolveLevels(Options& o, std::vector<std::pair<std::
             if (location.levels.count(id))
                 found = locationId;
         if (!found)
-            return "no level " + CommandLine::quoted(id) + " in " + o.content + "/GameObjects/Locations.json";
+            return "no level " + OptionText::quoted(id) + " in " + o.content + "/GameObjects/Locations.json";
         out.push_back({*found, id});
     }
     return playable(out);

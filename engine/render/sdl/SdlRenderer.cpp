@@ -150,6 +150,22 @@ bool isUpright(const SDL_Vertex (&c)[4]) {
            c[1].tex_coord.x >= c[0].tex_coord.x && c[3].tex_coord.y <= c[0].tex_coord.y;
 }
 
+// A fraction of an edge, cut at the output's border, moved outwards to the nearest whole texel
+// of the texture coordinates `from` … `to` the edge spans (`texels` across the texture): a
+// magnified picture cut at the border then still reaches it, where rounding the texels
+// inwards would leave the last row or column of the output bare.
+float outToTexel(float fraction, float from, float to, int texels, bool low) {
+    if (fraction <= 0.0f || fraction >= 1.0f || from == to || texels <= 0)
+        return fraction;
+    const float n = static_cast<float>(texels);
+    const float texel = (from + (to - from) * fraction) * n;
+    // Outwards is towards fraction 0 for the low end, towards 1 for the high one.
+    const bool down = low == (to > from);
+    const float snapped = (down ? std::floor(texel) : std::ceil(texel)) / n;
+    const float moved = (snapped - from) / (to - from);
+    return low ? std::clamp(moved, 0.0f, fraction) : std::clamp(moved, fraction, 1.0f);
+}
+
 // An upright quad as a copy of its texture's rectangle (or a filled rectangle), cut to the
 // output first. SDL's software renderer misdraws a triangle pair of a large area (its fixed
 // point edge functions run out past about a million pixels) and can fault on a textured one
@@ -160,6 +176,14 @@ void drawUpright(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex 
     if (!clipEdge(quad[0].position.x, quad[1].position.x, width, s0, s1) ||
         !clipEdge(quad[0].position.y, quad[3].position.y, height, t0, t1))
         return;
+    int tw = 0, th = 0;
+    if (texture) {
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        s0 = outToTexel(s0, quad[0].tex_coord.x, quad[1].tex_coord.x, tw, true);
+        s1 = outToTexel(s1, quad[0].tex_coord.x, quad[1].tex_coord.x, tw, false);
+        t0 = outToTexel(t0, quad[0].tex_coord.y, quad[3].tex_coord.y, th, true);
+        t1 = outToTexel(t1, quad[0].tex_coord.y, quad[3].tex_coord.y, th, false);
+    }
     const SDL_Vertex bl = at(quad, s0, t0), tr = at(quad, s1, t1);
     const SDL_FRect target{bl.position.x, tr.position.y, tr.position.x - bl.position.x,
                            bl.position.y - tr.position.y};
@@ -169,8 +193,6 @@ void drawUpright(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex 
         SDL_RenderFillRectF(renderer, &target);
         return;
     }
-    int tw = 0, th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     const int x0 = static_cast<int>(std::lround(bl.tex_coord.x * static_cast<float>(tw)));
     const int x1 = static_cast<int>(std::lround(tr.tex_coord.x * static_cast<float>(tw)));
     const int y0 = static_cast<int>(std::lround(tr.tex_coord.y * static_cast<float>(th)));

@@ -2,6 +2,7 @@
 
 #include "fight/bodies/BodyActs.h"
 #include "fight/core/AB2BaseSprite.h"
+#include "fight/core/FightEffects.h"
 #include "fight/core/GameBody.h"
 
 #include "actions/InfinitySequence.h"
@@ -27,6 +28,8 @@ void changeHealth(GameBody* body, float change, bool turnFinished, const Acts& a
     const int hp = static_cast<int>(body->getHealthPoints());
     body->getSprite()->setHp(CreatureActs::shownHealth(body));
     const int points = static_cast<int>(change);
+    if (AFightEffects* effects = FightEffects::sink(); effects && !turnFinished)
+        effects->creatureHit(body, points, hp < 1);
     if (hp >= 1)
         body->setGameplayAction(InfinitySequence::create({acts.impact(points), acts.idle()}));
     else if (turnFinished)

@@ -2,6 +2,7 @@
 
 #include "fight/bodies/BodyActs.h"
 #include "fight/core/AB2BaseSprite.h"
+#include "fight/core/FightEffects.h"
 #include "fight/sprites/SSAnimate.h"
 
 #include "actions/ActionWrapper.h"
@@ -95,6 +96,8 @@ float GameBodyPlayer::getAngularVelocity(float speed) {
 BaseAction* GameBodyPlayer::getEndTurnSequence(b2Vec2 target) {
     return InfinitySequence::create({
         BodyActs::once([this, target] {
+            if (AFightEffects* effects = FightEffects::sink())
+                effects->heroLanding(this);
             setBox2DPosition(target);
             show("spin");
         }),

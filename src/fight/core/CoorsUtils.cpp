@@ -1,5 +1,7 @@
 #include "fight/core/CoorsUtils.h"
 
+#include "engine/base/PortableMath.h"
+
 #include <cmath>
 
 engine::Vec2 CoorsUtils::getScreenCoorsFromBox2D(b2Vec2 p, float angle, float scale, float offsetX,
@@ -11,8 +13,8 @@ engine::Vec2 CoorsUtils::getScreenCoorsFromBox2D(b2Vec2 p, float angle, float sc
         y += anchor.y;
     }
     if (anchor.x != 0.0f || anchor.y != 0.0f) {
-        float c = std::cos(angle);
-        float s = std::sin(angle);
+        float c = engine::portable::cos(angle);
+        float s = engine::portable::sin(angle);
         x = x + s * anchor.y - c * anchor.x;
         y = y - s * anchor.x - c * anchor.y;
     }

@@ -4,6 +4,7 @@
 
 #include "data/BaseDef.h"
 #include "data/CollisionCategory.h"
+#include "engine/base/PortableMath.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
@@ -256,7 +257,7 @@ b2Vec2 GameBody::getBox2DPosition() const {
 float GameBody::getAngleToPlayer(GameBody* other) const {
     b2Vec2 a = getBox2DPosition();
     b2Vec2 b = other->getBox2DPosition();
-    return std::atan2(b.y - a.y, b.x - a.x);
+    return engine::portable::atan2(b.y - a.y, b.x - a.x);
 }
 
 void GameBody::disableBox2d() {

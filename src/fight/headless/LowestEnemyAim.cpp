@@ -1,5 +1,6 @@
 #include "fight/headless/LowestEnemyAim.h"
 
+#include "engine/base/PortableMath.h"
 #include "fight/core/GameBody.h"
 #include "fight/core/GameplayCore.h"
 #include "fight/play/WorldPlayPresenter.h"
@@ -31,5 +32,5 @@ float LowestEnemyAim::operator()(int turn) const {
         return kStraightUp;
     const b2Vec2 to = target->getBox2DPosition() - hero;
     static const float kSway[] = {0.0f, 0.06f, -0.06f, 0.12f, -0.12f};
-    return std::atan2(to.y, to.x) + kSway[turn % 5];
+    return engine::portable::atan2(to.y, to.x) + kSway[turn % 5];
 }

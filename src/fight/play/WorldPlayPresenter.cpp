@@ -12,6 +12,7 @@
 #include "data/BaseDef.h"
 #include "data/CreatureType.h"
 #include "engine/base/Log.h"
+#include "engine/base/PortableMath.h"
 #include "engine/events/Touch.h"
 #include "engine/scene/Director.h"
 #include "platform/AnalyticWrapper.h"
@@ -372,7 +373,7 @@ engine::Vec2 WorldPlayPresenter::screenPosition(b2Vec2 physics) const {
 }
 
 float WorldPlayPresenter::aimAngle(engine::Vec2 drag) {
-    float a = AngleUtils::rad0to2Pi(std::atan2(drag.y, drag.x));
+    float a = AngleUtils::rad0to2Pi(engine::portable::atan2(drag.y, drag.x));
     if (a >= kMinAngle && a <= kMaxAngle)
         return AngleUtils::angleToRange(a, kMinAngle, kMaxAngle);
     if (a > kMaxAngle)
@@ -391,7 +392,7 @@ void WorldPlayPresenter::touchMoved(const std::vector<engine::Touch*>& touches) 
     engine::Vec2 v = getTouchVec(touches.empty() ? nullptr : touches.front());
     float a = aimAngle(v);
     float length = v.length();
-    aim_ = engine::Vec2(std::cos(a) * length, std::sin(a) * length);
+    aim_ = engine::Vec2(engine::portable::cos(a) * length, engine::portable::sin(a) * length);
     GameBody* body = hero();
     if (auto* player = dynamic_cast<AGameBodyPlayer*>(body))
         player->turn(a);

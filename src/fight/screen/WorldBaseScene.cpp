@@ -6,11 +6,46 @@
 #include "base/GameAssert.h"
 #include "data/BaseDef.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
 #include "engine/events/EventListener.h"
+#include "engine/events/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EventDispatcher.h"
 
 #include <cassert>
+
+namespace {
+
+// Touches as a node sees them: the fight's arena layers may be scaled and moved to fit the
+// window, and the presenter works in the layers' pixels. The copies live as long as this.
+class TouchesInNode {
+public:
+    TouchesInNode(const engine::Node* node, const std::vector<engine::Touch*>& touches) {
+        if (!node || (node->getScaleX() == 1.0f && node->getScaleY() == 1.0f &&
+                      node->getPosition() == engine::Vec2::ZERO)) {
+            touches_ = touches;
+            return;
+        }
+        for (const engine::Touch* touch : touches) {
+            if (!touch)
+                continue;
+            auto* local =
+                new engine::Touch(touch->getID(), node->convertToNodeSpace(touch->getStartLocation()));
+            local->moveTo(node->convertToNodeSpace(touch->getPreviousLocation()));
+            local->moveTo(node->convertToNodeSpace(touch->getLocation()));
+            owned_.emplace_back(local);
+            local->release();
+            touches_.push_back(local);
+        }
+    }
+    const std::vector<engine::Touch*>& touches() const { return touches_; }
+
+private:
+    std::vector<engine::RefPtr<engine::Touch>> owned_;
+    std::vector<engine::Touch*> touches_;
+};
+
+} // namespace
 
 bool WorldBaseScene::init() {
     if (!BaseLayer::init())
@@ -74,17 +109,22 @@ void WorldBaseScene::addChild(engine::Node* child, int) {
 
 void WorldBaseScene::listenTouches(engine::Node* node) {
     auto* listener = engine::EventListenerTouchAllAtOnce::create();
-    listener->onTouchesBegan = [this](const std::vector<engine::Touch*>& touches, engine::Event* event) {
-        touchesBegan(touches, event);
+    // The node is a layer of this screen, owned by it, so it outlives the listener.
+    listener->onTouchesBegan = [this, node](const std::vector<engine::Touch*>& touches,
+                                            engine::Event* event) {
+        touchesBegan(TouchesInNode(node, touches).touches(), event);
     };
-    listener->onTouchesMoved = [this](const std::vector<engine::Touch*>& touches, engine::Event* event) {
-        touchesMoved(touches, event);
+    listener->onTouchesMoved = [this, node](const std::vector<engine::Touch*>& touches,
+                                            engine::Event* event) {
+        touchesMoved(TouchesInNode(node, touches).touches(), event);
     };
-    listener->onTouchesEnded = [this](const std::vector<engine::Touch*>& touches, engine::Event* event) {
-        touchesEnded(touches, event);
+    listener->onTouchesEnded = [this, node](const std::vector<engine::Touch*>& touches,
+                                            engine::Event* event) {
+        touchesEnded(TouchesInNode(node, touches).touches(), event);
     };
-    listener->onTouchesCancelled = [this](const std::vector<engine::Touch*>& touches, engine::Event* event) {
-        touchesCancelled(touches, event);
+    listener->onTouchesCancelled = [this, node](const std::vector<engine::Touch*>& touches,
+                                                engine::Event* event) {
+        touchesCancelled(TouchesInNode(node, touches).touches(), event);
     };
     engine::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener,
                                                                                                  node);

@@ -3,11 +3,15 @@
 #include "fight/core/APlayPresenter.h"
 #include "fight/core/HudElement.h"
 #include "fight/play/WorldPlayPresenter.h"
+#include "fight/screen/ArenaFit.h"
 #include "fight/screen/FightArrow.h"
+#include "fight/screen/FightTopBar.h"
+#include "fight/screen/HitEffects.h"
 #include "fight/screen/LosePopup2.h"
 #include "fight/screen/PausePopup2.h"
 #include "fight/screen/ScreenPicture.h"
 #include "fight/screen/WinPopup2.h"
+#include "fight/sprites/B2BaseSprite.h"
 #include "fight/sprites/BaseSprite.h"
 
 #include "actions/ActionWrapper.h"
@@ -18,9 +22,14 @@
 #include "base/ScaledValue.h"
 #include "base/UniResourcesHelper.h"
 #include "platform/AdvWrapper.h"
+#include "resources/GameConfResource.h"
+#include "resources/ResourcesPool.h"
 
+#include "engine/actions/EaseBackOut.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/MoveBy.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/base/RefPtr.h"
 #include "engine/events/EventListener.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EventDispatcher.h"
@@ -28,9 +37,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <numbers>
 
 namespace {
@@ -68,18 +79,22 @@ WorldPlayScene* WorldPlayScene::create(engine::Size windowSize, int designedSize
 WorldPlayScene::WorldPlayScene(engine::Size windowSize, int designedSize, std::string locationId,
                                std::string levelId, MapSceneFactory toMap)
     : windowSize_(windowSize), geometry_(FightGeometry::forScreen(windowSize, designedSize)),
-      locationId_(std::move(locationId)), levelId_(std::move(levelId)), toMap_(std::move(toMap)) {}
+      locationId_(std::move(locationId)), levelId_(std::move(levelId)), toMap_(std::move(toMap)),
+      fit_(ArenaFit::forWindow(windowSize, designedSize)) {}
 
 WorldPlayScene::~WorldPlayScene() {
+    FightEffects::remove(hitEffects_.get());
     // The bodies take their pictures out of the layers, which are still there now.
     touchHandler_ = nullptr;
     presenter_.reset();
     huds_.clear();
+    hitEffects_.reset();
 }
 
 bool WorldPlayScene::init() {
     if (!WorldBaseScene::init())
         return false;
+    fitArena();
     handleBack();
     backAction_.listenOn(this);
     scheduleUpdate();
@@ -92,14 +107,37 @@ bool WorldPlayScene::init() {
     pausePopup_ = PausePopup2::create();
     backShadow_->addPopup(pausePopup_);
     createPauseBtn();
+    createSceneImage();
     createBackImage();
     createBackImageBottom();
     createFightArrow();
     createBarrelShadow();
     createTutorialFinger();
     BaseSprite::setSizes(geometry_.scale, geometry_.originX, geometry_.originY);
+    if (ResourcesPool::getInstance().getResource<GameConfResource>(ResourcesPool::kGameConf, "").effects) {
+        hitEffects_ = std::make_unique<HitEffects>(*this);
+        FightEffects::install(hitEffects_.get());
+        createTopBar();
+        dressPopups();
+        playLevelBanner();
+    }
     createPresenter();
     return true;
+}
+
+void WorldPlayScene::fitArena() {
+    // The popups' layer stays the window's: its shade covers the window whatever the arena's size.
+    for (const char* name : {kBackLayer, kGameLayer, kFrontLayer, kDebugLayer})
+        if (engine::Node* layer = getLayer(name)) {
+            layer->setScale(fit_.scale);
+            layer->setPosition(fit_.origin);
+        }
+}
+
+void WorldPlayScene::setArenaOffset(engine::Vec2 offset) {
+    for (const char* name : {kBackLayer, kGameLayer, kFrontLayer, kDebugLayer})
+        if (engine::Node* layer = getLayer(name))
+            layer->setPosition(fit_.origin + offset);
 }
 
 void WorldPlayScene::handleBack() {
@@ -120,9 +158,30 @@ void WorldPlayScene::createPauseBtn() {
     pauseButton_ =
         engine::Button::create(kPauseButtonImageName, kPauseButtonImageName, kPauseButtonImageName);
     pauseButton_->setAnchorPoint({1.0f, 1.0f});
-    pauseButton_->setPosition(windowSize_.width - scaledValue(100), windowSize_.height - scaledValue(100));
+    // At the window's top right corner, however the arena is fitted.
+    const float margin = fit_.scale * scaledValue(100);
+    pauseButton_->setPosition(fit_.toArena({windowSize_.width - margin, windowSize_.height - margin}));
     pauseButton_->addClickEventListener([this](engine::Ref*) { showPause(); });
     addNode(pauseButton_, kFrontLayer);
+}
+
+void WorldPlayScene::createSceneImage() {
+    sceneImage_ = createScreenPicture(kSceneImage);
+    sceneImage_->setPosition(0.5f * windowSize_.width, 0.5f * windowSize_.height);
+    sceneImage_->setAnchorPoint({0.5f, 0.5f});
+    sceneImage_->setLocalZOrder(-2);
+    // It covers the window, whatever its shape: stretched evenly where the window is wider or
+    // taller than the picture (in the arena layer's pixels).
+    const engine::Size size = sceneImage_->getContentSize();
+    if (size.width > 0.0f && size.height > 0.0f) {
+        // A pixel more on each side, so that rounding leaves no edge bare, and the reach of a
+        // hit's shake.
+        const float margin = 2.0f + 2.0f * fit_.scale * scaledValue(HitEffects::kShakeReach);
+        const float cover = std::max((windowSize_.width + margin) / (fit_.scale * size.width),
+                                     (windowSize_.height + margin) / (fit_.scale * size.height));
+        sceneImage_->setScale(std::max(1.0f, cover));
+    }
+    addNode(sceneImage_, kBackLayer);
 }
 
 void WorldPlayScene::createBackImage() {
@@ -164,6 +223,76 @@ void WorldPlayScene::createTutorialFinger() {
     addNode(tutorialFinger_, kFrontLayer);
 }
 
+void WorldPlayScene::createTopBar() {
+    // Level with the pause button, from the window's top left corner.
+    const float margin = fit_.scale * scaledValue(100);
+    const float pauseMiddle =
+        windowSize_.height - margin - 0.5f * fit_.scale * pauseButton_->getContentSize().height;
+    const engine::Vec2 middleLeft = fit_.toArena({margin, pauseMiddle});
+    topBar_ = FightTopBar::create({middleLeft.x, middleLeft.y}, levelId_);
+    topBar_->setPosition(middleLeft.x, middleLeft.y + 0.5f * topBar_->getContentSize().height);
+    addNode(topBar_, kFrontLayer);
+}
+
+void WorldPlayScene::playLevelBanner() {
+    // The same word every fight: the level's name is in the top bar, and a large face's glyphs
+    // are cached once rather than a new digit's at each new level.
+    levelBanner_ = engine::Text::create(kBannerText, B2BaseSprite::kFont, scaledValue(360.0f));
+    levelBanner_->setTextColor({255, 255, 255, 255});
+    levelBanner_->enableOutline({27, 47, 82, 255},
+                                std::max(1, static_cast<int>(std::lround(scaledValue(28.0f)))));
+    levelBanner_->setAnchorPoint({0.5f, 0.5f});
+    levelBanner_->setPosition(0.5f * windowSize_.width, 0.58f * windowSize_.height);
+    levelBanner_->setLocalZOrder(2000);
+    addNode(levelBanner_, kFrontLayer);
+    levelBanner_->setScale(0.4f);
+    engine::Text* banner = levelBanner_;
+    auto* shows = InfinitySequence::create({
+        startedOn(banner, engine::EaseBackOut::create(engine::ScaleTo::create(0.3f, 1.0f))),
+        getDelay(kBannerTime - 0.3f - 0.4f),
+        startedOn(banner, engine::FadeOut::create(0.4f)),
+        StepActs::once([this] { levelBanner_ = nullptr; }),
+    });
+    levelBanner_->setScale(0.4f);
+    addHud(std::make_unique<HudElement>(banner, shows));
+}
+
+void WorldPlayScene::dressPopups() {
+    backShadow_->setColor({27, 47, 82});
+    backShadow_->setOpacity(kLightShadowOpacity);
+    // The popups grow with the arena, and shrink to keep their margins in a small window.
+    const float panelWidth = scaledValue(kPanelWidth), panelHeight = scaledValue(kPanelHeight);
+    const float scale = std::min({fit_.scale, kPanelRoom * windowSize_.width / panelWidth,
+                                  kPanelRoom * windowSize_.height / panelHeight});
+    for (SimplePopup* popup : std::initializer_list<SimplePopup*>{losePopup_, winPopup_, pausePopup_}) {
+        engine::ImageView* panel = createScreenPicture(kPopupPanelImage);
+        panel->setLocalZOrder(-1);
+        popup->addChild(panel);
+        if (std::abs(scale - 1.0f) < 1e-4f)
+            continue;
+        // A holder at the shade's centre carries the scale, since the popup's pop-in sets its own.
+        engine::RefPtr<SimplePopup> keep(popup);
+        popup->removeFromParent();
+        engine::Node* holder = engine::Node::create();
+        holder->setPosition(0.5f * windowSize_.width, 0.5f * windowSize_.height);
+        holder->setScale(scale);
+        backShadow_->addChild(holder);
+        popup->setPosition(0.0f, 0.0f);
+        holder->addChild(popup);
+    }
+}
+
+void WorldPlayScene::showShade() {
+    backShadow_->setVisible(true);
+    if (!hitEffects_)
+        return;
+    // The engine's runner drives it, so it fades in over the pause too.
+    backShadow_->stopAllActions();
+    backShadow_->setOpacity(0);
+    backShadow_->runAction(
+        ActionWrapper::create(engine::FadeTo::create(kShadowFadeTime, kLightShadowOpacity), false));
+}
+
 void WorldPlayScene::createPresenter() {
     presenter_ =
         std::make_unique<WorldPlayPresenter>(this, geometry_.scale, geometry_.originX, geometry_.originY);
@@ -181,6 +310,10 @@ void WorldPlayScene::update(float dt) {
         return;
     if (APlayPresenter* presenter = getPresenter())
         presenter->update(dt);
+    if (hitEffects_)
+        hitEffects_->update();
+    if (topBar_)
+        topBar_->update(dt, presenter_.get());
     huds_.step(dt);
     cleanHuds();
 }
@@ -212,8 +345,8 @@ void WorldPlayScene::showWin(int coins, int) {
             presenter->onWinToMap();
         closePopup(winPopup_);
     });
-    winPopup_->show("You win !", kPopupImage, coins);
-    backShadow_->setVisible(true);
+    winPopup_->show("You win !", hitEffects_ ? kWinImage : kPopupImage, coins);
+    showShade();
 }
 
 void WorldPlayScene::showPause() {
@@ -234,7 +367,7 @@ void WorldPlayScene::showPause() {
     backAction_.set(closePause);
     pausePopup_->setContinueAction(closePause);
     pausePopup_->show("Paused...", kPopupImage);
-    backShadow_->setVisible(true);
+    showShade();
 }
 
 void WorldPlayScene::showFail(int, int) {
@@ -253,8 +386,8 @@ void WorldPlayScene::showFail(int, int) {
         closePopup(losePopup_);
         handleBack();
     });
-    losePopup_->show("You lose...", kPopupImage);
-    backShadow_->setVisible(true);
+    losePopup_->show("You lose...", hitEffects_ ? kLoseImage : kPopupImage);
+    showShade();
 }
 
 int WorldPlayScene::radToAngles(float angle) {
@@ -268,11 +401,20 @@ void WorldPlayScene::updateArrow(engine::Vec2 position, float angle, float lengt
     arrow_->setVisible(visible);
 }
 
-void WorldPlayScene::animateCoins(engine::Vec2 screenPosition, int) {
+void WorldPlayScene::animateCoins(engine::Vec2 screenPosition, int amount) {
     engine::ImageView* coin = createScreenPicture(kCoinImage);
     coin->setPosition(screenPosition);
     addNode(coin, kFrontLayer);
-    auto* flight = engine::MoveTo::create(0.5f, {0.5f * windowSize_.width, windowSize_.height});
+    if (topBar_) {
+        // Into the top bar's counter, which counts it when it lands.
+        auto* flight = engine::MoveTo::create(0.5f, topBar_->coinTarget());
+        FightTopBar* bar = topBar_;
+        addHud(std::make_unique<HudElement>(
+            coin, InfinitySequence::create({startedOn(coin, flight),
+                                            StepActs::once([bar, amount] { bar->coinLanded(amount); })})));
+        return;
+    }
+    auto* flight = engine::MoveTo::create(0.5f, fit_.toArena({0.5f * windowSize_.width, windowSize_.height}));
     addHud(std::make_unique<HudElement>(coin, startedOn(coin, flight)));
 }
 

@@ -4,6 +4,7 @@
 #include "fight/core/FightGeometry.h"
 #include "fight/core/HudList.h"
 #include "fight/core/MapSceneFactory.h"
+#include "fight/screen/ArenaFit.h"
 #include "fight/screen/WorldBaseScene.h"
 
 #include "toolkit/BackKeyAction.h"
@@ -19,6 +20,8 @@
 
 class APlayPresenter;
 class FightArrow;
+class FightTopBar;
+class HitEffects;
 class HudElement;
 class LosePopup2;
 class PausePopup2;
@@ -31,6 +34,7 @@ class Button;
 class ImageView;
 class LayerColor;
 class Scene;
+class Text;
 } // namespace engine
 
 // The fight screen: the view of one level's fight. It builds the fixed art of the arena
@@ -51,12 +55,25 @@ public:
     static constexpr const char* kPauseButtonImageName = "test/pause.png";
     static constexpr const char* kBackImage = "2_fight_back.png";
     static constexpr const char* kBottomImage = "2_fight_bottom.png";
+    // The scene behind the arena, covering the window.
+    static constexpr const char* kSceneImage = "2_fight_scene.png";
     static constexpr const char* kBarrelShadowImage = "heroes/character_barrel/battle/battleBarrel0023.png";
     static constexpr const char* kTutorialFingerImage = "test/tutorial_finger.png";
     static constexpr const char* kPopupImage = "test/fight_arrow_head.png";
     static constexpr const char* kCoinImage = "creatures/coin/coin_0001.png";
     static constexpr int kArrowPictures = 7;
     static constexpr std::uint8_t kBackShadowOpacity = 212;
+    // With the view's effects on: the popups' framed panel, their pictures, and a lighter ink
+    // dim that fades in.
+    static constexpr const char* kPopupPanelImage = "ui/popup_panel.png";
+    static constexpr const char* kWinImage = "ui/win_picture.png";
+    static constexpr const char* kLoseImage = "ui/lose_picture.png";
+    static constexpr std::uint8_t kLightShadowOpacity = 150;
+    static constexpr float kShadowFadeTime = 0.25f;
+    // The panel's size in design units, and the share of the window it may take at most.
+    static constexpr float kPanelWidth = 2900.0f;
+    static constexpr float kPanelHeight = 3960.0f;
+    static constexpr float kPanelRoom = 0.94f;
 
     // An engine scene holding a fight screen of the window's size for the level. Leaving the
     // fight for the map goes through `toMap`; without one it changes no screen.
@@ -109,6 +126,21 @@ public:
     engine::Button* getPauseButton() const { return pauseButton_; }
     engine::ImageView* getBackImage() const { return backImage_; }
     engine::ImageView* getBottomImage() const { return bottomImage_; }
+    engine::ImageView* getSceneImage() const { return sceneImage_; }
+    // How the arena's layers are fitted into the window.
+    const ArenaFit& getArenaFit() const { return fit_; }
+    // Moves the arena's layers by an offset in window pixels from where the fit puts them
+    // (the shake of a hit); zero puts them back.
+    void setArenaOffset(engine::Vec2 offset);
+    // The hit effects; none when the game's configuration turns the view's effects off.
+    HitEffects* getHitEffects() const { return hitEffects_.get(); }
+    // The top bar (level, coins, creatures left); none with the view's effects off.
+    FightTopBar* getTopBar() const { return topBar_; }
+    // The banner that opens the fight while it shows; none once it is gone or with the
+    // effects off.
+    engine::Text* getLevelBanner() const { return levelBanner_; }
+    static constexpr float kBannerTime = 1.4f;
+    static constexpr const char* kBannerText = "FIGHT!";
     std::size_t getHudCount() const { return huds_.size(); }
 
 protected:
@@ -119,16 +151,26 @@ protected:
 private:
     // The back key runs the presenter's back.
     void handleBack();
+    // Scales and places the arena's layers by the fit, so that the arena fills the window.
+    void fitArena();
     void createBackShadow();
     void createPauseBtn();
+    void createSceneImage();
     void createBackImage();
     void createBackImageBottom();
     void createFightArrow();
     void createBarrelShadow();
     void createTutorialFinger();
     void createPresenter();
+    void createTopBar();
+    // "FIGHT!" across the arena as the fight opens: it pops in, holds and fades.
+    void playLevelBanner();
     // Hides the shadow and the popup over it.
     void closePopup(SimplePopup* popup);
+    // With the view's effects on: the framed panels behind the popups and the lighter dim.
+    void dressPopups();
+    // Shows the shade; with the view's effects on it fades in.
+    void showShade();
 
     engine::Size windowSize_;
     FightGeometry geometry_;
@@ -150,8 +192,13 @@ private:
     HudList huds_;
     engine::ImageView* backImage_ = nullptr;
     engine::ImageView* bottomImage_ = nullptr;
+    engine::ImageView* sceneImage_ = nullptr;
+    FightTopBar* topBar_ = nullptr;
+    engine::Text* levelBanner_ = nullptr;
+    ArenaFit fit_;
     // The presenter's back while playing; the open popup's while one is up.
     BackKeyAction backAction_;
 
+    std::unique_ptr<HitEffects> hitEffects_;
     std::unique_ptr<WorldPlayPresenter> presenter_;
 };

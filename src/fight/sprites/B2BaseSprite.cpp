@@ -3,6 +3,7 @@
 #include "fight/sprites/JellyDrop.h"
 
 #include "fight/core/CoorsUtils.h"
+#include "fight/core/FightEffects.h"
 
 #include "actions/ActionWrapper.h"
 #include "actions/InfinitySequence.h"
@@ -11,6 +12,7 @@
 #include "actions/StepActs.h"
 #include "base/ScaledValue.h"
 #include "data/BaseDef.h"
+#include "engine/actions/EaseBackOut.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RotateTo.h"
@@ -19,6 +21,8 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -27,6 +31,10 @@ const engine::Color4B kTextColor{255, 247, 0, 255};
 const engine::Color4B kOutlineColor{96, 55, 0, 255};
 // In pixels at every profile, unlike the font sizes, which follow the profile.
 constexpr int kOutlineWidth = 4;
+// With the view's effects on, the palette's gold on dark wood, the outline in design units
+// like the font: as thick beside the digits at every profile.
+const engine::Color4B kGold{255, 196, 46, 255};
+const engine::Color4B kDarkWood{91, 53, 22, 255};
 
 const BaseSpriteDef::ArtPack& gameplayPack(BaseDef* def) {
     static const BaseSpriteDef::ArtPack empty;
@@ -37,13 +45,22 @@ const BaseSpriteDef::ArtPack& gameplayPack(BaseDef* def) {
 
 engine::Text* makeLabel(float fontSize) {
     engine::Text* label = engine::Text::create("", B2BaseSprite::kFont, fontSize);
-    label->setTextColor(kTextColor);
-    label->enableOutline(kOutlineColor, kOutlineWidth);
+    if (FightEffects::on()) {
+        label->setTextColor(kGold);
+        label->enableOutline(kDarkWood, B2BaseSprite::outlineWidth());
+    } else {
+        label->setTextColor(kTextColor);
+        label->enableOutline(kOutlineColor, kOutlineWidth);
+    }
     label->setVisible(false);
     return label;
 }
 
 } // namespace
+
+int B2BaseSprite::outlineWidth() {
+    return std::max(1, static_cast<int>(std::lround(scaledValue(kOutlineDesign))));
+}
 
 B2BaseSprite::B2BaseSprite(BaseDef* def)
     : BaseSprite(def ? def->spriteDef.get() : nullptr, gameplayPack(def)) {
@@ -83,7 +100,14 @@ void B2BaseSprite::setPosition(const b2Vec2& position, float angle) {
     const engine::Vec2 screen = CoorsUtils::getScreenCoorsFromBox2D(
         position, angle, static_cast<float>(PTM_RATIO), static_cast<float>(X_OFFSET),
         static_cast<float>(Y_OFFSET), getAnchorPointInPoints(), true);
-    engine::Node::setPosition(screen);
+    if (easeNext_) {
+        easeNext_ = false;
+        easeOffset_ = engine::Node::getPosition() - screen;
+    }
+    engine::Node::setPosition(screen + easeOffset_);
+    easeOffset_ *= kEaseKeep;
+    if (easeOffset_.length() < 0.5f)
+        easeOffset_ = engine::Vec2::ZERO;
     setLocalZOrder(static_cast<int>(400.0f + position.y * -4.0f));
 }
 
@@ -109,6 +133,8 @@ BaseAction* B2BaseSprite::showPoints(int points) {
     engine::Text* label = pointsLabel_;
     label->setString(std::to_string(points));
     label->setPosition(middle());
+    if (FightEffects::on())
+        return popPoints(label);
     label->setOpacity(0);
     BaseAction* fadeIn = startedOn(label, engine::FadeIn::create(1.0f));
     label->setOpacity(255);
@@ -120,6 +146,24 @@ BaseAction* B2BaseSprite::showPoints(int points) {
             rise,
             InfinitySequence::create({fadeIn, getDelay(0.5f), fadeOut}),
         }),
+    });
+}
+
+BaseAction* B2BaseSprite::popPoints(engine::Text* label) {
+    // With the view's effects the number arrives with the hit: at full opacity and large, it
+    // settles to its size, holds, then rises and fades; as long in all as the plain one, so
+    // that nothing waits longer for it.
+    label->setOpacity(255);
+    label->setScale(kPopScale);
+    BaseAction* settle =
+        startedOn(label, engine::EaseBackOut::create(engine::ScaleTo::create(kPopTime, 1.0f)));
+    BaseAction* rise =
+        startedOn(label, engine::MoveBy::create(kPointsTime - kPopHold, engine::Vec2{0.0f, 130.0f}));
+    BaseAction* fadeOut = startedOn(label, engine::FadeOut::create(kPointsTime - kPopHold));
+    return InfinitySequence::create({
+        StepActs::once([label] { label->setVisible(true); }),
+        InfinitySpawnAnd::create({settle, getDelay(kPopHold)}),
+        InfinitySpawnAnd::create({rise, fadeOut}),
     });
 }
 

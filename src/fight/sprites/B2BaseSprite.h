@@ -35,7 +35,17 @@ public:
     b2Vec2 getContentSize() override;
     // Restarts the one points label with the number at the body's middle: it rises 130 screen
     // units in 2 s while fading in for 1 s, holding 0.5 s and fading out in 0.5 s.
+    // The number over a hit body, for 2 s: it fades in, holds, fades out while rising; with the
+    // view's effects on it pops in at full opacity instead (see popPoints).
     BaseAction* showPoints(int points) override;
+    static constexpr float kPointsTime = 2.0f;
+    // The labels' outline with the view's effects on, in design units, and in pixels of the
+    // present profile (at least one).
+    static constexpr float kOutlineDesign = 14.0f;
+    static int outlineWidth();
+    static constexpr float kPopScale = 1.6f;
+    static constexpr float kPopTime = 0.18f;
+    static constexpr float kPopHold = 0.5f;
     // Two drops (count 2) or four burst out of the body's middle over 0.75 s, `spread` screen
     // units wide.
     BaseAction* jellyDrop(int count, float spread) override;
@@ -46,6 +56,14 @@ public:
     // Hides the floating points; the bodies hide their own parts.
     void hideAll() override;
 
+    // The next move of the picture is eased in from where it stands instead of a jump: the
+    // picture keeps the difference and gives up a share of it each frame (a view effect;
+    // the body is where it is at once).
+    void easeNextMove() { easeNext_ = true; }
+    engine::Vec2 getEaseOffset() const { return easeOffset_; }
+    // The share of the difference kept from one move to the next.
+    static constexpr float kEaseKeep = 0.7f;
+
     engine::Text* getPointsLabel() const { return pointsLabel_; }
     engine::Text* getHpLabel() const { return hpLabel_; }
     const std::array<engine::ImageView*, 4>& getDrops() const { return drops_; }
@@ -54,8 +72,11 @@ private:
     // The body's middle in the sprite's own space: where the pictures sit and where the
     // points and the drops set out from.
     engine::Vec2 middle() const;
+    BaseAction* popPoints(engine::Text* label);
 
     // Children of the sprite, made hidden.
+    bool easeNext_ = false;
+    engine::Vec2 easeOffset_;
     engine::Text* pointsLabel_ = nullptr;
     engine::Text* hpLabel_ = nullptr;
     std::array<engine::ImageView*, 4> drops_{};

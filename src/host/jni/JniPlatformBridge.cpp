@@ -1,8 +1,10 @@
 #include "host/jni/JniPlatformBridge.h"
 
 #include "host/jni/GuardedCall.h"
+#include "host/jni/HostedGame.h"
 #include "platform/NativeAlert.h"
 
+#include "engine/base/Log.h"
 #include "engine/jni/JniHelper.h"
 #include "engine/jni/JniStrings.h"
 
@@ -138,8 +140,13 @@ std::optional<std::string> JniPlatformBridge::showNativeAlert(const std::string&
 extern "C" JNIEXPORT void JNICALL Java_org_bounce_arena_NativeAlert_alertDidDismiss(JNIEnv* env, jclass,
                                                                                     jstring alertId,
                                                                                     jint buttonIndex) {
-    std::optional<std::string> id = engine::toStdString(env, alertId);
-    if (!id)
-        return;
-    callGuarded("nativeAlert callback", [&] { NativeAlert::alertDidDismiss(*id, buttonIndex); });
+    callGuarded("nativeAlert callback", [&] {
+        // The alerts waiting for their dismissal belong to the game's thread.
+        if (!hostedGame().acceptsCall("alertDidDismiss"))
+            return;
+        if (std::optional<std::string> id = engine::toStdString(env, alertId))
+            NativeAlert::alertDidDismiss(*id, buttonIndex);
+        else
+            engine::log("nativeAlert: a dismissal without a readable alert id; dropped");
+    });
 }

@@ -63,6 +63,14 @@ bool readString(const JsonValue& object, const char* key, std::string& out) {
     return true;
 }
 
+bool readBool(const JsonValue& object, const char* key, bool& out) {
+    const JsonValue* v = findMember(object, key);
+    if (v == nullptr || !v->IsBool())
+        return false;
+    out = v->GetBool();
+    return true;
+}
+
 bool readContentName(const JsonValue& object, const char* key, std::string& out) {
     std::string name;
     if (!readString(object, key, name) || !isSafeContentName(name))

@@ -26,6 +26,7 @@ bool readFloat(const JsonValue& object, const char* key, float& out);
 // An integer number only: 1 and -1 are taken, 1.0 and 1.5 are not.
 bool readInt(const JsonValue& object, const char* key, int32_t& out);
 bool readString(const JsonValue& object, const char* key, std::string& out);
+bool readBool(const JsonValue& object, const char* key, bool& out);
 // A string naming a file that stays inside the content folders (isSafeContentName); any other
 // string is refused like a member of the wrong type.
 bool readContentName(const JsonValue& object, const char* key, std::string& out);

@@ -2,6 +2,8 @@
 
 #include "fight/sprites/B2BaseSprite.h"
 
+#include "fight/core/FightEffects.h"
+
 #include "base/UniResourcesHelper.h"
 #include "data/CreatureDef.h"
 #include "data/PureDef.h"
@@ -229,3 +231,97 @@ TEST_F(B2BaseSpriteTest, JellyDropsBurstWithinTheirBounds) {
         }
     }
 }
+
+namespace {
+
+// A stand-in for the fight screen's effects: present, so the view's effects are on.
+struct CountingEffects : AFightEffects {
+    void creatureHit(GameBody*, int, bool) override { ++hits; }
+    void heroLanding(GameBody*) override {}
+    int hits = 0;
+};
+
+class PoppingPointsTest : public B2BaseSpriteTest {
+protected:
+    void SetUp() override {
+        B2BaseSpriteTest::SetUp();
+        FightEffects::install(&effects);
+    }
+    void TearDown() override {
+        FightEffects::remove(&effects);
+        B2BaseSpriteTest::TearDown();
+    }
+    CountingEffects effects;
+};
+
+// With the view's effects on, the number comes with the hit: fully opaque and large at once,
+// settled to its size, held, then rising and fading, over the same 2 s as the plain number.
+TEST_F(PoppingPointsTest, TheNumberPopsAtFullOpacityThenRisesAndFadesInTheSameTime) {
+    B2BaseSprite* s = sprite();
+    engine::Text* label = s->getPointsLabel();
+    BaseAction* points = s->showPoints(-7);
+    step(points, kDt);
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(label->getOpacity(), 255);
+    EXPECT_GT(label->getScale(), 1.2f);
+    step(points, B2BaseSprite::kPopHold - 2 * kDt);
+    EXPECT_NEAR(label->getScale(), 1.0f, 1e-3f);
+    EXPECT_EQ(label->getOpacity(), 255) << "held";
+    EXPECT_NEAR(label->getPositionY(), 50.0f, 1e-3f) << "not risen yet";
+    step(points, B2BaseSprite::kPointsTime - B2BaseSprite::kPopHold + 3 * kDt);
+    EXPECT_TRUE(points->isDone());
+    EXPECT_EQ(label->getOpacity(), 0);
+    EXPECT_NEAR(label->getPositionY(), 50.0f + 130.0f, 1e-3f);
+}
+
+} // namespace
+
+namespace {
+
+// With the view's effects on, both labels are the palette's gold on dark wood, and their
+// outline follows the profile like the font: thin at the smallest, thicker at the largest.
+TEST_F(PoppingPointsTest, LabelsOutlineFollowsTheProfileInThePalettesColours) {
+    const std::pair<int, int> profiles[] = {{480, 2}, {720, 3}, {1440, 6}, {2000, 9}};
+    for (const auto& [designed, outline] : profiles) {
+        UniResourcesHelper::init(static_cast<float>(designed) / UniResourcesHelper::kMaxDesignedWidth,
+                                 {720, 1280}, designed);
+        B2BaseSprite* s = sprite();
+        for (engine::Text* label : {s->getPointsLabel(), s->getHpLabel()}) {
+            EXPECT_EQ(label->getTextColor(), engine::Color4B(255, 196, 46, 255));
+            EXPECT_EQ(label->getOutlineColor(), engine::Color4B(91, 53, 22, 255));
+            EXPECT_EQ(label->getOutlineSize(), outline) << designed;
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// An eased move: the picture starts where it stood and closes on the body a share a frame,
+// reaching it within a few frames; later moves follow the body at once.
+TEST_F(PoppingPointsTest, AnEasedMoveGlidesOntoTheBodyInAFewFrames) {
+    B2BaseSprite* s = sprite();
+    s->setPosition(b2Vec2(0.0f, 0.0f), 0.0f);
+    const engine::Vec2 from = s->getPosition();
+    s->easeNextMove();
+    s->setPosition(b2Vec2(0.0f, 0.5f), 0.0f);
+    EXPECT_EQ(s->getPosition(), from) << "no jump";
+    const float ratio = static_cast<float>(BaseSprite::PTM_RATIO);
+    const engine::Vec2 to = from + engine::Vec2(0.0f, 0.5f * ratio);
+    float last = (to - from).length();
+    int frames = 1;
+    while (s->getPosition() != to && frames < 60) {
+        s->setPosition(b2Vec2(0.0f, 0.5f), 0.0f);
+        const float left = (to - s->getPosition()).length();
+        EXPECT_LT(left, last);
+        last = left;
+        ++frames;
+    }
+    EXPECT_EQ(s->getPosition(), to);
+    EXPECT_LT(frames, 20);
+    s->setPosition(b2Vec2(1.0f, 0.5f), 0.0f);
+    EXPECT_FLOAT_EQ(s->getPosition().x, to.x + ratio);
+}
+
+} // namespace

@@ -1,6 +1,6 @@
 // The run's own folders: a throwaway one always lands under a temporary folder, never in the
 // working folder; a named one is made with its parents, or the reason it cannot be is given.
-#include "DataFolder.h"
+#include "options/DataFolder.h"
 
 #include "support/ScopedEnv.h"
 #include "support/TempFolder.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-// The folders a desktop run keeps its progress and analytics record in: one the command line
+// The folders a program keeps its progress and analytics record in: one the command line
 // names, or a throwaway one of the run's own.
 namespace DataFolder {
 

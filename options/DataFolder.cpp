@@ -1,4 +1,4 @@
-#include "DataFolder.h"
+#include "options/DataFolder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -8,7 +8,8 @@ namespace DataFolder {
 
 std::string makeThrowaway(const std::string& prefix, const std::string& parent) {
     std::error_code error;
-    const std::filesystem::path temp = parent.empty() ? std::filesystem::temp_directory_path(error) : std::filesystem::path(parent);
+    const std::filesystem::path temp =
+        parent.empty() ? std::filesystem::temp_directory_path(error) : std::filesystem::path(parent);
     std::string pattern = ((error ? std::filesystem::path("/tmp") : temp) / (prefix + "-XXXXXX")).string();
     if (!mkdtemp(pattern.data()))
         return {};
