@@ -12,6 +12,9 @@ public:
     using ArtPack = std::map<std::string, ArtObject>;
     using ArtPacks = std::map<std::string, ArtPack>;
 
+    BaseSpriteDef() = default;
+    // A definition of its own with these packs (a template's packs, read once, are copied).
+    explicit BaseSpriteDef(const ArtPacks& packs) : artPacks_(packs) {}
     virtual ~BaseSpriteDef() = default;
 
     // The first art object under a pack and name stays; later ones are dropped.

@@ -1,12 +1,12 @@
 #include "data/GameValuesMap.h"
 
 void GameValuesMap::add(const std::string& name, const GameValue& value) {
-    values_.emplace(name, value);
+    values_.try_emplace(name, value);
 }
 
 void GameValuesMap::substract(const GameValuesMap& other) {
     for (const auto& [kind, o] : other.values_) {
-        auto [it, inserted] = values_.emplace(kind, GameValue::kUndefGameValue);
+        auto [it, inserted] = values_.try_emplace(kind, GameValue::kUndefGameValue);
         GameValue& t = it->second;
         // No guard against a zero multiplier: IEEE division gives infinity, which the data
         // should never ask for and which `sumPositive` then reports honestly.

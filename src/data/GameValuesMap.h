@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/GameValue.h"
+#include "data/NamedValues.h"
 
-#include <map>
 #include <string>
 
 // Stat values by kind name (a damage kind and the armour against it share the name).
@@ -10,7 +10,8 @@
 // target's armour.
 class GameValuesMap {
 public:
-    using Values = std::map<std::string, GameValue>;
+    // By kind name, in name order (the order sums are taken in).
+    using Values = NamedValues<GameValue>;
 
     GameValuesMap() = default;
     explicit GameValuesMap(Values values) : values_(std::move(values)) {}
@@ -26,6 +27,7 @@ public:
     // The value of a kind, or the neutral value when the kind is absent.
     GameValue get(const std::string& name) const;
     bool contains(const std::string& name) const { return values_.count(name) != 0; }
+    void reserve(std::size_t count) { values_.reserve(count); }
     bool empty() const { return values_.empty(); }
     std::size_t size() const { return values_.size(); }
     const Values& getValues() const { return values_; }

@@ -6,5 +6,5 @@ Props::Props(GameValuesMap damage_, GameValuesMap armor_, int32_t healthPoints_,
       price(price_), skills(std::move(skills_)), additionalProps(std::move(additionalProps_)) {}
 
 void Props::addAdditionalProps(const std::string& name, float value) {
-    additionalProps.emplace(name, value);
+    additionalProps.try_emplace(name, value);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "data/GameValuesMap.h"
+#include "data/NamedValues.h"
 #include "data/ResDef.h"
 #include "data/SkillProgress.h"
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -12,7 +12,7 @@
 // never change the table it came from. Stub properties (`isStub`) stand for a level that has
 // no data: health points -1, a free price, nothing else.
 struct Props {
-    using AdditionalProps = std::map<std::string, float>;
+    using AdditionalProps = NamedValues<float>;
 
     bool isStub = true;
     GameValuesMap armor;

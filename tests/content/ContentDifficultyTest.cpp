@@ -17,7 +17,7 @@ namespace {
 // The creature's own armour with that of its constant skills (the ones that never switch off):
 // summands add, multipliers multiply.
 GameValuesMap lastingArmor(const TemplatesResource& t, const Props& props) {
-    std::map<std::string, GameValue> total;
+    GameValuesMap::Values total;
     auto add = [&](const GameValuesMap& armor) {
         for (const auto& [kind, value] : armor.getValues()) {
             auto [it, fresh] = total.try_emplace(kind, value);

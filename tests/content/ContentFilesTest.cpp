@@ -125,19 +125,21 @@ TEST_F(ContentFiles, EverySkillAndLeftoverTheFightAsksForResolves) {
         SCOPED_TRACE(name.empty() ? "Templates.json" : name);
         TemplatesResource& t = templates(name);
         std::set<std::string> named;
-        auto fromLevels = [&](const std::vector<jsonParser::LevelPropsJson>& levels) {
-            for (const auto& level : levels)
-                for (const auto& skill : level.skills)
+        auto fromLevels = [&](const std::shared_ptr<const BaseUpdatableDef::Table>& levels) {
+            if (!levels)
+                return;
+            for (const auto& [level, props] : *levels)
+                for (const auto& skill : props.skills)
                     named.insert(skill.uid);
         };
         for (const auto& [uid, hero] : t.getHeroTemplates())
-            fromLevels(hero.levelProps);
+            fromLevels(hero.levelTable);
         for (const auto& [uid, creature] : t.getCreatureTemplates()) {
-            fromLevels(creature.levelProps);
+            fromLevels(creature.levelTable);
             named.insert(creature.skills.begin(), creature.skills.end());
         }
         for (const auto& [uid, loot] : t.getLootTemplates()) {
-            fromLevels(loot.levelProps);
+            fromLevels(loot.levelTable);
             named.insert(loot.skills.begin(), loot.skills.end());
         }
         for (const std::string& skill : named)

@@ -21,6 +21,22 @@ TEST(ArtObject, PictureAndAnimation) {
     EXPECT_EQ(def.getOffset(), Vec2(0.5f, 0.5f));
 }
 
+// Frames come back as given, in order, an empty name included; adding one turns a picture
+// into an animation and drops the picture.
+TEST(ArtObject, FramesComeBackAsGiven) {
+    const std::vector<std::string> names = {"creatures/c1/idle_0001.png", "", "b.png", "creatures/c1/idle_0002.png"};
+    EXPECT_EQ(ArtObject({}, {}, names).getFrames(), names);
+    ArtObject built({}, {}, std::string("main.png"));
+    built.reserveFrames(names.size(), 64);
+    for (const std::string& name : names)
+        built.addFrame(name);
+    EXPECT_EQ(built.getType(), ArtObject::kAnimation);
+    EXPECT_TRUE(built.getImg().empty());
+    EXPECT_EQ(built.getFrames(), names);
+    EXPECT_EQ(built, ArtObject({}, {}, names));
+    EXPECT_TRUE(ArtObject({}, {}, std::vector<std::string>{}).getFrames().empty());
+}
+
 TEST(BaseSpriteDef, FirstArtObjectUnderANameStays) {
     BaseSpriteDef s;
     s.addArtObject("base", "main", ArtObject({}, {}, std::string("first.png")));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -79,3 +80,19 @@ TEST(BaseUpdatableDef, NaNLevelMatchesNothingAndIsNotStored) {
 }
 
 } // namespace
+
+// The definitions of one template share its table: a level added to one of them, or its
+// current level, leaves the others as they were.
+TEST(BaseUpdatableDef, ASharedTableChangesOnlyInTheDefinitionThatAddsToIt) {
+    const auto shared = std::make_shared<const BaseUpdatableDef::Table>(twoLevels().getTable());
+    BaseUpdatableDef a(shared);
+    BaseUpdatableDef b(shared);
+    a.addProps(3, withHealth(30));
+    a.setCurrentLevel(1);
+    EXPECT_EQ(a.getPropsForLevel(3).healthPoints, 30);
+    EXPECT_TRUE(b.getPropsForLevel(3).isStub);
+    EXPECT_EQ(shared->size(), 2u);
+    EXPECT_FALSE(b.getCurrentLevel().has_value());
+    EXPECT_EQ(&b.getTable(), shared.get());
+    EXPECT_TRUE(BaseUpdatableDef(std::shared_ptr<const BaseUpdatableDef::Table>()).empty());
+}

@@ -32,7 +32,7 @@ TEST_F(MapTemplatesResourceTest, ReadsTemplatesByUidAndLaterElementsAmend) {
     EXPECT_EQ(grass.type, eProperty);
     EXPECT_EQ(grass.size, engine::Size(2, 3));
     EXPECT_EQ(grass.title, "Meadow");
-    EXPECT_EQ(grass.at("map").at("main").img, "map/grass.png");
+    EXPECT_EQ(grass.at("map").at("main").art.getImg(), "map/grass.png");
     EXPECT_EQ(templates.templates.at("Lvl").type, eUndef);
 }
 

@@ -484,9 +484,9 @@ void ContentCheck::checkEnemy(const std::string& file, const std::string& at, co
         jsonParser::LevelPropsJson level;
         level.parse((*props)[l]);
         levels.insert(level.level);
-        if (level.healthPoints <= 0)
+        if (level.props.healthPoints <= 0)
             add(file, elementPointer(at + "/levelProps", l) + "/healthPoints",
-                std::to_string(level.healthPoints) +
+                std::to_string(level.props.healthPoints) +
                     " health points: defeated before the first turn; a level that places it at this level "
                     "cannot be played");
     }

@@ -7,30 +7,18 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace jsonParser {
 
-// One art object as written: anchor, offset, a picture "img" or animation "frames". Picture
-// names that would leave the content folders are dropped.
+// One art object as written: anchor, offset, a picture "img" or animation "frames" (an
+// animation when there is at least one frame; the picture is then dropped). Picture names
+// that would leave the content folders are dropped.
 class ArtObjectJson {
 public:
-    ArtObjectJson() = default;
-    // Declared because the destructor is: records move into their maps rather than copy.
-    ArtObjectJson(const ArtObjectJson&) = default;
-    ArtObjectJson(ArtObjectJson&&) noexcept = default;
-    ArtObjectJson& operator=(const ArtObjectJson&) = default;
-    ArtObjectJson& operator=(ArtObjectJson&&) noexcept = default;
-    virtual ~ArtObjectJson() = default;
-
     void parse(const JsonValue& value);
-    // An animation when there is at least one frame (the picture is then dropped).
-    ArtObject toArtObject() const;
+    const ArtObject& toArtObject() const { return art; }
 
-    engine::Vec2 anchor{0.5f, 0.5f};
-    engine::Vec2 offset{0.5f, 0.5f};
-    std::string img;
-    std::vector<std::string> frames;
+    ArtObject art;
 };
 
 // Art packs as written: pack name -> art name -> art object.
@@ -41,5 +29,9 @@ using ArtPackObjectJson = std::map<std::string, std::map<std::string, ArtObjectJ
 void parseArtPacks(const JsonValue& value, ArtPackObjectJson& out);
 // A sprite definition holding every art object of the packs.
 std::unique_ptr<BaseSpriteDef> makeSpriteDef(const ArtPackObjectJson& packs);
+// The art objects of an "artPacks" object read as `parseArtPacks` reads them, in the form a
+// sprite definition holds them (packs left without art objects are dropped), read once for
+// every definition made of one template; null when the value gives no pack at all.
+std::shared_ptr<const BaseSpriteDef::ArtPacks> readArtPacks(const JsonValue& value);
 
 } // namespace jsonParser

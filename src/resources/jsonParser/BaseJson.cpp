@@ -12,7 +12,7 @@ void BaseJson::parse(const JsonValue& value) {
         type = SpriteTypeCoverter::ToType(typeName);
     readString(value, "layer", layer);
     if (const JsonValue* packs = findMember(value, "artPacks"))
-        parseArtPacks(*packs, artPacks);
+        artPacks = readArtPacks(*packs);
 }
 
 void BaseJson::fillIdentity(BaseDef& def) const {

@@ -4,6 +4,7 @@
 #include "data/SpriteType.h"
 #include "resources/jsonParser/ArtObjectJson.h"
 
+#include <memory>
 #include <string>
 
 namespace jsonParser {
@@ -27,11 +28,18 @@ public:
     std::string subtype;
     std::string description;
     std::string layer;
-    ArtPackObjectJson artPacks;
+    // The "artPacks" in the form definitions hold them, read once and copied into every
+    // definition made of this template (copies of the template share them); null when the
+    // template gives no pack.
+    std::shared_ptr<const BaseSpriteDef::ArtPacks> artPacks;
 
 protected:
     // uid, name, description and layer of a new definition.
     void fillIdentity(BaseDef& def) const;
+    // A new sprite definition with the template's art.
+    std::unique_ptr<BaseSpriteDef> makeSprite() const {
+        return artPacks ? std::make_unique<BaseSpriteDef>(*artPacks) : std::make_unique<BaseSpriteDef>();
+    }
 };
 
 } // namespace jsonParser

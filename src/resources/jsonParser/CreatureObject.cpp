@@ -51,10 +51,9 @@ std::unique_ptr<BaseDef> CreatureObject::create() const {
     def->name = uid; // a creature is shown by its uid; its "name" is not used
     def->minHeroLevel = minHeroLevel;
     def->layer = layer;
-    def->updatableDef = std::make_unique<BaseUpdatableDef>(makeTable(levelProps));
-    def->spriteDef = makeSpriteDef(artPacks);
-    for (const std::string& skill : skills)
-        def->addSkill(skill);
+    def->updatableDef = std::make_unique<BaseUpdatableDef>(levelTable);
+    def->spriteDef = makeSprite();
+    def->skills.insert(def->skills.end(), skills.begin(), skills.end());
     return def;
 }
 

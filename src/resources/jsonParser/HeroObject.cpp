@@ -32,10 +32,10 @@ std::unique_ptr<HeroDef> HeroObject::create() const {
     auto def = std::make_unique<HeroDef>(width, height);
     def->subtype = static_cast<int32_t>(HeroTypeCoverter::ToType(subtype));
     fillIdentity(*def);
-    if (!levelProps.empty())
-        def->updatableDef = std::make_unique<BaseUpdatableDef>(makeTable(levelProps));
-    if (!artPacks.empty())
-        def->spriteDef = makeSpriteDef(artPacks);
+    if (levelTable)
+        def->updatableDef = std::make_unique<BaseUpdatableDef>(levelTable);
+    if (artPacks)
+        def->spriteDef = makeSprite();
     for (const auto& [skill, number] : skillNumbers)
         def->addSkill(skill, number);
     for (const auto& [number, amount] : levels)

@@ -14,15 +14,15 @@ std::string stringOf(const JsonValue& string) {
     return std::string(string.GetString(), string.GetStringLength());
 }
 
-const JsonValue* findMember(const JsonValue& object, const char* key) {
+const JsonValue* findMember(const JsonValue& object, std::string_view key) {
     if (!object.IsObject())
         return nullptr;
     // The same first match as FindMember, cheaper: every record read looks up most of its keys
     // in objects of a dozen members, and most names differ in length.
-    const std::size_t length = std::strlen(key);
+    const std::size_t length = key.size();
     for (const auto& member : object.GetObject()) {
         const JsonValue& name = member.name;
-        if (name.GetStringLength() == length && std::memcmp(name.GetString(), key, length) == 0)
+        if (name.GetStringLength() == length && std::memcmp(name.GetString(), key.data(), length) == 0)
             return &member.value;
     }
     return nullptr;
@@ -42,12 +42,12 @@ bool readFloat(const JsonValue& value, float& out) {
     return true;
 }
 
-bool readFloat(const JsonValue& object, const char* key, float& out) {
+bool readFloat(const JsonValue& object, std::string_view key, float& out) {
     const JsonValue* v = findMember(object, key);
     return v != nullptr && readFloat(*v, out);
 }
 
-bool readInt(const JsonValue& object, const char* key, int32_t& out) {
+bool readInt(const JsonValue& object, std::string_view key, int32_t& out) {
     const JsonValue* v = findMember(object, key);
     if (v == nullptr || !v->IsInt())
         return false;
@@ -55,7 +55,7 @@ bool readInt(const JsonValue& object, const char* key, int32_t& out) {
     return true;
 }
 
-bool readString(const JsonValue& object, const char* key, std::string& out) {
+bool readString(const JsonValue& object, std::string_view key, std::string& out) {
     const JsonValue* v = findMember(object, key);
     if (v == nullptr || !v->IsString())
         return false;
@@ -63,7 +63,7 @@ bool readString(const JsonValue& object, const char* key, std::string& out) {
     return true;
 }
 
-bool readBool(const JsonValue& object, const char* key, bool& out) {
+bool readBool(const JsonValue& object, std::string_view key, bool& out) {
     const JsonValue* v = findMember(object, key);
     if (v == nullptr || !v->IsBool())
         return false;
@@ -71,7 +71,7 @@ bool readBool(const JsonValue& object, const char* key, bool& out) {
     return true;
 }
 
-bool readContentName(const JsonValue& object, const char* key, std::string& out) {
+bool readContentName(const JsonValue& object, std::string_view key, std::string& out) {
     std::string name;
     if (!readString(object, key, name) || !isSafeContentName(name))
         return false;
@@ -79,7 +79,7 @@ bool readContentName(const JsonValue& object, const char* key, std::string& out)
     return true;
 }
 
-bool readVec2(const JsonValue& object, const char* key, engine::Vec2& out) {
+bool readVec2(const JsonValue& object, std::string_view key, engine::Vec2& out) {
     const JsonValue* v = findMember(object, key);
     if (v == nullptr || !v->IsObject())
         return false;

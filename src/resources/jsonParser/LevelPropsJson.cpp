@@ -1,66 +1,55 @@
 #include "resources/jsonParser/LevelPropsJson.h"
 
+#include "resources/jsonParser/GameValueJson.h"
+#include "resources/jsonParser/ResObjectJson.h"
+#include "resources/jsonParser/SkillProgressJson.h"
+
+#include <string>
+
 namespace jsonParser {
 
 namespace {
 
-void parseValues(const JsonValue* object, LevelPropsJson::Values& out) {
+void parseValues(const JsonValue* object, GameValuesMap& out) {
     if (object == nullptr || !object->IsObject())
         return;
-    out.reserve(object->MemberCount());
+    out.reserve(out.size() + object->MemberCount());
     for (const auto& member : object->GetObject()) {
         GameValueJson value;
         if (value.parse(member.value))
-            out.emplace_back(stringOf(member.name), value);
+            out.add(stringOf(member.name), value.toGameValue());
     }
-}
-
-GameValuesMap toMap(const LevelPropsJson::Values& values) {
-    GameValuesMap map;
-    for (const auto& [kind, value] : values)
-        map.add(kind, value.toGameValue());
-    return map;
 }
 
 } // namespace
 
 void LevelPropsJson::parse(const JsonValue& value) {
     readInt(value, "level", level);
-    parseValues(findMember(value, "armor"), armor);
-    parseValues(findMember(value, "damage"), damage);
-    readInt(value, "healthPoints", healthPoints);
+    parseValues(findMember(value, "armor"), props.armor);
+    parseValues(findMember(value, "damage"), props.damage);
+    readInt(value, "healthPoints", props.healthPoints);
     if (const JsonValue* list = findMember(value, "skills"); list != nullptr && list->IsArray()) {
-        skills.reserve(list->Size());
+        props.skills.reserve(props.skills.size() + list->Size());
         for (const JsonValue& element : list->GetArray()) {
             SkillProgressJson skill;
             skill.parse(element); // not an object: an entry with empty uid and level 0
-            skills.push_back(std::move(skill));
+            props.skills.emplace_back(std::move(skill.uid), skill.level);
         }
     }
     if (const JsonValue* extras = findMember(value, "additionalProps");
         extras != nullptr && extras->IsObject()) {
+        props.additionalProps.reserve(props.additionalProps.size() + extras->MemberCount());
         for (const auto& member : extras->GetObject()) {
             float number = 0.0f;
             if (readFloat(member.value, number))
-                additionalProps.try_emplace(stringOf(member.name), number);
+                props.addAdditionalProps(stringOf(member.name), number);
         }
     }
-    if (const JsonValue* res = findMember(value, "price"); res != nullptr && res->IsObject())
+    if (const JsonValue* res = findMember(value, "price"); res != nullptr && res->IsObject()) {
+        ResObjectJson price;
         price.parse(*res);
-}
-
-Props LevelPropsJson::toProps() const {
-    Props props(false);
-    props.damage = toMap(damage);
-    props.armor = toMap(armor);
-    props.healthPoints = healthPoints;
-    props.price = price.toResDef();
-    props.skills.reserve(skills.size());
-    for (const SkillProgressJson& skill : skills)
-        props.skills.push_back(skill.toSkillProgress());
-    for (const auto& [name, number] : additionalProps)
-        props.addAdditionalProps(name, number);
-    return props;
+        props.price = price.toResDef();
+    }
 }
 
 void parseLevelProps(const JsonValue* value, std::vector<LevelPropsJson>& out) {
@@ -77,9 +66,25 @@ void parseLevelProps(const JsonValue* value, std::vector<LevelPropsJson>& out) {
 }
 
 BaseUpdatableDef makeTable(const std::vector<LevelPropsJson>& levels) {
-    BaseUpdatableDef table;
+    BaseUpdatableDef::Table table;
     for (const LevelPropsJson& level : levels)
-        table.addProps(static_cast<float>(level.level), level.toProps());
+        table.insert_or_assign(static_cast<float>(level.level), level.props);
+    return BaseUpdatableDef(std::move(table));
+}
+
+std::shared_ptr<const BaseUpdatableDef::Table> readLevelTable(const JsonValue* value) {
+    if (value == nullptr || !value->IsArray())
+        return nullptr;
+    auto table = std::make_shared<BaseUpdatableDef::Table>();
+    for (const JsonValue& element : value->GetArray()) {
+        if (!element.IsObject())
+            continue;
+        LevelPropsJson level;
+        level.parse(element);
+        table->insert_or_assign(static_cast<float>(level.level), std::move(level.props));
+    }
+    if (table->empty())
+        return nullptr;
     return table;
 }
 

@@ -2,41 +2,26 @@
 
 #include "data/BaseUpdatableDef.h"
 #include "data/Props.h"
-#include "resources/jsonParser/GameValueJson.h"
-#include "resources/jsonParser/ResObjectJson.h"
-#include "resources/jsonParser/SkillProgressJson.h"
+#include "resources/jsonParser/JsonRead.h"
 
-#include <map>
-#include <string>
-#include <utility>
+#include <memory>
 #include <vector>
 
 namespace jsonParser {
 
-// The properties of one level as written in a "levelProps" element.
+// The properties of one level as written in a "levelProps" element, read straight into the
+// properties a definition's table holds. Of a repeated damage or armour kind, or a repeated
+// additional property, the first counts; skills keep every entry, in order.
 class LevelPropsJson {
 public:
-    // Kinds in file order; building the map keeps the first of a repeated kind.
-    using Values = std::vector<std::pair<std::string, GameValueJson>>;
-
-    LevelPropsJson() = default;
-    // Declared because the destructor is: records move into their maps rather than copy.
-    LevelPropsJson(const LevelPropsJson&) = default;
-    LevelPropsJson(LevelPropsJson&&) noexcept = default;
-    LevelPropsJson& operator=(const LevelPropsJson&) = default;
-    LevelPropsJson& operator=(LevelPropsJson&&) noexcept = default;
-    virtual ~LevelPropsJson() = default;
+    // A level that gives no "healthPoints" has 0 of them (not the stub's -1).
+    LevelPropsJson() { props.healthPoints = 0; }
 
     void parse(const JsonValue& value);
-    Props toProps() const;
+    Props toProps() const { return props; }
 
-    std::vector<SkillProgressJson> skills;
-    std::map<std::string, float> additionalProps;
-    Values armor;
-    Values damage;
-    int32_t healthPoints = 0;
     int32_t level = 0;
-    ResObjectJson price;
+    Props props{false};
 };
 
 // Reads a "levelProps" array (anything else gives nothing); elements that are not objects
@@ -44,5 +29,8 @@ public:
 void parseLevelProps(const JsonValue* value, std::vector<LevelPropsJson>& out);
 // The level table of the records: a later level of the same number replaces an earlier one.
 BaseUpdatableDef makeTable(const std::vector<LevelPropsJson>& levels);
+// The level table of a "levelProps" array, read as `parseLevelProps` and `makeTable` read
+// it, to be shared by every definition made of one template; null when it gives no level.
+std::shared_ptr<const BaseUpdatableDef::Table> readLevelTable(const JsonValue* value);
 
 } // namespace jsonParser

@@ -18,9 +18,9 @@ std::unique_ptr<LootDef> LootObject::create() const {
     def->lootMinHeroLevel = minHeroLevel;
     for (const std::string& skill : skills)
         def->addSkill(skill);
-    def->spriteDef = makeSpriteDef(artPacks);
-    if (!levelProps.empty())
-        def->updatableDef = std::make_unique<BaseUpdatableDef>(makeTable(levelProps));
+    def->spriteDef = makeSprite();
+    if (levelTable)
+        def->updatableDef = std::make_unique<BaseUpdatableDef>(levelTable);
     return def;
 }
 

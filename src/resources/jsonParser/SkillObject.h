@@ -5,7 +5,6 @@
 #include "resources/jsonParser/LevelPropsJson.h"
 
 #include <memory>
-#include <vector>
 
 namespace jsonParser {
 
@@ -16,7 +15,9 @@ public:
     // Always a definition; an unknown subtype gives subtype 0.
     std::unique_ptr<SkillDef> create() const;
 
-    std::vector<LevelPropsJson> levelProps;
+    // The "levelProps" as a definition's table, shared by every definition made of this
+    // template; null when the template gives no level.
+    std::shared_ptr<const BaseUpdatableDef::Table> levelTable;
 };
 
 } // namespace jsonParser

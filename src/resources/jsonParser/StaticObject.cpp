@@ -27,10 +27,10 @@ std::unique_ptr<BaseDef> StaticObject::create() const {
         return nullptr;
     }
     fillIdentity(*def);
-    if (!levelProps.empty())
-        def->updatableDef = std::make_unique<BaseUpdatableDef>(makeTable(levelProps));
-    if (!artPacks.empty())
-        def->spriteDef = makeSpriteDef(artPacks);
+    if (levelTable)
+        def->updatableDef = std::make_unique<BaseUpdatableDef>(levelTable);
+    if (artPacks)
+        def->spriteDef = makeSprite();
     return def;
 }
 

@@ -9,7 +9,7 @@ void TemplateBaseJson::parse(const JsonValue& value) {
     BaseJson::parse(value);
     readFloat(value, "width", width);
     readFloat(value, "height", height);
-    parseLevelProps(findMember(value, "levelProps"), levelProps);
+    levelTable = readLevelTable(findMember(value, "levelProps"));
     if (const JsonValue* subs = findMember(value, "subDefs"); subs != nullptr && subs->IsObject()) {
         for (const auto& member : subs->GetObject()) {
             if (!member.value.IsObject())

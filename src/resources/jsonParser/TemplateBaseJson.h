@@ -4,8 +4,8 @@
 #include "resources/jsonParser/LevelPropsJson.h"
 
 #include <map>
+#include <memory>
 #include <string>
-#include <vector>
 
 namespace jsonParser {
 
@@ -26,7 +26,9 @@ public:
     float height = 0.0f;
     // Read and kept; no definition is made of them.
     std::map<std::string, BaseJson> subDefs;
-    std::vector<LevelPropsJson> levelProps;
+    // The "levelProps" as a definition's table, shared by every definition made of this
+    // template; null when the template gives no level.
+    std::shared_ptr<const BaseUpdatableDef::Table> levelTable;
 };
 
 } // namespace jsonParser
