@@ -23,6 +23,8 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
+#include <box2d/b2_body.h>
+
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -246,6 +248,31 @@ TEST_F(FightEffectsTest, SwitchedOffTheSameFightEndsTheSameWayWithTheSameHash) {
     // run to the next, effects or none (the screen shows a result when its animations allow).
     EXPECT_GT(frames[0], 0);
     EXPECT_GT(frames[1], 0);
+}
+
+} // namespace
+
+namespace {
+
+// The hero's picture eases onto its line at a landing, the first one as the fight opens included;
+// once the body stands still the picture must still arrive on it, not stop where the ease was.
+TEST_F(FightEffectsTest, TheRestingHerosPictureEndsOnItsBody) {
+    engine::Random::seed(5489u);
+    CommandLine line = commandLine(Mode::Png, "", CommandLine::kDefaultSize);
+    line.level = "loc1.level01";
+    line.pngFile = copy.path() + "last.png";
+    ASSERT_TRUE(makeRunner(line).start()) << err.str();
+    runner->runFrames(90);
+    WorldPlayScene* fight = runningScreen<WorldPlayScene>();
+    ASSERT_NE(fight, nullptr);
+    ASSERT_EQ(fight->getWorldPlayPresenter()->getPlayers().size(), 1u);
+    GameBody* hero = *fight->getWorldPlayPresenter()->getPlayers().begin();
+    auto* sprite = dynamic_cast<B2BaseSprite*>(hero->getSprite());
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_FALSE(sprite->isSettling());
+    const engine::Vec2 before = sprite->getPosition();
+    sprite->setPosition(hero->getBox2DPosition(), hero->getPhysicsBody()->GetAngle());
+    EXPECT_EQ(sprite->getPosition(), before) << "the picture stands where its body puts it";
 }
 
 } // namespace

@@ -103,12 +103,30 @@ void B2BaseSprite::setPosition(const b2Vec2& position, float angle) {
     if (easeNext_) {
         easeNext_ = false;
         easeOffset_ = engine::Node::getPosition() - screen;
+        if (easeOffset_ != engine::Vec2::ZERO)
+            scheduleUpdate();
     }
-    engine::Node::setPosition(screen + easeOffset_);
-    easeOffset_ *= kEaseKeep;
+    placedThisFrame_ = true;
+    placeEased(screen);
+    setLocalZOrder(static_cast<int>(400.0f + position.y * -4.0f));
+}
+
+void B2BaseSprite::placeEased(engine::Vec2 target) {
+    easeTarget_ = target;
+    // The last bit of the difference goes at once, so the picture ends exactly on the body.
     if (easeOffset_.length() < 0.5f)
         easeOffset_ = engine::Vec2::ZERO;
-    setLocalZOrder(static_cast<int>(400.0f + position.y * -4.0f));
+    engine::Node::setPosition(target + easeOffset_);
+    easeOffset_ *= kEaseKeep;
+}
+
+void B2BaseSprite::update(float dt) {
+    BaseSprite::update(dt);
+    if (!placedThisFrame_)
+        placeEased(easeTarget_);
+    placedThisFrame_ = false;
+    if (easeOffset_ == engine::Vec2::ZERO)
+        unscheduleUpdate();
 }
 
 b2Vec2 B2BaseSprite::getContentSize() {

@@ -59,7 +59,10 @@ public:
     // The next move of the picture is eased in from where it stands instead of a jump: the
     // picture keeps the difference and gives up a share of it each frame (a view effect;
     // the body is where it is at once).
+    // A body at rest places its picture no more, so while some of the difference is left the
+    // sprite closes it from its own update, once a frame in which the body placed nothing.
     void easeNextMove() { easeNext_ = true; }
+    bool isSettling() const { return easeNext_ || easeOffset_ != engine::Vec2::ZERO; }
     engine::Vec2 getEaseOffset() const { return easeOffset_; }
     // The share of the difference kept from one move to the next.
     static constexpr float kEaseKeep = 0.7f;
@@ -75,8 +78,13 @@ private:
     BaseAction* popPoints(engine::Text* label);
 
     // Children of the sprite, made hidden.
+    void update(float dt) override;
+    void placeEased(engine::Vec2 target);
+
     bool easeNext_ = false;
     engine::Vec2 easeOffset_;
+    engine::Vec2 easeTarget_;      // where the body last put the picture, without the offset
+    bool placedThisFrame_ = false; // by the body, since the sprite's last update
     engine::Text* pointsLabel_ = nullptr;
     engine::Text* hpLabel_ = nullptr;
     std::array<engine::ImageView*, 4> drops_{};
