@@ -1,4 +1,5 @@
 #include "RunnerFixture.h"
+#include "WindowBox.h"
 
 #include "AutoPlayer.h"
 
@@ -28,32 +29,8 @@ using Mode = CommandLine::Mode;
 
 namespace {
 
-// A rectangle of window pixels.
-struct Box {
-    float left, bottom, right, top;
-
-    bool contains(const Box& other, float slack) const {
-        return other.left >= left - slack && other.right <= right + slack && other.bottom >= bottom - slack &&
-               other.top <= top + slack;
-    }
-};
-
-std::ostream& operator<<(std::ostream& out, const Box& b) {
-    return out << "[" << b.left << ", " << b.bottom << " .. " << b.right << ", " << b.top << "]";
-}
-
-// Where a node's content rectangle lands in the window.
-Box windowBox(const engine::Node* node) {
-    const engine::Size size = node->getContentSize();
-    const engine::AffineTransform toWorld = node->getNodeToWorldTransform();
-    Box box{1e9f, 1e9f, -1e9f, -1e9f};
-    for (const engine::Vec2 corner : {engine::Vec2(0, 0), engine::Vec2(size.width, 0),
-                                      engine::Vec2(0, size.height), engine::Vec2(size.width, size.height)}) {
-        const engine::Vec2 p = toWorld.apply(corner);
-        box = {std::min(box.left, p.x), std::min(box.bottom, p.y), std::max(box.right, p.x), std::max(box.top, p.y)};
-    }
-    return box;
-}
+using windowtest::Box;
+using windowtest::windowBox;
 
 bool shown(const engine::Node* node) {
     for (; node; node = node->getParent())

@@ -48,6 +48,20 @@ struct Breakage {
     Finding expected;
 };
 
+// Each breakage, made in a copy of the shipped content of its own, is the one finding reported.
+template <std::size_t N> void expectEachFoundOnce(const Breakage (&cases)[N]) {
+    for (const Breakage& c : cases) {
+        SCOPED_TRACE(c.name);
+        ContentCopy copy;
+        c.breakIt(copy);
+        if (testing::Test::HasFatalFailure())
+            return;
+        const ContentCheck::Report report = ContentCheck(copy.path()).run();
+        EXPECT_EQ(report.error, "");
+        EXPECT_EQ(lines(report), std::vector<std::string>{c.expected.line()});
+    }
+}
+
 TEST(ContentCheck, EachFaultIsReportedOnceWithItsFileAndMember) {
     const std::string objects = "/childs/objects/";
     const Breakage cases[] = {
@@ -101,16 +115,7 @@ TEST(ContentCheck, EachFaultIsReportedOnceWithItsFileAndMember) {
          },
          {kMap, objects + "246", "level 'loc1.level12' cannot be reached once the levels before it are won"}},
     };
-    for (const Breakage& c : cases) {
-        SCOPED_TRACE(c.name);
-        ContentCopy copy;
-        c.breakIt(copy);
-        if (testing::Test::HasFatalFailure())
-            return;
-        const ContentCheck::Report report = ContentCheck(copy.path()).run();
-        EXPECT_EQ(report.error, "");
-        EXPECT_EQ(lines(report), std::vector<std::string>{c.expected.line()});
-    }
+    expectEachFoundOnce(cases);
 }
 
 // Replaces the first `from` after `after` in the file by `to`.
@@ -216,16 +221,7 @@ TEST(ContentCheck, MarkupAndPictureNamesThatLeaveTheContentAreFindings) {
          {kTemplates, "/creatures/1/artPacks/gameplay/main/img",
           "picture '/etc/x.png' leaves the content folders; the game refuses it"}},
     };
-    for (const Breakage& c : cases) {
-        SCOPED_TRACE(c.name);
-        ContentCopy copy;
-        c.breakIt(copy);
-        if (testing::Test::HasFatalFailure())
-            return;
-        const ContentCheck::Report report = ContentCheck(copy.path()).run();
-        EXPECT_EQ(report.error, "");
-        EXPECT_EQ(lines(report), std::vector<std::string>{c.expected.line()});
-    }
+    expectEachFoundOnce(cases);
 }
 
 // A data file's place taken by something that is no file: said by what it is, never waited on.
