@@ -11,12 +11,13 @@ ActionWrapper* ActionWrapper::create(engine::FiniteTimeAction* action, bool repe
 }
 
 ActionWrapper::ActionWrapper(engine::FiniteTimeAction* action, bool repeat)
-    : action_(action), repeat_(repeat) {
+    : BaseAction(KeepsDoneFlag{}), action_(action), repeat_(repeat) {
     setTarget(action->getTarget());
+    updateDoneFlag();
 }
 
-bool ActionWrapper::isDone() const {
-    return !repeat_ && elapsed_ >= action_->getDuration();
+void ActionWrapper::updateDoneFlag() {
+    setDoneFlag(!repeat_ && elapsed_ >= action_->getDuration());
 }
 
 void ActionWrapper::startWithTarget(engine::Node* target) {
@@ -37,6 +38,7 @@ void ActionWrapper::step(float dt) {
     } else {
         action_->update(1.0f);
     }
+    updateDoneFlag();
 }
 
 ActionWrapper* startedOn(engine::Node* node, engine::FiniteTimeAction* action) {

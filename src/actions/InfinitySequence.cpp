@@ -22,7 +22,7 @@ void InfinitySequence::startWithTarget(engine::Node* target) {
 }
 
 void InfinitySequence::step(float dt) {
-    if (isDone())
+    if (isDone() || isParked())
         return;
     currentChild_->step(dt);
     while (currentChild_->checkDone()) {
@@ -37,6 +37,8 @@ void InfinitySequence::step(float dt) {
             next->step(dt);
         }
     }
+    // Held by a child that waits for ever, the sequence waits for ever too.
+    setParked(currentChild_->isParked());
 }
 
 void InfinitySequence::reset() {

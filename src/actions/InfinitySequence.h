@@ -7,8 +7,8 @@
 
 // Runs its children one after another, each until its own `isDone`. A child that finishes
 // hands over to the next in the same frame: the next one is started and stepped with the
-// same dt, so a run of steps that finish at once all happen in one frame. Stepping
-// allocates nothing.
+// same dt, so a run of steps that finish at once all happen in one frame. A sequence whose
+// child waits for ever is parked with it. Stepping allocates nothing.
 class InfinitySequence final : public BaseAction {
 public:
     // Keeps a reference on each child (none entries are left out) and rewinds them all.
@@ -33,6 +33,7 @@ protected:
         current_ = index;
         const bool atEnd = current_ == children_.size();
         setDoneFlag(atEnd);
+        setParked(false);
         currentChild_ = atEnd ? nullptr : children_[current_].get();
     }
 

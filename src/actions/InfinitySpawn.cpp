@@ -20,21 +20,29 @@ void InfinitySpawn::startWithTarget(engine::Node* target) {
 }
 
 void InfinitySpawn::step(float dt) {
+    if (isParked())
+        return;
     // Steps the running children in order and closes the gaps left by finished ones in place.
     // Children never change this list, so its bounds are read once.
     BaseAction** running = running_.data();
     const std::size_t count = running_.size();
     std::size_t kept = 0;
+    bool allParked = true;
     for (std::size_t i = 0; i < count; ++i) {
         BaseAction* child = running[i];
         if (child->checkDone()) {
             anyFinished_ = true;
             continue;
         }
-        child->step(dt);
+        if (!child->isParked()) {
+            child->step(dt);
+            allParked = allParked && child->isParked();
+        }
         running[kept++] = child;
     }
     running_.resize(kept);
+    // Children that all wait for ever never finish: whichever kind of spawn, it waits for ever.
+    setParked(allParked && kept > 0 && !anyFinished_);
 }
 
 InfinitySpawnAnd* InfinitySpawnAnd::create(const std::vector<BaseAction*>& actions) {

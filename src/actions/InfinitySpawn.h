@@ -7,8 +7,9 @@
 
 // Runs its children side by side: each step steps, in order, every child that is not done
 // yet. A child seen finished is never stepped again, so the spawn drops it from its walk
-// and later steps pass over it at no cost. The two kinds differ only in when the whole is
-// done. Stepping allocates nothing.
+// and later steps pass over it at no cost; so are children that wait for ever, and a spawn
+// of such children only is parked. The two kinds differ only in when the whole is done.
+// Stepping allocates nothing.
 class InfinitySpawn : public BaseAction {
 public:
     // Starts, in order, every child that has no target yet.

@@ -13,6 +13,7 @@
 #include "engine/base/Random.h"
 
 BaseGameBodyCreature::BaseGameBodyCreature(BaseDef* def, AB2BaseSprite* sprite) : GameBody(def, sprite) {
+    useFrameHooks(false, false);
     CreatureHooks::start(this);
 }
 

@@ -9,6 +9,7 @@
 #include "actions/InfinitySpawn.h"
 
 GameBodyCoin::GameBodyCoin(BaseDef* def, AB2BaseSprite* sprite) : GameBody(def, sprite) {
+    useFrameHooks(false, false);
     setState(GameState::Idle);
     getSprite()->showHp(false);
     setGameplayAction(BodyActs::hiddenUntilAppear(this));

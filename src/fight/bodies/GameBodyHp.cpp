@@ -10,6 +10,7 @@
 #include "engine/base/Random.h"
 
 GameBodyHp::GameBodyHp(BaseDef* def, AB2BaseSprite* sprite) : GameBody(def, sprite) {
+    useFrameHooks(false, true);
     setState(GameState::Idle);
     getSprite()->showHp(false);
     setGameplayAction(BodyActs::hiddenUntilAppear(this));

@@ -22,6 +22,7 @@ void spawnCoin(AExternal* external, b2Vec2 position) {
 } // namespace
 
 PhysicsSpriteBlob::PhysicsSpriteBlob(BaseDef* def, AB2BaseSprite* sprite) : GameBody(def, sprite) {
+    useFrameHooks(false, false);
     CreatureHooks::start(this);
 }
 

@@ -112,7 +112,10 @@ void GameBody::stepGameplayAction(float dt) {
 void GameBody::placeSprite() {
     if (!physicsBody_ || !sprite_)
         return;
-    // Static and sleeping bodies, most of an arena, stand where the sprite was placed last.
+    // A static body moves only through `setBox2DPosition`, which places the sprite again.
+    if (spritePlaced_ && !moves_)
+        return;
+    // Sleeping bodies stand where the sprite was placed last.
     const b2Vec2& position = physicsBody_->GetPosition();
     const float angle = physicsBody_->GetAngle();
     if (spritePlaced_ && position == placedPosition_ && angle == placedAngle_)
@@ -134,15 +137,18 @@ void GameBody::startUpdate() {
         externalActions_.clear();
     for (GameBody* child : children_)
         child->startUpdate();
-    if (physicsBody_)
+    // A static body's velocity is zero for good, and so is its change.
+    if (moves_)
         startUpdateVelocity_ = physicsBody_->GetLinearVelocity();
-    onStartUpdate();
+    if (startHook_)
+        onStartUpdate();
 }
 
 void GameBody::finishUpdate() {
-    if (physicsBody_)
+    if (moves_)
         velocityChange_ = physicsBody_->GetLinearVelocity() - startUpdateVelocity_;
-    onFinishUpdate();
+    if (finishHook_)
+        onFinishUpdate();
 }
 
 void GameBody::startTurn() {
@@ -229,6 +235,7 @@ void GameBody::setPhysicsBody(b2Body* body) {
     if (physicsBody_ || !body)
         return;
     physicsBody_ = body;
+    moves_ = body->GetType() != b2_staticBody;
 }
 
 void GameBody::applyLinearImpulse(b2Vec2 velocity) {

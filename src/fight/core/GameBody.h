@@ -53,6 +53,10 @@ public:
     virtual void moveFinish(b2Vec2 delta) = 0;
     void startUpdate() override;
     void finishUpdate() override;
+    // Whether this frame's `startUpdate` / `finishUpdate` would do anything; the frame's passes
+    // leave the others out. Most of an arena (walls, resting creatures, pickups) has neither.
+    bool hasStartWork() const { return startHook_ || moves_ || !children_.empty() || !externalActions_.empty(); }
+    bool hasFinishWork() const { return finishHook_ || moves_; }
     void startTurn() override;
     void finishTurn() override;
     virtual void onStateChanged(GameState state) = 0;
@@ -130,6 +134,13 @@ protected:
     // Moves the sprite to the physics position and angle.
     void placeSprite();
     void setStartUpdateVelocity(b2Vec2 velocity) { startUpdateVelocity_ = velocity; }
+    // Which of the frame hooks (`onStartUpdate`, `onFinishUpdate`) the body's class gives a body
+    // to: the frame leaves out calls of the empty ones. Both unless the class says otherwise; a
+    // class that fills one in says so in its constructor.
+    void useFrameHooks(bool start, bool finish) {
+        startHook_ = start;
+        finishHook_ = finish;
+    }
     // The body's own maps, without its skills'.
     const GameValuesMap& getOwnArmor() const { return armor_; }
     const GameValuesMap& getOwnDamage() const { return damage_; }
@@ -138,6 +149,10 @@ protected:
 
 private:
     b2Body* physicsBody_ = nullptr;
+    // The Box2D body can move (it is not static): only then is its velocity followed.
+    bool moves_ = false;
+    bool startHook_ = true;
+    bool finishHook_ = true;
     b2Vec2 velocityChange_{0.0f, 0.0f};
     uint16_t collisionMask_ = 0;
     b2Vec2 savedVelocity_{0.0f, 0.0f};

@@ -177,12 +177,16 @@ BaseAction* GameplayCore::getGameplayCircle() {
     return LambdaAction::create([this](float dt) {
         takeFrameBodies();
         for (GameBody* body : frameBodies_)
-            body->startUpdate();
+            if (body->hasStartWork())
+                body->startUpdate();
         world_->step(dt);
-        for (GameBody* body : frameBodies_)
+        // Each body's update and finish in one walk: neither touches another body's velocity or
+        // hooks, so this is the order of two walks, at the cost of one.
+        for (GameBody* body : frameBodies_) {
             body->update(dt);
-        for (GameBody* body : frameBodies_)
-            body->finishUpdate();
+            if (body->hasFinishWork())
+                body->finishUpdate();
+        }
         // Carrying requests out may add bodies, which the sets' walk then meets in order.
         if (std::any_of(frameBodies_.begin(), frameBodies_.end(),
                         [](const GameBody* body) { return body->hasExternalActions(); }))

@@ -37,6 +37,13 @@ void Skill::followOwner() {
     setBox2DPosition(to);
 }
 
+void Skill::stayAt(b2Vec2 point) {
+    if (placed_ && getBox2DPosition() == point)
+        return;
+    setBox2DPosition(point);
+    placed_ = true;
+}
+
 bool Skill::isOwnerDefeated() const {
     const GameBody* owner = getSuperGameBody();
     return owner && owner->isDefeated();
