@@ -2,12 +2,19 @@
 // world holding copies of the same bodies stepped in the same sub-steps and given the same
 // collision-mask changes at the same frames (so it flies the same path). The ratio is counted
 // in instructions under callgrind; wall times are printed beside it.
+//
+// A second headline, `fightaim`, counts a turn the way a player makes it: a second of aiming
+// with the aim preview on (a move of the finger every frame, each one casting the hero's shape
+// through the live world), then the same flight; the bare world steps as many frames, and
+// the preview's queries count on the fight's side only.
 #include "app/GameSession.h"
 #include "fight/core/GameBody.h"
 #include "fight/headless/FightDriver.h"
+#include "fight/play/LaunchGesture.h"
 #include "fight/play/WorldPlayPresenter.h"
 
 #include "engine/base/Random.h"
+#include "engine/events/Gesture.h"
 
 #include "Instructions.h"
 #include "Median.h"
@@ -38,6 +45,10 @@ constexpr int kMinFlightFrames = 120;
 constexpr int kMinHits = 5;
 constexpr int kFlightFrameLimit = 2000;
 constexpr int kSamples = 21;
+// The aim of `fightaim`: a second of moves, one a frame, swept from this far above the aim
+// down to it.
+constexpr int kAimFrames = 60;
+constexpr float kAimSweep = 0.8f;
 
 using testkit::BareWorld;
 
@@ -52,7 +63,8 @@ GameBody* hero(WorldPlayPresenter& p) {
     return p.getPlayers().empty() ? nullptr : *p.getPlayers().begin();
 }
 
-// A fresh arena fight, just after the hero's launch, and a bare copy of its physics.
+// A fresh arena fight waiting for the launch; `launch` (or `aimFor` and `release`) sets the
+// hero off and makes a bare copy of the physics.
 struct Flight {
     Flight() {
         engine::Random::seed(kSeed);
@@ -63,8 +75,41 @@ struct Flight {
                !(p.isAiming() && hero(p) && hero(p)->getState() == GameState::Idle))
             driver->stepFrame();
         bodies = bodyCount(p);
+    }
+
+    // The launch drag every bench makes: down, four moves, up.
+    void launch() {
         launched = driver->launch(kAimAngle);
-        bare = std::make_unique<BareWorld>(*p.getWorld());
+        bare = std::make_unique<BareWorld>(*driver->presenter().getWorld());
+    }
+
+    // The finger down, then a move every frame for `frames` frames, the aim swept down to the
+    // launch drag's; the finger stays down.
+    void aimFor(int frames) {
+        const engine::Vec2 from(static_cast<float>(FightDriver::kWindowWidth) / 2.0f,
+                                static_cast<float>(FightDriver::kWindowHeight) / 2.0f);
+        engine::Gesture aim;
+        aim.touches.push_back({engine::TouchPhase::Began, from});
+        for (int i = 1; i < frames; ++i) {
+            const float left = static_cast<float>(frames - 1 - i) / static_cast<float>(frames - 1);
+            aimEnd = LaunchGesture::dragEnd(from, kAimAngle + kAimSweep * left);
+            aim.touches.push_back({engine::TouchPhase::Moved, aimEnd});
+        }
+        driver->touches().pushGesture(aim);
+        while (!driver->touches().isEmpty())
+            driver->stepFrame();
+    }
+
+    // Lifts the finger where the aim left it: the launch.
+    void release() {
+        engine::Gesture up;
+        up.touches.push_back({engine::TouchPhase::Ended, aimEnd});
+        const bool aiming = driver->presenter().isAiming();
+        driver->touches().pushGesture(up);
+        while (!driver->touches().isEmpty())
+            driver->stepFrame();
+        launched = aiming && !driver->presenter().isAiming();
+        bare = std::make_unique<BareWorld>(*driver->presenter().getWorld());
     }
 
     bool flying() {
@@ -76,6 +121,7 @@ struct Flight {
     std::unique_ptr<BareWorld> bare;
     std::size_t bodies = 0;
     bool launched = false;
+    engine::Vec2 aimEnd;
 };
 
 struct Sample {
@@ -85,8 +131,10 @@ struct Sample {
 };
 
 // The collision masks the fight changes after each frame of the flight, found by the check
-// flight and given to the bare world after the same frames of every measured one.
+// flight and given to the bare world after the same frames of every measured one; the same
+// for the flight after the long aim.
 std::vector<BareWorld::FilterChanges> gMaskScript;
+std::vector<BareWorld::FilterChanges> gAimedMaskScript;
 
 int flyFight(Flight& flight) {
     int frames = 0;
@@ -97,12 +145,40 @@ int flyFight(Flight& flight) {
     return frames;
 }
 
-void flyBare(Flight& flight, int frames) {
+void flyBare(Flight& flight, int frames, const std::vector<BareWorld::FilterChanges>& script = gMaskScript) {
     for (int i = 0; i < frames; ++i) {
         flight.bare->frame(FightDriver::kFrameTime);
-        if (static_cast<std::size_t>(i) < gMaskScript.size())
-            flight.bare->apply(gMaskScript[static_cast<std::size_t>(i)]);
+        if (static_cast<std::size_t>(i) < script.size())
+            flight.bare->apply(script[static_cast<std::size_t>(i)]);
     }
+}
+
+// The check flight: the fight's frame, the bare world's, then the masks the fight changed, until
+// the hero lands; the two heroes must not part. The frame they part at (0: never) and the frames
+// flown are returned, the mask changes kept in `script`.
+struct Lockstep {
+    int frames = 0;
+    int apart = 0;
+};
+
+Lockstep lockstep(Flight& flight, std::vector<BareWorld::FilterChanges>& script) {
+    WorldPlayPresenter& p = flight.driver->presenter();
+    const auto order = BareWorld::inCreationOrder(*p.getWorld());
+    const std::size_t heroIndex = static_cast<std::size_t>(
+        std::find(order.begin(), order.end(), hero(p)->getPhysicsBody()) - order.begin());
+    Lockstep run;
+    while (flight.flying() && run.frames < kFlightFrameLimit) {
+        flight.driver->stepFrame();
+        flight.bare->frame(FightDriver::kFrameTime);
+        script.push_back(flight.bare->mirrorFilters(*p.getWorld()));
+        ++run.frames;
+        // The frame the hero lands on, the fight stops it itself.
+        const b2Vec2 a = flight.bare->body(heroIndex).GetPosition();
+        const b2Vec2 b = hero(p)->getPhysicsBody()->GetPosition();
+        if (run.apart == 0 && flight.flying() && (a.x != b.x || a.y != b.y))
+            run.apart = run.frames;
+    }
+    return run;
 }
 
 // Times the fight's frames until the hero lands, then as many frames of the bare world.
@@ -123,6 +199,7 @@ void BM_flight(benchmark::State& state, bool bare) {
     int frames = 0;
     for (auto _ : state) {
         Flight flight;
+        flight.launch();
         Sample s = measure(flight);
         frames += s.frames;
         state.SetIterationTime(bare ? s.bareSeconds : s.fightSeconds);
@@ -157,6 +234,7 @@ int main(int argc, char** argv) {
         // The scene must stay what it claims: the whole arena, and a flight long enough to
         // bounce around and hit things.
         Flight check;
+        check.launch();
         const int physicsBodies = check.driver->presenter().getWorld()->GetBodyCount();
         if (check.bodies != kArenaBodies || !check.launched || check.bare->getBodyCount() != physicsBodies) {
             std::printf("fight: the arena holds %zu bodies (expected %zu), launched %d, Box2D bodies %d "
@@ -165,25 +243,9 @@ int main(int argc, char** argv) {
                         check.bare->getBodyCount());
             return 1;
         }
-        // Lockstep: the fight's frame, the bare world's, then the masks the fight changed; the
-        // two heroes must not part.
-        WorldPlayPresenter& p = check.driver->presenter();
-        const auto order = BareWorld::inCreationOrder(*p.getWorld());
-        const std::size_t heroIndex = static_cast<std::size_t>(
-            std::find(order.begin(), order.end(), hero(p)->getPhysicsBody()) - order.begin());
-        int frames = 0;
-        int apart = 0;
-        while (check.flying() && frames < kFlightFrameLimit) {
-            check.driver->stepFrame();
-            check.bare->frame(FightDriver::kFrameTime);
-            gMaskScript.push_back(check.bare->mirrorFilters(*p.getWorld()));
-            ++frames;
-            // The frame the hero lands on, the fight stops it itself.
-            const b2Vec2 a = check.bare->body(heroIndex).GetPosition();
-            const b2Vec2 b = hero(p)->getPhysicsBody()->GetPosition();
-            if (apart == 0 && check.flying() && (a.x != b.x || a.y != b.y))
-                apart = frames;
-        }
+        const Lockstep run = lockstep(check, gMaskScript);
+        const int frames = run.frames;
+        const int apart = run.apart;
         for (GameBody* body : check.driver->presenter().getCreatures())
             if (body->getHealthPoints() < body->getMaxHealthPoints())
                 ++hits;
@@ -194,9 +256,28 @@ int main(int argc, char** argv) {
                 frames, hits, kMinFlightFrames, kMinHits, apart);
             return 1;
         }
+        // The long aim: the preview is drawn all along, the world does not change while the
+        // player aims, and the flight after it keeps to its bare copy's path too.
+        Flight aimed;
+        BareWorld aimBare(*aimed.driver->presenter().getWorld());
+        aimed.aimFor(kAimFrames);
+        const bool previewed = aimed.driver->presenter().isAiming() &&
+                               !aimed.driver->presenter().getAimPreview().dots.empty();
+        for (int i = 0; i < kAimFrames; ++i)
+            aimBare.frame(FightDriver::kFrameTime);
+        const bool still = aimBare.mirrorFilters(*aimed.driver->presenter().getWorld()).empty();
+        aimed.release();
+        const Lockstep aimedRun = lockstep(aimed, gAimedMaskScript);
+        if (!previewed || !still || !aimed.launched || aimedRun.apart != 0 || aimedRun.frames < kMinFlightFrames) {
+            std::printf("fightaim: preview drawn %d, masks unchanged while aiming %d, launched %d; the flight "
+                        "lasts %d frames and its bare hero leaves the path at frame %d (0: never)\n",
+                        previewed ? 1 : 0, still ? 1 : 0, aimed.launched ? 1 : 0, aimedRun.frames, aimedRun.apart);
+            return 1;
+        }
     }
     if (bench::countingInstructions()) {
         Flight flight;
+        flight.launch();
         int frames = 0;
         const std::uint64_t fight = bench::instructions([&] { frames = flyFight(flight); });
         const std::uint64_t bare = bench::instructions([&] { flyBare(flight, frames); });
@@ -211,6 +292,31 @@ int main(int argc, char** argv) {
             static_cast<double>(fight - std::min(fight, bare)) / 1e6);
         std::printf("fight: ratio %.2f (bar <= 1.3)\n",
                     static_cast<double>(fight) / static_cast<double>(bare));
+
+        // The same flight after a second of aiming with the preview.
+        Flight aimed;
+        BareWorld aimBare(*aimed.driver->presenter().getWorld());
+        const std::uint64_t aimFight = bench::instructions([&] { aimed.aimFor(kAimFrames); });
+        const std::uint64_t aimBareCount = bench::instructions([&] {
+            for (int i = 0; i < kAimFrames; ++i)
+                aimBare.frame(FightDriver::kFrameTime);
+        });
+        aimed.release();
+        int aimedFrames = 0;
+        const std::uint64_t flownFight = bench::instructions([&] { aimedFrames = flyFight(aimed); });
+        const std::uint64_t flownBare =
+            bench::instructions([&] { flyBare(aimed, aimedFrames, gAimedMaskScript); });
+        if (aimBareCount == 0 || flownBare == 0) {
+            std::printf("fightaim: nothing counted\n");
+            return 1;
+        }
+        std::printf("fightaim: instructions per frame over %d frames of aiming with the preview: fight %.0f, "
+                    "bare Box2D %.0f; then %d frames of flight: fight %.0f, bare Box2D %.0f\n",
+                    kAimFrames, static_cast<double>(aimFight) / kAimFrames,
+                    static_cast<double>(aimBareCount) / kAimFrames, aimedFrames,
+                    static_cast<double>(flownFight) / aimedFrames, static_cast<double>(flownBare) / aimedFrames);
+        std::printf("fightaim: ratio %.2f (bar <= 1.3)\n",
+                    static_cast<double>(aimFight + flownFight) / static_cast<double>(aimBareCount + flownBare));
         return 0;
     }
     benchmark::RegisterBenchmark("fight_flight", [](benchmark::State& s) { BM_flight(s, false); })
@@ -230,6 +336,7 @@ int main(int argc, char** argv) {
     int frames = 0;
     for (int i = 0; i < kSamples; ++i) {
         Flight flight;
+        flight.launch();
         Sample s = measure(flight);
         if (s.frames == 0 || s.bareSeconds <= 0.0) {
             std::printf("fight: the hero did not fly\n");

@@ -22,6 +22,8 @@ public:
     // `reset`). Holders and combinators pass over it instead of stepping it, so a body that
     // only waits costs nothing a frame.
     bool isParked() const { return parked_; }
+    // The action keeps its `isDone` answer in its flag, so `checkDone` reads it without a call.
+    bool keepsDoneFlag() const { return done_ != Done::Ask; }
 
     // Actions live in the action pool, side by side with the actions made before them.
     static void* operator new(std::size_t size) { return ActionPool::allocate(size); }

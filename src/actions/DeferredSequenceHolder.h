@@ -28,6 +28,9 @@ public:
             current_ = std::move(pending_);
     }
 
+    // Stepping would do something: the current action does not wait for ever, or one is pending.
+    bool isBusy() const { return (current_ && !current_->isParked()) || pending_; }
+
     BaseAction* getCurrent() const { return current_.get(); }
     BaseAction* getPending() const { return pending_.get(); }
 

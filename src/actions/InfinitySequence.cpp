@@ -7,6 +7,24 @@ InfinitySequence* InfinitySequence::create(const std::vector<BaseAction*>& actio
     return sequence;
 }
 
+InfinitySequence* InfinitySequence::createJoined(const std::vector<BaseAction*>& parts) {
+    std::vector<BaseAction*> steps;
+    for (BaseAction* part : parts) {
+        auto* sequence = dynamic_cast<InfinitySequence*>(part);
+        const bool joinable = sequence && sequence->current_ == 0 && !sequence->getTarget() &&
+                              (sequence->children_.empty() || !sequence->children_.front()->getTarget());
+        if (!joinable) {
+            steps.push_back(part);
+            continue;
+        }
+        // The part (kept by the autorelease pool until the frame ends) holds its steps until the
+        // new sequence has taken them.
+        for (const auto& step : sequence->children_)
+            steps.push_back(step.get());
+    }
+    return create(steps);
+}
+
 InfinitySequence::InfinitySequence(const std::vector<BaseAction*>& actions) : BaseAction(KeepsDoneFlag{}) {
     children_.reserve(actions.size());
     for (BaseAction* action : actions)

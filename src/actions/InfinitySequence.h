@@ -13,6 +13,10 @@ class InfinitySequence final : public BaseAction {
 public:
     // Keeps a reference on each child (none entries are left out) and rewinds them all.
     static InfinitySequence* create(const std::vector<BaseAction*>& actions);
+    // As `create`, with each part that is a sequence not yet begun, whose first step has no
+    // target of its own, laid out in place: its steps run exactly as they would nested (a
+    // sequence starts and steps such a step at once either way), one level nearer the top.
+    static InfinitySequence* createJoined(const std::vector<BaseAction*>& parts);
 
     // An empty sequence, or one whose children have all finished, is done.
     bool isDone() const final { return isDoneFlag(); }

@@ -19,11 +19,17 @@ public:
     std::size_t size() const { return children_.size(); }
 
 protected:
-    // Keeps a reference on each child; none entries are left out.
-    explicit InfinitySpawn(const std::vector<BaseAction*>& actions);
+    // Keeps a reference on each child; none entries are left out. `any`: done as soon as one
+    // child is (otherwise once all are).
+    InfinitySpawn(const std::vector<BaseAction*>& actions, bool any);
+    // Once made: when every child keeps its done flag, so does the spawn, worked out at each
+    // step, and its parents read it without asking.
+    void takeDoneFlag();
 
     // What a step reads comes first, next to the action's own header.
     bool anyFinished_ = false;
+    bool any_;
+    bool flagged_ = false;
     // The children not yet seen finished, in list order (not owned: `children_` holds them).
     std::vector<BaseAction*> running_;
     std::vector<engine::RefPtr<BaseAction>> children_;
@@ -37,7 +43,7 @@ public:
     bool isDone() const override;
 
 protected:
-    using InfinitySpawn::InfinitySpawn;
+    explicit InfinitySpawnAnd(const std::vector<BaseAction*>& actions) : InfinitySpawn(actions, false) {}
 };
 
 // Done as soon as any child is done (an empty one never). The other children are left where
@@ -49,5 +55,5 @@ public:
     bool isDone() const override;
 
 protected:
-    using InfinitySpawn::InfinitySpawn;
+    explicit InfinitySpawnOr(const std::vector<BaseAction*>& actions) : InfinitySpawn(actions, true) {}
 };

@@ -10,6 +10,7 @@
 
 GameBodyCoin::GameBodyCoin(BaseDef* def, AB2BaseSprite* sprite) : GameBody(def, sprite) {
     useFrameHooks(false, false);
+    useBaseUpdate();
     setState(GameState::Idle);
     getSprite()->showHp(false);
     setGameplayAction(BodyActs::hiddenUntilAppear(this));

@@ -11,6 +11,7 @@
 
 GameBodyHp::GameBodyHp(BaseDef* def, AB2BaseSprite* sprite) : GameBody(def, sprite) {
     useFrameHooks(false, true);
+    useBaseUpdate();
     setState(GameState::Idle);
     getSprite()->showHp(false);
     setGameplayAction(BodyActs::hiddenUntilAppear(this));

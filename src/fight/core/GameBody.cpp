@@ -128,6 +128,7 @@ void GameBody::placeSprite() {
 
 void GameBody::setGameplayAction(BaseAction* action) {
     gameplayAction_.setGameplaySequence(action);
+    quiet_ = false;
 }
 
 void GameBody::startUpdate() {
@@ -136,7 +137,8 @@ void GameBody::startUpdate() {
     if (!externalActions_.empty())
         externalActions_.clear();
     for (GameBody* child : children_)
-        child->startUpdate();
+        if (child->hasStartWork())
+            child->startUpdate();
     // A static body's velocity is zero for good, and so is its change.
     if (moves_)
         startUpdateVelocity_ = physicsBody_->GetLinearVelocity();
@@ -145,11 +147,17 @@ void GameBody::startUpdate() {
 }
 
 void GameBody::finishUpdate() {
-    if (moves_)
+    if (moves_) {
         velocityChange_ = physicsBody_->GetLinearVelocity() - startUpdateVelocity_;
+        const b2Vec2 zero(0.0f, 0.0f);
+        resting_ = !physicsBody_->IsAwake() && startUpdateVelocity_ == zero && velocityChange_ == zero &&
+                   (!sprite_ || (spritePlaced_ && placedPosition_ == physicsBody_->GetPosition() &&
+                                 placedAngle_ == physicsBody_->GetAngle()));
+    }
     if (finishHook_)
         onFinishUpdate();
 }
+
 
 void GameBody::startTurn() {
     externalActions_.clear();
@@ -228,6 +236,7 @@ void GameBody::addGameBody(GameBody* child) {
     if (!child)
         return;
     children_.insert(child);
+    takeFrameWork();
     child->setSuperGameBody(this);
 }
 
@@ -236,6 +245,7 @@ void GameBody::setPhysicsBody(b2Body* body) {
         return;
     physicsBody_ = body;
     moves_ = body->GetType() != b2_staticBody;
+    takeFrameWork();
 }
 
 void GameBody::applyLinearImpulse(b2Vec2 velocity) {
@@ -255,6 +265,7 @@ void GameBody::setBox2DPosition(b2Vec2 position) {
     if (sprite_)
         sprite_->setPosition(position, 0.0f);
     spritePlaced_ = false;
+    quiet_ = false;
 }
 
 b2Vec2 GameBody::getBox2DPosition() const {

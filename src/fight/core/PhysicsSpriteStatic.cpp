@@ -4,6 +4,7 @@
 
 PhysicsSpriteStatic::PhysicsSpriteStatic(BaseDef* def, AB2BaseSprite* sprite) : GameBody(def, sprite) {
     useFrameHooks(false, false);
+    useBaseUpdate();
     setState(GameState::Active);
     if (sprite) {
         sprite->visible("main", true);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <utility>
 
 namespace {
 
@@ -28,6 +30,42 @@ public:
 private:
     const b2Fixture* hero_; // the hero's fixture, owned by its body; never null
 };
+
+// One child shape the cast may meet, with the fraction of the cast at which the hero's box
+// would first touch its box, and its place in the query's order.
+struct Candidate {
+    float entry;
+    std::size_t number;
+    const b2Fixture* fixture;
+    int32 child;
+};
+
+// The fraction of `translation` at which `box` moved along it first overlaps `other` (0 when
+// they overlap at once, above 1 when never), a little early to be safe.
+float boxEntry(const b2AABB& box, b2Vec2 translation, const b2AABB& other) {
+    const float pad = 2.0f * b2_linearSlop;
+    float enter = 0.0f;
+    float leave = 1.0f;
+    const float lower[2] = {other.lowerBound.x - box.upperBound.x - pad, other.lowerBound.y - box.upperBound.y - pad};
+    const float upper[2] = {other.upperBound.x - box.lowerBound.x + pad, other.upperBound.y - box.lowerBound.y + pad};
+    const float move[2] = {translation.x, translation.y};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (move[axis] == 0.0f) {
+            if (lower[axis] > 0.0f || upper[axis] < 0.0f)
+                return 2.0f;
+            continue;
+        }
+        float t0 = lower[axis] / move[axis];
+        float t1 = upper[axis] / move[axis];
+        if (t0 > t1)
+            std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave)
+            return 2.0f;
+    }
+    return enter;
+}
 
 bool inside(const engine::Rect& arena, b2Vec2 p) {
     return arena.containsPoint(engine::Vec2(p.x, p.y));
@@ -61,26 +99,46 @@ AimPreview::Hit AimPreview::castHero(const b2Body& hero, b2Vec2 centre, b2Vec2 t
     b2AABB swept;
     swept.Combine(start, end);
     Candidates candidates(fixture);
+    // Room for every body once, so the walk does not grow its lists as it goes.
+    candidates.found.reserve(static_cast<std::size_t>(world->GetBodyCount()));
     world->QueryAABB(&candidates, swept);
+
+    // The casts in the order the hero's box would meet the candidates' boxes: a shape is met no
+    // sooner than its box, so once a box lies beyond the touch found, none further can be met
+    // sooner. Ties keep the order of the query, so the touch is the one a cast of them all finds.
+    std::vector<Candidate> order;
+    order.reserve(candidates.found.size());
+    std::size_t number = 0;
+    for (const b2Fixture* other : candidates.found)
+        for (int32 child = 0; child < other->GetShape()->GetChildCount(); ++child)
+            order.push_back({boxEntry(start, translation, other->GetAABB(child)), number++, other, child});
+    std::sort(order.begin(), order.end(), [](const Candidate& a, const Candidate& b) {
+        return a.entry < b.entry || (a.entry == b.entry && a.number < b.number);
+    });
 
     b2ShapeCastInput input;
     input.proxyB.Set(shape, 0);
     input.transformB = from;
     input.translationB = translation;
-    for (const b2Fixture* other : candidates.found) {
-        const b2Shape* otherShape = other->GetShape();
-        for (int32 child = 0; child < otherShape->GetChildCount(); ++child) {
-            input.proxyA.Set(otherShape, child);
-            input.transformA = other->GetBody()->GetTransform();
-            b2ShapeCastOutput output;
-            // A shape it already touches (the line it rests on) is no obstacle: the cast
-            // reports none for it.
-            if (!b2ShapeCast(&output, &input) || output.lambda >= hit.fraction)
-                continue;
-            hit.found = true;
-            hit.fraction = output.lambda;
-            hit.normal = output.normal;
-        }
+    std::size_t hitNumber = 0;
+    for (const Candidate& candidate : order) {
+        if (candidate.entry > hit.fraction)
+            break;
+        input.proxyA.Set(candidate.fixture->GetShape(), candidate.child);
+        input.transformA = candidate.fixture->GetBody()->GetTransform();
+        b2ShapeCastOutput output;
+        // A shape it already touches (the line it rests on) is no obstacle: the cast
+        // reports none for it.
+        if (!b2ShapeCast(&output, &input))
+            continue;
+        const bool sooner = output.lambda < hit.fraction;
+        const bool earlierTie = hit.found && output.lambda == hit.fraction && candidate.number < hitNumber;
+        if (!sooner && !earlierTie)
+            continue;
+        hit.found = true;
+        hit.fraction = output.lambda;
+        hit.normal = output.normal;
+        hitNumber = candidate.number;
     }
     hit.centre = centre + hit.fraction * translation;
     return hit;

@@ -23,16 +23,17 @@ TempSkill::TempSkill(BaseDef* def, AB2BaseSprite* sprite) : Skill(def, sprite) {
         countdownMode_ = kNoLimit;
     }
 
-    BaseAction* follow = getFollowStep();
-    BaseAction* expiryCheck = BodyActs::everyStep([this](float) {
+    // While "main" loops: the expiry check, then the following, in one step.
+    BaseAction* checkAndFollow = BodyActs::everyStep([this](float) {
         if ((countdownMode_ == kImpacts || countdownMode_ == kTurns) && countdown_ < 0)
             expired();
+        followOwner();
     });
     setGameplayAction(InfinitySequence::create({
         BodyActs::showOnly(this, "intro"),
-        InfinitySpawnOr::create({BodyActs::playOnce(getSprite(), "intro"), follow}),
+        InfinitySpawnOr::create({BodyActs::playOnce(getSprite(), "intro"), getFollowStep()}),
         BodyActs::showOnly(this, "main"),
-        InfinitySpawnAnd::create({BodyActs::playForever(getSprite(), "main"), expiryCheck, follow}),
+        InfinitySpawnAnd::create({BodyActs::playForever(getSprite(), "main"), checkAndFollow}),
     }));
 }
 
