@@ -30,7 +30,9 @@ void ActionWrapper::step(float dt) {
     elapsed_ += dt;
     const float duration = action_->getDuration();
     if (elapsed_ < duration) {
-        action_->update(elapsed_ / duration);
+        // A wait's update changes nothing: only its clock runs.
+        if (!waitOnly_)
+            action_->update(elapsed_ / duration);
     } else if (repeat_) {
         // The round that ends here shows no last frame; the next one starts from the top.
         elapsed_ = 0.0f;
@@ -49,5 +51,8 @@ ActionWrapper* startedOn(engine::Node* node, engine::FiniteTimeAction* action) {
 }
 
 ActionWrapper* getDelay(float seconds) {
-    return ActionWrapper::create(engine::DelayTime::create(seconds), false);
+    ActionWrapper* wrapper = ActionWrapper::create(engine::DelayTime::create(seconds), false);
+    if (wrapper)
+        wrapper->waitOnly_ = true;
+    return wrapper;
 }

@@ -41,7 +41,11 @@ protected:
 
     engine::RefPtr<engine::FiniteTimeAction> action_;
     bool repeat_;
+    // The wrapped action is a delay (`getDelay`): its updates are left out until the last.
+    bool waitOnly_ = false;
     float elapsed_ = 0.0f;
+
+    friend ActionWrapper* getDelay(float seconds);
 };
 
 // Starts the engine action on the node at once (so it shows its starting value now) and

@@ -9,6 +9,7 @@ InfinitySequence* InfinitySequence::create(const std::vector<BaseAction*>& actio
 
 InfinitySequence* InfinitySequence::createJoined(const std::vector<BaseAction*>& parts) {
     std::vector<BaseAction*> steps;
+    steps.reserve(parts.size() * 4);
     for (BaseAction* part : parts) {
         auto* sequence = dynamic_cast<InfinitySequence*>(part);
         const bool joinable = sequence && sequence->current_ == 0 && !sequence->getTarget() &&

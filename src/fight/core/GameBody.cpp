@@ -128,7 +128,7 @@ void GameBody::placeSprite() {
 
 void GameBody::setGameplayAction(BaseAction* action) {
     gameplayAction_.setGameplaySequence(action);
-    quiet_ = false;
+    wake();
 }
 
 void GameBody::startUpdate() {
@@ -265,7 +265,10 @@ void GameBody::setBox2DPosition(b2Vec2 position) {
     if (sprite_)
         sprite_->setPosition(position, 0.0f);
     spritePlaced_ = false;
-    quiet_ = false;
+    wake();
+    // Its skills follow it.
+    for (GameBody* child : children_)
+        child->wake();
 }
 
 b2Vec2 GameBody::getBox2DPosition() const {

@@ -66,13 +66,16 @@ public:
         return alwaysUpdates_ || !spritePlaced_ || gameplayAction_.isBusy() || (moves_ && !isAtRest());
     }
     // Nothing of the frame to do until something changes the body: it cannot move, has no
-    // frame hooks, children or requests, its action waits for ever and its sprite is placed.
-    // Found so after its frame; setting an action, a request, a place or a child ends it.
+    // frame hooks, children or requests, its action waits for ever (or its own update has
+    // settled) and its sprite is placed. Found so after its frame; setting an action, a
+    // request, a place, an owner or a child ends it, and so does its owner's move.
     bool isQuiet() const { return quiet_; }
     void takeQuiet() {
-        quiet_ = !moves_ && !alwaysStarts_ && !alwaysUpdates_ && !alwaysFinishes_ && externalActions_.empty() &&
-                 spritePlaced_ && !gameplayAction_.isBusy();
+        quiet_ = !moves_ && !alwaysStarts_ && !alwaysFinishes_ && externalActions_.empty() &&
+                 (alwaysUpdates_ ? updateSettled_ : isBaseUpdateSettled());
     }
+    // The body's Box2D body is not static.
+    bool canMove() const { return moves_; }
     // A body that can move but sleeps, with nothing left to follow: no velocity (Box2D stops a
     // sleeping body), no change of it, its sprite where it stands. It stays so until it wakes.
     bool isAtRest() const { return resting_ && isAsleep(); }
@@ -88,7 +91,10 @@ public:
     // Lets the body meet only skills (category 16) while it keeps moving.
     virtual void disableBox2d();
     virtual void enableBox2d();
-    virtual void setSuperGameBody(GameBody* owner) { superGameBody_ = owner; }
+    virtual void setSuperGameBody(GameBody* owner) {
+        superGameBody_ = owner;
+        wake();
+    }
     virtual ~GameBody();
     // The body's own armour and damage combined with its skills' (per kind, summands add and
     // multipliers multiply).
@@ -122,7 +128,7 @@ public:
 
     void addExternalAction(ExternalAction action) {
         externalActions_.push_back(std::move(action));
-        quiet_ = false;
+        wake();
     }
     std::deque<ExternalAction> getExternalActions() const { return externalActions_; }
     bool hasExternalActions() const { return !externalActions_.empty(); }
@@ -162,6 +168,12 @@ protected:
         startUpdateVelocity_ = velocity;
         resting_ = false;
     }
+    // A class with an update of its own says after it whether the next would do nothing as
+    // long as nothing changes the body (an action, a request, a place, an owner or its place).
+    void settleUpdate(bool settled) { updateSettled_ = settled; }
+    // The base update would do nothing: a body that cannot move, its sprite placed, its action
+    // waiting for ever (or none) with nothing pending.
+    bool isBaseUpdateSettled() const { return !moves_ && spritePlaced_ && !gameplayAction_.isBusy(); }
     // Which of the frame hooks (`onStartUpdate`, `onFinishUpdate`) the body's class gives a body
     // to: the frame leaves out calls of the empty ones. Both unless the class says otherwise; a
     // class that fills one in says so in its constructor.
@@ -192,6 +204,13 @@ private:
     // What of the frame the body does every time, whatever its state: what the three above,
     // its motion and its children make of it (`takeFrameWork` keeps it up to date).
     bool quiet_ = false;
+    // See `settleUpdate`.
+    bool updateSettled_ = false;
+    // Something changed the body: it is looked at again next frame.
+    void wake() {
+        quiet_ = false;
+        updateSettled_ = false;
+    }
     // Found at rest when the frame last finished for it (see `isAtRest`).
     bool resting_ = false;
     bool alwaysStarts_ = true;
@@ -200,7 +219,7 @@ private:
     // The Box2D body sleeps.
     bool isAsleep() const { return physicsBody_ && !physicsBody_->IsAwake(); }
     void takeFrameWork() {
-        quiet_ = false;
+        wake();
         alwaysStarts_ = startHook_ || !children_.empty();
         alwaysUpdates_ = !baseUpdate_;
         alwaysFinishes_ = finishHook_;

@@ -42,11 +42,13 @@ public:
     virtual void onContact() {}
 
 protected:
-    // Moves the skill onto its owner; nothing without one.
-    void followOwner();
+    // Moves the skill onto its owner; nothing without one. True when the next call would do
+    // nothing until the owner is moved (an owner that cannot move, or none).
+    bool followOwner();
     // Keeps the skill at `point`: puts it there the first time, and again only when something
     // moved it away, so a skill standing still costs no transform and no broad-phase work.
-    void stayAt(b2Vec2 point);
+    // True when the next call would do nothing until something moves the skill.
+    bool stayAt(b2Vec2 point);
     // Below one whole health point, the owner is defeated (and removed at the end of the turn).
     bool isOwnerDefeated() const;
     // Stores the owner; a skill that loses its owner is finished.
