@@ -71,7 +71,8 @@ protected:
         const auto run = [&](int count) { frame += runner->runFrames(count); };
         run(2);
         const Step steps[] = {
-            {"splash to the tutorial", [&] { tapThenRelease(runningScreen<SplashScene>()->getButton(), run); }},
+            {"splash to the tutorial",
+             [&] { tapThenRelease(runningScreen<SplashScene>()->getButton(), run); }},
             {"the fight's pause to the map",
              [&] {
                  run(30);
@@ -121,7 +122,8 @@ protected:
 
     // A finger down on the node for a frame, then lifted: the change comes with the lift, in the
     // next frame. `wholeTap` runs that frame too.
-    static void tapThenRelease(const engine::Node* node, const std::function<void(int)>& run, bool wholeTap = false) {
+    static void tapThenRelease(const engine::Node* node, const std::function<void(int)>& run,
+                               bool wholeTap = false) {
         const engine::Vec2 at = centreOf(node);
         testkit::touchDown(at);
         run(1);
@@ -195,13 +197,15 @@ TEST_F(ScreenFadeTest, EveryChangeBlendsFromTheOldScreenToTheNewAndEndsExactlyOn
 }
 
 TEST_F(ScreenFadeTest, WithTheEffectsOffEveryChangeIsACutAndTheAnalyticsAreTheSame) {
-    const Tour on = play("", [](int, const engine::Image&, const engine::Image&) {}, 16);
-    const Tour off = play(contentWithoutEffects(copy.path() + "content/"),
-                          [](int, const engine::Image&, const engine::Image& drawn) {
-                              EXPECT_FALSE(director().getSceneFade().isRunning());
-                              EXPECT_EQ(pixelsThatDiffer(drawn, screenAlone()), 0);
-                          },
-                          16);
+    const Tour on = play(
+        "", [](int, const engine::Image&, const engine::Image&) {}, 16);
+    const Tour off = play(
+        contentWithoutEffects(copy.path() + "content/"),
+        [](int, const engine::Image&, const engine::Image& drawn) {
+            EXPECT_FALSE(director().getSceneFade().isRunning());
+            EXPECT_EQ(pixelsThatDiffer(drawn, screenAlone()), 0);
+        },
+        16);
     EXPECT_EQ(on.changeFrames.size(), 4u);
     EXPECT_EQ(off.changeFrames, on.changeFrames);
     EXPECT_GT(on.events.size(), 8u);
@@ -215,7 +219,8 @@ TEST_F(ScreenFadeTest, TheFightsBannerShowsOnceTheFadeIsOver) {
     line.pngFile = dataHome.path() + "last.png";
     ASSERT_TRUE(makeRunner(line).start()) << err.str();
     runner->runFrames(2);
-    tapThenRelease(runningScreen<SplashScene>()->getButton(), [this](int n) { runner->runFrames(n); }, true);
+    tapThenRelease(
+        runningScreen<SplashScene>()->getButton(), [this](int n) { runner->runFrames(n); }, true);
     WorldPlayScene* fight = runningScreen<WorldPlayScene>();
     ASSERT_NE(fight, nullptr);
     while (director().getSceneFade().isRunning())

@@ -37,7 +37,9 @@ protected:
 
 // `from` covered by `to` at `alpha` (0 … 255), as blending draws it.
 Color4B mixed(Color4B under, Color4B over, int alpha) {
-    const auto mix = [&](int u, int o) { return static_cast<std::uint8_t>(std::lround((o * alpha + u * (255 - alpha)) / 255.0)); };
+    const auto mix = [&](int u, int o) {
+        return static_cast<std::uint8_t>(std::lround((o * alpha + u * (255 - alpha)) / 255.0));
+    };
     return {mix(under.r, over.r), mix(under.g, over.g), mix(under.b, over.b), 255};
 }
 
