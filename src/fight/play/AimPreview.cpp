@@ -15,31 +15,6 @@ bool collides(const b2Filter& a, const b2Filter& b) {
     return (a.maskBits & b.categoryBits) != 0 && (a.categoryBits & b.maskBits) != 0;
 }
 
-// Every fixture whose box meets the swept box of the cast.
-class Candidates : public b2QueryCallback {
-public:
-    explicit Candidates(const b2Fixture* hero) : hero_(hero) {}
-    bool ReportFixture(b2Fixture* fixture) override {
-        if (fixture->GetBody() != hero_->GetBody() && !fixture->IsSensor() &&
-            collides(hero_->GetFilterData(), fixture->GetFilterData()))
-            found.push_back(fixture);
-        return true;
-    }
-    std::vector<b2Fixture*> found;
-
-private:
-    const b2Fixture* hero_; // the hero's fixture, owned by its body; never null
-};
-
-// One child shape the cast may meet, with the fraction of the cast at which the hero's box
-// would first touch its box, and its place in the query's order.
-struct Candidate {
-    float entry;
-    std::size_t number;
-    const b2Fixture* fixture;
-    int32 child;
-};
-
 // The fraction of `translation` at which `box` moved along it first overlaps `other` (0 when
 // they overlap at once, above 1 when never), a little early to be safe.
 float boxEntry(const b2AABB& box, b2Vec2 translation, const b2AABB& other) {
@@ -85,6 +60,12 @@ void addDots(std::vector<b2Vec2>& dots, b2Vec2 from, b2Vec2 direction, float len
 } // namespace
 
 AimPreview::Hit AimPreview::castHero(const b2Body& hero, b2Vec2 centre, b2Vec2 translation) {
+    std::vector<Candidate> candidates;
+    return castHero(hero, centre, translation, candidates);
+}
+
+AimPreview::Hit AimPreview::castHero(const b2Body& hero, b2Vec2 centre, b2Vec2 translation,
+                                     std::vector<Candidate>& candidates) {
     Hit hit;
     const b2Fixture* fixture = hero.GetFixtureList();
     const b2World* world = hero.GetWorld();
@@ -92,27 +73,29 @@ AimPreview::Hit AimPreview::castHero(const b2Body& hero, b2Vec2 centre, b2Vec2 t
         return hit;
     const b2Shape* shape = fixture->GetShape();
     const b2Transform from(centre, hero.GetTransform().q);
-    const b2Transform to(centre + translation, hero.GetTransform().q);
-    b2AABB start, end;
+    b2AABB start;
     shape->ComputeAABB(&start, from, 0);
-    shape->ComputeAABB(&end, to, 0);
-    b2AABB swept;
-    swept.Combine(start, end);
-    Candidates candidates(fixture);
-    // Room for every body once, so the walk does not grow its lists as it goes.
-    candidates.found.reserve(static_cast<std::size_t>(world->GetBodyCount()));
-    world->QueryAABB(&candidates, swept);
 
-    // The casts in the order the hero's box would meet the candidates' boxes: a shape is met no
-    // sooner than its box, so once a box lies beyond the touch found, none further can be met
-    // sooner. Ties keep the order of the query, so the touch is the one a cast of them all finds.
-    std::vector<Candidate> order;
-    order.reserve(candidates.found.size());
+    // The shapes the cast may meet, in the order the hero's box would meet their boxes: a shape
+    // is met no sooner than its box, so once a box lies beyond the touch found, none further
+    // can be met sooner. Ties keep the world's order.
+    candidates.clear();
     std::size_t number = 0;
-    for (const b2Fixture* other : candidates.found)
-        for (int32 child = 0; child < other->GetShape()->GetChildCount(); ++child)
-            order.push_back({boxEntry(start, translation, other->GetAABB(child)), number++, other, child});
-    std::sort(order.begin(), order.end(), [](const Candidate& a, const Candidate& b) {
+    for (const b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
+        if (body == &hero)
+            continue;
+        for (const b2Fixture* other = body->GetFixtureList(); other; other = other->GetNext()) {
+            if (other->IsSensor() || !collides(fixture->GetFilterData(), other->GetFilterData()))
+                continue;
+            for (int32 child = 0; child < other->GetShape()->GetChildCount(); ++child) {
+                const float entry = boxEntry(start, translation, other->GetAABB(child));
+                if (entry <= 1.0f)
+                    candidates.push_back({entry, number, other, child});
+                ++number;
+            }
+        }
+    }
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
         return a.entry < b.entry || (a.entry == b.entry && a.number < b.number);
     });
 
@@ -121,7 +104,7 @@ AimPreview::Hit AimPreview::castHero(const b2Body& hero, b2Vec2 centre, b2Vec2 t
     input.transformB = from;
     input.translationB = translation;
     std::size_t hitNumber = 0;
-    for (const Candidate& candidate : order) {
+    for (const Candidate& candidate : candidates) {
         if (candidate.entry > hit.fraction)
             break;
         input.proxyA.Set(candidate.fixture->GetShape(), candidate.child);
@@ -146,25 +129,32 @@ AimPreview::Hit AimPreview::castHero(const b2Body& hero, b2Vec2 centre, b2Vec2 t
 
 AimPreview AimPreview::compute(const b2Body& hero, b2Vec2 direction, const engine::Rect& arena) {
     AimPreview preview;
+    compute(hero, direction, arena, preview);
+    return preview;
+}
+
+void AimPreview::compute(const b2Body& hero, b2Vec2 direction, const engine::Rect& arena, AimPreview& preview) {
+    preview.dots.clear();
+    preview.turn = b2Vec2(0.0f, 0.0f);
+    preview.turns = false;
     const float length = direction.Length();
     if (!std::isfinite(length) || length <= 0.0f)
-        return preview;
+        return;
     const b2Vec2 unit = (1.0f / length) * direction;
     // Far enough to cross the whole arena from anywhere inside it.
     const float reach = std::sqrt(arena.size.width * arena.size.width + arena.size.height * arena.size.height);
     const b2Vec2 start = hero.GetPosition();
-    const Hit first = castHero(hero, start, reach * unit);
+    const Hit first = castHero(hero, start, reach * unit, preview.candidates);
     preview.turn = first.centre;
     preview.turns = first.found;
     addDots(preview.dots, start, unit, first.fraction * reach, kDotSpacing, arena);
     if (!first.found)
-        return preview;
+        return;
     // The mirror image of the way in about the surface met.
     b2Vec2 bounce = unit - 2.0f * b2Dot(unit, first.normal) * first.normal;
     bounce.Normalize();
-    const Hit second = castHero(hero, first.centre, kBounceLength * bounce);
+    const Hit second = castHero(hero, first.centre, kBounceLength * bounce, preview.candidates);
     if (inside(arena, first.centre))
         preview.dots.push_back(first.centre);
     addDots(preview.dots, first.centre, bounce, second.fraction * kBounceLength, kDotSpacing, arena);
-    return preview;
 }
