@@ -40,7 +40,7 @@ void ActionWrapper::step(float dt) {
     } else {
         action_->update(1.0f);
     }
-    updateDoneFlag();
+    setDoneFlag(!repeat_ && elapsed_ >= duration);
 }
 
 ActionWrapper* startedOn(engine::Node* node, engine::FiniteTimeAction* action) {

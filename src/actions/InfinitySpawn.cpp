@@ -56,7 +56,8 @@ void InfinitySpawn::step(float dt) {
         }
         running[kept++] = child;
     }
-    running_.resize(kept);
+    if (kept != count)
+        running_.resize(kept);
     // Children that all wait for ever never finish: whichever kind of spawn, it waits for ever.
     setParked(allParked && kept > 0 && !anyFinished_);
     // What `isDone` answers now, without asking the children again.

@@ -236,7 +236,7 @@ void GameBody::addGameBody(GameBody* child) {
     if (!child)
         return;
     children_.insert(child);
-    takeFrameWork();
+    takeOwnersFrameWork();
     child->setSuperGameBody(this);
 }
 

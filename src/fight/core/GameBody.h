@@ -121,7 +121,7 @@ public:
     void addGameBody(GameBody* child);
     void removeGameBody(GameBody* child) {
         children_.erase(child);
-        takeFrameWork();
+        takeOwnersFrameWork();
     }
     GameBody* getSuperGameBody() const { return superGameBody_; }
     GameBodySet getAddedGameBodies() const { return children_; }
@@ -216,11 +216,20 @@ private:
     bool alwaysStarts_ = true;
     bool alwaysUpdates_ = true;
     bool alwaysFinishes_ = true;
+    // `takeFrameWork` for the body and each owner above it.
+    void takeOwnersFrameWork() {
+        for (GameBody* body = this; body; body = body->superGameBody_)
+            body->takeFrameWork();
+    }
     // The Box2D body sleeps.
     bool isAsleep() const { return physicsBody_ && !physicsBody_->IsAwake(); }
     void takeFrameWork() {
         wake();
-        alwaysStarts_ = startHook_ || !children_.empty();
+        // A child's start is its own turn of the frame's walk (skills are filed like any body),
+        // but for a start hook, which hears the owner's start first.
+        alwaysStarts_ = startHook_;
+        for (const GameBody* child : children_)
+            alwaysStarts_ = alwaysStarts_ || child->alwaysStarts_;
         alwaysUpdates_ = !baseUpdate_;
         alwaysFinishes_ = finishHook_;
     }

@@ -108,14 +108,15 @@ void GameplayCore::takeFrameBodies() {
     if (!frameBodiesTaken_)
         frameSets_ = {&world_->getPlayers(), &world_->getCreatures(), &world_->getLoots(),
                       &world_->getSkills(),  &world_->getStatics(),   &world_->getPures()};
-    std::array<std::uint64_t, 6> versions;
-    for (std::size_t i = 0; i < versions.size(); ++i)
-        versions[i] = frameSets_[i]->getVersion();
-    if (frameBodiesTaken_ && versions == frameVersions_)
+    // A set's version only grows, so their sum tells whether any set changed.
+    std::uint64_t version = 0;
+    for (const GameBodySet* set : frameSets_)
+        version += set->getVersion();
+    if (frameBodiesTaken_ && version == frameVersion_)
         return;
     frameBodies_.clear();
     forEachBody([this](GameBody* body) { frameBodies_.push_back(body); });
-    frameVersions_ = versions;
+    frameVersion_ = version;
     frameBodiesTaken_ = true;
 }
 

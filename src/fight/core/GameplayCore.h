@@ -104,9 +104,10 @@ private:
     void takeFrameBodies();
 
     AWorld* world_;
-    // The frame's bodies (the sets own them), and the sets' versions they were taken at.
+    // The frame's bodies (the sets own them), and the sum of the sets' versions they were
+    // taken at.
     std::vector<GameBody*> frameBodies_;
-    std::array<std::uint64_t, 6> frameVersions_{};
+    std::uint64_t frameVersion_ = 0;
     // The world's six sets, in the order of `forAll` (the world owns them).
     std::array<GameBodySet*, 6> frameSets_{};
     bool frameBodiesTaken_ = false;
