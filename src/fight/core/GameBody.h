@@ -168,6 +168,8 @@ protected:
         startUpdateVelocity_ = velocity;
         resting_ = false;
     }
+    // Something the body's own update depends on changed: it is looked at again next frame.
+    void wakeUpdate() { wake(); }
     // A class with an update of its own says after it whether the next would do nothing as
     // long as nothing changes the body (an action, a request, a place, an owner or its place).
     void settleUpdate(bool settled) { updateSettled_ = settled; }

@@ -6,6 +6,7 @@
 #include "support/TempFolder.h"
 
 #include "fight/bodies/skills/Skill.h"
+#include "fight/bodies/skills/TempSkill.h"
 #include "fight/core/GameBody.h"
 #include "fight/headless/FightDriver.h"
 #include "fight/headless/HeadlessSprite.h"
@@ -129,4 +130,21 @@ TEST_F(GameplayCoreFrameTest, ARequestAQuietBodyQueuesIsCarriedOutAtTheEndOfThat
     frames(2);
     EXPECT_EQ(runs, 1) << "once";
     EXPECT_FALSE(wall->hasExternalActions()) << "emptied at the next frame's start";
+}
+
+TEST_F(GameplayCoreFrameTest, AStillTempSkillRestsUntilItsCountdownRunsOut) {
+    TempSkill* skin = nullptr;
+    for (GameBody* body : presenter().getSkills())
+        if (auto* temp = dynamic_cast<TempSkill*>(body))
+            skin = temp;
+    ASSERT_NE(skin, nullptr) << "the boss's stone skin";
+    ASSERT_EQ(skin->getCountdownMode(), TempSkill::kTurns);
+    EXPECT_TRUE(skin->isQuiet()) << "its loop has no picture to move and its owner stands still";
+    const int turns = skin->getCountdown() + 1;
+    for (int turn = 0; turn < turns; ++turn)
+        skin->onStartTurn();
+    EXPECT_FALSE(skin->isQuiet()) << "the countdown ran out";
+    EXPECT_FALSE(skin->isExpired()) << "the check is the frame's";
+    frames(1);
+    EXPECT_TRUE(skin->isExpired());
 }
