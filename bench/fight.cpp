@@ -97,8 +97,8 @@ struct Flight {
         aim.touches.push_back({engine::TouchPhase::Began, screenMiddle()});
         for (int i = 1; i < frames; ++i) {
             const float left = static_cast<float>(frames - 1 - i) / static_cast<float>(frames - 1);
-            aim.touches.push_back(
-                {engine::TouchPhase::Moved, LaunchGesture::dragEnd(screenMiddle(), kAimAngle + kAimSweep * left)});
+            aim.touches.push_back({engine::TouchPhase::Moved,
+                                   LaunchGesture::dragEnd(screenMiddle(), kAimAngle + kAimSweep * left)});
         }
         return aim;
     }
@@ -277,17 +277,19 @@ int main(int argc, char** argv) {
         BareWorld aimBare(*aimed.driver->presenter().getWorld());
         const engine::Gesture drag = Flight::launchDrag();
         aimed.aim(drag);
-        const bool previewed = aimed.driver->presenter().isAiming() &&
-                               !aimed.driver->presenter().getAimPreview().dots.empty();
+        const bool previewed =
+            aimed.driver->presenter().isAiming() && !aimed.driver->presenter().getAimPreview().dots.empty();
         for (std::size_t i = 0; i < drag.touches.size(); ++i)
             aimBare.frame(FightDriver::kFrameTime);
         const bool still = aimBare.mirrorFilters(*aimed.driver->presenter().getWorld()).empty();
         aimed.release();
         const Lockstep aimedRun = lockstep(aimed, gAimedMaskScript);
-        if (!previewed || !still || !aimed.launched || aimedRun.apart != 0 || aimedRun.frames < kMinFlightFrames) {
-            std::printf("fightaim: preview drawn %d, masks unchanged while aiming %d, launched %d; the flight "
-                        "lasts %d frames and its bare hero leaves the path at frame %d (0: never)\n",
-                        previewed ? 1 : 0, still ? 1 : 0, aimed.launched ? 1 : 0, aimedRun.frames, aimedRun.apart);
+        if (!previewed || !still || !aimed.launched || aimedRun.apart != 0 ||
+            aimedRun.frames < kMinFlightFrames) {
+            std::printf(
+                "fightaim: preview drawn %d, masks unchanged while aiming %d, launched %d; the flight "
+                "lasts %d frames and its bare hero leaves the path at frame %d (0: never)\n",
+                previewed ? 1 : 0, still ? 1 : 0, aimed.launched ? 1 : 0, aimedRun.frames, aimedRun.apart);
             return 1;
         }
     }
@@ -319,10 +321,11 @@ int main(int argc, char** argv) {
                 for (int i = 0; i < kAimFrames; ++i)
                     atRest.frame(FightDriver::kFrameTime);
             });
-            std::printf("fightaim: a second of aiming (%d frames, a move a frame): fight %.0f, bare Box2D at rest "
-                        "%.0f instructions a frame, for information\n",
-                        kAimFrames, static_cast<double>(fightAiming) / kAimFrames,
-                        static_cast<double>(bareAtRest) / kAimFrames);
+            std::printf(
+                "fightaim: a second of aiming (%d frames, a move a frame): fight %.0f, bare Box2D at rest "
+                "%.0f instructions a frame, for information\n",
+                kAimFrames, static_cast<double>(fightAiming) / kAimFrames,
+                static_cast<double>(bareAtRest) / kAimFrames);
         }
         // The same flight from the finger's first touch: the drag with the preview, then the flight.
         Flight aimed;
@@ -347,9 +350,10 @@ int main(int argc, char** argv) {
                     "%.0f, bare Box2D %.0f; then %d frames of flight: fight %.0f, bare Box2D %.0f\n",
                     dragFrames, static_cast<double>(aimFight) / dragFrames,
                     static_cast<double>(aimBareCount) / dragFrames, aimedFrames,
-                    static_cast<double>(flownFight) / aimedFrames, static_cast<double>(flownBare) / aimedFrames);
-        std::printf("fightaim: ratio %.2f (bar <= 1.3)\n",
-                    static_cast<double>(aimFight + flownFight) / static_cast<double>(aimBareCount + flownBare));
+                    static_cast<double>(flownFight) / aimedFrames,
+                    static_cast<double>(flownBare) / aimedFrames);
+        std::printf("fightaim: ratio %.2f (bar <= 1.3)\n", static_cast<double>(aimFight + flownFight) /
+                                                               static_cast<double>(aimBareCount + flownBare));
         return 0;
     }
     benchmark::RegisterBenchmark("fight_flight", [](benchmark::State& s) { BM_flight(s, false); })

@@ -164,7 +164,8 @@ TEST_F(InfinitySequenceTest, ASequenceHeldByAWaitForEverIsParkedUntilRewound) {
 }
 
 TEST_F(InfinitySequenceTest, ASequenceWithAnyOtherChildIsNotParked) {
-    RefPtr<InfinitySequence> sequence = InfinitySequence::create({ProbeAction::create(-1), StepActs::forever()});
+    RefPtr<InfinitySequence> sequence =
+        InfinitySequence::create({ProbeAction::create(-1), StepActs::forever()});
     for (int frame = 0; frame < 3; ++frame) {
         sequence->step(0.1f);
         EXPECT_FALSE(sequence->isParked());

@@ -182,8 +182,9 @@ TEST_F(InfinitySpawnTest, ASpawnOfFlaggedChildrenAnswersAsItsIsDone) {
         SCOPED_TRACE(c.name);
         BaseAction* first = getDelay(c.waits[0]);
         BaseAction* second = getDelay(c.waits[1]);
-        RefPtr<BaseAction> spawn = c.any ? static_cast<BaseAction*>(InfinitySpawnOr::create({first, second}))
-                                         : static_cast<BaseAction*>(InfinitySpawnAnd::create({first, second}));
+        RefPtr<BaseAction> spawn = c.any
+                                       ? static_cast<BaseAction*>(InfinitySpawnOr::create({first, second}))
+                                       : static_cast<BaseAction*>(InfinitySpawnAnd::create({first, second}));
         EXPECT_TRUE(spawn->keepsDoneFlag());
         EXPECT_EQ(spawn->checkDone(), spawn->isDone()) << "before any step";
         for (int frame = 0; frame < 6; ++frame) {

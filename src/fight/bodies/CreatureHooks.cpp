@@ -35,7 +35,8 @@ void changeHealth(GameBody* body, float change, bool turnFinished, const Acts& a
     else if (turnFinished)
         body->disappear();
     else
-        body->setGameplayAction(InfinitySequence::createJoined({acts.impactDefeat(points), BodyActs::forever()}));
+        body->setGameplayAction(
+            InfinitySequence::createJoined({acts.impactDefeat(points), BodyActs::forever()}));
 }
 
 void move(GameBody* body, b2Vec2 delta, float extraDelay, const Acts& acts) {

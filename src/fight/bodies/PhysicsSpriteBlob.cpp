@@ -64,7 +64,8 @@ BaseAction* PhysicsSpriteBlob::getImpactAct(int points) {
     return InfinitySequence::create({
         BodyActs::showOnly(this, "impact"),
         // Side by side in one spawn: a spawn of one child inside a spawn is that child.
-        InfinitySpawnAnd::create({BodyActs::playOnce(getSprite(), "impact"), getSprite()->showPoints(points)}),
+        InfinitySpawnAnd::create(
+            {BodyActs::playOnce(getSprite(), "impact"), getSprite()->showPoints(points)}),
     });
 }
 

@@ -158,7 +158,6 @@ void GameBody::finishUpdate() {
         onFinishUpdate();
 }
 
-
 void GameBody::startTurn() {
     externalActions_.clear();
     onStartTurn();

@@ -200,9 +200,8 @@ BaseAction* GameplayCore::getGameplayCircle() {
             if (body->hasExternalActions())
                 requests = true;
         }
-        assert(requests == std::any_of(frameBodies_.begin(), frameBodies_.end(), [](const GameBody* body) {
-                   return body->hasExternalActions();
-               }));
+        assert(requests == std::any_of(frameBodies_.begin(), frameBodies_.end(),
+                                       [](const GameBody* body) { return body->hasExternalActions(); }));
         // Carrying requests out may add bodies, which the sets' walk then meets in order.
         if (requests)
             handleExternalActions();

@@ -21,8 +21,10 @@ float boxEntry(const b2AABB& box, b2Vec2 translation, const b2AABB& other) {
     const float pad = 2.0f * b2_linearSlop;
     float enter = 0.0f;
     float leave = 1.0f;
-    const float lower[2] = {other.lowerBound.x - box.upperBound.x - pad, other.lowerBound.y - box.upperBound.y - pad};
-    const float upper[2] = {other.upperBound.x - box.lowerBound.x + pad, other.upperBound.y - box.lowerBound.y + pad};
+    const float lower[2] = {other.lowerBound.x - box.upperBound.x - pad,
+                            other.lowerBound.y - box.upperBound.y - pad};
+    const float upper[2] = {other.upperBound.x - box.lowerBound.x + pad,
+                            other.upperBound.y - box.lowerBound.y + pad};
     const float move[2] = {translation.x, translation.y};
     for (int axis = 0; axis < 2; ++axis) {
         if (move[axis] == 0.0f) {
@@ -133,7 +135,8 @@ AimPreview AimPreview::compute(const b2Body& hero, b2Vec2 direction, const engin
     return preview;
 }
 
-void AimPreview::compute(const b2Body& hero, b2Vec2 direction, const engine::Rect& arena, AimPreview& preview) {
+void AimPreview::compute(const b2Body& hero, b2Vec2 direction, const engine::Rect& arena,
+                         AimPreview& preview) {
     preview.dots.clear();
     preview.turn = b2Vec2(0.0f, 0.0f);
     preview.turns = false;

@@ -53,5 +53,6 @@ struct AimPreview {
     // in the world's order on a tie), though only the shapes whose boxes lie no farther than
     // the touch found so far are cast.
     static Hit castHero(const b2Body& hero, b2Vec2 centre, b2Vec2 translation);
-    static Hit castHero(const b2Body& hero, b2Vec2 centre, b2Vec2 translation, std::vector<Candidate>& candidates);
+    static Hit castHero(const b2Body& hero, b2Vec2 centre, b2Vec2 translation,
+                        std::vector<Candidate>& candidates);
 };

@@ -28,7 +28,8 @@ constexpr int kFrameLimit = 2000;
 class GameplayCoreFrameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        session_.emplace(GameSession::onContent(std::string(BOUNCE_FIXTURES_DIR) + "/arena_30", folder_.path()));
+        session_.emplace(
+            GameSession::onContent(std::string(BOUNCE_FIXTURES_DIR) + "/arena_30", folder_.path()));
         engine::Random::seed(20261222);
         driver_ = std::make_unique<FightDriver>();
         driver_->start("bench", "bench.arena_30");
@@ -79,9 +80,9 @@ TEST_F(GameplayCoreFrameTest, WallsFallQuietAndAQuietWallMovedIsDrawnWhereItWent
 TEST_F(GameplayCoreFrameTest, ASkillAtRestFollowsItsOwnerMovedTheNextFrame) {
     Skill* skill = nullptr;
     for (GameBody* body : presenter().getSkills())
-        if (auto* follower = dynamic_cast<Skill*>(body); follower && follower->isQuiet() &&
-                                                         follower->getSuperGameBody() &&
-                                                         follower->getBox2DPosition() == follower->getSuperGameBody()->getBox2DPosition())
+        if (auto* follower = dynamic_cast<Skill*>(body);
+            follower && follower->isQuiet() && follower->getSuperGameBody() &&
+            follower->getBox2DPosition() == follower->getSuperGameBody()->getBox2DPosition())
             skill = follower;
     ASSERT_NE(skill, nullptr) << "a skill on an owner standing still is quiet";
     GameBody* owner = skill->getSuperGameBody();

@@ -372,7 +372,8 @@ TEST_F(PlayAidsTest, ThePreviewsCastsFindWhatACastOfEveryShapeFinds) {
             continue;
         b2Vec2 bounce = direction - 2.0f * b2Dot(direction, first.normal) * first.normal;
         bounce.Normalize();
-        const AimPreview::Hit second = AimPreview::castHero(*hero, first.centre, AimPreview::kBounceLength * bounce);
+        const AimPreview::Hit second =
+            AimPreview::castHero(*hero, first.centre, AimPreview::kBounceLength * bounce);
         const AimPreview::Hit secondExpected =
             castAllByHand(*hero, first.centre, AimPreview::kBounceLength * bounce);
         EXPECT_EQ(second.found, secondExpected.found);

@@ -41,7 +41,9 @@ private:
     BaseAction* getFollowStep();
 
     // The countdown has run out: the next check expires the skill.
-    bool isRunOut() const { return (countdownMode_ == kImpacts || countdownMode_ == kTurns) && countdown_ < 0; }
+    bool isRunOut() const {
+        return (countdownMode_ == kImpacts || countdownMode_ == kTurns) && countdown_ < 0;
+    }
 
     int32_t countdownMode_ = kBothLimits;
     int32_t countdown_ = 0;
