@@ -86,7 +86,7 @@ TEST(ContentCheck, EachFaultIsReportedOnceWithItsFileAndMember) {
          },
          {"GameObjects/GameConf.json", "/startLocation", "no location 'nowhere' in GameObjects/Locations.json"}},
         {"map template", [](const ContentCopy& c) { c.edit(kMap, "\"id\":\"tree\"", "\"id\":\"oak\""); },
-         {kMap, objects + "0/id", "no map template 'oak' in GameObjects/location_template.json"}},
+         {kMap, objects + "1/id", "no map template 'oak' in GameObjects/location_template.json"}},
         {"skill",
          [](const ContentCopy& c) { c.edit(kTemplates, "\"uid\": \"skill_lucky_strike\"", "\"uid\": \"skill_luck\""); },
          {kTemplates, "/heroes/2/levelProps/0/skills/0/uid", "no skill template 'skill_luck'"}},
@@ -114,6 +114,18 @@ TEST(ContentCheck, EachFaultIsReportedOnceWithItsFileAndMember) {
                     "{\"x\":14,\"y\":15,\"z\":0,\"id\":\"level_castle\"");
          },
          {kMap, objects + "246", "level 'loc1.level12' cannot be reached once the levels before it are won"}},
+        {"tree in a pond",
+         [](const ContentCopy& c) {
+             const std::string pond = "{\"x\":10,\"y\":2,\"z\":0,\"id\":\"water\",\"description\":\"\",\"level_id\":\"\"},";
+             c.edit(kMap, pond, pond + "{\"x\":10,\"y\":2,\"z\":0,\"id\":\"pine\",\"description\":\"\",\"level_id\":\"\"},");
+         },
+         {kMap, objects + "41", "tree on a road or water cell: 'pine' at (10, 2) stands on 'water'"}},
+        {"tree on a road, made before the road",
+         [](const ContentCopy& c) {
+             const std::string road = "{\"x\":5,\"y\":1,\"z\":0,\"id\":\"road\"";
+             c.edit(kMap, road, "{\"x\":5,\"y\":1,\"z\":0,\"id\":\"tree\",\"description\":\"\",\"level_id\":\"\"},\n" + road);
+         },
+         {kMap, objects + "20", "tree on a road or water cell: 'tree' at (5, 1) stands on 'road'"}},
     };
     expectEachFoundOnce(cases);
 }
