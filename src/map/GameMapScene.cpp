@@ -227,14 +227,16 @@ AUnitView* GameMapScene::createUnit(BaseSpriteDef* def) {
 MapFraming GameMapScene::framing() const {
     assert(presenter_);
     const PixelFactory& grid = presenter_->getFactory();
-    return MapFraming(presenter_->getProjection(), {grid.getMinX(), grid.getMinY(), grid.getMaxX(), grid.getMaxY()},
+    return MapFraming(presenter_->getProjection(),
+                      {grid.getMinX(), grid.getMinY(), grid.getMaxX(), grid.getMaxY()},
                       mapArea_->getContentSize(),
                       {scaledValue(kFramingSide), scaledValue(kFramingBottom), scaledValue(kFramingTop)});
 }
 
 void GameMapScene::setScrollPosition(engine::Vec2 p) {
     scrollTarget_ = p;
-    const engine::Vec2 centre = effects_ && presenter_ && !presenter_->getCells().empty() ? framing().centreFor(p) : p;
+    const engine::Vec2 centre =
+        effects_ && presenter_ && !presenter_->getCells().empty() ? framing().centreFor(p) : p;
     const engine::Size view = mapArea_->getContentSize();
     mapArea_->setInnerContainerPosition({0.5f * view.width - centre.x, 0.5f * view.height - centre.y});
 }

@@ -62,6 +62,12 @@ template <std::size_t N> void expectEachFoundOnce(const Breakage (&cases)[N]) {
     }
 }
 
+// One object of the shipped map, as the map file writes it.
+std::string mapObject(int x, int y, const std::string& id) {
+    return "{\"x\":" + std::to_string(x) + ",\"y\":" + std::to_string(y) + ",\"z\":0,\"id\":\"" + id +
+           "\",\"description\":\"\",\"level_id\":\"\"}";
+}
+
 TEST(ContentCheck, EachFaultIsReportedOnceWithItsFileAndMember) {
     const std::string objects = "/childs/objects/";
     const Breakage cases[] = {
@@ -116,14 +122,14 @@ TEST(ContentCheck, EachFaultIsReportedOnceWithItsFileAndMember) {
          {kMap, objects + "246", "level 'loc1.level12' cannot be reached once the levels before it are won"}},
         {"tree in a pond",
          [](const ContentCopy& c) {
-             const std::string pond = "{\"x\":10,\"y\":2,\"z\":0,\"id\":\"water\",\"description\":\"\",\"level_id\":\"\"},";
-             c.edit(kMap, pond, pond + "{\"x\":10,\"y\":2,\"z\":0,\"id\":\"pine\",\"description\":\"\",\"level_id\":\"\"},");
+             const std::string pond = mapObject(10, 2, "water") + ",";
+             c.edit(kMap, pond, pond + mapObject(10, 2, "pine") + ",");
          },
          {kMap, objects + "41", "tree on a road or water cell: 'pine' at (10, 2) stands on 'water'"}},
         {"tree on a road, made before the road",
          [](const ContentCopy& c) {
-             const std::string road = "{\"x\":5,\"y\":1,\"z\":0,\"id\":\"road\"";
-             c.edit(kMap, road, "{\"x\":5,\"y\":1,\"z\":0,\"id\":\"tree\",\"description\":\"\",\"level_id\":\"\"},\n" + road);
+             const std::string road = mapObject(5, 1, "road");
+             c.edit(kMap, road, mapObject(5, 1, "tree") + ",\n" + road);
          },
          {kMap, objects + "20", "tree on a road or water cell: 'tree' at (5, 1) stands on 'road'"}},
     };
