@@ -140,6 +140,12 @@ bool GameMapScene::init(const Parameters& parameters) {
         // The first view was asked for while the map was being built: framed now.
         setScrollPosition(scrollTarget_);
     }
+    // The rewards the presenter announced while it built the map fly from where the view now
+    // shows the hero.
+    std::vector<std::function<void()>> rewards;
+    rewards.swap(untilFramed_);
+    for (const auto& reward : rewards)
+        reward();
     return true;
 }
 
@@ -256,6 +262,10 @@ engine::Vec2 GameMapScene::coinsTarget() const {
 }
 
 void GameMapScene::animateCoins(engine::Vec2 from, int total, int gained) {
+    if (!presenter_) {
+        untilFramed_.push_back([this, from, total, gained] { animateCoins(from, total, gained); });
+        return;
+    }
     if (!topBar_)
         return;
     animateWidget(total, gained, topBar_->getCoinsCounter());
@@ -263,6 +273,10 @@ void GameMapScene::animateCoins(engine::Vec2 from, int total, int gained) {
 }
 
 void GameMapScene::animateGems(engine::Vec2 from, int total, int gained) {
+    if (!presenter_) {
+        untilFramed_.push_back([this, from, total, gained] { animateGems(from, total, gained); });
+        return;
+    }
     if (!topBar_)
         return;
     animateWidget(total, gained, topBar_->getGemsCounter());

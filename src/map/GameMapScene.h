@@ -172,4 +172,7 @@ private:
     std::unique_ptr<LevelFlags> flags_;
     std::unique_ptr<SeeThroughTrees> trees_;
     engine::Vec2 scrollTarget_;
+    // The counters' animations the presenter asks for while it builds the map, run once the
+    // view is framed.
+    std::vector<std::function<void()>> untilFramed_;
 };

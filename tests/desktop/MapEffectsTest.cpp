@@ -10,6 +10,7 @@
 #include "map/GameMapScene.h"
 #include "map/HeroUnit.h"
 #include "map/LevelFlags.h"
+#include "map/MapArguments.h"
 #include "map/MapFraming.h"
 #include "map/PixelFactory.h"
 #include "map/SeeThroughTrees.h"
@@ -21,6 +22,7 @@
 
 #include "base/ScaledValue.h"
 #include "engine/files/Image.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -189,6 +191,26 @@ TEST_F(MapEffectsTest, WithTheEffectsOffTheMapDrawsAsBefore) {
         EXPECT_TRUE(hero_view->getButton("main")->isVisible());
         EXPECT_TRUE(runner->finish());
     }
+}
+
+TEST_F(MapEffectsTest, CoinsWonFlyFromTheHeroWhereTheFramedViewShowsIt) {
+    ASSERT_NE(open({720, 1280}, "", player(1, 1), 1), nullptr);
+    // A map screen opened as a won fight opens it, with three coins to fly.
+    engine::Scene* scene = GameMapScene::scene({{MapArguments::kLvlCoinsArg, "3"}});
+    ASSERT_FALSE(scene->getChildren().empty());
+    auto* map = dynamic_cast<GameMapScene*>(scene->getChildren().front());
+    ASSERT_NE(map, nullptr);
+    const engine::Vec2 hero = map->convertToNodeSpace(heroOnScreen(*map));
+    EXPECT_GT(std::abs(hero.y - 640.0f), 100.0f) << "the view is not framed";
+    int coins = 0;
+    for (engine::Node* child : map->getChildren()) {
+        if (child->getLocalZOrder() != GameMapScene::kFlyingCoinZ)
+            continue;
+        ++coins;
+        EXPECT_LT(child->getPosition().distance(hero), 0.5f);
+    }
+    EXPECT_EQ(coins, 3);
+    EXPECT_TRUE(runner->finish());
 }
 
 TEST_F(MapEffectsTest, TheCountersAreCapsulesWithInkDigits) {
