@@ -69,6 +69,9 @@ public:
     static constexpr float kFramingSide = 500.0f;
     static constexpr float kFramingBottom = 1300.0f;
     static constexpr float kFramingTop = 1200.0f;
+    // Design units the arrow toward a next flag out of sight keeps inside the window's edges
+    // (and under the top bar).
+    static constexpr float kPointerInset = 220.0f;
 
     // An engine scene holding a map screen of the window's size opened with the arguments
     // (the keys are this class's constants).

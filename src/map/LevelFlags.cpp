@@ -14,6 +14,7 @@
 #include "resources/PlayerProgressResource.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -94,6 +95,21 @@ void LevelFlags::markNext(engine::Button& flag) {
     flag.addChild(nextMark_);
 }
 
+void LevelFlags::pointFrom(engine::Node& screen, engine::Size window, int z, float inset, float topInset) {
+    if (!nextFlag_ || pointer_)
+        return;
+    screen_ = &screen;
+    window_ = window;
+    inset_ = inset;
+    topInset_ = topInset;
+    pointer_ = createScreenPicture(kNextImage, "map");
+    pointer_->setAnchorPoint({0.5f, 0.5f});
+    pointer_->setLocalZOrder(z);
+    pointer_->setVisible(false);
+    screen.addChild(pointer_);
+    placePointer();
+}
+
 void LevelFlags::update(float dt) {
     if (!nextFlag_)
         return;
@@ -102,6 +118,34 @@ void LevelFlags::update(float dt) {
     const float phase = clock_ / kBounceTime - static_cast<float>(static_cast<int>(clock_ / kBounceTime));
     const float lift = 4.0f * phase * (1.0f - phase);
     nextFlag_->setPositionY(baseY_ + scaledValue(kBounceHeight) * lift);
+    placePointer();
+}
+
+void LevelFlags::placePointer() {
+    if (!pointer_ || !screen_)
+        return;
+    // The flag's cloth as a point of the screen; its standing point would hide under the edge.
+    const engine::Size size = nextFlag_->getContentSize();
+    const engine::Vec2 flag = screen_->convertToNodeSpace(
+        nextFlag_->convertToWorldSpace({0.5f * size.width, kClothY * size.height}));
+    const float left = inset_, right = window_.width - inset_, bottom = inset_,
+                top = window_.height - topInset_;
+    const bool inWindow =
+        flag.x >= 0.0f && flag.x <= window_.width && flag.y >= 0.0f && flag.y <= window_.height;
+    pointer_->setVisible(!inWindow && right > left && top > bottom);
+    if (!pointer_->isVisible())
+        return;
+    // Along the way from the middle of the free part of the window to the flag, on its edge.
+    const engine::Vec2 middle{0.5f * (left + right), 0.5f * (bottom + top)};
+    const engine::Vec2 way = flag - middle;
+    float t = 1.0f;
+    if (way.x != 0.0f)
+        t = std::min(t, (way.x > 0.0f ? right - middle.x : middle.x - left) / std::fabs(way.x));
+    if (way.y != 0.0f)
+        t = std::min(t, (way.y > 0.0f ? top - middle.y : middle.y - bottom) / std::fabs(way.y));
+    pointer_->setPosition(middle + way * t);
+    // The arrow's picture points down; turned clockwise until it points along the way.
+    pointer_->setRotation(static_cast<float>(std::atan2(-way.x, -way.y) * 180.0 / 3.14159265358979323846));
 }
 
 std::string LevelFlags::getNumber(const std::string& levelId) const {

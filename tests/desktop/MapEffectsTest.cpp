@@ -26,8 +26,10 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -291,6 +293,50 @@ TEST_F(MapEffectsTest, EveryFlagCarriesItsNumberAndTheNextLevelsFlagIsMarkedAndH
         EXPECT_NEAR(highest, scaledValue(LevelFlags::kBounceHeight),
                     0.05f * scaledValue(LevelFlags::kBounceHeight));
         EXPECT_LT(next->getPosition().y, 0.1f * scaledValue(LevelFlags::kBounceHeight));
+        EXPECT_TRUE(runner->finish());
+    }
+}
+
+TEST_F(MapEffectsTest, AnArrowAtTheWindowsEdgePointsToTheNextFlagOutOfSight) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> won;
+        bool inSight;
+    };
+    // A new player sees the tutorial's flag; after it the first level's lies six cells on.
+    const Case cases[] = {{"a new player", {}, true}, {"after the tutorial", {"loc1.tutorial"}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameMapScene* map = open({720, 1280}, "", player(1, 1, c.won), 2);
+        ASSERT_NE(map, nullptr);
+        const LevelFlags& flags = *map->getLevelFlags();
+        engine::ImageView* pointer = flags.getPointer();
+        ASSERT_NE(pointer, nullptr);
+        EXPECT_EQ(pointer->getParent(), map);
+        engine::Button* flag = flags.getNextFlag();
+        const engine::Vec2 cloth = map->convertToNodeSpace(flag->convertToWorldSpace(
+            {0.5f * flag->getContentSize().width, 0.758f * flag->getContentSize().height}));
+        const bool flagInWindow = cloth.x >= 0 && cloth.x <= 720 && cloth.y >= 0 && cloth.y <= 1280;
+        ASSERT_EQ(flagInWindow, c.inSight);
+        EXPECT_EQ(pointer->isVisible(), !c.inSight);
+        if (c.inSight)
+            continue;
+        // Inside the window, under the top bar, and turned toward the flag (its picture points down).
+        const engine::Vec2 at = pointer->getPosition();
+        const float inset = scaledValue(GameMapScene::kPointerInset);
+        EXPECT_GE(at.x, inset - 0.5f);
+        EXPECT_LE(at.x, 720 - inset + 0.5f);
+        EXPECT_GE(at.y, inset - 0.5f);
+        EXPECT_LE(at.y, 1280 - inset - map->getTopBar()->getContentSize().height + 0.5f);
+        const float turn = pointer->getRotation() * 3.14159265f / 180.0f;
+        const engine::Vec2 points{-std::sin(turn), -std::cos(turn)};
+        const engine::Vec2 way = cloth - at;
+        EXPECT_GT((points.x * way.x + points.y * way.y) / way.length(), 0.99f);
+        // It goes once the flag comes into sight.
+        map->getMapArea()->setInnerContainerPosition(map->getMapArea()->getInnerContainerPosition() -
+                                                     engine::Vec2{400.0f, 300.0f});
+        runner->runFrames(1);
+        EXPECT_FALSE(pointer->isVisible());
         EXPECT_TRUE(runner->finish());
     }
 }
