@@ -139,7 +139,7 @@ bool GameMapScene::init(const Parameters& parameters) {
         trees_ = std::make_unique<SeeThroughTrees>(*presenter_);
         // The first view was asked for while the map was being built: framed now.
         setScrollPosition(scrollTarget_);
-        flags_->pointFrom(*this, size_, kTopBarZ - 1, scaledValue(kPointerInset),
+        flags_->pointFrom(*this, size_, kShadeZ - 1, scaledValue(kPointerInset),
                           scaledValue(kPointerInset) + (topBar_ ? topBar_->getContentSize().height : 0.0f));
     }
     // The rewards the presenter announced while it built the map fly from where the view now

@@ -8,6 +8,7 @@
 
 #include "base/GameIds.h"
 #include "base/ScaledValue.h"
+#include "engine/base/PortableMath.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -145,7 +147,8 @@ void LevelFlags::placePointer() {
         t = std::min(t, (way.y > 0.0f ? top - middle.y : middle.y - bottom) / std::fabs(way.y));
     pointer_->setPosition(middle + way * t);
     // The arrow's picture points down; turned clockwise until it points along the way.
-    pointer_->setRotation(static_cast<float>(std::atan2(-way.x, -way.y) * 180.0 / 3.14159265358979323846));
+    const double turn = engine::portable::atan2(-static_cast<double>(way.x), -static_cast<double>(way.y));
+    pointer_->setRotation(static_cast<float>(turn * 180.0 / std::numbers::pi));
 }
 
 std::string LevelFlags::getNumber(const std::string& levelId) const {

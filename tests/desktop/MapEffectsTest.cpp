@@ -313,6 +313,7 @@ TEST_F(MapEffectsTest, AnArrowAtTheWindowsEdgePointsToTheNextFlagOutOfSight) {
         engine::ImageView* pointer = flags.getPointer();
         ASSERT_NE(pointer, nullptr);
         EXPECT_EQ(pointer->getParent(), map);
+        EXPECT_LT(pointer->getLocalZOrder(), GameMapScene::kShadeZ) << "over the shade of an open popup";
         engine::Button* flag = flags.getNextFlag();
         const engine::Vec2 cloth = map->convertToNodeSpace(flag->convertToWorldSpace(
             {0.5f * flag->getContentSize().width, 0.758f * flag->getContentSize().height}));
