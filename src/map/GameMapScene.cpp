@@ -243,8 +243,9 @@ void GameMapScene::showNotEnoughCoins() {
 }
 
 void GameMapScene::showNotice(const std::string& text) {
+    // The line shown so far goes with its own fade, which still runs on it.
     if (notice_)
-        notice_->removeFromParent();
+        notice_->setVisible(false);
     notice_ = engine::Text::create(text, kNoticeFont, scaledValue(120.0f));
     notice_->setAnchorPoint({0.5f, 1.0f});
     // Under the top bar, and under the save notice when there is one.

@@ -17,6 +17,7 @@
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/base/RefPtr.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -185,15 +186,20 @@ void HeroDetailsPopup2::showLines(const HeroDef& def, HeroPopupType type) {
         next = getNextLevelText(def.updatableDef->getPropsForLevel(level), def.updatableDef->getPropsForLevel(level + 1.0f),
                                 static_cast<int>(level) + 1);
     }
+    // Lines fit the popup, or the window where it is narrower than the popup (the smallest
+    // windows of the smallest profile).
+    const engine::Director* director = engine::Director::getInstance();
+    const float across = std::min(getPopupSize().width, director ? director->getWinSize().width : getPopupSize().width);
+    const float lineWidth = across - 2.0f * scaledValue(kTextMargin);
     nextLevelLabel_->setString(next);
     nextLevelLabel_->setVisible(!next.empty());
     nextLevelLabel_->setPosition(0.0f, scaledValue(kNextLevelY));
-    text_wrap::fitWidth(*nextLevelLabel_, getPopupSize().width - 2.0f * scaledValue(kTextMargin));
+    text_wrap::fitWidth(*nextLevelLabel_, lineWidth);
     warningLabel_->stopAllActions();
     warningLabel_->setVisible(false);
     // The description in lines inside the popup, shrunk if they would reach the name or the picture.
     descriptionView_->setScale(1.0f);
-    text_wrap::fitLabelsOf(*descriptionView_, getPopupSize().width - 2.0f * scaledValue(kTextMargin));
+    text_wrap::fitLabelsOf(*descriptionView_, lineWidth);
     float tallest = 0.0f;
     for (engine::Node* child : descriptionView_->getChildren())
         for (engine::Node* label : child->getChildren())
