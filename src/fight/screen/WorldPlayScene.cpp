@@ -260,6 +260,7 @@ void WorldPlayScene::playLevelBanner() {
 }
 
 void WorldPlayScene::dressPopups() {
+    winPopup_->setCountUp(true);
     backShadow_->setColor({27, 47, 82});
     backShadow_->setOpacity(kLightShadowOpacity);
     // The popups grow with the arena, and shrink to keep their margins in a small window.
@@ -394,6 +395,8 @@ void WorldPlayScene::showFail(int, int) {
         handleBack();
     });
     losePopup_->show("You lose...", hitEffects_ ? kLoseImage : kPopupImage);
+    if (engine::ImageView* picture = losePopup_->getMainImageNode(); picture && hitEffects_)
+        picture->setPosition(0.0f, scaledValue(kLosePictureY));
     showShade();
 }
 

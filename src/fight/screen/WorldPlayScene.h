@@ -71,6 +71,9 @@ public:
     static constexpr const char* kLoseImage = "ui/lose_picture.png";
     static constexpr std::uint8_t kLightShadowOpacity = 150;
     static constexpr float kShadowFadeTime = 0.25f;
+    // Design units below the centre where the lose picture stands on the panel: the middle of
+    // the room between the header and the buttons, which the win popup shares with its coins.
+    static constexpr float kLosePictureY = -190.0f;
     // The panel's size in design units, and the share of the window it may take at most.
     static constexpr float kPanelWidth = 2900.0f;
     static constexpr float kPanelHeight = 3960.0f;
@@ -114,6 +117,7 @@ public:
     WorldPlayPresenter* getWorldPlayPresenter() const { return presenter_.get(); }
     // Where the physics world lies on this screen, as its sprites and presenter have it.
     const FightGeometry& getGeometry() const { return geometry_; }
+    const engine::Size& getWindowSize() const { return windowSize_; }
     const std::string& getLocationId() const { return locationId_; }
     const std::string& getLevelId() const { return levelId_; }
     bool isPaused() const { return paused_; }
