@@ -229,9 +229,10 @@ TEST_F(FightEffectsTest, FlyingCoinsLandInTheTopBarWhichCountsUpToTheFightsCoins
     EXPECT_EQ(fight->getBackShadow()->getOpacity(), WorldPlayScene::kLightShadowOpacity);
 }
 
-// The popups' panel stays inside the smallest window with a margin, at the arena's scale.
+// The popups' panel stays inside the smallest windows with a margin, at the arena's scale, and
+// its button inside the panel with one too.
 TEST_F(FightEffectsTest, TheWinPopupsPanelKeepsItsMarginsInTheSmallestWindow) {
-    for (const engine::Size window : {engine::Size{320.0f, 480.0f}}) {
+    for (const engine::Size window : {engine::Size{320.0f, 480.0f}, engine::Size{480.0f, 854.0f}}) {
         SCOPED_TRACE(window.width);
         WorldPlayScene* fight = start("", copy.path() + "small.json", window);
         ASSERT_NE(fight, nullptr) << err.str();
@@ -254,6 +255,10 @@ TEST_F(FightEffectsTest, TheWinPopupsPanelKeepsItsMarginsInTheSmallestWindow) {
         EXPECT_NEAR(high.x - low.x, scaledValue(WorldPlayScene::kPanelWidth) * fight->getArenaFit().scale,
                     1.0f)
             << "as large as the arena";
+        const engine::Rect button = inWindow(fight->getWinPopup()->getContinueButton());
+        EXPECT_GE(button.getMinY() - low.y, margin) << "the MAP button clear of the panel's rim";
+        EXPECT_GE(button.getMinX() - low.x, margin);
+        EXPECT_GE(high.x - button.getMaxX(), margin);
         ASSERT_TRUE(runner->finish()) << err.str();
         runner.reset();
     }
