@@ -15,8 +15,8 @@ using OptionText::quoted;
 namespace {
 
 // The options that take a value ("--frames 9" or "--frames=9") and those that do not.
-constexpr const char* kValueOptions[] = {"--gallery", "--png",        "--frames",   "--size",
-                                         "--level",   "--data",       "--content",  "--record",
+constexpr const char* kValueOptions[] = {"--gallery", "--png",        "--frames",    "--size",
+                                         "--level",   "--data",       "--content",   "--record",
                                          "--replay",  "--png-frames", "--png-every", "--shop"};
 constexpr const char* kSwitches[] = {"--headless", "--autoplay", "--map", "--campaign", "--fps"};
 

@@ -21,8 +21,9 @@ bool MapOpening::open(const MapSceneFactory& maps) {
     if (shopHero_.empty())
         return true;
     std::vector<std::string> heroes;
-    for (const auto& hero :
-         ResourcesPool::getInstance().getResource<TemplatesResource>(ResourcesPool::kTemplates, "").getHeroes())
+    for (const auto& hero : ResourcesPool::getInstance()
+                                .getResource<TemplatesResource>(ResourcesPool::kTemplates, "")
+                                .getHeroes())
         heroes.push_back(hero->uid);
     GameMapScene* map = nullptr;
     for (engine::Node* child : scene->getChildren())

@@ -257,11 +257,12 @@ void GameMapScene::showNotice(const std::string& text) {
     addChild(notice_);
     engine::Text* shown = notice_;
     addHud(std::make_unique<HudElement>(
-        shown, InfinitySequence::create({getDelay(kNoticeTime), startedOn(shown, engine::FadeOut::create(0.4f)),
-                                         StepActs::once([this, shown] {
-                                             if (notice_ == shown)
-                                                 notice_ = nullptr;
-                                         })})));
+        shown,
+        InfinitySequence::create({getDelay(kNoticeTime), startedOn(shown, engine::FadeOut::create(0.4f)),
+                                  StepActs::once([this, shown] {
+                                      if (notice_ == shown)
+                                          notice_ = nullptr;
+                                  })})));
 }
 
 void GameMapScene::animateWidget(int total, int gained, SingleResourceWidget* counter) {

@@ -16,6 +16,7 @@
 #include "data/HeroType.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/ScaleTo.h"
+#include "engine/base/PortableMath.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
@@ -54,8 +55,9 @@ constexpr engine::Color4B kOrange{255, 154, 31, 255};
 // "+3", "-2", "+1.5": the change in whole numbers where it is one.
 std::string signedChange(float change) {
     const float whole = std::round(change);
-    std::string text = std::abs(change - whole) < 1e-3f ? StdHelper::to_string(static_cast<int>(whole))
-                                                       : StdHelper::to_string(std::round(change * 10.0f) / 10.0f);
+    std::string text = std::abs(change - whole) < 1e-3f
+                           ? StdHelper::to_string(static_cast<int>(whole))
+                           : StdHelper::to_string(std::round(change * 10.0f) / 10.0f);
     return change > 0.0f ? "+" + text : text;
 }
 
@@ -183,13 +185,15 @@ void HeroDetailsPopup2::showLines(const HeroDef& def, HeroPopupType type) {
     std::string next;
     if (upPriceButton_->isVisible() && def.updatableDef) {
         const float level = currentLevel(def);
-        next = getNextLevelText(def.updatableDef->getPropsForLevel(level), def.updatableDef->getPropsForLevel(level + 1.0f),
-                                static_cast<int>(level) + 1);
+        next =
+            getNextLevelText(def.updatableDef->getPropsForLevel(level),
+                             def.updatableDef->getPropsForLevel(level + 1.0f), static_cast<int>(level) + 1);
     }
     // Lines fit the popup, or the window where it is narrower than the popup (the smallest
     // windows of the smallest profile).
     const engine::Director* director = engine::Director::getInstance();
-    const float across = std::min(getPopupSize().width, director ? director->getWinSize().width : getPopupSize().width);
+    const float across =
+        std::min(getPopupSize().width, director ? director->getWinSize().width : getPopupSize().width);
     const float lineWidth = across - 2.0f * scaledValue(kTextMargin);
     nextLevelLabel_->setString(next);
     nextLevelLabel_->setVisible(!next.empty());
@@ -210,7 +214,7 @@ void HeroDetailsPopup2::showLines(const HeroDef& def, HeroPopupType type) {
 }
 
 InfinitySequence* HeroDetailsPopup2::refuseForCoins() {
-    engine::Node* shown = buyPriceButton_->isVisible() ? buyPriceButton_
+    engine::Node* shown = buyPriceButton_->isVisible()  ? buyPriceButton_
                           : upPriceButton_->isVisible() ? upPriceButton_
                                                         : nullptr;
     engine::Text* warning = warningLabel_;
@@ -226,7 +230,7 @@ InfinitySequence* HeroDetailsPopup2::refuseForCoins() {
         shake = TimeAction::create(
             [tag, home, reach](float progress) {
                 const float t = std::min(progress, 1.0f);
-                const float wave = std::sin(t * 6.0f * std::numbers::pi_v<float>) * (1.0f - t);
+                const float wave = engine::portable::sin(t * 6.0f * std::numbers::pi_v<float>) * (1.0f - t);
                 tag->setPosition(home.x + reach * wave, home.y);
                 return progress >= 1.0f;
             },

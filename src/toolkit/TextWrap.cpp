@@ -29,8 +29,9 @@ void fitWidth(engine::Text& label, float width) {
     // The middle of the label in its parent, kept whatever the anchor.
     const engine::Size before = label.getContentSize();
     const engine::Vec2 anchor = label.getAnchorPoint();
-    const engine::Vec2 middle = label.getPosition() + engine::Vec2{(0.5f - anchor.x) * before.width * label.getScaleX(),
-                                                                   (0.5f - anchor.y) * before.height * label.getScaleY()};
+    const engine::Vec2 middle =
+        label.getPosition() + engine::Vec2{(0.5f - anchor.x) * before.width * label.getScaleX(),
+                                           (0.5f - anchor.y) * before.height * label.getScaleY()};
     // Greedy: each word goes on the line so far when the line still fits, measured by the label
     // itself so the face's own metrics decide.
     std::string text;

@@ -30,11 +30,11 @@
 #include <box2d/b2_body.h>
 
 #include <algorithm>
-#include <vector>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 using Mode = CommandLine::Mode;
 
@@ -314,7 +314,8 @@ TEST_F(FightEffectsTest, TheLosePopupHasItsOwnPictureInTheMiddleOfItsPanel) {
     runner->runFrames(60);
     EXPECT_EQ(lose->getMainImageNode()->getFileName(), WorldPlayScene::kLoseImage);
     EXPECT_NE(WorldPlayScene::kLoseImage, std::string(WorldPlayScene::kWinImage));
-    EXPECT_EQ(lose->getMainImageNode()->getPosition(), (engine::Vec2{0.0f, scaledValue(WorldPlayScene::kLosePictureY)}));
+    EXPECT_EQ(lose->getMainImageNode()->getPosition(),
+              (engine::Vec2{0.0f, scaledValue(WorldPlayScene::kLosePictureY)}));
     EXPECT_EQ(fight->getBackShadow()->getOpacity(), WorldPlayScene::kLightShadowOpacity);
     // Between the title and the buttons, with room left on both sides of the picture.
     engine::ImageView* panel = panelOf(lose);

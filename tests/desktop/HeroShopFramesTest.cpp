@@ -74,7 +74,8 @@ TEST_F(HeroShopFramesTest, AnUnknownHeroIsRefusedWithTheHeroesThereAre) {
     line.shopHero = "hero9";
     line.pngFile = frames.path() + "shop.png";
     EXPECT_FALSE(makeRunner(line).start());
-    EXPECT_NE(err.str().find("no hero 'hero9' (heroes: hero1, hero2, hero3, hero4)"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("no hero 'hero9' (heroes: hero1, hero2, hero3, hero4)"), std::string::npos)
+        << err.str();
     runner.reset();
 }
 

@@ -172,7 +172,7 @@ TEST_F(HeroPopupsTest, TheDetailsSayWhoTheHeroIsAndWhatThePlayerHasOfIt) {
         {"hero2", 0, eHeroBuy, "NOT OWNED", ""},
         {"hero2", 1, eHeroUseAndUpgrade, "OWNED", "Level 2"},
         {"hero2", 2, eHeroUpgrade, "IN USE", "Level 3"},
-        {"hero2", 3, eHeroUpgrade, "IN USE", ""},  // the last level: no LEVEL UP, nothing to say
+        {"hero2", 3, eHeroUpgrade, "IN USE", ""}, // the last level: no LEVEL UP, nothing to say
         {"hero3", 0, eHeroUpgrade, "COMING SOON", ""},
     };
     HeroDetailsPopup2* popup = details();

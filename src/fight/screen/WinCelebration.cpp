@@ -50,7 +50,8 @@ void burst(WorldPlayScene& screen, engine::Vec2 at) {
         const float angle = 0.1f * kTau + 0.8f * kTau * 0.5f * (static_cast<float>(i) + 0.5f) /
                                               static_cast<float>(WinCelebration::kStars);
         const float speed = scaledValue(kStarSpeed) * (0.7f + 0.3f * static_cast<float>(i % 4) / 3.0f);
-        const engine::Vec2 velocity{speed * engine::portable::cos(angle), speed * engine::portable::sin(angle)};
+        const engine::Vec2 velocity{speed * engine::portable::cos(angle),
+                                    speed * engine::portable::sin(angle)};
         const float fall = scaledValue(kStarFall);
         engine::RefPtr<engine::ImageView> held(star);
         auto* flight = TimeAction::create(
@@ -58,7 +59,8 @@ void burst(WorldPlayScene& screen, engine::Vec2 at) {
                 const float t = std::min(progress, 1.0f) * kStarTime;
                 held->setPosition(at + velocity * t + engine::Vec2{0.0f, -0.5f * fall * t * t});
                 held->setRotation(360.0f * t);
-                held->setOpacity(static_cast<std::uint8_t>(std::lround(255.0f * (1.0f - std::min(progress, 1.0f)))));
+                held->setOpacity(
+                    static_cast<std::uint8_t>(std::lround(255.0f * (1.0f - std::min(progress, 1.0f)))));
                 return progress >= 1.0f;
             },
             kStarTime);

@@ -8,6 +8,7 @@
 #include "platform/AnalyticWrapper.h"
 #include "toolkit/markup/SHView.h"
 
+#include "engine/base/PortableMath.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 
@@ -68,10 +69,12 @@ void WinPopup2::countUp(int coins) {
     // number shown changes.
     auto* count = TimeAction::create(
         [this, coins](float progress) {
-            const float t = std::clamp((progress * (kCountDelay + kCountTime) - kCountDelay) / kCountTime, 0.0f, 1.0f);
+            const float t =
+                std::clamp((progress * (kCountDelay + kCountTime) - kCountDelay) / kCountTime, 0.0f, 1.0f);
             // Fast at first, slowing onto the total.
             const float eased = 1.0f - (1.0f - t) * (1.0f - t);
-            const int shown = t >= 1.0f ? coins : static_cast<int>(std::floor(eased * static_cast<float>(coins)));
+            const int shown =
+                t >= 1.0f ? coins : static_cast<int>(std::floor(eased * static_cast<float>(coins)));
             if (shown != shownCoins_)
                 showCoins(shown);
             return t >= 1.0f;
@@ -92,9 +95,9 @@ void WinPopup2::cheer() {
     auto* hop = TimeAction::create(
         [main, rest, height](float progress) {
             const float phase = progress - std::floor(progress);
-            const float lift = std::sin(phase * std::numbers::pi_v<float>);
+            const float lift = engine::portable::sin(phase * std::numbers::pi_v<float>);
             main->setPosition(rest.x, rest.y + height * lift);
-            const float squash = 0.06f * std::cos(phase * 2.0f * std::numbers::pi_v<float>);
+            const float squash = 0.06f * engine::portable::cos(phase * 2.0f * std::numbers::pi_v<float>);
             main->setScale(1.0f + squash, 1.0f - squash);
             return false;
         },
