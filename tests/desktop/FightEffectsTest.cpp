@@ -304,7 +304,7 @@ TEST_F(FightEffectsTest, TheWinIsCelebratedBeforeItsPopupWhichCountsTheCoinsUpAn
     EXPECT_GT(highest - lowest, 2.0f) << "and hops for joy";
 }
 
-TEST_F(FightEffectsTest, TheLosePopupHasItsOwnPictureInTheMiddleOfItsPanel) {
+TEST_F(FightEffectsTest, TheLosePopupSaysWhyOverItsOwnPictureOnItsPanel) {
     WorldPlayScene* fight = start(contentLostAtOnce(), copy.path() + "lost.json", {480, 854});
     ASSERT_NE(fight, nullptr) << err.str();
     LosePopup2* lose = fight->getLosePopup();
@@ -317,6 +317,10 @@ TEST_F(FightEffectsTest, TheLosePopupHasItsOwnPictureInTheMiddleOfItsPanel) {
     EXPECT_EQ(lose->getMainImageNode()->getPosition(),
               (engine::Vec2{0.0f, scaledValue(WorldPlayScene::kLosePictureY)}));
     EXPECT_EQ(fight->getBackShadow()->getOpacity(), WorldPlayScene::kLightShadowOpacity);
+    // Where the win popup has its coins, the lose popup says why.
+    ASSERT_NE(lose->getReasonLabel(), nullptr);
+    EXPECT_EQ(lose->getReasonLabel()->getString(), WorldPlayScene::kLoseReason);
+    const engine::Rect reason = inWindow(lose->getReasonLabel());
     // Between the title and the buttons, with room left on both sides of the picture.
     engine::ImageView* panel = panelOf(lose);
     ASSERT_NE(panel, nullptr);
@@ -330,7 +334,10 @@ TEST_F(FightEffectsTest, TheLosePopupHasItsOwnPictureInTheMiddleOfItsPanel) {
         EXPECT_GE(drawn.getMinY() - box.getMinY(), margin);
         EXPECT_LT(drawn.getMaxY(), picture.getMinY() + 0.2f * picture.size.height) << "below the picture";
     }
-    EXPECT_LT(picture.getMaxY(), inWindow(lose->getTitleView()).getMidY());
+    EXPECT_LT(reason.getMaxY(), inWindow(lose->getTitleView()).getMidY());
+    EXPECT_GT(reason.getMinY(), picture.getMidY()) << "the line above the picture";
+    EXPECT_GE(reason.getMinX() - box.getMinX(), margin);
+    EXPECT_GE(box.getMaxX() - reason.getMaxX(), margin);
 }
 
 TEST_F(FightEffectsTest, SwitchedOffTheSameFightEndsTheSameWayWithTheSameHash) {

@@ -398,6 +398,8 @@ void WorldPlayScene::showFail(int, int) {
     losePopup_->show("You lose...", hitEffects_ ? kLoseImage : kPopupImage);
     if (engine::ImageView* picture = losePopup_->getMainImageNode(); picture && hitEffects_)
         picture->setPosition(0.0f, scaledValue(kLosePictureY));
+    if (hitEffects_)
+        losePopup_->setReason(kLoseReason);
     showShade();
 }
 

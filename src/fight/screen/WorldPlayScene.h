@@ -71,9 +71,10 @@ public:
     static constexpr const char* kLoseImage = "ui/lose_picture.png";
     static constexpr std::uint8_t kLightShadowOpacity = 150;
     static constexpr float kShadowFadeTime = 0.25f;
-    // Design units below the centre where the lose picture stands on the panel: the middle of
-    // the room between the header and the buttons, which the win popup shares with its coins.
-    static constexpr float kLosePictureY = -190.0f;
+    // The lose popup as the win popup is laid out: a line where the win has its coins (the one
+    // way a level is lost), and the picture below it, design units below the centre.
+    static constexpr const char* kLoseReason = "A creature crossed your line";
+    static constexpr float kLosePictureY = -300.0f;
     // The panel's size in design units, and the share of the window it may take at most.
     static constexpr float kPanelWidth = 2900.0f;
     static constexpr float kPanelHeight = 3960.0f;
