@@ -25,7 +25,9 @@ public:
     void setReason(const std::string& text);
     engine::Text* getReasonLabel() const { return reasonLabel_; }
     static constexpr float kReasonY = 760.0f;
-    static constexpr float kReasonSize = 170.0f;
+    // The buttons' face and size: open already whenever a popup has shown, so a loss opens no
+    // face of its own for the rest of the run.
+    static constexpr float kReasonSize = 178.0f;
     // Replace the buttons' earlier actions; a button whose action was never set does nothing.
     void setMapAction(std::function<void()> action);
     void setRetryAction(std::function<void()> action);

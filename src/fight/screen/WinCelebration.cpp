@@ -72,10 +72,14 @@ void burst(WorldPlayScene& screen, engine::Vec2 at) {
 
 void WinCelebration::play(WorldPlayScene& screen) {
     const engine::Size window = screen.getWindowSize();
-    engine::Text* banner = engine::Text::create(kText, B2BaseSprite::kFont, scaledValue(400.0f));
+    // The face of the fight's opening banner, size and outline: it is open already, so a win
+    // opens no face of its own for the rest of the run.
+    engine::Text* banner =
+        engine::Text::create(kText, B2BaseSprite::kFont, scaledValue(WorldPlayScene::kBannerSize));
     banner->setName(kBannerName);
     banner->setTextColor(kGold);
-    banner->enableOutline(kInk, std::max(1, static_cast<int>(std::lround(scaledValue(30.0f)))));
+    banner->enableOutline(
+        kInk, std::max(1, static_cast<int>(std::lround(scaledValue(WorldPlayScene::kBannerOutline)))));
     banner->setAnchorPoint({0.5f, 0.5f});
     // Where the fight's opening banner stood, in the arena's pixels.
     const engine::Vec2 at = screen.getArenaFit().toArena({0.5f * window.width, 0.58f * window.height});

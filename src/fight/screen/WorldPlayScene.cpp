@@ -240,10 +240,10 @@ void WorldPlayScene::createTopBar() {
 void WorldPlayScene::playLevelBanner() {
     // The same word every fight: the level's name is in the top bar, and a large face's glyphs
     // are cached once rather than a new digit's at each new level.
-    levelBanner_ = engine::Text::create(kBannerText, B2BaseSprite::kFont, scaledValue(360.0f));
+    levelBanner_ = engine::Text::create(kBannerText, B2BaseSprite::kFont, scaledValue(kBannerSize));
     levelBanner_->setTextColor({255, 255, 255, 255});
     levelBanner_->enableOutline({27, 47, 82, 255},
-                                std::max(1, static_cast<int>(std::lround(scaledValue(28.0f)))));
+                                std::max(1, static_cast<int>(std::lround(scaledValue(kBannerOutline)))));
     levelBanner_->setAnchorPoint({0.5f, 0.5f});
     levelBanner_->setPosition(0.5f * windowSize_.width, 0.58f * windowSize_.height);
     levelBanner_->setLocalZOrder(2000);

@@ -147,6 +147,9 @@ public:
     engine::Text* getLevelBanner() const { return levelBanner_; }
     static constexpr float kBannerTime = 1.4f;
     static constexpr const char* kBannerText = "FIGHT!";
+    // Design units: the banner's font size and outline (the win's banner shares its face).
+    static constexpr float kBannerSize = 360.0f;
+    static constexpr float kBannerOutline = 28.0f;
     std::size_t getHudCount() const { return huds_.size(); }
     // The aim preview's dots and the fast-forward and recall buttons.
     FightPlayAids* getPlayAids() const { return playAids_.get(); }
