@@ -284,6 +284,8 @@ TEST_F(FightEffectsTest, TheWinIsCelebratedBeforeItsPopupWhichCountsTheCoinsUpAn
     EXPECT_GE(stillFrames, 120);
     EXPECT_GE(static_cast<int>(WinCelebration::kTime * 60.0f), stillFrames - 30);
 
+    // The dim fades in under the popup rather than appearing at once.
+    EXPECT_LT(fight->getBackShadow()->getOpacity(), WorldPlayScene::kLightShadowOpacity);
     const int coins = fight->getWorldPlayPresenter()->getResultCoins();
     ASSERT_GT(coins, 0);
     EXPECT_EQ(win->getShownCoins(), 0) << "the count starts from nothing";
@@ -298,6 +300,7 @@ TEST_F(FightEffectsTest, TheWinIsCelebratedBeforeItsPopupWhichCountsTheCoinsUpAn
         highest = std::max(highest, picture->getPositionY());
     }
     EXPECT_EQ(shown.back(), coins);
+    EXPECT_EQ(fight->getBackShadow()->getOpacity(), WorldPlayScene::kLightShadowOpacity);
     EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << "it only rises";
     EXPECT_EQ(win->getCoinsView()->getHtml(), WinPopup2::getCoinsHtml(coins));
     EXPECT_NEAR(lowest, scaledValue(-300), 0.5f) << "the picture stands where the popup puts it";
