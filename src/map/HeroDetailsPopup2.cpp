@@ -199,7 +199,7 @@ void HeroDetailsPopup2::showLines(const HeroDef& def, HeroPopupType type) {
     nextLevelLabel_->setVisible(!next.empty());
     nextLevelLabel_->setPosition(0.0f, scaledValue(kNextLevelY));
     text_wrap::fitWidth(*nextLevelLabel_, lineWidth);
-    warningLabel_->stopAllActions();
+    ++refusal_;
     warningLabel_->setVisible(false);
     // The description in lines inside the popup, shrunk if they would reach the name or the picture.
     descriptionView_->setScale(1.0f);
@@ -217,8 +217,9 @@ InfinitySequence* HeroDetailsPopup2::refuseForCoins() {
     engine::Node* shown = buyPriceButton_->isVisible()  ? buyPriceButton_
                           : upPriceButton_->isVisible() ? upPriceButton_
                                                         : nullptr;
+    // Each refusal has a number: a later one, or a new hero shown, takes the line over.
+    const int number = ++refusal_;
     engine::Text* warning = warningLabel_;
-    warning->stopAllActions();
     warning->setVisible(true);
     warning->setOpacity(255);
     BaseAction* shake = getDelay(0.0f);
@@ -236,14 +237,19 @@ InfinitySequence* HeroDetailsPopup2::refuseForCoins() {
             },
             kShakeTime);
     }
-    warning->setOpacity(255);
-    BaseAction* fade = startedOn(warning, engine::FadeOut::create(0.4f));
-    warning->setOpacity(255);
-    return InfinitySequence::create({
-        InfinitySpawnAnd::create({shake, getDelay(kWarningTime)}),
-        fade,
-        StepActs::once([warning] { warning->setVisible(false); }),
-    });
+    auto* fade = TimeAction::create(
+        [this, warning, number](float progress) {
+            if (number != refusal_)
+                return true;
+            const bool over = progress >= 1.0f;
+            warning->setOpacity(
+                static_cast<std::uint8_t>(over ? 0 : std::lround(255.0f * (1.0f - progress))));
+            if (over)
+                warning->setVisible(false);
+            return over;
+        },
+        kFadeTime);
+    return InfinitySequence::create({InfinitySpawnAnd::create({shake, getDelay(kWarningTime)}), fade});
 }
 
 std::string HeroDetailsPopup2::getStatusText(const HeroDef& def, HeroPopupType type) {

@@ -43,6 +43,7 @@ public:
     static constexpr const char* kNotEnoughCoinsText = "not enough coins";
     static constexpr float kWarningTime = 1.6f;
     static constexpr float kShakeTime = 0.4f;
+    static constexpr float kFadeTime = 0.4f;
     // Design units kept clear at each side of the description's lines.
     static constexpr float kTextMargin = 160.0f;
 
@@ -136,4 +137,6 @@ private:
     engine::Text* statusLabel_ = nullptr;
     engine::Text* nextLevelLabel_ = nullptr;
     engine::Text* warningLabel_ = nullptr;
+    // The number of the last refusal; a refusal's fade stops once another has begun.
+    int refusal_ = 0;
 };

@@ -436,9 +436,14 @@ TEST_F(GameMapSceneTest, GetItWithTooFewCoinsSaysSoAndSpendsNothing) {
     frames(6);
     EXPECT_NE(tag->getPosition().x, home.x);
     EXPECT_TRUE(details->getWarningLabel()->isVisible());
-    // A second tap while the first is shown starts again from the price's own place.
+    // A second tap while the first is shown starts again from the price's own place, and the
+    // line stays its full time from the second tap.
+    seconds(1.0f);
     click(details->getBuyButton());
-    seconds(HeroDetailsPopup2::kWarningTime + 1.0f);
+    seconds(HeroDetailsPopup2::kWarningTime - 0.2f);
+    EXPECT_TRUE(details->getWarningLabel()->isVisible());
+    EXPECT_EQ(details->getWarningLabel()->getOpacity(), 255);
+    seconds(HeroDetailsPopup2::kFadeTime + 0.5f);
     EXPECT_EQ(tag->getPosition(), home);
     EXPECT_FALSE(details->getWarningLabel()->isVisible());
     EXPECT_FLOAT_EQ(savedProgress()->coins, 30.0f);
