@@ -21,6 +21,9 @@ class HeroDetailsPopup2;
 class HerosListPopup2;
 class HudElement;
 class InfoTopBarWidget;
+class LevelFlags;
+class MapFraming;
+class SeeThroughTrees;
 class SingleResourceWidget;
 
 namespace engine {
@@ -59,6 +62,20 @@ public:
     static constexpr int kTopBarZ = 101;
     static constexpr const char* kNoticeFont = "circe_extrabold.ttf";
     static constexpr int kFlyingCoinZ = 102;
+    // The standing loop the hero breathes in while it has not walked yet.
+    static constexpr const char* kBreathAnimation = "main_lb";
+    // Pixels, in design units, that the point the view shows keeps from the view's sides,
+    // bottom and top when the view moves toward the island's middle.
+    static constexpr float kFramingSide = 500.0f;
+    static constexpr float kFramingBottom = 1300.0f;
+    static constexpr float kFramingTop = 1200.0f;
+    // Design units the arrow toward a next flag out of sight keeps inside the window's edges
+    // (and under the top bar).
+    static constexpr float kPointerInset = 220.0f;
+    // What a counter's plus button says, under the top bar, for a few seconds.
+    static constexpr const char* kCoinsPlusText = "Coins are won in fights";
+    static constexpr const char* kGemsPlusText = "Jewels cannot be bought yet";
+    static constexpr float kNoticeTime = 2.0f;
 
     // An engine scene holding a map screen of the window's size opened with the arguments
     // (the keys are this class's constants).
@@ -78,11 +95,16 @@ public:
 
     // AMapView
     void setMapSize(float width, float height) override;
+    // With the view's effects on, the view shows the point as `MapFraming` frames it, so the
+    // island fills the screen; the point asked for is kept and framed again once the map is
+    // built.
     APixelView* createSprite(BaseSpriteDef* def) override;
     AUnitView* createUnit(BaseSpriteDef* def) override;
     void animateCoins(engine::Vec2 from, int total, int gained) override;
     void animateGems(engine::Vec2 from, int total, int gained) override;
     void animateShopCoins(int total, int change, int level) override;
+    void animateShopPurchase(int total, int change) override;
+    void showNotEnoughCoins() override;
     void setScrollPosition(engine::Vec2 position) override;
     void showFightPopup(const std::string& locationId, const std::string& levelId, const std::string& description,
                         const std::string& levelDescription, const std::string& heroId) override;
@@ -102,12 +124,23 @@ public:
     InfoTopBarWidget* getTopBar() const { return topBar_; }
     // The line under the top bar that says the progress could not be saved; none until then.
     engine::Text* getSaveNotice() const { return saveNotice_; }
+    // The short line a plus button shows; none when it has faded.
+    engine::Text* getNotice() const { return notice_; }
     engine::LayerColor* getShade() const { return shade_; }
     FightPopup2* getFightPopup() const { return fightPopup_; }
     HeroDetailsPopup2* getHeroDetailsPopup() const { return detailsPopup_; }
     HerosListPopup2* getHerosListPopup() const { return listPopup_; }
     engine::Button* getHeroesButton() const { return heroesButton_; }
     engine::ImageView* getBackground() const { return background_; }
+    // Whether the game's configuration has the view's own effects on (capsules, the flags'
+    // numbers and hops, see-through trees, the breathing hero, the framed view).
+    bool hasEffects() const { return effects_; }
+    // The flags' numbers and the next level's mark; none with the effects off.
+    LevelFlags* getLevelFlags() const { return flags_.get(); }
+    // The map point the presenter last asked the view to show.
+    engine::Vec2 getScrollTarget() const { return scrollTarget_; }
+    // How the view frames a map point; only once the map is built.
+    MapFraming framing() const;
     std::size_t getHudCount() const { return huds_.size(); }
 
 protected:
@@ -124,8 +157,12 @@ private:
     // The coins counter's target.
     engine::Vec2 coinsTarget() const;
     void setUpHeroDetails(HeroDef* def, HeroPopupType type);
+    // A line under the top bar that fades after a few seconds; a new one replaces it.
+    void showNotice(const std::string& text);
     // Back to the map: the screen's back ends the game again, the shade goes, taps are taken.
     void backToMap();
+    // A hero that has not walked yet stands breathing instead of still.
+    void breathe();
 
     std::unique_ptr<GameMapPresenter> presenter_;
     // Nodes of the screen's tree (owned by it), made once by `init`.
@@ -135,6 +172,8 @@ private:
     InfoTopBarWidget* topBar_ = nullptr;
     // Child, owned by the node tree; null until a save fails.
     engine::Text* saveNotice_ = nullptr;
+    // Child, owned by the node tree; null when no notice shows.
+    engine::Text* notice_ = nullptr;
     PopupShade* shade_ = nullptr;
     FightPopup2* fightPopup_ = nullptr;
     HeroDetailsPopup2* detailsPopup_ = nullptr;
@@ -144,4 +183,11 @@ private:
     HudList huds_;
     // The presenter's back with no popup open; the open popup's while one is up.
     BackKeyAction backAction_;
+    bool effects_ = false;
+    std::unique_ptr<LevelFlags> flags_;
+    std::unique_ptr<SeeThroughTrees> trees_;
+    engine::Vec2 scrollTarget_;
+    // The counters' animations the presenter asks for while it builds the map, run once the
+    // view is framed.
+    std::vector<std::function<void()>> untilFramed_;
 };
