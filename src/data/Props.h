@@ -6,6 +6,7 @@
 #include "data/SkillProgress.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The properties of one level of one definition. Always handed out by copy, so a reader can
@@ -29,7 +30,7 @@ struct Props {
           std::vector<SkillProgress> skills_, AdditionalProps additionalProps_, ResDef price_);
 
     // Keeps the value already held under `name`, if any.
-    void addAdditionalProps(const std::string& name, float value);
+    void addAdditionalProps(std::string_view name, float value);
     AdditionalProps getAdditionalProps() const { return additionalProps; }
 
     bool operator==(const Props&) const = default;

@@ -4,7 +4,9 @@
 #include "resources/jsonParser/ResObjectJson.h"
 #include "resources/jsonParser/SkillProgressJson.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 
 namespace jsonParser {
 
@@ -17,38 +19,66 @@ void parseValues(const JsonValue* object, GameValuesMap& out) {
     for (const auto& member : object->GetObject()) {
         GameValueJson value;
         if (value.parse(member.value))
-            out.add(stringOf(member.name), value.toGameValue());
+            out.add(viewOf(member.name), value.toGameValue());
     }
 }
 
 } // namespace
 
 void LevelPropsJson::parse(const JsonValue& value) {
-    readInt(value, "level", level);
-    parseValues(findMember(value, "armor"), props.armor);
-    parseValues(findMember(value, "damage"), props.damage);
-    readInt(value, "healthPoints", props.healthPoints);
-    if (const JsonValue* list = findMember(value, "skills"); list != nullptr && list->IsArray()) {
-        props.skills.reserve(props.skills.size() + list->Size());
-        for (const JsonValue& element : list->GetArray()) {
-            SkillProgressJson skill;
-            skill.parse(element); // not an object: an entry with empty uid and level 0
-            props.skills.emplace_back(std::move(skill.uid), skill.level);
+    enum Key : std::size_t { kLevel, kArmor, kDamage, kHealthPoints, kSkills, kAdditionalProps, kPrice };
+    static constexpr std::array<std::string_view, 7> kKeys = {"level",  "armor",           "damage", "healthPoints",
+                                                              "skills", "additionalProps", "price"};
+    readMembers(value, kKeys, [this](std::size_t key, const JsonValue& member) {
+        switch (key) {
+        case kLevel:
+            readInt(member, level);
+            break;
+        case kArmor:
+            parseValues(&member, props.armor);
+            break;
+        case kDamage:
+            parseValues(&member, props.damage);
+            break;
+        case kHealthPoints:
+            readInt(member, props.healthPoints);
+            break;
+        case kSkills:
+            readSkills(member);
+            break;
+        case kAdditionalProps:
+            readAdditionalProps(member);
+            break;
+        case kPrice:
+            if (member.IsObject()) {
+                ResObjectJson price;
+                price.parse(member);
+                props.price = price.toResDef();
+            }
+            break;
         }
+    });
+}
+
+void LevelPropsJson::readSkills(const JsonValue& list) {
+    if (!list.IsArray())
+        return;
+    props.skills.reserve(props.skills.size() + list.Size());
+    for (const JsonValue& element : list.GetArray()) {
+        SkillProgressJson skill;
+        skill.parse(element); // not an object: an entry with empty uid and level 0
+        props.skills.emplace_back(std::move(skill.uid), skill.level);
     }
-    if (const JsonValue* extras = findMember(value, "additionalProps");
-        extras != nullptr && extras->IsObject()) {
-        props.additionalProps.reserve(props.additionalProps.size() + extras->MemberCount());
-        for (const auto& member : extras->GetObject()) {
-            float number = 0.0f;
-            if (readFloat(member.value, number))
-                props.addAdditionalProps(stringOf(member.name), number);
-        }
-    }
-    if (const JsonValue* res = findMember(value, "price"); res != nullptr && res->IsObject()) {
-        ResObjectJson price;
-        price.parse(*res);
-        props.price = price.toResDef();
+}
+
+void LevelPropsJson::readAdditionalProps(const JsonValue& extras) {
+    if (!extras.IsObject())
+        return;
+    props.additionalProps.reserve(props.additionalProps.size() + extras.MemberCount());
+    for (const auto& member : extras.GetObject()) {
+        float number = 0.0f;
+        if (readFloat(member.value, number))
+            props.addAdditionalProps(viewOf(member.name), number);
     }
 }
 

@@ -22,6 +22,10 @@ public:
 
     int32_t level = 0;
     Props props{false};
+
+private:
+    void readSkills(const JsonValue& list);
+    void readAdditionalProps(const JsonValue& extras);
 };
 
 // Reads a "levelProps" array (anything else gives nothing); elements that are not objects
