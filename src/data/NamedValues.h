@@ -114,19 +114,19 @@ private:
         spilled_.reserve(capacity);
         for (std::size_t i = 0; i < count_; ++i)
             spilled_.push_back(std::move(inline_[i]));
-        inline_ = {};
         count_ = 0;
         onHeap_ = true;
     }
+    // After a move: the entries left behind are moved-from and no longer counted.
     void forget() {
-        inline_ = {};
         spilled_.clear();
         count_ = 0;
         onHeap_ = false;
     }
 
     // Sorted by name, one entry per name: the first count_ of inline_ until there are more than
-    // kInline, then all of them in spilled_ (onHeap_).
+    // kInline, then all of them in spilled_ (onHeap_). Slots of inline_ past count_ hold
+    // nothing that counts (moved-from or stale entries, overwritten when used).
     std::array<Entry, kInline> inline_{};
     std::vector<Entry> spilled_;
     std::size_t count_ = 0;

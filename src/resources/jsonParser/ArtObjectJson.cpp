@@ -8,6 +8,10 @@
 namespace jsonParser {
 
 void ArtObjectJson::parse(const JsonValue& value) {
+    readArtObject(value, art);
+}
+
+void readArtObject(const JsonValue& value, ArtObject& art) {
     engine::Vec2 anchor{0.5f, 0.5f};
     engine::Vec2 offset{0.5f, 0.5f};
     std::string img;
@@ -92,9 +96,9 @@ std::shared_ptr<const BaseSpriteDef::ArtPacks> readArtPacks(const JsonValue& val
         if (!inserted)
             continue;
         for (const auto& art : pack.value.GetObject()) {
-            ArtObjectJson record;
-            record.parse(art.value); // a value that is not an object keeps every default
-            it->second.try_emplace(stringOf(art.name), std::move(record.art));
+            auto [slot, fresh] = it->second.try_emplace(stringOf(art.name));
+            if (fresh) // a value that is not an object keeps every default
+                readArtObject(art.value, slot->second);
         }
     }
     if (!anyPack)

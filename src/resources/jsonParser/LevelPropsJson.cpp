@@ -23,17 +23,48 @@ void parseValues(const JsonValue* object, GameValuesMap& out) {
     }
 }
 
+void readSkills(const JsonValue& list, std::vector<SkillProgress>& skills) {
+    if (!list.IsArray())
+        return;
+    skills.reserve(skills.size() + list.Size());
+    static constexpr std::array<std::string_view, 2> kKeys = {"uid", "level"};
+    for (const JsonValue& element : list.GetArray()) {
+        // As SkillProgressJson reads it; not an object: an entry with empty uid and level 0.
+        SkillProgress& skill = skills.emplace_back();
+        readMembers(element, kKeys, [&skill](std::size_t key, const JsonValue& member) {
+            if (key == 0)
+                readString(member, skill.uid);
+            else
+                readFloat(member, skill.level);
+        });
+    }
+}
+
+void readAdditionalProps(const JsonValue& extras, Props& props) {
+    if (!extras.IsObject())
+        return;
+    props.additionalProps.reserve(props.additionalProps.size() + extras.MemberCount());
+    for (const auto& member : extras.GetObject()) {
+        float number = 0.0f;
+        if (readFloat(member.value, number))
+            props.addAdditionalProps(viewOf(member.name), number);
+    }
+}
+
 } // namespace
 
 void LevelPropsJson::parse(const JsonValue& value) {
-    enum Key : std::size_t { kLevel, kArmor, kDamage, kHealthPoints, kSkills, kAdditionalProps, kPrice };
-    static constexpr std::array<std::string_view, 7> kKeys = {"level",  "armor",           "damage", "healthPoints",
+    readInt(value, "level", level);
+    readLevelProps(value, props);
+}
+
+void readLevelProps(const JsonValue& value, Props& props) {
+    // "level" is the entry's key, read by the caller.
+    enum Key : std::size_t { kArmor, kDamage, kHealthPoints, kSkills, kAdditionalProps, kPrice };
+    static constexpr std::array<std::string_view, 6> kKeys = {"armor",  "damage",          "healthPoints",
                                                               "skills", "additionalProps", "price"};
-    readMembers(value, kKeys, [this](std::size_t key, const JsonValue& member) {
+    readMembers(value, kKeys, [&props](std::size_t key, const JsonValue& member) {
         switch (key) {
-        case kLevel:
-            readInt(member, level);
-            break;
         case kArmor:
             parseValues(&member, props.armor);
             break;
@@ -44,10 +75,10 @@ void LevelPropsJson::parse(const JsonValue& value) {
             readInt(member, props.healthPoints);
             break;
         case kSkills:
-            readSkills(member);
+            readSkills(member, props.skills);
             break;
         case kAdditionalProps:
-            readAdditionalProps(member);
+            readAdditionalProps(member, props);
             break;
         case kPrice:
             if (member.IsObject()) {
@@ -58,28 +89,6 @@ void LevelPropsJson::parse(const JsonValue& value) {
             break;
         }
     });
-}
-
-void LevelPropsJson::readSkills(const JsonValue& list) {
-    if (!list.IsArray())
-        return;
-    props.skills.reserve(props.skills.size() + list.Size());
-    for (const JsonValue& element : list.GetArray()) {
-        SkillProgressJson skill;
-        skill.parse(element); // not an object: an entry with empty uid and level 0
-        props.skills.emplace_back(std::move(skill.uid), skill.level);
-    }
-}
-
-void LevelPropsJson::readAdditionalProps(const JsonValue& extras) {
-    if (!extras.IsObject())
-        return;
-    props.additionalProps.reserve(props.additionalProps.size() + extras.MemberCount());
-    for (const auto& member : extras.GetObject()) {
-        float number = 0.0f;
-        if (readFloat(member.value, number))
-            props.addAdditionalProps(viewOf(member.name), number);
-    }
 }
 
 void parseLevelProps(const JsonValue* value, std::vector<LevelPropsJson>& out) {
@@ -109,9 +118,15 @@ std::shared_ptr<const BaseUpdatableDef::Table> readLevelTable(const JsonValue* v
     for (const JsonValue& element : value->GetArray()) {
         if (!element.IsObject())
             continue;
-        LevelPropsJson level;
-        level.parse(element);
-        table->insert_or_assign(static_cast<float>(level.level), std::move(level.props));
+        int32_t level = 0;
+        readInt(element, "level", level);
+        // Read in place; a later object of the same level replaces the earlier one whole.
+        auto [it, inserted] = table->try_emplace(static_cast<float>(level), false);
+        Props& props = it->second;
+        if (!inserted)
+            props = Props(false);
+        props.healthPoints = 0; // none given is none, not the stub's -1
+        readLevelProps(element, props);
     }
     if (table->empty())
         return nullptr;
