@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/GameValuesMap.h"
+#include "data/InlineVector.h"
 #include "data/NamedValues.h"
 #include "data/ResDef.h"
 #include "data/SkillProgress.h"
@@ -14,13 +15,15 @@
 // no data: health points -1, a free price, nothing else.
 struct Props {
     using AdditionalProps = NamedValues<float>;
+    // In file order, duplicates kept; a level names one skill or two.
+    using Skills = InlineVector<SkillProgress, 1>;
 
     bool isStub = true;
     GameValuesMap armor;
     GameValuesMap damage;
     int32_t healthPoints = -1;
     ResDef price;
-    std::vector<SkillProgress> skills;
+    Skills skills;
     AdditionalProps additionalProps;
 
     Props() = default;

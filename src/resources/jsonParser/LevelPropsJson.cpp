@@ -23,7 +23,7 @@ void parseValues(const JsonValue* object, GameValuesMap& out) {
     }
 }
 
-void readSkills(const JsonValue& list, std::vector<SkillProgress>& skills) {
+void readSkills(const JsonValue& list, Props::Skills& skills) {
     if (!list.IsArray())
         return;
     skills.reserve(skills.size() + list.Size());
