@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/ArtObject.h"
+#include "data/NamedValues.h"
 
 #include <map>
 #include <memory>
@@ -11,7 +12,8 @@
 // share the template's packs, and `addArtObject` gives this definition packs of its own first.
 class BaseSpriteDef {
 public:
-    using ArtPack = std::map<std::string, ArtObject>;
+    // Art objects by name, in name order; a pack holds a handful.
+    using ArtPack = NamedValues<ArtObject>;
     using ArtPacks = std::map<std::string, ArtPack>;
 
     BaseSpriteDef() = default;

@@ -95,8 +95,9 @@ std::shared_ptr<const BaseSpriteDef::ArtPacks> readArtPacks(const JsonValue& val
         auto [it, inserted] = packs->try_emplace(stringOf(pack.name));
         if (!inserted)
             continue;
+        it->second.reserve(pack.value.MemberCount());
         for (const auto& art : pack.value.GetObject()) {
-            auto [slot, fresh] = it->second.try_emplace(stringOf(art.name));
+            auto [slot, fresh] = it->second.try_emplace(viewOf(art.name), ArtObject());
             if (fresh) // a value that is not an object keeps every default
                 readArtObject(art.value, slot->second);
         }

@@ -59,12 +59,15 @@ void LevelPropsJson::parse(const JsonValue& value) {
 }
 
 void readLevelProps(const JsonValue& value, Props& props) {
-    // "level" is the entry's key, read by the caller.
-    enum Key : std::size_t { kArmor, kDamage, kHealthPoints, kSkills, kAdditionalProps, kPrice };
-    static constexpr std::array<std::string_view, 6> kKeys = {"armor",  "damage",          "healthPoints",
+    // "level" is the entry's key, read by the caller; named here so that its member is known
+    // at the first comparison.
+    enum Key : std::size_t { kLevel, kArmor, kDamage, kHealthPoints, kSkills, kAdditionalProps, kPrice };
+    static constexpr std::array<std::string_view, 7> kKeys = {"level",  "armor",           "damage", "healthPoints",
                                                               "skills", "additionalProps", "price"};
     readMembers(value, kKeys, [&props](std::size_t key, const JsonValue& member) {
         switch (key) {
+        case kLevel:
+            break;
         case kArmor:
             parseValues(&member, props.armor);
             break;
