@@ -1,6 +1,7 @@
 #include "data/BaseSpriteDef.h"
 
-BaseSpriteDef::BaseSpriteDef(ArtPacks packs) : artPacks_(std::make_shared<const ArtPacks>(std::move(packs))) {}
+BaseSpriteDef::BaseSpriteDef(ArtPacks packs)
+    : artPacks_(std::make_shared<const ArtPacks>(std::move(packs))) {}
 
 void BaseSpriteDef::addArtObject(const std::string& packName, const std::string& artName, ArtObject art) {
     // The packs may be shared with other definitions: change a copy of them.

@@ -79,7 +79,9 @@ public:
     bool empty() const { return size() == 0; }
     std::size_t size() const { return onHeap_ ? spilled_.size() : count_; }
 
-    bool operator==(const InlineVector& other) const { return std::equal(begin(), end(), other.begin(), other.end()); }
+    bool operator==(const InlineVector& other) const {
+        return std::equal(begin(), end(), other.begin(), other.end());
+    }
 
 private:
     void moveToHeap(std::size_t capacity) {

@@ -56,7 +56,8 @@ public:
         const std::size_t at = static_cast<std::size_t>(it - begin());
         if (count_ == kInline) {
             moveToHeap(count_ + 1);
-            return {&*spilled_.emplace(spilled_.begin() + static_cast<std::ptrdiff_t>(at), std::string(name), value),
+            return {&*spilled_.emplace(spilled_.begin() + static_cast<std::ptrdiff_t>(at), std::string(name),
+                                       value),
                     true};
         }
         std::move_backward(inline_.begin() + at, inline_.begin() + count_, inline_.begin() + count_ + 1);
@@ -73,8 +74,8 @@ public:
     Value& operator[](std::string_view name) { return try_emplace(name, Value()).first->second; }
 
     const_iterator find(std::string_view name) const {
-        auto it = std::lower_bound(begin(), end(), name,
-                                   [](const Entry& entry, std::string_view key) { return entry.first < key; });
+        auto it = std::lower_bound(
+            begin(), end(), name, [](const Entry& entry, std::string_view key) { return entry.first < key; });
         return it != end() && it->first == name ? it : end();
     }
     // The value under the name; the name must be held (std::out_of_range otherwise).

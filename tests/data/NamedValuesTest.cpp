@@ -54,8 +54,9 @@ TEST(NamedValues, KeepsItsEntriesAcrossTheStepToTheHeap) {
                 tree.try_emplace(names[i], static_cast<float>(i));
             }
             ASSERT_EQ(values.size(), count);
-            EXPECT_TRUE(std::equal(values.begin(), values.end(), tree.begin(), tree.end(),
-                                   [](const auto& a, const auto& b) { return a.first == b.first && a.second == b.second; }));
+            EXPECT_TRUE(std::equal(
+                values.begin(), values.end(), tree.begin(), tree.end(),
+                [](const auto& a, const auto& b) { return a.first == b.first && a.second == b.second; }));
             const NamedValues<float> copy = values;
             EXPECT_EQ(copy, values);
             NamedValues<float> moved = std::move(values);

@@ -62,8 +62,8 @@ void readLevelProps(const JsonValue& value, Props& props) {
     // "level" is the entry's key, read by the caller; named here so that its member is known
     // at the first comparison.
     enum Key : std::size_t { kLevel, kArmor, kDamage, kHealthPoints, kSkills, kAdditionalProps, kPrice };
-    static constexpr std::array<std::string_view, 7> kKeys = {"level",  "armor",           "damage", "healthPoints",
-                                                              "skills", "additionalProps", "price"};
+    static constexpr std::array<std::string_view, 7> kKeys = {
+        "level", "armor", "damage", "healthPoints", "skills", "additionalProps", "price"};
     readMembers(value, kKeys, [&props](std::size_t key, const JsonValue& member) {
         switch (key) {
         case kLevel:
