@@ -49,7 +49,7 @@ void BaseSprite::setSizes(int32_t ptmRatio, int32_t xOffset, int32_t yOffset) {
     Y_OFFSET = yOffset;
 }
 
-BaseSprite::BaseSprite(BaseSpriteDef*, const std::map<std::string, ArtObject>& pack) {
+BaseSprite::BaseSprite(BaseSpriteDef*, const BaseSpriteDef::ArtPack& pack) {
     Widget::init();
     loadSSAnimations(pack);
     loadSSImages(pack);
@@ -77,7 +77,7 @@ void BaseSprite::addPart(const std::string& name, const ArtObject& art, engine::
     parts_[name] = Part{sprite, engine::RefPtr<engine::Animation>(animation), container};
 }
 
-void BaseSprite::loadSSAnimations(const std::map<std::string, ArtObject>& pack) {
+void BaseSprite::loadSSAnimations(const BaseSpriteDef::ArtPack& pack) {
     for (const auto& [name, art] : pack) {
         const std::vector<std::string> frames = art.getFrames();
         if (name.empty() || art.getType() == ArtObject::kImage || frames.empty())
@@ -98,7 +98,7 @@ void BaseSprite::loadSSAnimations(const std::map<std::string, ArtObject>& pack) 
     }
 }
 
-void BaseSprite::loadSSImages(const std::map<std::string, ArtObject>& pack) {
+void BaseSprite::loadSSImages(const BaseSpriteDef::ArtPack& pack) {
     for (const auto& [name, art] : pack) {
         if (name.empty() || art.getType() != ArtObject::kImage)
             continue;

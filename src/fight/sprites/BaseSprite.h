@@ -37,7 +37,7 @@ public:
     static int32_t Y_OFFSET;
     static void setSizes(int32_t ptmRatio, int32_t xOffset, int32_t yOffset);
 
-    BaseSprite(BaseSpriteDef* def, const std::map<std::string, ArtObject>& pack);
+    BaseSprite(BaseSpriteDef* def, const BaseSpriteDef::ArtPack& pack);
     ~BaseSprite() override;
 
     ActionWrapper* fadeIn(const std::string& part, float duration) override;
@@ -53,8 +53,8 @@ public:
     void hideAll() override {}
     // Takes the widget off its parent and gives up one reference.
     void remove() override;
-    void loadSSAnimations(const std::map<std::string, ArtObject>& pack) override;
-    void loadSSImages(const std::map<std::string, ArtObject>& pack) override;
+    void loadSSAnimations(const BaseSpriteDef::ArtPack& pack) override;
+    void loadSSImages(const BaseSpriteDef::ArtPack& pack) override;
     // For the engine's runner: hides every part and registered widget, shows this one and
     // plays its animation (for ever with `loop`); a widget of that name is only shown.
     void runSSAnimation(const std::string& name, bool loop) override;
