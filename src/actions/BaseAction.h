@@ -16,14 +16,20 @@ public:
 
     // The answer of `isDone`. The combinators ask every child each frame; an action that
     // keeps its answer in a flag lets them read it without a virtual call.
-    bool checkDone() const { return done_ == Done::Ask ? isDone() : done_ == Done::Yes; }
+    bool checkDone() const { return (flags_ & kAskDone) ? isDone() : (flags_ & kDoneFlag) != 0; }
 
     // An action waiting for ever: its steps change nothing and it is never done (until it is
     // `reset`). Holders and combinators pass over it instead of stepping it, so a body that
     // only waits costs nothing a frame.
-    bool isParked() const { return parked_; }
+    bool isParked() const { return (flags_ & kParkedFlag) != 0; }
     // The action keeps its `isDone` answer in its flag, so `checkDone` reads it without a call.
-    bool keepsDoneFlag() const { return done_ != Done::Ask; }
+    bool keepsDoneFlag() const { return (flags_ & kAskDone) == 0; }
+
+    // The three answers above as bits of one byte, so that a walk over children reads them
+    // all with one load: the done flag, "`isDone` must be asked" (the done flag means nothing
+    // then), and parked.
+    enum Flag : std::uint8_t { kDoneFlag = 1, kAskDone = 2, kParkedFlag = 4 };
+    std::uint8_t flags() const { return flags_; }
 
     // Actions live in the action pool, side by side with the actions made before them.
     static void* operator new(std::size_t size) { return ActionPool::allocate(size); }
@@ -42,15 +48,19 @@ protected:
     // For an action whose `isDone` is exactly `isDoneFlag()` (it says so with a final
     // `isDone`) and which keeps the flag up to date with `setDoneFlag`.
     struct KeepsDoneFlag {};
-    explicit BaseAction(KeepsDoneFlag) : done_(Done::No) {}
+    explicit BaseAction(KeepsDoneFlag) : flags_(0) {}
 
-    bool isDoneFlag() const { return done_ == Done::Yes; }
-    void setDoneFlag(bool done) { done_ = done ? Done::Yes : Done::No; }
-    void setParked(bool parked) { parked_ = parked; }
+    bool isDoneFlag() const { return (flags_ & kDoneFlag) != 0; }
+    // From here on the action keeps its answer in the flag.
+    void setDoneFlag(bool done) {
+        flags_ = static_cast<std::uint8_t>((flags_ & kParkedFlag) | (done ? kDoneFlag : 0));
+    }
+    // As `setDoneFlag`, for an action that keeps its flag and is never parked: one store.
+    void storeDoneFlag(bool done) { flags_ = done ? kDoneFlag : 0; }
+    void setParked(bool parked) {
+        flags_ = static_cast<std::uint8_t>(parked ? flags_ | kParkedFlag : flags_ & ~kParkedFlag);
+    }
 
 private:
-    // One byte, so that a walk over children tests it with one load.
-    enum class Done : std::uint8_t { No, Yes, Ask };
-    Done done_ = Done::Ask;
-    bool parked_ = false;
+    std::uint8_t flags_ = kAskDone;
 };

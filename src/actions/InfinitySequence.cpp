@@ -56,8 +56,10 @@ void InfinitySequence::step(float dt) {
             next->step(dt);
         }
     }
-    // Held by a child that waits for ever, the sequence waits for ever too.
-    setParked(currentChild_->isParked());
+    // Held by a child that waits for ever, the sequence waits for ever too (it was not parked,
+    // or it would not have stepped).
+    if (currentChild_->isParked())
+        setParked(true);
 }
 
 void InfinitySequence::reset() {

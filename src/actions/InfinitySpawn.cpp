@@ -32,37 +32,43 @@ void InfinitySpawn::step(float dt) {
     if (isParked())
         return;
     // Steps the running children in order and closes the gaps left by finished ones in place.
-    // Children never change this list, so its bounds are read once.
-    BaseAction** running = running_.data();
-    const std::size_t count = running_.size();
-    std::size_t kept = 0;
-    bool allParked = true;
-    bool allDone = true;
-    bool anyDone = false;
-    for (std::size_t i = 0; i < count; ++i) {
-        BaseAction* child = running[i];
-        if (child->checkDone()) {
-            anyFinished_ = true;
-            continue;
+    // Children never change this list nor whether it keeps its done flag, so both are read once
+    // (nor do they ask this spawn whether it is done while it steps them).
+    BaseAction** const begin = running_.data();
+    BaseAction** const end = begin + running_.size();
+    BaseAction** kept = begin;
+    const bool flagged = flagged_;
+    bool anyFinished = anyFinished_;
+    // The flags of the children kept, as they are after this step: and-ed (all parked, all
+    // done) and or-ed (any done). The done bits count only when every child keeps its flag.
+    std::uint8_t all = kDoneFlag | kParkedFlag;
+    std::uint8_t any = 0;
+    for (BaseAction** it = begin; it != end; ++it) {
+        BaseAction* child = *it;
+        std::uint8_t flags = child->flags();
+        // Most children neither ask, nor are done, nor wait: one test lets them through.
+        if (flags != 0) {
+            if ((flags & kAskDone) ? child->isDone() : (flags & kDoneFlag) != 0) {
+                anyFinished = true;
+                continue;
+            }
         }
-        if (!child->isParked()) {
+        if (!(flags & kParkedFlag)) {
             child->step(dt);
-            allParked = allParked && child->isParked();
+            flags = child->flags();
         }
-        if (flagged_) {
-            const bool done = child->checkDone();
-            allDone = allDone && done;
-            anyDone = anyDone || done;
-        }
-        running[kept++] = child;
+        all &= flags;
+        any |= flags;
+        *kept++ = child;
     }
-    if (kept != count)
-        running_.resize(kept);
+    anyFinished_ = anyFinished;
+    if (kept != end)
+        running_.erase(running_.begin() + (kept - begin), running_.end());
     // Children that all wait for ever never finish: whichever kind of spawn, it waits for ever.
-    setParked(allParked && kept > 0 && !anyFinished_);
+    setParked((all & kParkedFlag) != 0 && kept != begin && !anyFinished_);
     // What `isDone` answers now, without asking the children again.
-    if (flagged_)
-        setDoneFlag(any_ ? anyFinished_ || anyDone : allDone);
+    if (flagged)
+        setDoneFlag(any_ ? anyFinished_ || (any & kDoneFlag) != 0 : (all & kDoneFlag) != 0);
 }
 
 InfinitySpawnAnd* InfinitySpawnAnd::create(const std::vector<BaseAction*>& actions) {
