@@ -55,8 +55,10 @@ protected:
     void setDoneFlag(bool done) {
         flags_ = static_cast<std::uint8_t>((flags_ & kParkedFlag) | (done ? kDoneFlag : 0));
     }
-    // As `setDoneFlag`, for an action that keeps its flag and is never parked: one store.
-    void storeDoneFlag(bool done) { flags_ = done ? kDoneFlag : 0; }
+    // Both flags of an action that keeps its done flag, in one store.
+    void storeFlags(bool done, bool parked = false) {
+        flags_ = static_cast<std::uint8_t>((done ? kDoneFlag : 0) | (parked ? kParkedFlag : 0));
+    }
     void setParked(bool parked) {
         flags_ = static_cast<std::uint8_t>(parked ? flags_ | kParkedFlag : flags_ & ~kParkedFlag);
     }

@@ -41,7 +41,8 @@ void InfinitySequence::startWithTarget(engine::Node* target) {
 }
 
 void InfinitySequence::step(float dt) {
-    if (isDone() || isParked())
+    // Done or parked: nothing to step.
+    if (flags() != 0)
         return;
     currentChild_->step(dt);
     while (currentChild_->checkDone()) {

@@ -36,8 +36,7 @@ protected:
     void moveTo(std::size_t index) {
         current_ = index;
         const bool atEnd = current_ == children_.size();
-        setDoneFlag(atEnd);
-        setParked(false);
+        storeFlags(atEnd);
         currentChild_ = atEnd ? nullptr : children_[current_].get();
     }
 

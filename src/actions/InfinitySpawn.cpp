@@ -65,10 +65,12 @@ void InfinitySpawn::step(float dt) {
     if (kept != end)
         running_.erase(running_.begin() + (kept - begin), running_.end());
     // Children that all wait for ever never finish: whichever kind of spawn, it waits for ever.
-    setParked((all & kParkedFlag) != 0 && kept != begin && !anyFinished_);
+    const bool parked = (all & kParkedFlag) != 0 && kept != begin && !anyFinished;
     // What `isDone` answers now, without asking the children again.
     if (flagged)
-        setDoneFlag(any_ ? anyFinished_ || (any & kDoneFlag) != 0 : (all & kDoneFlag) != 0);
+        storeFlags(any_ ? anyFinished || (any & kDoneFlag) != 0 : (all & kDoneFlag) != 0, parked);
+    else
+        setParked(parked);
 }
 
 InfinitySpawnAnd* InfinitySpawnAnd::create(const std::vector<BaseAction*>& actions) {

@@ -38,7 +38,7 @@ private:
 template <typename F> class LambdaAction::Holding final : public LambdaAction {
 public:
     explicit Holding(F function) : function_(std::move(function)) {}
-    void step(float dt) override { storeDoneFlag(std::invoke(function_, dt)); }
+    void step(float dt) override { storeFlags(std::invoke(function_, dt)); }
 
 private:
     F function_;
