@@ -197,3 +197,42 @@ TEST_F(InfinitySpawnTest, ASpawnOfFlaggedChildrenAnswersAsItsIsDone) {
     RefPtr<InfinitySpawnAnd> asking = InfinitySpawnAnd::create({ProbeAction::create(1)});
     EXPECT_FALSE(asking->keepsDoneFlag());
 }
+
+// Done, "ask" and parked share one byte: setting one of them leaves the others as they were.
+TEST_F(InfinitySpawnTest, ParkingNeitherMakesASpawnAskNorStopsItAsking) {
+    // A child that answers only when asked next to a wait: the spawn keeps asking.
+    RefPtr<InfinitySpawnAnd> all = InfinitySpawnAnd::create({StepActs::forever(), ProbeAction::create(1)});
+    RefPtr<InfinitySpawnOr> any = InfinitySpawnOr::create({StepActs::forever(), ProbeAction::create(1)});
+    for (int frame = 0; frame < 3; ++frame) {
+        all->step(0.1f);
+        any->step(0.1f);
+    }
+    EXPECT_FALSE(all->keepsDoneFlag());
+    EXPECT_FALSE(all->isParked()) << "a child finished: the spawn is not a wait for ever";
+    EXPECT_FALSE(all->checkDone());
+    EXPECT_TRUE(any->checkDone());
+
+    // A sequence that reaches its wait and a spawn of waits: the parent of both parks and
+    // still keeps its flag, not done.
+    int runs = 0;
+    BaseAction* sequence =
+        InfinitySequence::create({StepActs::once([&runs] { ++runs; }), StepActs::forever()});
+    RefPtr<InfinitySpawnAnd> parent =
+        InfinitySpawnAnd::create({sequence, InfinitySpawnOr::create({StepActs::forever()})});
+    parent->step(0.1f);
+    EXPECT_TRUE(sequence->isParked());
+    EXPECT_TRUE(parent->isParked());
+    EXPECT_TRUE(parent->keepsDoneFlag());
+    EXPECT_FALSE(parent->checkDone());
+    EXPECT_FALSE(parent->isDone());
+    parent->step(0.1f);
+    EXPECT_EQ(runs, 1);
+
+    // Rewound, the sequence is neither parked nor done and runs its work again.
+    sequence->reset();
+    EXPECT_FALSE(sequence->isParked());
+    EXPECT_FALSE(sequence->checkDone());
+    sequence->step(0.1f);
+    EXPECT_EQ(runs, 2);
+    EXPECT_TRUE(sequence->isParked());
+}
