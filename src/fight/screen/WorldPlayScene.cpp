@@ -5,8 +5,10 @@
 #include "fight/play/WorldPlayPresenter.h"
 #include "fight/screen/ArenaFit.h"
 #include "fight/screen/FightArrow.h"
+#include "fight/screen/FightLife.h"
 #include "fight/screen/FightPlayAids.h"
 #include "fight/screen/FightTopBar.h"
+#include "fight/screen/FinishRowMark.h"
 #include "fight/screen/HitEffects.h"
 #include "fight/screen/LosePopup2.h"
 #include "fight/screen/PausePopup2.h"
@@ -90,6 +92,8 @@ WorldPlayScene::~WorldPlayScene() {
     presenter_.reset();
     huds_.clear();
     hitEffects_.reset();
+    life_.reset();
+    finishRowMark_.reset();
 }
 
 bool WorldPlayScene::init() {
@@ -119,6 +123,9 @@ bool WorldPlayScene::init() {
     if (ResourcesPool::getInstance().getResource<GameConfResource>(ResourcesPool::kGameConf, "").effects) {
         hitEffects_ = std::make_unique<HitEffects>(*this);
         FightEffects::install(hitEffects_.get());
+        life_ = std::make_unique<FightLife>(*this);
+        // Over the floor, under the bodies and the aiming arrow.
+        finishRowMark_ = std::make_unique<FinishRowMark>(getLayer(kBackLayer), -1, geometry_);
         createTopBar();
         dressPopups();
         playLevelBanner();
@@ -319,6 +326,10 @@ void WorldPlayScene::update(float dt) {
     playAids_->refresh(presenter_.get(), backShadow_ && backShadow_->isVisible());
     if (hitEffects_)
         hitEffects_->update();
+    if (life_)
+        life_->update(dt);
+    if (finishRowMark_)
+        finishRowMark_->update(dt, presenter_.get());
     if (topBar_)
         topBar_->update(dt, presenter_.get());
     huds_.step(dt);

@@ -18,6 +18,8 @@
 #include "engine/actions/RotateTo.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/base/Random.h"
+#include "engine/files/FileUtils.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
@@ -133,6 +135,49 @@ b2Vec2 B2BaseSprite::getContentSize() {
     if (PTM_RATIO <= 0)
         return {0.0f, 0.0f};
     return CoorsUtils::getBox2DSizeFromScreen(engine::Node::getContentSize(), static_cast<float>(PTM_RATIO));
+}
+
+bool B2BaseSprite::canBlink() {
+    if (!blinkFile_) {
+        const std::string main = partFile("main");
+        const std::size_t slash = main.rfind('/');
+        std::string file = slash == std::string::npos ? std::string() : main.substr(0, slash + 1) + "blink.png";
+        if (!file.empty() && engine::FileUtils::getInstance().fullPathForFilename(file).empty())
+            file.clear();
+        blinkFile_ = file;
+    }
+    return !blinkFile_->empty();
+}
+
+void B2BaseSprite::blink(bool shut) {
+    if (shut == blinkShut_)
+        return;
+    engine::Sprite* shown = shut && canBlink() ? shownPartSprite() : nullptr;
+    if (shut && !shown)
+        return;
+    blinkShut_ = shut;
+    if (!shut) {
+        if (blinkOverlay_)
+            blinkOverlay_->setVisible(false);
+        return;
+    }
+    if (!blinkOverlay_) {
+        engine::Sprite* overlay = engine::Sprite::create(*blinkFile_);
+        if (!overlay) {
+            blinkFile_ = std::string();
+            blinkShut_ = false;
+            return;
+        }
+        overlay->setAnchorPoint({0.0f, 0.0f});
+        blinkOverlay_.reset(overlay);
+    }
+    // Over whichever part shows now, covering its picture exactly.
+    if (blinkOverlay_->getParent() != shown) {
+        blinkOverlay_->removeFromParent();
+        shown->addChild(blinkOverlay_.get());
+    }
+    blinkOverlay_->setPosition(0.0f, 0.0f);
+    blinkOverlay_->setVisible(true);
 }
 
 void B2BaseSprite::showHp(bool visible) {

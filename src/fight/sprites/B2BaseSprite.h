@@ -3,7 +3,12 @@
 #include "fight/core/AB2BaseSprite.h"
 #include "fight/sprites/BaseSprite.h"
 
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Sprite.h"
+
 #include <array>
+#include <optional>
+#include <string>
 
 class BaseDef;
 
@@ -67,6 +72,20 @@ public:
     // The share of the difference kept from one move to the next.
     static constexpr float kEaseKeep = 0.7f;
 
+    // The view's blink: "blink.png" beside the body's "main" picture (the body with its eyes
+    // shut, the size of its other pictures) laid over the part shown, or taken off. A body
+    // without that picture does not blink.
+    bool canBlink();
+    void blink(bool shut);
+    bool isBlinking() const { return blinkShut_; }
+    // What the view keeps of the body's life between frames: where in its breath the body
+    // is (from 0 to 1; below 0 until the view first sees it) and how far it leans.
+    struct Life {
+        float phase = -1.0f;
+        float lean = 0.0f;
+    };
+    Life& life() { return life_; }
+
     engine::Text* getPointsLabel() const { return pointsLabel_; }
     engine::Text* getHpLabel() const { return hpLabel_; }
     const std::array<engine::ImageView*, 4>& getDrops() const { return drops_; }
@@ -81,6 +100,11 @@ private:
     void update(float dt) override;
     void placeEased(engine::Vec2 target);
 
+    Life life_;
+    // Looked for at the first `canBlink`: the picture's name, empty when there is none.
+    std::optional<std::string> blinkFile_;
+    engine::RefPtr<engine::Sprite> blinkOverlay_;
+    bool blinkShut_ = false;
     bool easeNext_ = false;
     engine::Vec2 easeOffset_;
     engine::Vec2 easeTarget_;      // where the body last put the picture, without the offset

@@ -12,12 +12,14 @@
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/SkewBy.h"
+#include "engine/base/PortableMath.h"
 #include "engine/scene/Animation.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 int32_t BaseSprite::PTM_RATIO = 0;
 int32_t BaseSprite::X_OFFSET = 0;
@@ -62,7 +64,7 @@ BaseSprite::~BaseSprite() {
 }
 
 void BaseSprite::addPart(const std::string& name, const ArtObject& art, engine::Sprite* sprite,
-                         engine::Animation* animation) {
+                         engine::Animation* animation, const std::string& file) {
     engine::Node* container = engine::Node::create();
     container->setPosition(0.0f, 0.0f);
     sprite->setVisible(false);
@@ -74,7 +76,7 @@ void BaseSprite::addPart(const std::string& name, const ArtObject& art, engine::
         gameAssert("BaseSprite: part '%s' is defined twice", name.c_str());
         return;
     }
-    parts_[name] = Part{sprite, engine::RefPtr<engine::Animation>(animation), container};
+    parts_[name] = Part{sprite, engine::RefPtr<engine::Animation>(animation), container, file};
 }
 
 void BaseSprite::loadSSAnimations(const std::map<std::string, ArtObject>& pack) {
@@ -94,7 +96,7 @@ void BaseSprite::loadSSAnimations(const std::map<std::string, ArtObject>& pack) 
         engine::Animation* animation = nullptr;
         if (std::any_of(spriteFrames.begin(), spriteFrames.end(), [](auto* f) { return f != nullptr; }))
             animation = engine::Animation::createWithSpriteFrames(spriteFrames, kFrameDelay, 1);
-        addPart(name, art, sprite, animation);
+        addPart(name, art, sprite, animation, frames.front());
     }
 }
 
@@ -102,7 +104,7 @@ void BaseSprite::loadSSImages(const std::map<std::string, ArtObject>& pack) {
     for (const auto& [name, art] : pack) {
         if (name.empty() || art.getType() != ArtObject::kImage)
             continue;
-        addPart(name, art, makePartSprite(art.getImg()), nullptr);
+        addPart(name, art, makePartSprite(art.getImg()), nullptr, art.getImg());
     }
 }
 
@@ -128,8 +130,52 @@ void BaseSprite::opacity(const std::string& part, float opacity) {
 }
 
 void BaseSprite::placeParts(engine::Vec2 at) {
+    partsAt_ = at;
     for (auto& [name, part] : parts_)
-        part.container->setPosition(at);
+        placeContainer(part);
+}
+
+void BaseSprite::setPose(float scaleX, float scaleY, float lean) {
+    if (scaleX == poseScaleX_ && scaleY == poseScaleY_ && lean == poseLean_)
+        return;
+    poseScaleX_ = scaleX;
+    poseScaleY_ = scaleY;
+    poseLean_ = lean;
+    for (auto& [name, part] : parts_)
+        placeContainer(part);
+}
+
+void BaseSprite::placeContainer(Part& part) {
+    engine::Node* container = part.container;
+    container->setScale(poseScaleX_, poseScaleY_);
+    container->setRotation(poseLean_);
+    // The bottom middle of the part's picture, in its container, stays where it is unposed:
+    // the container moves by what the scale and the turn take the point away.
+    const engine::Size size = part.sprite->getContentSize();
+    const engine::Vec2 anchor = part.sprite->getAnchorPoint();
+    const engine::Vec2 base{(0.5f - anchor.x) * size.width, -anchor.y * size.height};
+    const engine::Vec2 scaled{base.x * poseScaleX_, base.y * poseScaleY_};
+    const float turn = -poseLean_ * std::numbers::pi_v<float> / 180.0f; // clockwise degrees
+    const float c = engine::portable::cos(turn), s = engine::portable::sin(turn);
+    const engine::Vec2 posed{c * scaled.x - s * scaled.y, s * scaled.x + c * scaled.y};
+    container->setPosition(partsAt_ + base - posed);
+}
+
+bool BaseSprite::isAnimated(const std::string& name) const {
+    const auto it = parts_.find(name);
+    return it != parts_.end() && it->second.animation;
+}
+
+engine::Sprite* BaseSprite::shownPartSprite() const {
+    for (const auto& [name, part] : parts_)
+        if (part.sprite->isVisible())
+            return part.sprite;
+    return nullptr;
+}
+
+std::string BaseSprite::partFile(const std::string& name) const {
+    const auto it = parts_.find(name);
+    return it == parts_.end() ? std::string() : it->second.file;
 }
 
 ActionWrapper* BaseSprite::fadeIn(const std::string& part, float duration) {

@@ -69,6 +69,18 @@ public:
     void setName(const std::string& name) override { engine::Node::setName(name); }
     void setAnchor(engine::Vec2) {}
 
+    // A pose the view lays over whatever the parts do (a breath, a lean towards something):
+    // every part scaled and turned (degrees, clockwise) about the bottom middle of its own
+    // picture, so that the picture keeps its feet where they are. (1, 1, 0) is no pose.
+    void setPose(float scaleX, float scaleY, float lean);
+    // Whether the part is a frame animation (a still picture or a missing part is not).
+    bool isAnimated(const std::string& name) const;
+    // The sprite of the first part shown now, by name; none while no part shows.
+    engine::Sprite* shownPartSprite() const;
+    // The picture file of a still part, or its first frame's for an animation; empty for a
+    // missing part.
+    std::string partFile(const std::string& name) const;
+
     using engine::Node::setContentSize;
 
 protected:
@@ -78,6 +90,8 @@ protected:
         engine::Sprite* sprite = nullptr;
         engine::RefPtr<engine::Animation> animation;
         engine::Node* container = nullptr;
+        // The still picture's file, or the first frame's.
+        std::string file;
     };
 
     engine::Sprite* partSprite(const std::string& name) const;
@@ -94,7 +108,14 @@ protected:
 private:
     // Puts a new part in its container; a taken name keeps its first part.
     void addPart(const std::string& name, const ArtObject& art, engine::Sprite* sprite,
-                 engine::Animation* animation);
+                 engine::Animation* animation, const std::string& file);
+    // Where the containers stand without a pose (see placeParts).
+    void placeContainer(Part& part);
+
     std::map<std::string, Part> parts_;
     std::map<std::string, engine::RefPtr<engine::Widget>> widgets_;
+    engine::Vec2 partsAt_;
+    float poseScaleX_ = 1.0f;
+    float poseScaleY_ = 1.0f;
+    float poseLean_ = 0.0f;
 };
