@@ -46,12 +46,15 @@ void FinishRowMark::update(float dt, WorldPlayPresenter* presenter) {
         time_ = 0.0f;
         return;
     }
-    // The row: as wide as the line, from its top up one step.
+    // The row: from the line's top up one step, across the arena (the line reaches under the
+    // rails).
     const float unit = static_cast<float>(geometry_.scale);
-    const float left = static_cast<float>(geometry_.originX) + unit * (finish->getBox2DPosition().x - finish->getBox2DSize().x);
-    const float bottom = static_cast<float>(geometry_.originY) + unit * finishTop;
-    band_->setPosition(left, bottom);
-    band_->setContentSize({unit * 2.0f * finish->getBox2DSize().x, unit * GameplayCore::kFinishReach});
+    const engine::Rect& arena = WorldPlayPresenter::kFrame;
+    const float left = std::max(arena.getMinX(), finish->getBox2DPosition().x - finish->getBox2DSize().x);
+    const float right = std::min(arena.getMaxX(), finish->getBox2DPosition().x + finish->getBox2DSize().x);
+    band_->setPosition(static_cast<float>(geometry_.originX) + unit * left,
+                       static_cast<float>(geometry_.originY) + unit * finishTop);
+    band_->setContentSize({unit * std::max(0.0f, right - left), unit * GameplayCore::kFinishReach});
     const float swing = 0.5f - 0.5f * engine::portable::cos(2.0f * std::numbers::pi_v<float> * time_ / kPulseTime);
     band_->setOpacity(static_cast<std::uint8_t>(std::lround(kLowOpacity + (kHighOpacity - kLowOpacity) * swing)));
     band_->setVisible(true);

@@ -12,7 +12,7 @@ class Node;
 } // namespace engine
 
 // The warning on the last row before the creatures' finish line: a band of warning orange
-// across the arena over that row, breathing in and out, shown while some blob, creature or
+// over that row, between the rails, breathing in and out, shown while some blob, creature or
 // boss would step onto the line at the end of this turn, and gone as soon as none would (it
 // was defeated, or the fight restarted). It reads the bodies and changes none of them.
 //

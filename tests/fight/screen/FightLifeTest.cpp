@@ -259,6 +259,9 @@ TEST_F(FightLifeTest, TheLastRowIsMarkedExactlyWhileACreatureIsOneStepFromTheLin
     const float finishTop = GameplayCore::finishTopOf(*presenter().getCreatureFinish());
     EXPECT_FLOAT_EQ(mark->getBand()->getPosition().y, static_cast<float>(geometry.originY) + unit * finishTop);
     EXPECT_FLOAT_EQ(mark->getBand()->getContentSize().height, unit * GameplayCore::kFinishReach);
+    EXPECT_FLOAT_EQ(mark->getBand()->getPosition().x,
+                    static_cast<float>(geometry.originX) + unit * WorldPlayPresenter::kFrame.getMinX());
+    EXPECT_FLOAT_EQ(mark->getBand()->getContentSize().width, unit * WorldPlayPresenter::kFrame.size.width);
     const std::uint8_t first = mark->getBand()->getOpacity();
     frames(20);
     EXPECT_NE(mark->getBand()->getOpacity(), first) << "it pulses";
