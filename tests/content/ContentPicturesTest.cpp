@@ -240,6 +240,33 @@ TEST_F(ContentPictures, EveryHeroHasItsMapAndShopPicturesInEveryProfile) {
     expectDrawn(named);
 }
 
+// The fight blinks a resting hero by laying "blink.png", from beside the hero's main picture,
+// over it: the picture must be there in every profile, drawn at its scale and the main's size.
+TEST_F(ContentPictures, EveryHeroHasAPictureOfItsBlinkTheSizeOfItsMainInEveryProfile) {
+    std::set<std::string> blinks;
+    for (const std::string& name : templatesInUse()) {
+        const TemplatesResource& t = templates(name);
+        for (const std::string& uid : uids(t.getHeroTemplates())) {
+            std::unique_ptr<BaseDef> hero = t.create(SpriteType::Hero, uid);
+            ASSERT_NE(hero, nullptr) << uid;
+            const BaseSpriteDef::ArtPack& pack = hero->spriteDef->getArtPack("gameplay");
+            const auto main = pack.find("main");
+            ASSERT_NE(main, pack.end()) << uid;
+            const std::string picture = main->second.getImg();
+            const std::string blink = picture.substr(0, picture.rfind('/') + 1) + "blink.png";
+            blinks.insert(blink);
+            for (const std::string& problem : shippedCheck.problemsOf(blink))
+                ADD_FAILURE() << blink << ": " << problem;
+            for (const Resolution& profile : Resolution::table()) {
+                const std::string folder = kContent + "pngs/" + profile.folder + "/";
+                EXPECT_EQ(pngSize(folder + blink), pngSize(folder + picture)) << profile.folder << "/" << blink;
+            }
+        }
+    }
+    EXPECT_GE(blinks.size(), 4u);
+    expectInEveryProfile(blinks);
+}
+
 TEST_F(ContentPictures, EveryAnimationOfEveryTemplateHasFramesOfOneSize) {
     Named named;
     forEachDefinition([&named](SpriteType, const std::string&, const BaseDef& def) {

@@ -182,6 +182,7 @@ private:
     void showShade();
 
     engine::Size windowSize_;
+    int designedSize_ = 0;
     FightGeometry geometry_;
     std::string locationId_;
     std::string levelId_;

@@ -64,8 +64,8 @@ int B2BaseSprite::outlineWidth() {
     return std::max(1, static_cast<int>(std::lround(scaledValue(kOutlineDesign))));
 }
 
-B2BaseSprite::B2BaseSprite(BaseDef* def)
-    : BaseSprite(def ? def->spriteDef.get() : nullptr, gameplayPack(def)) {
+B2BaseSprite::B2BaseSprite(BaseDef* def, PictureProfile pictures)
+    : BaseSprite(def ? def->spriteDef.get() : nullptr, gameplayPack(def), std::move(pictures)) {
     visible("main", true);
     engine::Size size;
     if (def && def->box2dDef)
@@ -80,7 +80,9 @@ B2BaseSprite::B2BaseSprite(BaseDef* def)
     addChild(pointsLabel_);
     for (engine::ImageView*& drop : drops_) {
         drop = engine::ImageView::create();
-        drop->loadTexture(kDropImage);
+        const PictureProfile::Source source = getPictureProfile().source(kDropImage);
+        if (drop->loadTexture(source.file))
+            drop->setContentSize(drop->getContentSize() * source.pixelScale);
         drop->setVisible(false);
         addChild(drop);
     }
@@ -162,12 +164,14 @@ void B2BaseSprite::blink(bool shut) {
         return;
     }
     if (!blinkOverlay_) {
-        engine::Sprite* overlay = engine::Sprite::create(*blinkFile_);
+        const PictureProfile::Source source = getPictureProfile().source(*blinkFile_);
+        engine::Sprite* overlay = engine::Sprite::create(source.file);
         if (!overlay) {
             blinkFile_ = std::string();
             blinkShut_ = false;
             return;
         }
+        overlay->setPixelScale(source.pixelScale);
         overlay->setAnchorPoint({0.0f, 0.0f});
         blinkOverlay_.reset(overlay);
     }

@@ -30,7 +30,8 @@ public:
     static constexpr const char* kFont = "circe_extrabold.ttf";
     static constexpr const char* kDropImage = "creatures/out.png";
 
-    explicit B2BaseSprite(BaseDef* def);
+    // The pictures come from `pictures` (the display profile's own by default).
+    explicit B2BaseSprite(BaseDef* def, PictureProfile pictures = {});
 
     // Places the picture at the physics position and draws lower bodies over higher ones.
     void setPosition(const b2Vec2& position, float angle) override;

@@ -27,20 +27,14 @@ int32_t BaseSprite::Y_OFFSET = 0;
 
 namespace {
 
+const PictureProfile kOwnPictures;
+
 // The eased action, or the plain one when there is no curve.
 engine::ActionInterval* eased(engine::ActionInterval* action, const ABaseSprite::Easing& easing) {
     if (!action || !easing)
         return action;
     engine::ActionInterval* ease = CustomEase::create(action, easing);
     return ease ? ease : action;
-}
-
-// A sprite of the picture file, or an empty one when the file cannot be read, so that the
-// part still exists and can be shown and hidden.
-engine::Sprite* makePartSprite(const std::string& file) {
-    if (engine::Sprite* sprite = engine::Sprite::create(file))
-        return sprite;
-    return engine::Sprite::create();
 }
 
 } // namespace
@@ -51,7 +45,8 @@ void BaseSprite::setSizes(int32_t ptmRatio, int32_t xOffset, int32_t yOffset) {
     Y_OFFSET = yOffset;
 }
 
-BaseSprite::BaseSprite(BaseSpriteDef*, const std::map<std::string, ArtObject>& pack) {
+BaseSprite::BaseSprite(BaseSpriteDef*, const std::map<std::string, ArtObject>& pack, PictureProfile pictures)
+    : pictures_(std::move(pictures)) {
     Widget::init();
     loadSSAnimations(pack);
     loadSSImages(pack);
@@ -79,19 +74,40 @@ void BaseSprite::addPart(const std::string& name, const ArtObject& art, engine::
     parts_[name] = Part{sprite, engine::RefPtr<engine::Animation>(animation), container, file};
 }
 
+engine::Sprite* BaseSprite::makePartSprite(const std::string& file) const {
+    // An empty sprite when the file cannot be read, so that the part still exists and can be
+    // shown and hidden.
+    const PictureProfile::Source source = pictures_.source(file);
+    engine::Sprite* sprite = engine::Sprite::create(source.file);
+    if (!sprite)
+        return engine::Sprite::create();
+    sprite->setPixelScale(source.pixelScale);
+    return sprite;
+}
+
 void BaseSprite::loadSSAnimations(const std::map<std::string, ArtObject>& pack) {
     for (const auto& [name, art] : pack) {
         const std::vector<std::string> frames = art.getFrames();
         if (name.empty() || art.getType() == ArtObject::kImage || frames.empty())
             continue;
-        engine::Sprite* sprite = makePartSprite(frames.front());
-        const engine::Size size = sprite->getContentSize();
-        const engine::Rect rect(0.0f, 0.0f, size.width, size.height);
+        // The picture profile's frames only when it has them all: one animation, one scale.
+        const PictureProfile& pictures =
+            std::all_of(frames.begin(), frames.end(),
+                        [this](const std::string& file) { return pictures_.source(file).pixelScale == pictures_.pixelScale; })
+                ? pictures_
+                : kOwnPictures;
+        const PictureProfile::Source first = pictures.source(frames.front());
+        engine::Sprite* sprite = engine::Sprite::create(first.file);
+        if (sprite)
+            sprite->setPixelScale(first.pixelScale);
+        else
+            sprite = engine::Sprite::create();
+        const engine::Rect rect(engine::Vec2::ZERO, sprite->getTextureRect().size);
         // Each frame's picture is decoded when the frame is first shown: a screen opens without
         // decoding every frame of every animation on it.
         std::vector<engine::SpriteFrame*> spriteFrames;
         for (const std::string& file : frames)
-            spriteFrames.push_back(engine::SpriteFrame::createDecodedWhenDrawn(file, rect));
+            spriteFrames.push_back(engine::SpriteFrame::createDecodedWhenDrawn(pictures.source(file).file, rect));
         // Frames whose file cannot be read are left out; with none left the part is a still.
         engine::Animation* animation = nullptr;
         if (std::any_of(spriteFrames.begin(), spriteFrames.end(), [](auto* f) { return f != nullptr; }))

@@ -2,6 +2,7 @@
 
 #include "fight/core/ABaseSprite.h"
 
+#include "base/PictureProfile.h"
 #include "data/BaseProgress.h"
 #include "engine/base/RefPtr.h"
 #include "engine/ui/Widget.h"
@@ -37,7 +38,8 @@ public:
     static int32_t Y_OFFSET;
     static void setSizes(int32_t ptmRatio, int32_t xOffset, int32_t yOffset);
 
-    BaseSprite(BaseSpriteDef* def, const std::map<std::string, ArtObject>& pack);
+    // The parts' pictures come from `pictures` (the display profile's own by default).
+    BaseSprite(BaseSpriteDef* def, const std::map<std::string, ArtObject>& pack, PictureProfile pictures = {});
     ~BaseSprite() override;
 
     ActionWrapper* fadeIn(const std::string& part, float duration) override;
@@ -80,6 +82,7 @@ public:
     // The picture file of a still part, or its first frame's for an animation; empty for a
     // missing part.
     std::string partFile(const std::string& name) const;
+    const PictureProfile& getPictureProfile() const { return pictures_; }
 
     using engine::Node::setContentSize;
 
@@ -112,6 +115,10 @@ private:
     // Where the containers stand without a pose (see placeParts).
     void placeContainer(Part& part);
 
+    // A sprite of the picture, from the picture profile where it has a copy.
+    engine::Sprite* makePartSprite(const std::string& file) const;
+
+    PictureProfile pictures_;
     std::map<std::string, Part> parts_;
     std::map<std::string, engine::RefPtr<engine::Widget>> widgets_;
     engine::Vec2 partsAt_;

@@ -66,12 +66,15 @@ bool sameQuads(const std::vector<engine::Quad>& a, const std::vector<engine::Qua
 
 class FightLifeTest : public testing::Test {
 protected:
+    // The window, at the 720 profile whatever its size.
+    explicit FightLifeTest(engine::Size windowSize = kWindow) : window(windowSize) {}
+
     void SetUp() override {
-        headless = std::make_unique<testkit::HeadlessDirector>(kWindow);
-        UniResourcesHelper::init(720.0f / UniResourcesHelper::kMaxDesignedWidth, kWindow, 720);
+        headless = std::make_unique<testkit::HeadlessDirector>(window);
+        UniResourcesHelper::init(720.0f / UniResourcesHelper::kMaxDesignedWidth, window, 720);
         engine::FileUtils::getInstance().addSearchPath(pictures.path());
         // The walker and the jelly one unit across at this profile, the hero 0.6.
-        testkit::writePng(pictures, kWalker, 58, 58, {67, 176, 92, 255});
+        testkit::writePng(pictures, kWalker, 60, 60, {67, 176, 92, 255});
         testkit::writePng(pictures, "creatures/jelly/main.png", 58, 58, {67, 176, 92, 255});
         testkit::writePng(pictures, "creatures/jelly/idle_0001.png", 58, 58, {67, 176, 92, 255});
         testkit::writePng(pictures, "creatures/jelly/idle_0002.png", 58, 58, {46, 125, 64, 255});
@@ -119,6 +122,7 @@ protected:
     Vec2 heroOnWindow() { return spriteOf(hero())->convertToWorldSpaceAR(Vec2::ZERO); }
     engine::HeadlessRenderer& renderer() { return headless->renderer(); }
 
+    engine::Size window;
     testkit::TempFolder saved;
     testkit::TempFolder pictures;
     std::optional<GameSession> session{std::in_place,
@@ -296,5 +300,50 @@ TEST_F(FightLifeTest, WithEffectsOffThereIsNoMarkNorLife) {
     for (engine::Node* node : screen->getLayer(WorldBaseScene::kBackLayer)->getChildren())
         EXPECT_EQ(dynamic_cast<engine::LayerColor*>(node), nullptr);
 }
+
+// The common phone's window at the 720 profile: the arena is drawn half as large again, nearest
+// the 1200 profile's size, whose pictures it takes where it has them.
+class FightPicturesTest : public FightLifeTest, public testing::WithParamInterface<bool> {
+protected:
+    FightPicturesTest() : FightLifeTest({1080.0f, 1920.0f}) {}
+};
+
+TEST_P(FightPicturesTest, AFittedArenaDrawsItsBodiesFromTheProfileNearestItsSizeAtTheirOwnSize) {
+    // The walker's picture in the 1200 profile: 1200 / 720 as many pixels each way.
+    const std::string sharper = std::string("pngs/res_3xl/") + kWalker;
+    testkit::writePng(pictures, sharper, 100, 100, {67, 176, 92, 255});
+    const bool effects = GetParam();
+    {
+        open("life.stand", effects);
+        untilAiming();
+        const float fit = screen->getArenaFit().scale;
+        ASSERT_NEAR(fit, 1.5f, 0.01f);
+        B2BaseSprite* walker = spriteOf(creatureAt(-5.0f));
+        ASSERT_NE(walker, nullptr);
+        engine::Sprite* shown = walker->shownPartSprite();
+        ASSERT_NE(shown, nullptr);
+        // As large as the 720 profile's picture, in the arena's points, whichever it shows.
+        EXPECT_FLOAT_EQ(shown->getContentSize().width, 60.0f);
+        const engine::Texture2D* texture = shown->getTexture();
+        ASSERT_NE(texture, nullptr);
+        if (effects) {
+            EXPECT_EQ(screen->getPictureProfile().folder, "pngs/res_3xl/");
+            EXPECT_EQ(texture, engine::TextureCache::getInstance().getTextureForKey(sharper));
+            EXPECT_EQ(texture->getPixelsWide(), 100);
+            EXPECT_FLOAT_EQ(shown->getPixelScale(), 0.6f);
+        } else {
+            EXPECT_TRUE(screen->getPictureProfile().isOwn()) << "without effects the seed's pictures";
+            EXPECT_EQ(texture, engine::TextureCache::getInstance().getTextureForKey(kWalker));
+        }
+        // The hero's picture has no copy in that profile: the 720 one, at its size.
+        engine::Sprite* heroShown = spriteOf(hero())->shownPartSprite();
+        ASSERT_NE(heroShown, nullptr);
+        EXPECT_EQ(heroShown->getTexture(), engine::TextureCache::getInstance().getTextureForKey(kHero));
+        EXPECT_FLOAT_EQ(heroShown->getContentSize().width, 22.0f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Effects, FightPicturesTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& param) { return param.param ? "On" : "Off"; });
 
 } // namespace
