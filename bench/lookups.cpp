@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -35,6 +36,10 @@ int main() {
     }
     const std::string trace = std::string(folder) + "/trace.txt";
     const std::string data = std::string(folder) + "/data";
+    if (::mkdir(data.c_str(), 0700) != 0) {
+        std::printf("lookups: could not make a folder\n");
+        return 1;
+    }
     std::fflush(stdout);
     const pid_t child = ::fork();
     if (child == 0) {

@@ -4,6 +4,7 @@
 // core used once a second. The first second (the fight's start) is left out; the next ten are
 // averaged. Frames are paced on an exact clock, so ten seconds hold 600 frames within 0.5 %.
 #include <sched.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstring>
@@ -35,6 +36,10 @@ int lastCore() {
 int main() {
     char folder[] = "/tmp/bench-window-XXXXXX";
     if (!::mkdtemp(folder)) {
+        std::printf("window: could not make a folder\n");
+        return 1;
+    }
+    if (::mkdir((std::string(folder) + "/data").c_str(), 0700) != 0) {
         std::printf("window: could not make a folder\n");
         return 1;
     }

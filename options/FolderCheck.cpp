@@ -53,12 +53,7 @@ std::string unreadable(const std::string& folder) {
 }
 
 std::string unwritable(const std::string& folder) {
-    std::error_code error;
     const fs::path path = bare(folder);
-    if (!fs::exists(fs::symlink_status(path, error)) && fs::is_directory(path.parent_path(), error)) {
-        if (!fs::create_directory(path, error) && error)
-            return "cannot be made: " + error.message();
-    }
     std::string why = unreadable(folder);
     if (!why.empty())
         return why;

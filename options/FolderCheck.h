@@ -13,7 +13,8 @@ std::string absolute(const std::string& folder);
 std::string unreadable(const std::string& folder);
 
 // Why `folder` cannot be read and written as a folder, a file made and removed in it to see;
-// empty when it can. A missing folder whose parent is one is made first.
+// empty when it can. A missing folder is not made: a mistyped name must not become a new
+// player's progress.
 std::string unwritable(const std::string& folder);
 
 } // namespace FolderCheck

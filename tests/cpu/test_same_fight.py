@@ -87,6 +87,7 @@ class SameFightOnBothCpus(unittest.TestCase):
                 for build in self.builds:
                     with tempfile.TemporaryDirectory() as home:
                         data = os.path.join(home, "data")
+                        os.mkdir(data)
                         status, out, err = build.run(
                             build.arena, ["--headless", "--level", level, "--data", data,
                                           "--record", os.path.join(data, "fight.json")], home)

@@ -43,6 +43,7 @@ int levelsAtStart(const std::string& out) {
 TEST(CampaignKillTest, KilledFiftyTimesItGoesOnFromAWholeProgressFileAndWinsEveryLevel) {
     testkit::TempFolder home;
     const std::string data = home.path() + "saves/";
+    std::filesystem::create_directory(data);
     const std::string progress = data + "GameObjects/PlayerProgress.json";
     std::mt19937 random(kSeed);
     std::uniform_int_distribution<int> life(kMinLifeMs, kMaxLifeMs);

@@ -9,6 +9,7 @@
 #include "fight/core/AB2BaseSprite.h"
 #include "fight/core/GameBody.h"
 #include "fight/play/WorldPlayPresenter.h"
+#include "fight/screen/FightPlayAids.h"
 #include "fight/screen/FightTopBar.h"
 #include "fight/screen/WorldPlayScene.h"
 #include "fight/sprites/B2BaseSprite.h"
@@ -127,6 +128,12 @@ TEST_P(FightFillsWindowTest, TheWholeArenaIsOnScreenAndNothingAtTheEdgesIsBlack)
     const Box bar = windowBox(fight->getTopBar());
     EXPECT_FALSE(bar.overlaps(arena)) << "the top bar " << bar << " over the arena " << arena;
     EXPECT_FALSE(bar.overlaps(windowBox(fight->getPauseButton()))) << "the top bar " << bar;
+    // Nor does it reach under the play aids' buttons, which come up beside the pause mid-flight.
+    for (const engine::Button* aid :
+         {fight->getPlayAids()->getFastForwardButton(), fight->getPlayAids()->getRecallButton()}) {
+        EXPECT_FALSE(bar.overlaps(windowBox(aid))) << "the top bar " << bar << " under " << windowBox(aid);
+        EXPECT_TRUE(screen.contains(windowBox(aid), 0.5f)) << windowBox(aid);
+    }
     EXPECT_TRUE(screen.contains(bar, 0.5f)) << "the top bar " << bar;
 
     ASSERT_TRUE(runner->finish()) << err.str();

@@ -49,6 +49,7 @@ TEST(ProgramTest, PngWritesTheLastFrameOfTheGalleryPage) {
 TEST(ProgramTest, PngOfAFightThatPlaysItselfIsWonAndSaved) {
     testkit::TempFolder home;
     const std::string png = home.path() + "fight.png";
+    std::filesystem::create_directory(home.path() + "shots");
     const Finished run = runBounceArena(
         home, {"--level", "loc1.level01", "--autoplay", "--size", "480x854", "--frames", "2400", "--png", png,
                "--data", home.path() + "shots"});
@@ -135,6 +136,7 @@ TEST(ProgramTest, HeadlessPlaysTheTutorialToAWinInAThrowawayFolder) {
 TEST(ProgramTest, DataNamesTheProgressFolderAndASecondRunGoesOnFromIt) {
     testkit::TempFolder home;
     const std::string data = home.path() + "my saves";
+    std::filesystem::create_directory(data);
     for (int run = 1; run <= 2; ++run) {
         const Finished played = runBounceArena(home, {"--headless", "--data", data});
         ASSERT_EQ(played.status, 0) << played.err;
@@ -149,6 +151,7 @@ TEST(ProgramTest, DataNamesTheProgressFolderAndASecondRunGoesOnFromIt) {
     EXPECT_FALSE(std::filesystem::exists(home.path() + "data/bounce-arena"));
 
     // The game's own screens keep their record there too.
+    std::filesystem::create_directory(data + "2");
     const Finished shot =
         runBounceArena(home, {"--png", home.path() + "shot.png", "--frames", "2", "--data", data + "2"});
     ASSERT_EQ(shot.status, 0) << shot.err;
@@ -193,6 +196,7 @@ TEST(ProgramTest, ContentPlaysACopyOfTheContentAndAMissingOneIsStatusTwo) {
 TEST(ProgramTest, AFightRecordedOnScreenReplaysOnScreenAndHeadlessToItsEnd) {
     testkit::TempFolder home;
     const std::string replay = home.path() + "tutorial.json";
+    std::filesystem::create_directory(home.path() + "recording");
     const Finished recorded = runBounceArena(home, {"--png", home.path() + "a.png", "--level", "loc1.tutorial",
                                                     "--autoplay", "--frames", "1600", "--record", replay,
                                                     "--data", home.path() + "recording"});

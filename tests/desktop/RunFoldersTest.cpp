@@ -145,20 +145,25 @@ TEST(RunFoldersTest, EveryModeWritesTheFolderTheRuleSaysAndRefusesUnusableOnesAl
     }
 }
 
-// --data that names a folder keeps everything there, made when its parent exists; one whose
-// parent is missing is refused.
-TEST(RunFoldersTest, DataIsMadeBesideAnExistingFolderAndRefusedOtherwise) {
+// --data that names a folder keeps everything there, a relative name as well; a folder that
+// does not exist is refused, not made (a mistyped name would start a new player's progress),
+// whether its parent exists or not.
+TEST(RunFoldersTest, DataKeepsEverythingInAnExistingFolderAndAMissingOneIsRefused) {
     testkit::TempFolder home;
-    const ChildProcess::Finished made =
+    fs::create_directory(fs::current_path() / "run-folders-saves");
+    const ChildProcess::Finished kept =
         ChildProcess::run(home, {"--gallery", "buttons", "--headless", "--frames", "3", "--data", "run-folders-saves"});
-    EXPECT_EQ(made.status, 0) << made.err;
+    EXPECT_EQ(kept.status, 0) << kept.err;
     EXPECT_TRUE(fs::exists(fs::current_path() / "run-folders-saves/analytics.jsonl"));
     fs::remove_all(fs::current_path() / "run-folders-saves");
 
-    const ChildProcess::Finished refused = ChildProcess::run(
-        home, {"--gallery", "buttons", "--headless", "--data", home.path() + "no/such/saves"});
-    EXPECT_EQ(refused.status, 2);
-    EXPECT_EQ(refused.err, "bounce-arena: --data " + home.path() + "no/such/saves/: no such folder\n");
+    for (const std::string& missing : {home.path() + "saves", home.path() + "no/such/saves"}) {
+        const ChildProcess::Finished refused =
+            ChildProcess::run(home, {"--gallery", "buttons", "--headless", "--data", missing});
+        EXPECT_EQ(refused.status, 2);
+        EXPECT_EQ(refused.err, "bounce-arena: --data " + missing + "/: no such folder\n");
+        EXPECT_FALSE(fs::exists(missing));
+    }
 }
 
 } // namespace

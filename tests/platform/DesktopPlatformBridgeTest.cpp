@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <functional>
@@ -99,6 +102,30 @@ TEST_F(DesktopPlatformBridgeTest, TheRecordIsNeverWrittenThroughALinkOrIntoAFifo
             EXPECT_EQ(folder.read("elsewhere.txt"), "kept");
         }
     }
+}
+
+// A disk that takes only part of a line sets no error number: the reason says what happened
+// instead of "Success". The process's file size limit stands in for the full disk.
+TEST_F(DesktopPlatformBridgeTest, AShortWriteIsSaidAsOneAndNotAsSuccess) {
+    AnalyticWrapper::logViewMapChecked();
+    const std::string path = folder.path() + "saves/analytics.jsonl";
+    const auto size = static_cast<rlim_t>(std::filesystem::file_size(path));
+    rlimit before {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit full = before;
+    full.rlim_cur = size + 10;
+    struct sigaction ignore {}, previous {};
+    ignore.sa_handler = SIG_IGN;
+    ASSERT_EQ(::sigaction(SIGXFSZ, &ignore, &previous), 0);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &full), 0);
+    testkit::LogCapture log;
+    AnalyticWrapper::logViewMapChecked();
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    ::sigaction(SIGXFSZ, &previous, nullptr);
+    EXPECT_EQ(log.count("analytics: could not write " + path + ": only 10 of "), 1) << log.text();
+    EXPECT_EQ(log.count("(is the disk full?); events go unrecorded"), 1) << log.text();
+    EXPECT_EQ(log.count("Success"), 0) << log.text();
+    EXPECT_EQ(bridge->events().size(), 2u);
 }
 
 // Years of play never fill a disk: past its size the record moves to one previous file and

@@ -66,6 +66,11 @@ void FightPlayAids::refresh(const WorldPlayPresenter* presenter, bool covered) {
     recall_->setVisible(shown && presenter->canRecall());
 }
 
+float FightPlayAids::rowLeft() const {
+    const engine::Button* last = recall_;
+    return last->getPosition().x - last->getAnchorPoint().x * last->getContentSize().width * last->getScaleX();
+}
+
 int FightPlayAids::visibleDots() const {
     return static_cast<int>(std::count_if(dots_.begin(), dots_.end(), [](const engine::ImageView* dot) {
         return dot->isVisible();

@@ -31,6 +31,9 @@ public:
     void refresh(const WorldPlayPresenter* presenter, bool covered);
 
     engine::Button* getFastForwardButton() const { return fastForward_; }
+    // The left edge of the row of buttons, the pause's included, in the screen's front layer:
+    // nothing else at the top of the screen may reach past it.
+    float rowLeft() const;
     engine::Button* getRecallButton() const { return recall_; }
     const std::vector<engine::ImageView*>& getDots() const { return dots_; }
     // The dots shown now.

@@ -18,6 +18,7 @@ namespace {
 // Design units: the capsules' height, their places along the bar, the gap between them.
 constexpr float kHeight = 200.0f;
 constexpr float kNameWidth = 1000.0f;
+constexpr float kShortestNameWidth = 560.0f;
 constexpr float kCounterWidth = 600.0f;
 constexpr float kGap = 50.0f;
 constexpr float kFontSize = 110.0f;
@@ -27,9 +28,9 @@ const engine::Color4B kWhite{255, 255, 255, 255};
 
 } // namespace
 
-FightTopBar* FightTopBar::create(engine::Vec2 topLeft, const std::string& levelId) {
+FightTopBar* FightTopBar::create(engine::Vec2 topLeft, const std::string& levelId, float right) {
     auto* bar = new FightTopBar();
-    return engine::autoreleasedIfInitialised(bar, bar->init(topLeft, levelId));
+    return engine::autoreleasedIfInitialised(bar, bar->init(topLeft, levelId, right));
 }
 
 std::string FightTopBar::levelName(const std::string& levelId) {
@@ -42,17 +43,24 @@ std::string FightTopBar::levelName(const std::string& levelId) {
     return last;
 }
 
-bool FightTopBar::init(engine::Vec2 topLeft, const std::string& levelId) {
+bool FightTopBar::init(engine::Vec2 topLeft, const std::string& levelId, float right) {
     if (!Widget::init())
         return false;
+    const float counters = 2 * (kGap + kCounterWidth);
+    const float unit = std::max(scaledValue(1.0f), 1e-6f);
+    const float room = (right - topLeft.x) / unit - counters;
+    const float nameWidth = std::clamp(room, kShortestNameWidth, kNameWidth);
     setAnchorPoint({0.0f, 1.0f});
-    setContentSize({scaledValue(kNameWidth + 2 * (kGap + kCounterWidth)), scaledValue(kHeight)});
+    setContentSize({scaledValue(nameWidth + counters), scaledValue(kHeight)});
     setPosition(topLeft);
+    // Narrower still, the whole bar is drawn smaller.
+    if (room < nameWidth)
+        setScale(std::max(0.1f, (room + counters) / (nameWidth + counters)));
 
-    engine::ImageView* name = addCapsule(0.0f, kNameWidth);
+    engine::ImageView* name = addCapsule(0.0f, nameWidth);
     name_ = addText(name, levelName(levelId), 70.0f);
 
-    engine::ImageView* coins = addCapsule(kNameWidth + kGap, kCounterWidth);
+    engine::ImageView* coins = addCapsule(nameWidth + kGap, kCounterWidth);
     coinIcon_ = createScreenPicture(kCoinImage);
     coinIcon_->setAnchorPoint({0.5f, 0.5f});
     coinIcon_->setScale(scaledValue(kIconSize) / std::max(1.0f, coinIcon_->getContentSize().height));
@@ -61,7 +69,7 @@ bool FightTopBar::init(engine::Vec2 topLeft, const std::string& levelId) {
     addChild(coinIcon_);
     coins_ = addText(coins, "0", 220.0f);
 
-    engine::ImageView* creatures = addCapsule(kNameWidth + 2 * kGap + kCounterWidth, kCounterWidth);
+    engine::ImageView* creatures = addCapsule(nameWidth + 2 * kGap + kCounterWidth, kCounterWidth);
     engine::ImageView* blob = createScreenPicture(kCreatureImage);
     blob->setAnchorPoint({0.5f, 0.5f});
     blob->setScale(scaledValue(kIconSize) / std::max(1.0f, blob->getContentSize().height));
@@ -98,7 +106,7 @@ engine::Text* FightTopBar::addText(engine::Node* capsule, const std::string& tex
 
 engine::Vec2 FightTopBar::coinTarget() const {
     // The bar hangs from its top left corner.
-    return getPosition() - engine::Vec2{0.0f, getContentSize().height} + coinIcon_->getPosition();
+    return getPosition() + (coinIcon_->getPosition() - engine::Vec2{0.0f, getContentSize().height}) * getScaleX();
 }
 
 void FightTopBar::coinLanded(int amount) {

@@ -23,8 +23,10 @@ public:
     // Seconds the shown coins take to count up one coin.
     static constexpr float kCountStep = 0.08f;
 
-    // A bar whose top left corner is at `topLeft` (in its parent's pixels), for the level.
-    static FightTopBar* create(engine::Vec2 topLeft, const std::string& levelId);
+    // A bar whose top left corner is at `topLeft` (in its parent's pixels), for the level. Its
+    // name capsule gives up width so that the bar ends at `right` or before it (the buttons that
+    // share the top of the screen start there), down to a short capsule for narrow windows.
+    static FightTopBar* create(engine::Vec2 topLeft, const std::string& levelId, float right);
 
     // "LEVEL 3" for "loc1.level03", "TUTORIAL" for "loc1.tutorial", else the id's last part
     // in capitals.
@@ -46,7 +48,7 @@ public:
 
 private:
     FightTopBar() = default;
-    bool init(engine::Vec2 topLeft, const std::string& levelId);
+    bool init(engine::Vec2 topLeft, const std::string& levelId, float right);
     // A capsule `width` design units wide at `left` (design units from the bar's left edge).
     engine::ImageView* addCapsule(float left, float width);
     engine::Text* addText(engine::Node* capsule, const std::string& text, float left);

@@ -244,7 +244,8 @@ void WorldPlayScene::createTopBar() {
     const float pauseMiddle =
         windowSize_.height - margin - 0.5f * fit_.scale * pauseButton_->getContentSize().height;
     const engine::Vec2 middleLeft = fit_.toArena({margin, pauseMiddle});
-    topBar_ = FightTopBar::create({middleLeft.x, middleLeft.y}, levelId_);
+    const float right = playAids_->rowLeft() - scaledValue(50);
+    topBar_ = FightTopBar::create({middleLeft.x, middleLeft.y}, levelId_, right);
     topBar_->setPosition(middleLeft.x, middleLeft.y + 0.5f * topBar_->getContentSize().height);
     addNode(topBar_, kFrontLayer);
 }
