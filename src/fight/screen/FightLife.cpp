@@ -66,7 +66,8 @@ void FightLife::live(GameBody* body, bool hero, bool aiming, float heroX, float 
     if (!hero && standing) {
         float target = 0.0f;
         if (aiming && BaseSprite::PTM_RATIO > 0) {
-            const float side = (heroX - sprite->getPosition().x) / (kLeanReach * static_cast<float>(BaseSprite::PTM_RATIO));
+            const float side =
+                (heroX - sprite->getPosition().x) / (kLeanReach * static_cast<float>(BaseSprite::PTM_RATIO));
             target = kLean * std::clamp(side, -1.0f, 1.0f);
         }
         lean = life.lean + (target - life.lean) * std::min(1.0f, dt * kLeanRate);

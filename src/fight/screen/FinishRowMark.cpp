@@ -55,8 +55,10 @@ void FinishRowMark::update(float dt, WorldPlayPresenter* presenter) {
     band_->setPosition(static_cast<float>(geometry_.originX) + unit * left,
                        static_cast<float>(geometry_.originY) + unit * finishTop);
     band_->setContentSize({unit * std::max(0.0f, right - left), unit * GameplayCore::kFinishReach});
-    const float swing = 0.5f - 0.5f * engine::portable::cos(2.0f * std::numbers::pi_v<float> * time_ / kPulseTime);
-    band_->setOpacity(static_cast<std::uint8_t>(std::lround(kLowOpacity + (kHighOpacity - kLowOpacity) * swing)));
+    const float swing =
+        0.5f - 0.5f * engine::portable::cos(2.0f * std::numbers::pi_v<float> * time_ / kPulseTime);
+    band_->setOpacity(
+        static_cast<std::uint8_t>(std::lround(kLowOpacity + (kHighOpacity - kLowOpacity) * swing)));
     band_->setVisible(true);
     time_ += dt;
 }

@@ -4,10 +4,10 @@
 // resting hero blinks, creatures lean towards the hero while the player drags, the last row
 // before the finish line is marked exactly while a creature is one step from it, and none of it
 // moves a body. With the effects switched off in the configuration, nothing of it is there.
+#include "fight/screen/FightLife.h"
 #include "fight/core/GameBody.h"
 #include "fight/core/GameplayCore.h"
 #include "fight/play/WorldPlayPresenter.h"
-#include "fight/screen/FightLife.h"
 #include "fight/screen/FinishRowMark.h"
 #include "fight/screen/WorldPlayScene.h"
 #include "fight/sprites/B2BaseSprite.h"
@@ -88,7 +88,8 @@ protected:
     }
 
     WorldPlayScene& open(const std::string& level, bool effects = true) {
-        ResourcesPool::getInstance().getResource<GameConfResource>(ResourcesPool::kGameConf, "").effects = effects;
+        ResourcesPool::getInstance().getResource<GameConfResource>(ResourcesPool::kGameConf, "").effects =
+            effects;
         engine::Scene* scene = WorldPlayScene::scene("life", level);
         screen = dynamic_cast<WorldPlayScene*>(scene->getChildren().at(0));
         keepScreen.reset(screen);
@@ -161,7 +162,9 @@ TEST_P(FightLifeSwitch, AStandingCreatureWhoseArtIsStillBreathesWithEffectsOnAnd
 }
 
 INSTANTIATE_TEST_SUITE_P(Effects, FightLifeSwitch, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& param) { return param.param ? "On" : "Off"; });
+                         [](const testing::TestParamInfo<bool>& param) {
+                             return param.param ? "On" : "Off";
+                         });
 
 TEST_F(FightLifeTest, TheBreathKeepsTheFeetOnTheGroundAndLeavesAnAnimatedIdleToItsArt) {
     open("life.stand");
@@ -256,12 +259,14 @@ TEST_F(FightLifeTest, TheLastRowIsMarkedExactlyWhileACreatureIsOneStepFromTheLin
     // width, from the line's top up one step.
     GameBody* weakling = creatureAt(0.0f);
     ASSERT_NE(weakling, nullptr);
-    ASSERT_TRUE(GameplayCore::stepsOntoFinish(*weakling, GameplayCore::finishTopOf(*presenter().getCreatureFinish())));
+    ASSERT_TRUE(GameplayCore::stepsOntoFinish(*weakling,
+                                              GameplayCore::finishTopOf(*presenter().getCreatureFinish())));
     EXPECT_TRUE(mark->isShown());
     const FightGeometry& geometry = screen->getGeometry();
     const float unit = static_cast<float>(geometry.scale);
     const float finishTop = GameplayCore::finishTopOf(*presenter().getCreatureFinish());
-    EXPECT_FLOAT_EQ(mark->getBand()->getPosition().y, static_cast<float>(geometry.originY) + unit * finishTop);
+    EXPECT_FLOAT_EQ(mark->getBand()->getPosition().y,
+                    static_cast<float>(geometry.originY) + unit * finishTop);
     EXPECT_FLOAT_EQ(mark->getBand()->getContentSize().height, unit * GameplayCore::kFinishReach);
     EXPECT_FLOAT_EQ(mark->getBand()->getPosition().x,
                     static_cast<float>(geometry.originX) + unit * WorldPlayPresenter::kFrame.getMinX());
@@ -344,6 +349,8 @@ TEST_P(FightPicturesTest, AFittedArenaDrawsItsBodiesFromTheProfileNearestItsSize
 }
 
 INSTANTIATE_TEST_SUITE_P(Effects, FightPicturesTest, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& param) { return param.param ? "On" : "Off"; });
+                         [](const testing::TestParamInfo<bool>& param) {
+                             return param.param ? "On" : "Off";
+                         });
 
 } // namespace

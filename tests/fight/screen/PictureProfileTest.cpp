@@ -40,7 +40,8 @@ TEST(PictureProfileTest, TheFightDrawsFromTheProfileNearestTheSizeItsArenaIsDraw
         {{2160, 3840}, "", 1.0f},
     };
     for (const Case& c : cases) {
-        const std::string name = std::to_string(int(c.window.width)) + "x" + std::to_string(int(c.window.height));
+        const std::string name =
+            std::to_string(int(c.window.width)) + "x" + std::to_string(int(c.window.height));
         SCOPED_TRACE(name);
         const Resolution& own = Resolution::forWindow(c.window.width, c.window.height);
         const ArenaFit fit = ArenaFit::forWindow(c.window, own.threshold);
