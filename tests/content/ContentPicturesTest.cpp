@@ -259,7 +259,8 @@ TEST_F(ContentPictures, EveryHeroHasAPictureOfItsBlinkTheSizeOfItsMainInEveryPro
                 ADD_FAILURE() << blink << ": " << problem;
             for (const Resolution& profile : Resolution::table()) {
                 const std::string folder = kContent + "pngs/" + profile.folder + "/";
-                EXPECT_EQ(pngSize(folder + blink), pngSize(folder + picture)) << profile.folder << "/" << blink;
+                EXPECT_EQ(pngSize(folder + blink), pngSize(folder + picture))
+                    << profile.folder << "/" << blink;
             }
         }
     }

@@ -81,8 +81,9 @@ WorldPlayScene* WorldPlayScene::create(engine::Size windowSize, int designedSize
 
 WorldPlayScene::WorldPlayScene(engine::Size windowSize, int designedSize, std::string locationId,
                                std::string levelId, MapSceneFactory toMap)
-    : windowSize_(windowSize), designedSize_(designedSize), geometry_(FightGeometry::forScreen(windowSize, designedSize)),
-      locationId_(std::move(locationId)), levelId_(std::move(levelId)), toMap_(std::move(toMap)),
+    : windowSize_(windowSize), designedSize_(designedSize),
+      geometry_(FightGeometry::forScreen(windowSize, designedSize)), locationId_(std::move(locationId)),
+      levelId_(std::move(levelId)), toMap_(std::move(toMap)),
       fit_(ArenaFit::forWindow(windowSize, designedSize)) {}
 
 WorldPlayScene::~WorldPlayScene() {

@@ -143,7 +143,8 @@ bool B2BaseSprite::canBlink() {
     if (!blinkFile_) {
         const std::string main = partFile("main");
         const std::size_t slash = main.rfind('/');
-        std::string file = slash == std::string::npos ? std::string() : main.substr(0, slash + 1) + "blink.png";
+        std::string file =
+            slash == std::string::npos ? std::string() : main.substr(0, slash + 1) + "blink.png";
         if (!file.empty() && engine::FileUtils::getInstance().fullPathForFilename(file).empty())
             file.clear();
         blinkFile_ = file;

@@ -85,17 +85,19 @@ engine::Sprite* BaseSprite::makePartSprite(const std::string& file) const {
     return sprite;
 }
 
+const PictureProfile& BaseSprite::profileOf(const std::vector<std::string>& frames) const {
+    for (const std::string& file : frames)
+        if (pictures_.source(file).pixelScale != pictures_.pixelScale)
+            return kOwnPictures;
+    return pictures_;
+}
+
 void BaseSprite::loadSSAnimations(const std::map<std::string, ArtObject>& pack) {
     for (const auto& [name, art] : pack) {
         const std::vector<std::string> frames = art.getFrames();
         if (name.empty() || art.getType() == ArtObject::kImage || frames.empty())
             continue;
-        // The picture profile's frames only when it has them all: one animation, one scale.
-        const PictureProfile& pictures =
-            std::all_of(frames.begin(), frames.end(),
-                        [this](const std::string& file) { return pictures_.source(file).pixelScale == pictures_.pixelScale; })
-                ? pictures_
-                : kOwnPictures;
+        const PictureProfile& pictures = profileOf(frames);
         const PictureProfile::Source first = pictures.source(frames.front());
         engine::Sprite* sprite = engine::Sprite::create(first.file);
         if (sprite)
@@ -107,7 +109,8 @@ void BaseSprite::loadSSAnimations(const std::map<std::string, ArtObject>& pack) 
         // decoding every frame of every animation on it.
         std::vector<engine::SpriteFrame*> spriteFrames;
         for (const std::string& file : frames)
-            spriteFrames.push_back(engine::SpriteFrame::createDecodedWhenDrawn(pictures.source(file).file, rect));
+            spriteFrames.push_back(
+                engine::SpriteFrame::createDecodedWhenDrawn(pictures.source(file).file, rect));
         // Frames whose file cannot be read are left out; with none left the part is a still.
         engine::Animation* animation = nullptr;
         if (std::any_of(spriteFrames.begin(), spriteFrames.end(), [](auto* f) { return f != nullptr; }))

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 class BaseSpriteDef;
 
@@ -39,7 +40,8 @@ public:
     static void setSizes(int32_t ptmRatio, int32_t xOffset, int32_t yOffset);
 
     // The parts' pictures come from `pictures` (the display profile's own by default).
-    BaseSprite(BaseSpriteDef* def, const std::map<std::string, ArtObject>& pack, PictureProfile pictures = {});
+    BaseSprite(BaseSpriteDef* def, const std::map<std::string, ArtObject>& pack,
+               PictureProfile pictures = {});
     ~BaseSprite() override;
 
     ActionWrapper* fadeIn(const std::string& part, float duration) override;
@@ -117,6 +119,9 @@ private:
 
     // A sprite of the picture, from the picture profile where it has a copy.
     engine::Sprite* makePartSprite(const std::string& file) const;
+    // The picture profile for an animation's frames when it has them all (one animation, one
+    // scale), else the display profile's own.
+    const PictureProfile& profileOf(const std::vector<std::string>& frames) const;
 
     PictureProfile pictures_;
     std::map<std::string, Part> parts_;
