@@ -11,6 +11,7 @@
 
 #include "base/Resolution.h"
 #include "data/BaseSpriteDef.h"
+#include "data/CreatureType.h"
 #include "data/SpriteType.h"
 #include "resources/MapTemplatesResource.h"
 
@@ -265,6 +266,33 @@ TEST_F(ContentPictures, EveryHeroHasAPictureOfItsBlinkTheSizeOfItsMainInEveryPro
         }
     }
     EXPECT_GE(blinks.size(), 4u);
+    expectInEveryProfile(blinks);
+}
+
+// Blobs blink with their breath: over frame NNNN of a blob's idle loop the fight lays
+// "idle_blink_NNNN.png" beside it, the same pose with the eyes shut, so each one must be there
+// in every profile at the frame's size.
+TEST_F(ContentPictures, EveryBlobHasItsBreathWithTheEyesShutInEveryProfile) {
+    std::set<std::string> blinks;
+    forEachDefinition([&blinks](SpriteType type, const std::string& uid, const BaseDef& def) {
+        if (type != SpriteType::Creature || def.subtype != static_cast<int32_t>(CreatureType::Blob))
+            return;
+        const BaseSpriteDef::ArtPack& pack = def.spriteDef->getArtPack("gameplay");
+        const auto idle = pack.find("idle");
+        ASSERT_NE(idle, pack.end()) << uid;
+        for (const std::string& frame : idle->second.getFrames()) {
+            const std::size_t number = frame.rfind('_');
+            const std::string blink = frame.substr(0, number) + "_blink" + frame.substr(number);
+            if (!blinks.insert(blink).second)
+                continue;
+            for (const Resolution& profile : Resolution::table()) {
+                const std::string folder = kContent + "pngs/" + profile.folder + "/";
+                EXPECT_EQ(pngSize(folder + blink), pngSize(folder + frame)) << profile.folder << "/" << blink;
+            }
+        }
+    });
+    // Three blob sizes, sixteen frames each.
+    EXPECT_EQ(blinks.size(), 48u);
     expectInEveryProfile(blinks);
 }
 

@@ -78,5 +78,5 @@ void FightLife::live(GameBody* body, bool hero, bool aiming, float heroX, float 
     sprite->setPose(1.0f + breath, 1.0f / (1.0f + breath), lean);
 
     const float blinkAt = std::fmod(time_ + life.phase * kBlinkEvery, kBlinkEvery);
-    sprite->blink(breathes && blinkAt < kBlinkTime && sprite->canBlink());
+    sprite->blink(standing && blinkAt < kBlinkTime);
 }

@@ -5,10 +5,11 @@ class WorldPlayScene;
 
 // The life of a fight's standing bodies, over the rules and apart from them. The resting hero,
 // and every standing creature whose art has no idle loop of its own, breathe (a slow, small
-// pulse about their feet that keeps their area) and blink where a picture of them with their
-// eyes shut lies beside their main picture; while the player drags an aim, every standing
-// creature leans a little towards the hero (and the hero, getting ready, rests no more). Only the parts of
-// the pictures move: no body, no time of the fight, no health label.
+// pulse about their feet that keeps their area); every standing body blinks now and then where
+// its art has a picture of it with its eyes shut (see `B2BaseSprite::blink`); while the player
+// drags an aim, every standing creature leans a little towards the hero (and the hero, getting
+// ready, rests no more). Only the parts of the pictures move: no body, no time of the fight, no
+// health label.
 //
 // Lifecycle: made by the fight screen when the view's effects are on, stepped from the
 // screen's update (so it rests with the screen), and destroyed with it.

@@ -139,42 +139,69 @@ b2Vec2 B2BaseSprite::getContentSize() {
     return CoorsUtils::getBox2DSizeFromScreen(engine::Node::getContentSize(), static_cast<float>(PTM_RATIO));
 }
 
-bool B2BaseSprite::canBlink() {
-    if (!blinkFile_) {
-        const std::string main = partFile("main");
-        const std::size_t slash = main.rfind('/');
-        std::string file =
-            slash == std::string::npos ? std::string() : main.substr(0, slash + 1) + "blink.png";
-        if (!file.empty() && engine::FileUtils::getInstance().fullPathForFilename(file).empty())
-            file.clear();
-        blinkFile_ = file;
+namespace {
+
+bool exists(const std::string& picture) {
+    return !picture.empty() && !engine::FileUtils::getInstance().fullPathForFilename(picture).empty();
+}
+
+// "a/idle_0009.png" -> "a/idle_blink_0009.png"; empty for a name without a frame number.
+std::string blinkFrameOf(const std::string& frame) {
+    const std::size_t number = frame.rfind('_');
+    const std::size_t slash = frame.rfind('/');
+    if (number == std::string::npos || (slash != std::string::npos && number < slash))
+        return {};
+    return frame.substr(0, number) + "_blink" + frame.substr(number);
+}
+
+} // namespace
+
+std::string B2BaseSprite::blinkPicture() const {
+    const Shown shown = shownPicture();
+    if (shown.picture.empty())
+        return {};
+    if (shown.animated) {
+        if (std::string frame = blinkFrameOf(shown.picture); exists(frame))
+            return frame;
     }
-    return !blinkFile_->empty();
+    if (isAnimated("idle"))
+        return {};
+    const std::string main = partFile("main");
+    const std::size_t slash = main.rfind('/');
+    if (slash == std::string::npos)
+        return {};
+    std::string still = main.substr(0, slash + 1) + "blink.png";
+    return exists(still) ? still : std::string();
+}
+
+bool B2BaseSprite::canBlink() const {
+    return !blinkPicture().empty();
 }
 
 void B2BaseSprite::blink(bool shut) {
-    if (shut == blinkShut_)
+    if (!shut && !blinkShut_)
         return;
-    engine::Sprite* shown = shut && canBlink() ? shownPartSprite() : nullptr;
-    if (shut && !shown)
-        return;
-    blinkShut_ = shut;
-    if (!shut) {
+    const std::string picture = shut ? blinkPicture() : std::string();
+    engine::Sprite* shown = picture.empty() ? nullptr : shownPartSprite();
+    blinkShut_ = shown != nullptr;
+    if (!blinkShut_) {
         if (blinkOverlay_)
             blinkOverlay_->setVisible(false);
         return;
     }
     if (!blinkOverlay_) {
-        const PictureProfile::Source source = getPictureProfile().source(*blinkFile_);
-        engine::Sprite* overlay = engine::Sprite::create(source.file);
-        if (!overlay) {
-            blinkFile_ = std::string();
+        blinkOverlay_.reset(engine::Sprite::create());
+        blinkOverlay_->setAnchorPoint({0.0f, 0.0f});
+    }
+    if (picture != blinkShown_) {
+        const PictureProfile::Source source = getPictureProfile().source(picture);
+        blinkOverlay_->setPixelScale(source.pixelScale);
+        if (!blinkOverlay_->setTexture(source.file)) {
             blinkShut_ = false;
+            blinkOverlay_->setVisible(false);
             return;
         }
-        overlay->setPixelScale(source.pixelScale);
-        overlay->setAnchorPoint({0.0f, 0.0f});
-        blinkOverlay_.reset(overlay);
+        blinkShown_ = picture;
     }
     // Over whichever part shows now, covering its picture exactly.
     if (blinkOverlay_->getParent() != shown) {

@@ -7,7 +7,6 @@
 #include "engine/scene/Sprite.h"
 
 #include <array>
-#include <optional>
 #include <string>
 
 class BaseDef;
@@ -73,10 +72,13 @@ public:
     // The share of the difference kept from one move to the next.
     static constexpr float kEaseKeep = 0.7f;
 
-    // The view's blink: "blink.png" beside the body's "main" picture (the body with its eyes
-    // shut, the size of its other pictures) laid over the part shown, or taken off. A body
-    // without that picture does not blink.
-    bool canBlink();
+    // The view's blink: a picture of the body with its eyes shut laid over the part shown, or
+    // taken off. Over frame NNNN of an animation it is "<part>_blink_NNNN.png" beside that
+    // frame (the same pose, the eyes shut), and it follows the animation while it shows; over
+    // a body whose art has no idle loop of its own, "blink.png" beside its main picture. A body
+    // without such pictures does not blink.
+    std::string blinkPicture() const;
+    bool canBlink() const;
     void blink(bool shut);
     bool isBlinking() const { return blinkShut_; }
     // What the view keeps of the body's life between frames: where in its breath the body
@@ -102,9 +104,9 @@ private:
     void placeEased(engine::Vec2 target);
 
     Life life_;
-    // Looked for at the first `canBlink`: the picture's name, empty when there is none.
-    std::optional<std::string> blinkFile_;
     engine::RefPtr<engine::Sprite> blinkOverlay_;
+    // The picture the overlay shows, as the art names it.
+    std::string blinkShown_;
     bool blinkShut_ = false;
     bool easeNext_ = false;
     engine::Vec2 easeOffset_;

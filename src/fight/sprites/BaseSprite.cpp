@@ -58,8 +58,8 @@ BaseSprite::~BaseSprite() {
     widgets_.clear();
 }
 
-void BaseSprite::addPart(const std::string& name, const ArtObject& art, engine::Sprite* sprite,
-                         engine::Animation* animation, const std::string& file) {
+BaseSprite::Part* BaseSprite::addPart(const std::string& name, const ArtObject& art, engine::Sprite* sprite,
+                                      engine::Animation* animation, const std::string& file) {
     engine::Node* container = engine::Node::create();
     container->setPosition(0.0f, 0.0f);
     sprite->setVisible(false);
@@ -69,9 +69,11 @@ void BaseSprite::addPart(const std::string& name, const ArtObject& art, engine::
     addChild(container);
     if (parts_.count(name)) {
         gameAssert("BaseSprite: part '%s' is defined twice", name.c_str());
-        return;
+        return nullptr;
     }
-    parts_[name] = Part{sprite, engine::RefPtr<engine::Animation>(animation), container, file};
+    Part& part = parts_[name];
+    part = Part{sprite, engine::RefPtr<engine::Animation>(animation), container, file, {}};
+    return &part;
 }
 
 engine::Sprite* BaseSprite::makePartSprite(const std::string& file) const {
@@ -115,7 +117,10 @@ void BaseSprite::loadSSAnimations(const std::map<std::string, ArtObject>& pack) 
         engine::Animation* animation = nullptr;
         if (std::any_of(spriteFrames.begin(), spriteFrames.end(), [](auto* f) { return f != nullptr; }))
             animation = engine::Animation::createWithSpriteFrames(spriteFrames, kFrameDelay, 1);
-        addPart(name, art, sprite, animation, frames.front());
+        if (Part* part = addPart(name, art, sprite, animation, frames.front()))
+            for (std::size_t i = 0; i < frames.size(); ++i)
+                if (spriteFrames[i])
+                    part->frames.emplace_back(spriteFrames[i]->getTexture(), frames[i]);
     }
 }
 
@@ -190,6 +195,18 @@ engine::Sprite* BaseSprite::shownPartSprite() const {
         if (part.sprite->isVisible())
             return part.sprite;
     return nullptr;
+}
+
+BaseSprite::Shown BaseSprite::shownPicture() const {
+    for (const auto& [name, part] : parts_) {
+        if (!part.sprite->isVisible())
+            continue;
+        for (const auto& [texture, picture] : part.frames)
+            if (texture == part.sprite->getTexture())
+                return {name, picture, true};
+        return {name, part.file, part.animation != nullptr};
+    }
+    return {};
 }
 
 std::string BaseSprite::partFile(const std::string& name) const {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 class BaseSpriteDef;
@@ -17,6 +18,7 @@ class BaseSpriteDef;
 namespace engine {
 class Animation;
 class Sprite;
+class Texture2D;
 } // namespace engine
 
 // A picture drawn from a definition's art: one widget holding named parts, each a still
@@ -81,6 +83,14 @@ public:
     bool isAnimated(const std::string& name) const;
     // The sprite of the first part shown now, by name; none while no part shows.
     engine::Sprite* shownPartSprite() const;
+    // What that part shows now: its name, and the picture (the frame of an animation, as the
+    // art names it); empty names while no part shows.
+    struct Shown {
+        std::string part;
+        std::string picture;
+        bool animated = false;
+    };
+    Shown shownPicture() const;
     // The picture file of a still part, or its first frame's for an animation; empty for a
     // missing part.
     std::string partFile(const std::string& name) const;
@@ -97,6 +107,8 @@ protected:
         engine::Node* container = nullptr;
         // The still picture's file, or the first frame's.
         std::string file;
+        // An animation's frames that could be read: each one's texture and its picture's name.
+        std::vector<std::pair<const engine::Texture2D*, std::string>> frames;
     };
 
     engine::Sprite* partSprite(const std::string& name) const;
@@ -111,9 +123,9 @@ protected:
     engine::Widget* getWidget(const std::string& name) const;
 
 private:
-    // Puts a new part in its container; a taken name keeps its first part.
-    void addPart(const std::string& name, const ArtObject& art, engine::Sprite* sprite,
-                 engine::Animation* animation, const std::string& file);
+    // Puts a new part in its container; a taken name keeps its first part (none then).
+    Part* addPart(const std::string& name, const ArtObject& art, engine::Sprite* sprite,
+                  engine::Animation* animation, const std::string& file);
     // Where the containers stand without a pose (see placeParts).
     void placeContainer(Part& part);
 

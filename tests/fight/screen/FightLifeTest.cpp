@@ -78,6 +78,8 @@ protected:
         testkit::writePng(pictures, "creatures/jelly/main.png", 58, 58, {67, 176, 92, 255});
         testkit::writePng(pictures, "creatures/jelly/idle_0001.png", 58, 58, {67, 176, 92, 255});
         testkit::writePng(pictures, "creatures/jelly/idle_0002.png", 58, 58, {46, 125, 64, 255});
+        testkit::writePng(pictures, "creatures/jelly/idle_blink_0001.png", 58, 58, {27, 47, 82, 255});
+        testkit::writePng(pictures, "creatures/jelly/idle_blink_0002.png", 58, 58, {42, 58, 74, 255});
         testkit::writePng(pictures, kHero, 22, 22, {168, 105, 47, 255});
         testkit::writePng(pictures, kHeroBlink, 22, 22, {122, 74, 34, 255});
     }
@@ -222,6 +224,35 @@ TEST_F(FightLifeTest, TheRestingHeroBlinksEveryFewSecondsForAMoment) {
     EXPECT_LE(blinks[1], moment + 1);
     // Between blinks the hero's own picture shows, breathing.
     EXPECT_FALSE(drawnQuads(renderer(), kHero).empty());
+}
+
+TEST_F(FightLifeTest, AnAnimatedIdleBlinksWithTheShutEyesOfTheFrameItShows) {
+    open("life.stand");
+    untilAiming();
+    B2BaseSprite* jelly = spriteOf(creatureAt(5.0f));
+    B2BaseSprite* walker = spriteOf(creatureAt(-5.0f));
+    ASSERT_TRUE(jelly && walker);
+    int shutFrames = 0;
+    for (int frame = 0; frame < static_cast<int>(FightLife::kBlinkEvery * 60.0f) + 2; ++frame) {
+        frames(1);
+        EXPECT_FALSE(walker->isBlinking()) << "no picture of the walker with its eyes shut";
+        if (!jelly->isBlinking()) {
+            EXPECT_TRUE(drawnQuads(renderer(), "creatures/jelly/idle_blink_0001.png").empty());
+            EXPECT_TRUE(drawnQuads(renderer(), "creatures/jelly/idle_blink_0002.png").empty());
+            continue;
+        }
+        ++shutFrames;
+        // Over whichever frame of its breath shows, that frame's picture with the eyes shut.
+        for (const char* number : {"0001", "0002"}) {
+            const std::vector<engine::Quad> open =
+                drawnQuads(renderer(), std::string("creatures/jelly/idle_") + number + ".png");
+            const std::vector<engine::Quad> shut =
+                drawnQuads(renderer(), std::string("creatures/jelly/idle_blink_") + number + ".png");
+            EXPECT_EQ(open.size(), shut.size()) << number;
+            EXPECT_TRUE(sameQuads(open, shut)) << "laid exactly over it";
+        }
+    }
+    EXPECT_GE(shutFrames, static_cast<int>(FightLife::kBlinkTime * 60.0f));
 }
 
 TEST_F(FightLifeTest, WhileThePlayerDragsTheCreaturesLeanTowardsTheHeroAndStraightenAfter) {
