@@ -269,10 +269,10 @@ TEST_F(ContentPictures, EveryHeroHasAPictureOfItsBlinkTheSizeOfItsMainInEveryPro
     expectInEveryProfile(blinks);
 }
 
-// Blobs blink with their breath: over frame NNNN of a blob's idle loop the fight lays
-// "idle_blink_NNNN.png" beside it, the same pose with the eyes shut, so each one must be there
-// in every profile at the frame's size.
-TEST_F(ContentPictures, EveryBlobHasItsBreathWithTheEyesShutInEveryProfile) {
+// Blobs blink with their breath: when the breath shows its middle picture, the fight lays that
+// frame's twin "idle_blink_NNNN.png" over it (the same pose with the eyes shut), so the twin
+// must be there in every profile at the frame's size.
+TEST_F(ContentPictures, EveryBlobHasItsBreathsMiddleWithTheEyesShutInEveryProfile) {
     std::set<std::string> blinks;
     forEachDefinition([&blinks](SpriteType type, const std::string& uid, const BaseDef& def) {
         if (type != SpriteType::Creature || def.subtype != static_cast<int32_t>(CreatureType::Blob))
@@ -280,19 +280,21 @@ TEST_F(ContentPictures, EveryBlobHasItsBreathWithTheEyesShutInEveryProfile) {
         const BaseSpriteDef::ArtPack& pack = def.spriteDef->getArtPack("gameplay");
         const auto idle = pack.find("idle");
         ASSERT_NE(idle, pack.end()) << uid;
-        for (const std::string& frame : idle->second.getFrames()) {
-            const std::size_t number = frame.rfind('_');
-            const std::string blink = frame.substr(0, number) + "_blink" + frame.substr(number);
-            if (!blinks.insert(blink).second)
-                continue;
-            for (const Resolution& profile : Resolution::table()) {
-                const std::string folder = kContent + "pngs/" + profile.folder + "/";
-                EXPECT_EQ(pngSize(folder + blink), pngSize(folder + frame)) << profile.folder << "/" << blink;
-            }
+        std::vector<std::string> pictures;
+        for (const std::string& frame : idle->second.getFrames())
+            if (pictures.empty() || pictures.back() != frame)
+                pictures.push_back(frame);
+        const std::string middle = pictures[pictures.size() / 2];
+        const std::size_t number = middle.rfind('_');
+        const std::string blink = middle.substr(0, number) + "_blink" + middle.substr(number);
+        blinks.insert(blink);
+        for (const Resolution& profile : Resolution::table()) {
+            const std::string folder = kContent + "pngs/" + profile.folder + "/";
+            EXPECT_EQ(pngSize(folder + blink), pngSize(folder + middle)) << profile.folder << "/" << blink;
         }
     });
-    // Three blob sizes, sixteen frames each.
-    EXPECT_EQ(blinks.size(), 48u);
+    // One for each of the three blob looks.
+    EXPECT_EQ(blinks.size(), 3u);
     expectInEveryProfile(blinks);
 }
 

@@ -52,10 +52,13 @@ void FightLife::live(GameBody* body, bool hero, bool aiming, float heroX, float 
     if (life.phase < 0.0f) {
         // The golden ratio's steps spread the bodies' breaths evenly, however many there are.
         life.phase = std::fmod(0.618034f * static_cast<float>(seen_++), 1.0f);
+        life.lastBlinkAt = std::fmod(time_ + life.phase * kBlinkEvery, kBlinkEvery);
     }
     const GameState state = body->getState();
+    // A creature whose health is gone waits for the end of the turn to leave: it lives no more.
     const bool standing =
-        hero ? state == GameState::Idle && !aiming : state != GameState::Busy && state != GameState::Finished;
+        hero ? state == GameState::Idle && !aiming
+             : state != GameState::Busy && state != GameState::Finished && body->getHealthPoints() >= 1.0f;
     // The art's own idle loop breathes already; the view breathes the bodies it leaves still.
     const bool breathes = standing && !sprite->isAnimated("idle");
 
@@ -77,6 +80,20 @@ void FightLife::live(GameBody* body, bool hero, bool aiming, float heroX, float 
     life.lean = lean;
     sprite->setPose(1.0f + breath, 1.0f / (1.0f + breath), lean);
 
+    // A blink falls due once a cycle; it shuts the eyes as soon as the art has a picture for
+    // the frame shown (a still at once, a breath at its frame with a shut-eyed twin) and holds
+    // them shut for the blink's moment.
     const float blinkAt = std::fmod(time_ + life.phase * kBlinkEvery, kBlinkEvery);
-    sprite->blink(standing && blinkAt < kBlinkTime);
+    if (blinkAt < life.lastBlinkAt)
+        life.blinkDue = true;
+    life.lastBlinkAt = blinkAt;
+    if (!standing) {
+        life.blinkDue = false;
+        life.shutLeft = 0.0f;
+    } else if (life.blinkDue && life.shutLeft <= 0.0f && sprite->canBlink()) {
+        life.blinkDue = false;
+        life.shutLeft = kBlinkTime;
+    }
+    sprite->blink(life.shutLeft > 0.0f);
+    life.shutLeft = std::max(0.0f, life.shutLeft - dt);
 }

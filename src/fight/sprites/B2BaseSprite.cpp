@@ -160,9 +160,12 @@ std::string B2BaseSprite::blinkPicture() const {
     const Shown shown = shownPicture();
     if (shown.picture.empty())
         return {};
+    // An animation's twin is drawn for its middle frame only (a breath's is the drawing
+    // unposed): one look-up a part, and the blink waits for that frame to show.
     if (shown.animated) {
-        if (std::string frame = blinkFrameOf(shown.picture); exists(frame))
-            return frame;
+        const std::string middle = middleFrame(shown.part);
+        if (std::string twin = blinkFrameOf(middle); exists(twin))
+            return shown.picture == middle ? twin : std::string();
     }
     if (isAnimated("idle"))
         return {};
@@ -179,12 +182,13 @@ bool B2BaseSprite::canBlink() const {
 }
 
 void B2BaseSprite::blink(bool shut) {
-    if (!shut && !blinkShut_)
+    engine::Sprite* shown = shut ? shownPartSprite() : nullptr;
+    // A blink begun holds its picture while the same part shows, whatever its frames do.
+    if (shown && blinkShut_ && blinkOverlay_->getParent() == shown)
         return;
-    const std::string picture = shut ? blinkPicture() : std::string();
-    engine::Sprite* shown = picture.empty() ? nullptr : shownPartSprite();
-    blinkShut_ = shown != nullptr;
-    if (!blinkShut_) {
+    const std::string picture = shown ? blinkPicture() : std::string();
+    blinkShut_ = false;
+    if (picture.empty()) {
         if (blinkOverlay_)
             blinkOverlay_->setVisible(false);
         return;
@@ -197,19 +201,19 @@ void B2BaseSprite::blink(bool shut) {
         const PictureProfile::Source source = getPictureProfile().source(picture);
         blinkOverlay_->setPixelScale(source.pixelScale);
         if (!blinkOverlay_->setTexture(source.file)) {
-            blinkShut_ = false;
             blinkOverlay_->setVisible(false);
             return;
         }
         blinkShown_ = picture;
     }
-    // Over whichever part shows now, covering its picture exactly.
+    // Over the part that shows, covering its picture exactly.
     if (blinkOverlay_->getParent() != shown) {
         blinkOverlay_->removeFromParent();
         shown->addChild(blinkOverlay_.get());
     }
     blinkOverlay_->setPosition(0.0f, 0.0f);
     blinkOverlay_->setVisible(true);
+    blinkShut_ = true;
 }
 
 void B2BaseSprite::showHp(bool visible) {

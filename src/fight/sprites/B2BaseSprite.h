@@ -73,10 +73,12 @@ public:
     static constexpr float kEaseKeep = 0.7f;
 
     // The view's blink: a picture of the body with its eyes shut laid over the part shown, or
-    // taken off. Over frame NNNN of an animation it is "<part>_blink_NNNN.png" beside that
-    // frame (the same pose, the eyes shut), and it follows the animation while it shows; over
-    // a body whose art has no idle loop of its own, "blink.png" beside its main picture. A body
-    // without such pictures does not blink.
+    // taken off. Over an animation it is "<part>_blink_NNNN.png" beside the frame NNNN halfway
+    // through it (that pose with the eyes shut; a breath's middle is the drawing unposed), laid
+    // when that frame shows; over a body whose art has no idle loop of its own, "blink.png"
+    // beside its main picture. A blink begun holds its picture while the same part shows. A
+    // body without such pictures, or an animation away from its middle, does not blink now
+    // (`canBlink` is false).
     std::string blinkPicture() const;
     bool canBlink() const;
     void blink(bool shut);
@@ -86,6 +88,11 @@ public:
     struct Life {
         float phase = -1.0f;
         float lean = 0.0f;
+        // Where in its blink's cycle the body was at the last frame, whether a blink is due
+        // (waiting for a picture to shut the eyes with) and how long the eyes stay shut.
+        float lastBlinkAt = 0.0f;
+        bool blinkDue = false;
+        float shutLeft = 0.0f;
     };
     Life& life() { return life_; }
 

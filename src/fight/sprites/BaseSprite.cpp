@@ -209,6 +209,17 @@ BaseSprite::Shown BaseSprite::shownPicture() const {
     return {};
 }
 
+std::string BaseSprite::middleFrame(const std::string& name) const {
+    const auto it = parts_.find(name);
+    if (it == parts_.end())
+        return {};
+    std::vector<const std::string*> pictures;
+    for (const auto& [texture, picture] : it->second.frames)
+        if (pictures.empty() || *pictures.back() != picture)
+            pictures.push_back(&picture);
+    return pictures.empty() ? std::string() : *pictures[pictures.size() / 2];
+}
+
 std::string BaseSprite::partFile(const std::string& name) const {
     const auto it = parts_.find(name);
     return it == parts_.end() ? std::string() : it->second.file;

@@ -94,6 +94,9 @@ public:
     // The picture file of a still part, or its first frame's for an animation; empty for a
     // missing part.
     std::string partFile(const std::string& name) const;
+    // The picture halfway through an animation's pictures, each counted once however long it is
+    // held (frame 9 of 16); empty for a still or a missing part.
+    std::string middleFrame(const std::string& name) const;
     const PictureProfile& getPictureProfile() const { return pictures_; }
 
     using engine::Node::setContentSize;

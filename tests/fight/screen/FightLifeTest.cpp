@@ -226,33 +226,36 @@ TEST_F(FightLifeTest, TheRestingHeroBlinksEveryFewSecondsForAMoment) {
     EXPECT_FALSE(drawnQuads(renderer(), kHero).empty());
 }
 
-TEST_F(FightLifeTest, AnAnimatedIdleBlinksWithTheShutEyesOfTheFrameItShows) {
+TEST_F(FightLifeTest, ABreathBlinksAtItsMiddleFrameWithThatFramesTwinAndHoldsIt) {
     open("life.stand");
     untilAiming();
     B2BaseSprite* jelly = spriteOf(creatureAt(5.0f));
     B2BaseSprite* walker = spriteOf(creatureAt(-5.0f));
     ASSERT_TRUE(jelly && walker);
-    int shutFrames = 0;
-    for (int frame = 0; frame < static_cast<int>(FightLife::kBlinkEvery * 60.0f) + 2; ++frame) {
+    // The jelly's breath is two pictures: the twin of the second, its middle, is the one laid.
+    EXPECT_EQ(jelly->middleFrame("idle"), "creatures/jelly/idle_0002.png");
+    std::vector<int> blinks;
+    bool wasShut = false;
+    for (int frame = 0; frame < static_cast<int>(2.0f * FightLife::kBlinkEvery * 60.0f); ++frame) {
         frames(1);
         EXPECT_FALSE(walker->isBlinking()) << "no picture of the walker with its eyes shut";
-        if (!jelly->isBlinking()) {
-            EXPECT_TRUE(drawnQuads(renderer(), "creatures/jelly/idle_blink_0001.png").empty());
-            EXPECT_TRUE(drawnQuads(renderer(), "creatures/jelly/idle_blink_0002.png").empty());
-            continue;
+        EXPECT_TRUE(drawnQuads(renderer(), "creatures/jelly/idle_blink_0001.png").empty());
+        const std::vector<engine::Quad> shut = drawnQuads(renderer(), "creatures/jelly/idle_blink_0002.png");
+        EXPECT_EQ(shut.size(), jelly->isBlinking() ? 1u : 0u);
+        if (jelly->isBlinking() && !wasShut) {
+            blinks.push_back(0);
+            // It shuts on the middle frame, laid exactly over it.
+            EXPECT_TRUE(sameQuads(drawnQuads(renderer(), "creatures/jelly/idle_0002.png"), shut));
         }
-        ++shutFrames;
-        // Over whichever frame of its breath shows, that frame's picture with the eyes shut.
-        for (const char* number : {"0001", "0002"}) {
-            const std::vector<engine::Quad> open =
-                drawnQuads(renderer(), std::string("creatures/jelly/idle_") + number + ".png");
-            const std::vector<engine::Quad> shut =
-                drawnQuads(renderer(), std::string("creatures/jelly/idle_blink_") + number + ".png");
-            EXPECT_EQ(open.size(), shut.size()) << number;
-            EXPECT_TRUE(sameQuads(open, shut)) << "laid exactly over it";
-        }
+        if (jelly->isBlinking())
+            ++blinks.back();
+        wasShut = jelly->isBlinking();
     }
-    EXPECT_GE(shutFrames, static_cast<int>(FightLife::kBlinkTime * 60.0f));
+    ASSERT_GE(blinks.size(), 1u);
+    // Held for its moment, though the breath's frames go on under it.
+    const int moment = static_cast<int>(FightLife::kBlinkTime * 60.0f);
+    EXPECT_GE(blinks.front(), moment);
+    EXPECT_LE(blinks.front(), moment + 1);
 }
 
 TEST_F(FightLifeTest, WhileThePlayerDragsTheCreaturesLeanTowardsTheHeroAndStraightenAfter) {
