@@ -111,6 +111,7 @@ private:
     void placeEased(engine::Vec2 target);
 
     Life life_;
+    // Made at the first blink and kept; a child of the part it last covered.
     engine::RefPtr<engine::Sprite> blinkOverlay_;
     // The picture the overlay shows, as the art names it.
     std::string blinkShown_;
