@@ -38,6 +38,13 @@ public:
     virtual void pushClipRect(const Rect& windowRect) { (void)windowRect; }
     virtual void popClipRect() {}
     virtual void endFrame() = 0;
+
+    // Whether `snapshotFrame` can give back what was drawn: false for a renderer that keeps
+    // no pixels (the headless one), whose scene changes stay cuts.
+    virtual bool canSnapshot() const { return false; }
+    // What the frame begun last holds so far, as a texture to draw again (a whole window's
+    // pixels); none where the renderer keeps no pixels or cannot read them.
+    virtual Texture2D* snapshotFrame() { return nullptr; }
 };
 
 } // namespace engine

@@ -86,6 +86,8 @@ void Director::switchScene() {
     if (next == runningScene_.get())
         return;
     if (runningScene_) {
+        if (next)
+            startSceneFade();
         runningScene_->onExit();
         // A scene still on the stack (covered by a push) keeps its actions for later.
         if (std::find(sceneStack_.begin(), sceneStack_.end(), runningScene_.get()) == sceneStack_.end())
@@ -98,7 +100,22 @@ void Director::switchScene() {
     }
 }
 
+void Director::startSceneFade() {
+    if (!sceneFade_.isEnabled() || !animating_ || !renderer_ || !renderer_->canSnapshot()) {
+        sceneFade_.stop();
+        return;
+    }
+    // The old scene drawn once more as the window shows it (with a fade still running over
+    // it), never shown itself: the change may come between frames, after the last one went
+    // to the screen, where its pixels can no longer be read back.
+    renderer_->beginFrame(winSize_);
+    runningScene_->visit(*renderer_, AffineTransform::IDENTITY);
+    sceneFade_.draw(*renderer_, winSize_);
+    sceneFade_.start(renderer_->snapshotFrame());
+}
+
 void Director::purge() {
+    sceneFade_.stop();
     if (runningScene_) {
         runningScene_->onExit();
         runningScene_->cleanup();
@@ -128,10 +145,12 @@ void Director::mainLoop(float dt) {
     if (animating_) {
         scheduler_->update(dt);
         actionManager_->update(dt);
+        sceneFade_.update(dt);
         if (renderer_) {
             renderer_->beginFrame(winSize_);
             if (runningScene_)
                 runningScene_->visit(*renderer_, AffineTransform::IDENTITY);
+            sceneFade_.draw(*renderer_, winSize_);
             renderer_->endFrame();
         }
         ++totalFrames_;

@@ -4,6 +4,7 @@
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
 #include "engine/events/Event.h"
+#include "engine/scene/SceneFade.h"
 #include "engine/scene/TouchQueue.h"
 
 #include <memory>
@@ -22,7 +23,9 @@ class Scheduler;
 // `handleKey`, touches made by code through the touch queue, whose next frame of touches
 // `mainLoop` delivers before anything else. One frame (`mainLoop`) then runs, in order: the
 // pending scene change, functions handed over from other threads and node updates, actions,
-// drawing, and the autorelease pool.
+// drawing, and the autorelease pool. A change of scene is a cut, or with a fade time a short
+// cross-fade drawn over the new scene's first frames (see SceneFade); either way the new scene
+// runs from the frame of the change.
 class Director {
 public:
     static Director* getInstance();
@@ -65,6 +68,13 @@ public:
     // The scene the next frame runs (the top of the stack, a change asked for included), or none.
     Scene* getNextScene() const { return sceneStack_.empty() ? nullptr : sceneStack_.back().get(); }
 
+    // Seconds each change of scene cross-fades over; 0 (the default): changes are cuts. Only a
+    // renderer that can read its frames back fades; with any other changes stay cuts.
+    void setSceneFadeTime(float seconds) { sceneFade_.setDuration(seconds); }
+    float getSceneFadeTime() const { return sceneFade_.getDuration(); }
+    // The fade of the last change, running or over.
+    const SceneFade& getSceneFade() const { return sceneFade_; }
+
     void mainLoop(float dt);
     unsigned long getTotalFrames() const { return totalFrames_; }
 
@@ -90,6 +100,8 @@ public:
 private:
     Director();
     void switchScene();
+    // Starts the fade from the picture of the running scene as it stands, just before it goes.
+    void startSceneFade();
     void purge();
 
     Size winSize_;
@@ -106,6 +118,7 @@ private:
     std::unique_ptr<ActionManager> actionManager_;
     std::unique_ptr<EventDispatcher> eventDispatcher_;
     TouchQueue touchQueue_;
+    SceneFade sceneFade_;
     std::unique_ptr<Renderer> renderer_; // owned; may be null (nothing is drawn)
 };
 

@@ -4,6 +4,8 @@
 #include "base/Resolution.h"
 #include "base/UniResourcesHelper.h"
 #include "platform/AnalyticWrapper.h"
+#include "resources/GameConfResource.h"
+#include "resources/ResourcesPool.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Director.h"
@@ -31,8 +33,15 @@ bool GameApplication::applicationDidFinishLaunching() {
     auto* director = engine::Director::getInstance();
     director->setAnimationInterval(kFrameInterval);
     initResourcesPath(director->getWinSize());
+    initScreenFades();
     director->runWithScene(createFirstScene());
     return true;
+}
+
+void GameApplication::initScreenFades() {
+    const bool effects =
+        ResourcesPool::getInstance().getResource<GameConfResource>(ResourcesPool::kGameConf, "").effects;
+    engine::Director::getInstance()->setSceneFadeTime(effects ? kScreenFadeTime : 0.0f);
 }
 
 engine::Scene* GameApplication::createFirstScene() const {

@@ -13,7 +13,8 @@ class Scene;
 }
 
 // The game as the engine sees it: reports the app opening and closing, fixes the display
-// profile and the resource search paths at launch, and runs the first screen.
+// profile, the resource search paths and the changes of screen (cross-fades with the view's
+// effects on, cuts with them off) at launch, and runs the first screen.
 class GameApplication : public engine::Application {
 public:
     GameApplication();
@@ -36,9 +37,13 @@ public:
     void setMapSceneFactory(MapSceneFactory factory) { mapSceneFactory_ = std::move(factory); }
 
     static constexpr float kFrameInterval = 1.0f / 60.0f;
+    // Seconds every change of screen cross-fades over while the view's effects are on.
+    static constexpr float kScreenFadeTime = 0.25f;
     static constexpr const char* kWindowTitle = "My Game";
 
 private:
+    // Fades between screens unless the game's configuration turns the view's effects off.
+    void initScreenFades();
     // The first screen of a launch: the splash.
     engine::Scene* createFirstScene() const;
 

@@ -2,6 +2,7 @@
 // pops its number at full opacity, a defeat shakes the arena for a moment, and none of it
 // changes the fight: switched off in the game's configuration, the same fight ends the same
 // way, with the same position hash.
+#include "ContentWithoutEffects.h"
 #include "RunnerFixture.h"
 
 #include "AutoPlayer.h"
@@ -25,8 +26,6 @@
 
 #include <box2d/b2_body.h>
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 
@@ -34,28 +33,10 @@ using Mode = CommandLine::Mode;
 
 namespace {
 
-namespace fs = std::filesystem;
-
-const std::string kShipped = std::string(BOUNCE_CONTENT_DIR) + "/";
-
 class FightEffectsTest : public RunnerFixture {
 protected:
     // A copy of the shipped content whose configuration turns the view's effects off.
-    std::string contentWithoutEffects() {
-        const std::string folder = copy.path() + "content/";
-        fs::create_directories(folder);
-        fs::copy(kShipped + "GameObjects", folder + "GameObjects", fs::copy_options::recursive);
-        for (const char* linked : {"pngs", "fonts", "Languages"})
-            fs::create_directory_symlink(kShipped + linked, folder + linked);
-        const std::string conf = folder + "GameObjects/GameConf.json";
-        std::ifstream in(conf);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        in.close();
-        const std::size_t brace = text.find('{');
-        text.insert(brace + 1, "\n  \"effects\": false,");
-        std::ofstream(conf) << text;
-        return folder;
-    }
+    std::string contentWithoutEffects() { return ::contentWithoutEffects(copy.path() + "content/"); }
 
     // Starts loc1.level01 playing itself offscreen, recorded into `record`.
     WorldPlayScene* start(const std::string& content, const std::string& record,

@@ -61,6 +61,7 @@ TEST_F(GameWindowTest, ANewPlayerTapsTheSplashWinsTheTutorialByMouseAndReachesTh
     ASSERT_LT(splashFrames, 30) << "the tap on the splash led nowhere";
     EXPECT_EQ(runningScreen<SplashScene>(), nullptr);
     EXPECT_EQ(director().getSceneCount(), 1u) << "the tutorial replaces the splash";
+    EXPECT_TRUE(director().getSceneFade().isRunning()) << "the window fades from the splash's picture";
 
     // The tutorial, played with mouse drags to its win popup.
     WorldPlayScene* fight = runningScreen<WorldPlayScene>();

@@ -314,6 +314,10 @@ Image SdlRenderer::readFrame() const {
     return frame;
 }
 
+Texture2D* SdlRenderer::snapshotFrame() {
+    return Texture2D::createWithImage(readFrame());
+}
+
 bool SdlRenderer::saveFrame(const std::string& path) const {
     return readFrame().saveToFile(path);
 }

@@ -34,6 +34,9 @@ public:
     void pushClipRect(const Rect& windowRect) override;
     void popClipRect() override;
     void endFrame() override;
+    bool canSnapshot() const override { return true; }
+    // Autoreleased; none when the frame cannot be read.
+    Texture2D* snapshotFrame() override;
 
     // What the last frame drew, as RGBA rows from the top; empty when it cannot be read.
     Image readFrame() const;
