@@ -2,8 +2,13 @@
 
 #include "map/GameMapPresenter.h"
 #include "map/HeroDetailsPopup2.h"
+#include "map/HeroUnit.h"
 #include "map/HerosListPopup2.h"
+#include "map/LevelFlags.h"
+#include "map/MapFraming.h"
+#include "map/PixelFactory.h"
 #include "map/PixelView.h"
+#include "map/SeeThroughTrees.h"
 #include "map/UnitView.h"
 
 #include "fight/core/HudElement.h"
@@ -31,12 +36,15 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "platform/AnalyticWrapper.h"
+#include "resources/GameConfResource.h"
+#include "resources/LocationsResource.h"
 #include "resources/PlayerProgressResource.h"
 #include "resources/ResourcesPool.h"
 #include "toolkit/InfoTopBarWidget.h"
 #include "toolkit/SingleResourceWidget.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -56,6 +64,8 @@ GameMapScene* GameMapScene::create(const Parameters& parameters) {
 }
 
 GameMapScene::~GameMapScene() {
+    trees_.reset();
+    flags_.reset();
     huds_.clear();
     presenter_.reset();
 }
@@ -64,6 +74,8 @@ bool GameMapScene::init(const Parameters& parameters) {
     if (!InitColor())
         return false;
     const float w = size_.width, h = size_.height;
+    ResourcesPool& pool = ResourcesPool::getInstance();
+    effects_ = pool.getResource<GameConfResource>(ResourcesPool::kGameConf, "").effects;
     backAction_.listenOn(this);
     scheduleUpdate();
 
@@ -115,6 +127,27 @@ bool GameMapScene::init(const Parameters& parameters) {
 
     backAction_.set([this] { presenter_->onBackClicked(); });
     presenter_ = std::make_unique<GameMapPresenter>(this, parameters);
+    if (effects_) {
+        if (topBar_)
+            topBar_->useCapsules();
+        const auto& locations = pool.getResource<LocationsResource>(ResourcesPool::kLocations, "");
+        const auto location = locations.find(presenter_->getLocationId());
+        static const std::map<std::string, std::string> kNoLevels;
+        flags_ = std::make_unique<LevelFlags>(
+            *presenter_, pool.getResource<PlayerProgressResource>(ResourcesPool::kPlayerProgress, ""),
+            location == locations.end() ? kNoLevels : location->second.levels);
+        trees_ = std::make_unique<SeeThroughTrees>(*presenter_);
+        // The first view was asked for while the map was being built: framed now.
+        setScrollPosition(scrollTarget_);
+        flags_->pointFrom(*this, size_, kShadeZ - 1, scaledValue(kPointerInset),
+                          scaledValue(kPointerInset) + (topBar_ ? topBar_->getContentSize().height : 0.0f));
+    }
+    // The rewards the presenter announced while it built the map fly from where the view now
+    // shows the hero.
+    std::vector<std::function<void()>> rewards;
+    rewards.swap(untilFramed_);
+    for (const auto& reward : rewards)
+        reward();
     return true;
 }
 
@@ -128,9 +161,26 @@ void GameMapScene::createShade() {
 void GameMapScene::update(float dt) {
     if (presenter_)
         presenter_->update(dt);
+    if (effects_) {
+        breathe();
+        if (flags_)
+            flags_->update(dt);
+        if (trees_)
+            trees_->update(dt);
+    }
     showSaveFailure();
     huds_.step(dt);
     cleanHuds();
+}
+
+void GameMapScene::breathe() {
+    HeroUnit* hero = presenter_ ? presenter_->getHero() : nullptr;
+    auto* view = presenter_ ? dynamic_cast<UnitView*>(presenter_->getHeroView()) : nullptr;
+    if (!hero || !view || hero->getDirection() != HeroUnit::kStanding)
+        return;
+    // Still on its standing picture: a walk's end starts a standing loop of its own.
+    if (engine::Button* still = view->getButton("main"); still && still->isVisible())
+        view->runSSAnimation(kBreathAnimation, true);
 }
 
 void GameMapScene::showSaveFailure() {
@@ -182,9 +232,21 @@ AUnitView* GameMapScene::createUnit(BaseSpriteDef* def) {
     return view;
 }
 
+MapFraming GameMapScene::framing() const {
+    assert(presenter_);
+    const PixelFactory& grid = presenter_->getFactory();
+    return MapFraming(presenter_->getProjection(),
+                      {grid.getMinX(), grid.getMinY(), grid.getMaxX(), grid.getMaxY()},
+                      mapArea_->getContentSize(),
+                      {scaledValue(kFramingSide), scaledValue(kFramingBottom), scaledValue(kFramingTop)});
+}
+
 void GameMapScene::setScrollPosition(engine::Vec2 p) {
+    scrollTarget_ = p;
+    const engine::Vec2 centre =
+        effects_ && presenter_ && !presenter_->getCells().empty() ? framing().centreFor(p) : p;
     const engine::Size view = mapArea_->getContentSize();
-    mapArea_->setInnerContainerPosition({0.5f * view.width - p.x, 0.5f * view.height - p.y});
+    mapArea_->setInnerContainerPosition({0.5f * view.width - centre.x, 0.5f * view.height - centre.y});
 }
 
 engine::Vec2 GameMapScene::fromMap(engine::Vec2 point) const {
@@ -202,6 +264,10 @@ engine::Vec2 GameMapScene::coinsTarget() const {
 }
 
 void GameMapScene::animateCoins(engine::Vec2 from, int total, int gained) {
+    if (!presenter_) {
+        untilFramed_.push_back([this, from, total, gained] { animateCoins(from, total, gained); });
+        return;
+    }
     if (!topBar_)
         return;
     animateWidget(total, gained, topBar_->getCoinsCounter());
@@ -209,6 +275,10 @@ void GameMapScene::animateCoins(engine::Vec2 from, int total, int gained) {
 }
 
 void GameMapScene::animateGems(engine::Vec2 from, int total, int gained) {
+    if (!presenter_) {
+        untilFramed_.push_back([this, from, total, gained] { animateGems(from, total, gained); });
+        return;
+    }
     if (!topBar_)
         return;
     animateWidget(total, gained, topBar_->getGemsCounter());

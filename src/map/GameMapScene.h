@@ -21,6 +21,9 @@ class HeroDetailsPopup2;
 class HerosListPopup2;
 class HudElement;
 class InfoTopBarWidget;
+class LevelFlags;
+class MapFraming;
+class SeeThroughTrees;
 class SingleResourceWidget;
 
 namespace engine {
@@ -59,6 +62,16 @@ public:
     static constexpr int kTopBarZ = 101;
     static constexpr const char* kNoticeFont = "circe_extrabold.ttf";
     static constexpr int kFlyingCoinZ = 102;
+    // The standing loop the hero breathes in while it has not walked yet.
+    static constexpr const char* kBreathAnimation = "main_lb";
+    // Pixels, in design units, that the point the view shows keeps from the view's sides,
+    // bottom and top when the view moves toward the island's middle.
+    static constexpr float kFramingSide = 500.0f;
+    static constexpr float kFramingBottom = 1300.0f;
+    static constexpr float kFramingTop = 1200.0f;
+    // Design units the arrow toward a next flag out of sight keeps inside the window's edges
+    // (and under the top bar).
+    static constexpr float kPointerInset = 220.0f;
 
     // An engine scene holding a map screen of the window's size opened with the arguments
     // (the keys are this class's constants).
@@ -78,6 +91,9 @@ public:
 
     // AMapView
     void setMapSize(float width, float height) override;
+    // With the view's effects on, the view shows the point as `MapFraming` frames it, so the
+    // island fills the screen; the point asked for is kept and framed again once the map is
+    // built.
     APixelView* createSprite(BaseSpriteDef* def) override;
     AUnitView* createUnit(BaseSpriteDef* def) override;
     void animateCoins(engine::Vec2 from, int total, int gained) override;
@@ -108,6 +124,15 @@ public:
     HerosListPopup2* getHerosListPopup() const { return listPopup_; }
     engine::Button* getHeroesButton() const { return heroesButton_; }
     engine::ImageView* getBackground() const { return background_; }
+    // Whether the game's configuration has the view's own effects on (capsules, the flags'
+    // numbers and hops, see-through trees, the breathing hero, the framed view).
+    bool hasEffects() const { return effects_; }
+    // The flags' numbers and the next level's mark; none with the effects off.
+    LevelFlags* getLevelFlags() const { return flags_.get(); }
+    // The map point the presenter last asked the view to show.
+    engine::Vec2 getScrollTarget() const { return scrollTarget_; }
+    // How the view frames a map point; only once the map is built.
+    MapFraming framing() const;
     std::size_t getHudCount() const { return huds_.size(); }
 
 protected:
@@ -126,6 +151,8 @@ private:
     void setUpHeroDetails(HeroDef* def, HeroPopupType type);
     // Back to the map: the screen's back ends the game again, the shade goes, taps are taken.
     void backToMap();
+    // A hero that has not walked yet stands breathing instead of still.
+    void breathe();
 
     std::unique_ptr<GameMapPresenter> presenter_;
     // Nodes of the screen's tree (owned by it), made once by `init`.
@@ -144,4 +171,11 @@ private:
     HudList huds_;
     // The presenter's back with no popup open; the open popup's while one is up.
     BackKeyAction backAction_;
+    bool effects_ = false;
+    std::unique_ptr<LevelFlags> flags_;
+    std::unique_ptr<SeeThroughTrees> trees_;
+    engine::Vec2 scrollTarget_;
+    // The counters' animations the presenter asks for while it builds the map, run once the
+    // view is framed.
+    std::vector<std::function<void()>> untilFramed_;
 };

@@ -28,6 +28,12 @@ void InfoTopBarWidget::resize() {
     ContainerWidget::resize();
 }
 
+void InfoTopBarWidget::useCapsules() {
+    for (SingleResourceWidget* counter : {coins_, gems_})
+        if (counter)
+            counter->useCapsule(kCapsuleImage, kInkDigits);
+}
+
 void InfoTopBarWidget::setCoins(int n) {
     if (coins_)
         coins_->setText(n);

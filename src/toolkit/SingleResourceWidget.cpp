@@ -50,14 +50,39 @@ void SingleResourceWidget::resize() {
         background_->setContentSize(size);
         background_->setPosition(0.0f, 0.0f);
     }
+    if (capsule_) {
+        const engine::Size picture = capsule_->getContentSize();
+        capsule_->setAnchorPoint({0.0f, 0.0f});
+        capsule_->setPosition(0.0f, 0.0f);
+        if (picture.width > 0.0f && picture.height > 0.0f)
+            capsule_->setScale(size.width / picture.width, size.height / picture.height);
+    }
+}
+
+void SingleResourceWidget::useCapsule(const std::string& picture, const std::string& digits) {
+    if (!capsule_) {
+        capsule_ = engine::ImageView::create();
+        capsule_->loadTexture(picture);
+        // Under the icon, the button and the amount, as the strip was.
+        capsule_->setLocalZOrder(-1);
+        addChild(capsule_);
+    }
+    if (background_)
+        background_->setVisible(false);
+    digits_ = digits;
+    resize();
+    if (hasAmount_)
+        setText(shown_);
 }
 
 void SingleResourceWidget::setText(int n) {
+    shown_ = n;
+    hasAmount_ = true;
     if (!amount_)
         return;
     amount_->setHtml("<div class='col'><font face='circe_extrabold.ttf' vallign='center' hallign='center' "
-                     "size='124' color='#000000'>" +
-                     StdHelper::to_string(n) + "</font></div>");
+                     "size='124' color='" +
+                     digits_ + "'>" + StdHelper::to_string(n) + "</font></div>");
 }
 
 engine::Vec2 SingleResourceWidget::getResPoint() const {

@@ -7,6 +7,7 @@
 #include "map/UnitView.h"
 #include "toolkit/RunningScreen.h"
 
+#include "base/ScaledValue.h"
 #include "base/UniResourcesHelper.h"
 #include "engine/files/Image.h"
 #include "engine/scene/Scene.h"
@@ -30,7 +31,7 @@ protected:
     testkit::TempFolder frames;
 };
 
-TEST_F(MapFramesTest, TheMapDrawsCentredOnTheHeroAtEveryProfile) {
+TEST_F(MapFramesTest, TheMapDrawsWithTheHeroInSightAtEveryProfile) {
     const Profile profiles[] = {{"res_m", {480, 854}}, {"res_xl", {720, 1280}}, {"res_4xl", {1440, 2560}}};
     for (const Profile& profile : profiles) {
         SCOPED_TRACE(profile.folder);
@@ -43,11 +44,14 @@ TEST_F(MapFramesTest, TheMapDrawsCentredOnTheHeroAtEveryProfile) {
         ASSERT_NE(map, nullptr);
         const GameMapPresenter& presenter = *map->getPresenter();
         ASSERT_NE(presenter.getHero(), nullptr);
-        // The hero's cell shows at the middle of the window.
+        // The hero's cell shows inside the window, clear of its edges (the view moves toward the
+        // island's middle from the island's corner it starts on; MapEffectsTest shows how far).
         const engine::Vec2 hero =
             map->getMapNode()->convertToWorldSpace(presenter.getProjection().coorFromPos(presenter.getHero()->getPosition()));
-        EXPECT_NEAR(hero.x, 0.5f * profile.window.width, 1.0f);
-        EXPECT_NEAR(hero.y, 0.5f * profile.window.height, 1.0f);
+        EXPECT_GE(hero.x, scaledValue(GameMapScene::kFramingSide) - 1.0f);
+        EXPECT_LE(hero.x, profile.window.width - scaledValue(GameMapScene::kFramingSide) + 1.0f);
+        EXPECT_GE(hero.y, scaledValue(GameMapScene::kFramingBottom) - 1.0f);
+        EXPECT_LE(hero.y, profile.window.height - scaledValue(GameMapScene::kFramingTop) + 1.0f);
         // Cells are as wide as the profile's scale makes them.
         EXPECT_NEAR(presenter.getProjection().getHalfWidth(), 480.0f * UniResourcesHelper::getInstance()->getScale(),
                     0.5f);

@@ -75,6 +75,41 @@ TEST_F(SingleResourceWidgetTest, SetTextShowsTheNumberInDecimal) {
     }
 }
 
+TEST_F(SingleResourceWidgetTest, ACapsuleTakesTheStripsPlaceUnderTheRestAndTheDigitsTurnInk) {
+    picture(InfoTopBarWidget::kCapsuleImage, 385, 115, {230, 238, 245, 255});
+    SingleResourceWidget* counter = SingleResourceWidget::create(InfoTopBarWidget::kCoinIcon);
+    counter->setContentSize({770, 230});
+    counter->setText(42);
+    counter->useCapsule(InfoTopBarWidget::kCapsuleImage, InfoTopBarWidget::kInkDigits);
+    ImageView* capsule = counter->getCapsule();
+    ASSERT_NE(capsule, nullptr);
+    EXPECT_FALSE(counter->getBackground()->isVisible());
+    // Stretched over the counter, drawn before the icon, the button and the amount.
+    EXPECT_EQ(capsule->getBoundingBox(), Rect(0, 0, 770, 230));
+    EXPECT_LT(capsule->getLocalZOrder(), counter->getIcon()->getLocalZOrder());
+    // The amount shown is written again in ink, and so is every later one.
+    for (int n : {42, 7}) {
+        SCOPED_TRACE(n);
+        if (n != 42)
+            counter->setText(n);
+        Text* label = amountLabel(counter);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getString(), std::to_string(n));
+        EXPECT_EQ(label->getTextColor(), Color4B(0x2A, 0x3A, 0x4A, 255));
+    }
+    // A new size stretches it again; a second call adds no second capsule.
+    counter->setContentSize({400, 100});
+    EXPECT_EQ(capsule->getBoundingBox(), Rect(0, 0, 400, 100));
+    counter->useCapsule(InfoTopBarWidget::kCapsuleImage, InfoTopBarWidget::kInkDigits);
+    EXPECT_EQ(counter->getChildren().size(), 5u);
+}
+
+TEST_F(SingleResourceWidgetTest, ACapsuleBeforeAnyAmountShowsNone) {
+    SingleResourceWidget* counter = SingleResourceWidget::create(InfoTopBarWidget::kCoinIcon);
+    counter->useCapsule(InfoTopBarWidget::kCapsuleImage, InfoTopBarWidget::kInkDigits);
+    EXPECT_TRUE(counter->getAmountView()->getChildren().empty());
+}
+
 TEST_F(SingleResourceWidgetTest, ResPointIsTheIconPositionReadInTheIconsOwnSpace) {
     SingleResourceWidget* counter = SingleResourceWidget::create(InfoTopBarWidget::kCoinIcon);
     counter->setPosition(300, 400);

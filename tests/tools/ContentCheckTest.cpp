@@ -62,6 +62,12 @@ template <std::size_t N> void expectEachFoundOnce(const Breakage (&cases)[N]) {
     }
 }
 
+// One object of the shipped map, as the map file writes it.
+std::string mapObject(int x, int y, const std::string& id) {
+    return "{\"x\":" + std::to_string(x) + ",\"y\":" + std::to_string(y) + ",\"z\":0,\"id\":\"" + id +
+           "\",\"description\":\"\",\"level_id\":\"\"}";
+}
+
 TEST(ContentCheck, EachFaultIsReportedOnceWithItsFileAndMember) {
     const std::string objects = "/childs/objects/";
     const Breakage cases[] = {
@@ -86,7 +92,7 @@ TEST(ContentCheck, EachFaultIsReportedOnceWithItsFileAndMember) {
          },
          {"GameObjects/GameConf.json", "/startLocation", "no location 'nowhere' in GameObjects/Locations.json"}},
         {"map template", [](const ContentCopy& c) { c.edit(kMap, "\"id\":\"tree\"", "\"id\":\"oak\""); },
-         {kMap, objects + "0/id", "no map template 'oak' in GameObjects/location_template.json"}},
+         {kMap, objects + "1/id", "no map template 'oak' in GameObjects/location_template.json"}},
         {"skill",
          [](const ContentCopy& c) { c.edit(kTemplates, "\"uid\": \"skill_lucky_strike\"", "\"uid\": \"skill_luck\""); },
          {kTemplates, "/heroes/2/levelProps/0/skills/0/uid", "no skill template 'skill_luck'"}},
@@ -114,6 +120,18 @@ TEST(ContentCheck, EachFaultIsReportedOnceWithItsFileAndMember) {
                     "{\"x\":14,\"y\":15,\"z\":0,\"id\":\"level_castle\"");
          },
          {kMap, objects + "246", "level 'loc1.level12' cannot be reached once the levels before it are won"}},
+        {"tree in a pond",
+         [](const ContentCopy& c) {
+             const std::string pond = mapObject(10, 2, "water") + ",";
+             c.edit(kMap, pond, pond + mapObject(10, 2, "pine") + ",");
+         },
+         {kMap, objects + "41", "tree on a road or water cell: 'pine' at (10, 2) stands on 'water'"}},
+        {"tree on a road, made before the road",
+         [](const ContentCopy& c) {
+             const std::string road = mapObject(5, 1, "road");
+             c.edit(kMap, road, mapObject(5, 1, "tree") + ",\n" + road);
+         },
+         {kMap, objects + "20", "tree on a road or water cell: 'tree' at (5, 1) stands on 'road'"}},
     };
     expectEachFoundOnce(cases);
 }

@@ -2,6 +2,7 @@
 
 #include "content/ContentFormats.h"
 #include "content/MapCells.h"
+#include "content/MapGround.h"
 #include "content/NamedPictures.h"
 #include "content/ScratchFolder.h"
 
@@ -298,15 +299,18 @@ void ContentCheck::checkMap(const std::string& locationId, const std::string& fi
     const std::string templatesName = stringMember(*json, "templates");
     const std::string templatesPath = "GameObjects/" + templatesName;
     std::set<std::string> units;
+    std::map<std::string, content::MapTemplate> kinds;
     if (templatesName.empty() || !isSafeContentName(templatesName) || !present(folder_ + templatesPath)) {
         add(file, "/templates", "no map templates file " + quoted(templatesName));
     } else {
         walk(templatesPath, content::mapTemplatesFile());
-        if (const rapidjson::Value* t = read(templatesPath))
+        if (const rapidjson::Value* t = read(templatesPath)) {
             if (const rapidjson::Value* childs = findMember(*t, "childs"))
                 if (const rapidjson::Value* ids = findMember(*childs, "ids"); ids && ids->IsArray())
                     for (const auto& unit : ids->GetArray())
                         units.insert(stringMember(unit, "uid"));
+            kinds = content::mapTemplates(*t);
+        }
         mapUnits_.insert(units.begin(), units.end());
     }
     const rapidjson::Value* childs = findMember(*json, "childs");
@@ -323,6 +327,11 @@ void ContentCheck::checkMap(const std::string& locationId, const std::string& fi
         if (!levelId.empty() && !levels.HasMember(levelId.c_str()))
             add(file, at + "/level_id", "no level " + quoted(levelId) + " in location " + quoted(locationId));
     }
+    // A tree made on a road blocks it, one on a pond stands in the water.
+    for (const content::PlantedTree& tree : content::treesOnGround(*objects, kinds))
+        add(file, elementPointer("/childs/objects", static_cast<rapidjson::SizeType>(tree.object)),
+            "tree on a road or water cell: " + quoted(tree.tree) + " at (" + std::to_string(tree.x) + ", " +
+                std::to_string(tree.y) + ") stands on " + quoted(tree.ground));
 }
 
 void ContentCheck::checkLevel(const std::string& locationId, const std::string& levelId, const std::string& file) {

@@ -16,6 +16,7 @@
 #include "map/GameMapScene.h"
 #include "map/HeroDetailsPopup2.h"
 #include "map/HerosListPopup2.h"
+#include "map/LevelFlags.h"
 #include "map/UnitView.h"
 #include "resources/jsonParser/JsonRead.h"
 #include "toolkit/InfoTopBarWidget.h"
@@ -131,6 +132,9 @@ const std::vector<std::string>& picturesNamedByScreens() {
         GameMapScene::kHeroesButtonImageName,
         GameMapScene::kFightPopupImage,
         GameMapScene::kCoinImage,
+        InfoTopBarWidget::kCapsuleImage,
+        LevelFlags::kBadgeImage,
+        LevelFlags::kNextImage,
         HerosListPopup2::kBackImage,
         HeroDetailsPopup2::kBackImage,
         HeroDetailsPopup2::kUseImage,

@@ -68,7 +68,8 @@ void FightPlayAids::refresh(const WorldPlayPresenter* presenter, bool covered) {
 
 float FightPlayAids::rowLeft() const {
     const engine::Button* last = recall_;
-    return last->getPosition().x - last->getAnchorPoint().x * last->getContentSize().width * last->getScaleX();
+    return last->getPosition().x -
+           last->getAnchorPoint().x * last->getContentSize().width * last->getScaleX();
 }
 
 int FightPlayAids::visibleDots() const {

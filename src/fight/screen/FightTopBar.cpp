@@ -106,7 +106,8 @@ engine::Text* FightTopBar::addText(engine::Node* capsule, const std::string& tex
 
 engine::Vec2 FightTopBar::coinTarget() const {
     // The bar hangs from its top left corner.
-    return getPosition() + (coinIcon_->getPosition() - engine::Vec2{0.0f, getContentSize().height}) * getScaleX();
+    return getPosition() +
+           (coinIcon_->getPosition() - engine::Vec2{0.0f, getContentSize().height}) * getScaleX();
 }
 
 void FightTopBar::coinLanded(int amount) {
