@@ -15,9 +15,9 @@ using OptionText::quoted;
 namespace {
 
 // The options that take a value ("--frames 9" or "--frames=9") and those that do not.
-constexpr const char* kValueOptions[] = {"--gallery", "--png",        "--frames",   "--size",
-                                         "--level",   "--data",       "--content",  "--record",
-                                         "--replay",  "--png-frames", "--png-every"};
+constexpr const char* kValueOptions[] = {"--gallery", "--png",        "--frames",    "--size",
+                                         "--level",   "--data",       "--content",   "--record",
+                                         "--replay",  "--png-frames", "--png-every", "--shop"};
 constexpr const char* kSwitches[] = {"--headless", "--autoplay", "--map", "--campaign", "--fps"};
 
 template <std::size_t N> bool isOneOf(const std::string& name, const char* const (&names)[N]) {
@@ -140,6 +140,9 @@ private:
             line_.recordFile = value;
         } else if (name == "--replay") {
             line_.replayFile = value;
+        } else if (name == "--shop") {
+            // Which heroes exist is known only once the content is read; the map checks it.
+            line_.shopHero = value;
         } else {
             // --level: which ids exist is known only once the content is read; the fight
             // checks it.
@@ -152,6 +155,8 @@ private:
     static std::string whatItNames(const std::string& name) {
         if (name == "--level")
             return "a level id";
+        if (name == "--shop")
+            return "a hero id";
         if (name == "--png-frames" || name == "--data" || name == "--content")
             return "a folder";
         return "a file name";
@@ -210,6 +215,8 @@ private:
             return "--map and --gallery cannot be used together";
         if (map_ && autoplay_)
             return "--autoplay plays a fight and cannot be used with --map";
+        if (!line_.shopHero.empty() && !map_)
+            return "--shop opens a page of the map's hero shop; add --map";
         return {};
     }
 
@@ -320,7 +327,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
 std::string CommandLine::usage(const std::string& program, const std::vector<std::string>& galleryNames) {
     std::ostringstream out;
     out << "usage: " << program
-        << " [--gallery PAGE | --level ID [--autoplay] | --map] [--size WxH] [--frames N] [--png FILE | --headless]\n"
+        << " [--gallery PAGE | --level ID [--autoplay] | --map [--shop HERO]] [--size WxH] [--frames N] [--png FILE | --headless]\n"
         << "       [--content DIR] [--data DIR] [--record FILE | --replay FILE] [--png-frames DIR [--png-every N]]\n"
         << "       [--fps]\n"
         << "   or: " << program << " --headless --campaign [--data DIR] [--size WxH] [--frames N]\n"
@@ -357,6 +364,7 @@ std::string CommandLine::usage(const std::string& program, const std::vector<std
         << "  --autoplay      the fight in the window (or --png) plays itself, aiming at the lowest enemy\n"
         << "  --map           open the world map (its fights come back to it); with --headless, run its\n"
         << "                  frames and report them\n"
+        << "  --shop HERO     with --map: open the hero shop on the page of HERO (hero1, hero2 ...)\n"
         << "  --fps           in the window: print the frames a second and the share of one processor\n"
         << "                  core used, once a second\n"
         << "  -h, --help      show this text\n";

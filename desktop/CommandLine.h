@@ -38,6 +38,8 @@ struct CommandLine {
     std::string gallery; // empty: the game's own first screen
     std::string level;   // the level the fight plays; empty: the tutorial
     bool map = false;    // the world map at once instead of the first screen
+    // With the map: the hero whose page of the hero shop opens over it; empty: none.
+    std::string shopHero;
     bool autoplay = false; // the fight in the window or picture plays itself
     bool fps = false;      // the window prints its frames a second and processor use every second
     bool campaign = false; // headless: the whole game instead of one fight

@@ -17,7 +17,8 @@ std::unique_ptr<Opening> Opening::forProgram(const CommandLine& line, std::ostre
     case CommandLine::Program::Gallery:
         return std::make_unique<GalleryOpening>(line.gallery, err);
     case CommandLine::Program::Map:
-        return std::make_unique<MapOpening>();
+        return line.shopHero.empty() ? std::make_unique<MapOpening>()
+                                     : std::make_unique<MapOpening>(line.shopHero, err);
     case CommandLine::Program::HeadlessFight:
     case CommandLine::Program::Campaign:
         // Headless, the runner shows the game's own screens; the fight and the campaign play

@@ -1,9 +1,9 @@
 #include "programs/MapProgram.h"
 
 #include "DesktopRunner.h"
-#include "openings/MapOpening.h"
+#include "openings/Opening.h"
 
 int MapProgram::run() {
-    DesktopRunner runner(line_, std::make_unique<MapOpening>(), out_, err_);
+    DesktopRunner runner(line_, Opening::forProgram(line_, out_, err_), out_, err_);
     return runner.run();
 }

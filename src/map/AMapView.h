@@ -25,6 +25,10 @@ public:
     virtual void animateCoins(engine::Vec2 from, int total, int gained) = 0;
     virtual void animateGems(engine::Vec2 from, int total, int gained) = 0;
     virtual void animateShopCoins(int total, int change, int level) = 0;
+    // A hero was bought: the coins counter goes from total − change to total.
+    virtual void animateShopPurchase(int total, int change) = 0;
+    // A purchase or an upgrade was refused for want of coins: the shop says so.
+    virtual void showNotEnoughCoins() = 0;
     // Shows this map point at the centre of the screen.
     virtual void setScrollPosition(engine::Vec2 position) = 0;
     virtual void showFightPopup(const std::string& locationId, const std::string& levelId,

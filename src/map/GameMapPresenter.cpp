@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 namespace {
 
@@ -66,6 +67,15 @@ std::unique_ptr<HeroDef> heroDefinition(const std::string& heroId) {
 float ownedLevel(const PlayerProgressResource& progress, const std::string& heroId) {
     const HeroProgressObject* owned = progress.getHeroProgress(heroId);
     return owned ? owned->level : 0.0f;
+}
+
+// What the hero's level costs in whole coins; 0 for a hero or a level without properties.
+float priceAt(const std::string& heroId, float level) {
+    std::unique_ptr<HeroDef> def = heroDefinition(heroId);
+    if (!def || !def->updatableDef)
+        return 0.0f;
+    const Props props = def->updatableDef->getPropsForLevel(std::trunc(level));
+    return props.isStub ? 0.0f : std::trunc(props.price.coins);
 }
 
 // A fresh hero definition with its level table at the hero's owned level; none for an
@@ -461,10 +471,17 @@ void GameMapPresenter::heroSelected(std::string heroId) {
 void GameMapPresenter::onHeroBuyClicked(std::string heroId) {
     AnalyticWrapper::logViewItemChecked("map_scene_hero_buy");
     PlayerProgressResource& progress = progressResource();
-    if (!progress.buyHero(heroId))
+    const float price = priceAt(heroId, 0.0f);
+    if (!progress.buyHero(heroId)) {
+        if (!progress.isHeroGained(heroId) && progress.coins < price && view_)
+            view_->showNotEnoughCoins();
         return;
+    }
     progress.setCurrentHero(heroId);
     showChosenHero(progress, heroId);
+    // The counter follows the purchase as it follows an upgrade.
+    if (view_)
+        view_->animateShopPurchase(StdHelper::saturatedInt(progress.coins), StdHelper::saturatedInt(-price));
 }
 
 void GameMapPresenter::onHeroeUseClicked(std::string heroId) {
@@ -485,8 +502,12 @@ void GameMapPresenter::showChosenHero(PlayerProgressResource& progress, const st
 void GameMapPresenter::onHeroeUpClicked(std::string heroId) {
     AnalyticWrapper::logViewItemChecked("map_scene_hero_up");
     PlayerProgressResource& progress = progressResource();
-    if (!progress.upgradeHero(heroId))
+    if (!progress.upgradeHero(heroId)) {
+        const float next = ownedLevel(progress, heroId) + 1.0f;
+        if (progress.isHeroGained(heroId) && progress.coins < priceAt(heroId, next) && view_)
+            view_->showNotEnoughCoins();
         return;
+    }
     std::unique_ptr<HeroDef> def = heroAtOwnedLevel(progress, heroId);
     if (!def)
         return;

@@ -106,6 +106,13 @@ bool GameMapScene::init(const Parameters& parameters) {
         topBar_->setPosition(0.5f * w, h);
         topBar_->setContentSize({w, scaledValue(500.0f)});
         addChild(topBar_);
+        // Nothing is sold for money: the plus buttons say where coins and jewels come from.
+        const std::pair<SingleResourceWidget*, const char*> counters[] = {
+            {topBar_->getCoinsCounter(), kCoinsPlusText}, {topBar_->getGemsCounter(), kGemsPlusText}};
+        for (const auto& [counter, text] : counters)
+            if (counter && counter->getPlusButton())
+                counter->getPlusButton()->addClickEventListener(
+                    [this, line = std::string(text)](engine::Ref*) { showNotice(line); });
     }
 
     heroesButton_ = engine::Button::create(kHeroesButtonImageName, kHeroesButtonImageName, kHeroesButtonImageName);
@@ -286,13 +293,46 @@ void GameMapScene::animateGems(engine::Vec2 from, int total, int gained) {
 }
 
 void GameMapScene::animateShopCoins(int total, int change, int level) {
+    animateShopPurchase(total, change);
+    addHud(std::make_unique<HudElement>(nullptr, detailsPopup_->animateLevel(level)));
+}
+
+void GameMapScene::animateShopPurchase(int total, int change) {
+    // The coins spent fly from the hero's picture to the counter, which counts them off.
     engine::Vec2 from;
     if (engine::ImageView* image = detailsPopup_->getMainImageNode())
         from = convertToNodeSpace(detailsPopup_->convertToWorldSpace(image->getPosition()));
     if (topBar_)
         animateWidget(total, change, topBar_->getCoinsCounter());
     animateRes(from, coinsTarget(), std::abs(change), kCoinImage);
-    addHud(std::make_unique<HudElement>(nullptr, detailsPopup_->animateLevel(level)));
+}
+
+void GameMapScene::showNotEnoughCoins() {
+    if (detailsPopup_->isVisible())
+        addHud(std::make_unique<HudElement>(nullptr, detailsPopup_->refuseForCoins()));
+}
+
+void GameMapScene::showNotice(const std::string& text) {
+    // The line shown so far goes with its own fade, which still runs on it.
+    if (notice_)
+        notice_->setVisible(false);
+    notice_ = engine::Text::create(text, kNoticeFont, scaledValue(120.0f));
+    notice_->setAnchorPoint({0.5f, 1.0f});
+    // Under the top bar, and under the save notice when there is one.
+    const float below = saveNotice_ ? 700.0f : 520.0f;
+    notice_->setPosition(0.5f * size_.width, size_.height - scaledValue(below));
+    notice_->setTextColor({255, 255, 255, 255});
+    notice_->enableOutline({27, 47, 82, 255}, std::max(1, static_cast<int>(std::lround(scaledValue(12.0f)))));
+    notice_->setLocalZOrder(kTopBarZ);
+    addChild(notice_);
+    engine::Text* shown = notice_;
+    addHud(std::make_unique<HudElement>(
+        shown,
+        InfinitySequence::create({getDelay(kNoticeTime), startedOn(shown, engine::FadeOut::create(0.4f)),
+                                  StepActs::once([this, shown] {
+                                      if (notice_ == shown)
+                                          notice_ = nullptr;
+                                  })})));
 }
 
 void GameMapScene::animateWidget(int total, int gained, SingleResourceWidget* counter) {

@@ -72,6 +72,10 @@ public:
     // Design units the arrow toward a next flag out of sight keeps inside the window's edges
     // (and under the top bar).
     static constexpr float kPointerInset = 220.0f;
+    // What a counter's plus button says, under the top bar, for a few seconds.
+    static constexpr const char* kCoinsPlusText = "Coins are won in fights";
+    static constexpr const char* kGemsPlusText = "Jewels cannot be bought yet";
+    static constexpr float kNoticeTime = 2.0f;
 
     // An engine scene holding a map screen of the window's size opened with the arguments
     // (the keys are this class's constants).
@@ -99,6 +103,8 @@ public:
     void animateCoins(engine::Vec2 from, int total, int gained) override;
     void animateGems(engine::Vec2 from, int total, int gained) override;
     void animateShopCoins(int total, int change, int level) override;
+    void animateShopPurchase(int total, int change) override;
+    void showNotEnoughCoins() override;
     void setScrollPosition(engine::Vec2 position) override;
     void showFightPopup(const std::string& locationId, const std::string& levelId, const std::string& description,
                         const std::string& levelDescription, const std::string& heroId) override;
@@ -118,6 +124,8 @@ public:
     InfoTopBarWidget* getTopBar() const { return topBar_; }
     // The line under the top bar that says the progress could not be saved; none until then.
     engine::Text* getSaveNotice() const { return saveNotice_; }
+    // The short line a plus button shows; none when it has faded.
+    engine::Text* getNotice() const { return notice_; }
     engine::LayerColor* getShade() const { return shade_; }
     FightPopup2* getFightPopup() const { return fightPopup_; }
     HeroDetailsPopup2* getHeroDetailsPopup() const { return detailsPopup_; }
@@ -149,6 +157,8 @@ private:
     // The coins counter's target.
     engine::Vec2 coinsTarget() const;
     void setUpHeroDetails(HeroDef* def, HeroPopupType type);
+    // A line under the top bar that fades after a few seconds; a new one replaces it.
+    void showNotice(const std::string& text);
     // Back to the map: the screen's back ends the game again, the shade goes, taps are taken.
     void backToMap();
     // A hero that has not walked yet stands breathing instead of still.
@@ -162,6 +172,8 @@ private:
     InfoTopBarWidget* topBar_ = nullptr;
     // Child, owned by the node tree; null until a save fails.
     engine::Text* saveNotice_ = nullptr;
+    // Child, owned by the node tree; null when no notice shows.
+    engine::Text* notice_ = nullptr;
     PopupShade* shade_ = nullptr;
     FightPopup2* fightPopup_ = nullptr;
     HeroDetailsPopup2* detailsPopup_ = nullptr;

@@ -9,6 +9,7 @@
 #include <string>
 
 class HeroDef;
+struct Props;
 class InfinitySequence;
 class SHView;
 
@@ -38,6 +39,13 @@ public:
     static constexpr const char* kTagImage = "test/tag.png";
     static constexpr const char* kLevelFrameImage = "test/level_frame.png";
     static constexpr const char* kFont = "circe_extrabold.ttf";
+    // Said for a while when a purchase or an upgrade wants more coins than the player has.
+    static constexpr const char* kNotEnoughCoinsText = "not enough coins";
+    static constexpr float kWarningTime = 1.6f;
+    static constexpr float kShakeTime = 0.4f;
+    static constexpr float kFadeTime = 0.4f;
+    // Design units kept clear at each side of the description's lines.
+    static constexpr float kTextMargin = 160.0f;
 
     // A square of the designed size; none when the popup cannot be built.
     static HeroDetailsPopup2* create();
@@ -62,6 +70,17 @@ public:
     // The new level number grows fivefold over the frame in 0.5 s while it fades in, stays
     // and fades out; for the caller to run. Empty before any hero picture was shown.
     InfinitySequence* animateLevel(int level);
+    // The shown price shakes and "not enough coins" shows under the picture, then fades; for
+    // the caller to run.
+    InfinitySequence* refuseForCoins();
+
+    // What the popup says of the hero beside its description: "IN USE", "OWNED" or "NOT OWNED"
+    // by the offer, "COMING SOON" for a hero that cannot be had yet; empty for a hero of no
+    // kind.
+    static std::string getStatusText(const HeroDef& def, HeroPopupType type);
+    // What the next level gives, from the properties of the level now and the next one:
+    // "Level 3: hit +4, health +10" (each damage and armour kind and the health that change).
+    static std::string getNextLevelText(const Props& now, const Props& next, int nextLevel);
 
     static std::string getTitleTextStyle(const std::string& text);
     static std::string getPriceHtml(int n);
@@ -82,6 +101,10 @@ public:
     SHView* getUpPriceView() const { return upPriceView_; }
     SHView* getBuyPriceView() const { return buyPriceView_; }
     engine::Text* getLevelUpText() const { return levelUpText_; }
+    engine::Text* getNameLabel() const { return nameLabel_; }
+    engine::Text* getStatusLabel() const { return statusLabel_; }
+    engine::Text* getNextLevelLabel() const { return nextLevelLabel_; }
+    engine::Text* getWarningLabel() const { return warningLabel_; }
 
 protected:
     HeroDetailsPopup2() = default;
@@ -91,6 +114,9 @@ private:
     // view below the button; as wide as the button, so the row spaces it by the button.
     engine::Node* createPriceButton(const std::string& image, const std::string& text);
     void showInternal(const HeroDef& def, HeroPopupType type);
+    // The name, the status and the next level's line, and the description fitted into the popup.
+    void showLines(const HeroDef& def, HeroPopupType type);
+    engine::Text* createLine(float size, float y);
 
     // Children of the popup's node tree; none before `init`, the level ones before the first
     // hero with a picture.
@@ -105,4 +131,12 @@ private:
     SHView* buyPriceView_ = nullptr;
     engine::Node* upPriceButton_ = nullptr;
     engine::Node* buyPriceButton_ = nullptr;
+    // Lines of text, children made by `init`: the hero's name above the description, its
+    // status and the next level under the picture, and the warning above the buttons.
+    engine::Text* nameLabel_ = nullptr;
+    engine::Text* statusLabel_ = nullptr;
+    engine::Text* nextLevelLabel_ = nullptr;
+    engine::Text* warningLabel_ = nullptr;
+    // The number of the last refusal; a refusal's fade stops once another has begun.
+    int refusal_ = 0;
 };

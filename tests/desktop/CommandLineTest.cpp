@@ -248,6 +248,21 @@ TEST(CommandLineTest, RecordAndReplayTakeAFileAndAFightToRecord) {
     expectRefused(bad);
 }
 
+TEST(CommandLineTest, TheShopOpensAHerosPageOverTheMap) {
+    const auto shop = CommandLine::parse({"--map", "--shop", "hero2", "--png", "a.png"}, kPages);
+    ASSERT_TRUE(shop.commandLine.has_value()) << shop.error;
+    EXPECT_EQ(shop.commandLine->shopHero, "hero2");
+    EXPECT_EQ(shop.commandLine->program(), CommandLine::Program::Map);
+    EXPECT_TRUE(CommandLine::parse({"--map"}, kPages).commandLine->shopHero.empty());
+    const Bad bad[] = {
+        {{"--shop", "hero2"}, "--shop opens a page of the map's hero shop; add --map"},
+        {{"--map", "--shop="}, "--shop needs a hero id"},
+        {{"--map", "--shop"}, "--shop needs a value"},
+        {{"--level", "loc1.level01", "--shop", "hero1"}, "add --map"},
+    };
+    expectRefused(bad);
+}
+
 TEST(CommandLineTest, TheContentFolderIsReadAsAFolder) {
     const std::pair<std::vector<std::string>, std::string> good[] = {
         {{}, ""},

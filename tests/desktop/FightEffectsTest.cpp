@@ -13,21 +13,29 @@
 #include "fight/play/WorldPlayPresenter.h"
 #include "fight/screen/FightTopBar.h"
 #include "fight/screen/HitEffects.h"
+#include "fight/screen/LosePopup2.h"
+#include "fight/screen/WinCelebration.h"
 #include "fight/screen/WinPopup2.h"
 #include "fight/screen/WorldPlayScene.h"
 #include "fight/sprites/B2BaseSprite.h"
 #include "toolkit/RunningScreen.h"
+#include "toolkit/markup/SHView.h"
 
 #include "base/ScaledValue.h"
 #include "engine/base/Random.h"
 #include "engine/base/RefPtr.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
 #include <box2d/b2_body.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 using Mode = CommandLine::Mode;
 
@@ -37,6 +45,41 @@ class FightEffectsTest : public RunnerFixture {
 protected:
     // A copy of the shipped content whose configuration turns the view's effects off.
     std::string contentWithoutEffects() { return ::contentWithoutEffects(copy.path() + "content/"); }
+
+    // A copy of the shipped content whose loc1.level01 is lost in its first turn: two creatures
+    // one step from their line, too far apart for one flight to defeat both.
+    std::string contentLostAtOnce() {
+        namespace fs = std::filesystem;
+        const std::string kShipped = std::string(BOUNCE_CONTENT_DIR) + "/";
+        const std::string folder = copy.path() + "lost/";
+        fs::create_directories(folder);
+        fs::copy(kShipped + "GameObjects", folder + "GameObjects", fs::copy_options::recursive);
+        for (const char* linked : {"pngs", "fonts", "Languages"})
+            fs::create_directory_symlink(kShipped + linked, folder + linked);
+        std::ofstream(folder + "GameObjects/Levels/loc1.level01.json")
+            << R"({"location": "game.quorvantile.location1", "templates": "Templates.json", "level": "loc1.level01",
+                  "uid": "loc1.level01", "background_image": "2_fight_back.png", "elements": [
+                  {"template": "creature_2x2", "type": "creature", "x": -5, "y": -8.5, "level": 0},
+                  {"template": "creature_2x2", "type": "creature", "x": 5, "y": -8.5, "level": 0}]})";
+        return folder;
+    }
+
+    // The popup's framed panel; none when it has none.
+    static engine::ImageView* panelOf(SimplePopup* popup) {
+        for (engine::Node* child : popup->getChildren())
+            if (auto* image = dynamic_cast<engine::ImageView*>(child);
+                image && image->getFileName() == WorldPlayScene::kPopupPanelImage)
+                return image;
+        return nullptr;
+    }
+
+    // A node's box in the window.
+    static engine::Rect inWindow(engine::Node* node) {
+        const engine::AffineTransform toWindow = node->getNodeToWorldTransform();
+        const engine::Vec2 low = toWindow.apply({0.0f, 0.0f});
+        const engine::Vec2 high = toWindow.apply(node->getContentSize().toVec2());
+        return {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
 
     // Starts loc1.level01 playing itself offscreen, recorded into `record`.
     WorldPlayScene* start(const std::string& content, const std::string& record,
@@ -171,9 +214,10 @@ TEST_F(FightEffectsTest, FlyingCoinsLandInTheTopBarWhichCountsUpToTheFightsCoins
     EXPECT_EQ(fight->getBackShadow()->getOpacity(), WorldPlayScene::kLightShadowOpacity);
 }
 
-// The popups' panel stays inside the smallest window with a margin, at the arena's scale.
+// The popups' panel stays inside the smallest windows with a margin, at the arena's scale, and
+// its button inside the panel with one too.
 TEST_F(FightEffectsTest, TheWinPopupsPanelKeepsItsMarginsInTheSmallestWindow) {
-    for (const engine::Size window : {engine::Size{320.0f, 480.0f}}) {
+    for (const engine::Size window : {engine::Size{320.0f, 480.0f}, engine::Size{480.0f, 854.0f}}) {
         SCOPED_TRACE(window.width);
         WorldPlayScene* fight = start("", copy.path() + "small.json", window);
         ASSERT_NE(fight, nullptr) << err.str();
@@ -196,9 +240,92 @@ TEST_F(FightEffectsTest, TheWinPopupsPanelKeepsItsMarginsInTheSmallestWindow) {
         EXPECT_NEAR(high.x - low.x, scaledValue(WorldPlayScene::kPanelWidth) * fight->getArenaFit().scale,
                     1.0f)
             << "as large as the arena";
+        const engine::Rect button = inWindow(fight->getWinPopup()->getContinueButton());
+        EXPECT_GE(button.getMinY() - low.y, margin) << "the MAP button clear of the panel's rim";
+        EXPECT_GE(button.getMinX() - low.x, margin);
+        EXPECT_GE(high.x - button.getMaxX(), margin);
         ASSERT_TRUE(runner->finish()) << err.str();
         runner.reset();
     }
+}
+
+TEST_F(FightEffectsTest, TheWinIsCelebratedBeforeItsPopupWhichCountsTheCoinsUpAndCheers) {
+    WorldPlayScene* fight = start("", copy.path() + "cheer.json", {480, 854});
+    ASSERT_NE(fight, nullptr) << err.str();
+    engine::Node* front = fight->getLayer(WorldBaseScene::kFrontLayer);
+    WinPopup2* win = fight->getWinPopup();
+    int celebratedAt = -1, frame = 0;
+    for (; frame < 20000 && !win->isVisible(); ++frame) {
+        runner->runFrames(1);
+        if (celebratedAt < 0 && front->getChildByName(WinCelebration::kBannerName))
+            celebratedAt = frame;
+    }
+    ASSERT_TRUE(win->isVisible());
+    ASSERT_GE(celebratedAt, 0) << "the still screen before the popup is filled";
+    const auto* banner = dynamic_cast<engine::Text*>(front->getChildByName(WinCelebration::kBannerName));
+    EXPECT_TRUE(banner == nullptr || banner->getOpacity() == 0) << "and it is over when the popup comes";
+    // The fight's own pause before its popup, unchanged: the celebration fills most of it.
+    const int stillFrames = frame - celebratedAt;
+    EXPECT_GE(stillFrames, 120);
+    EXPECT_GE(static_cast<int>(WinCelebration::kTime * 60.0f), stillFrames - 30);
+
+    // The dim fades in under the popup rather than appearing at once.
+    EXPECT_LT(fight->getBackShadow()->getOpacity(), WorldPlayScene::kLightShadowOpacity);
+    const int coins = fight->getWorldPlayPresenter()->getResultCoins();
+    ASSERT_GT(coins, 0);
+    EXPECT_EQ(win->getShownCoins(), 0) << "the count starts from nothing";
+    engine::ImageView* picture = win->getMainImageNode();
+    std::vector<int> shown{win->getShownCoins()};
+    float lowest = picture->getPositionY(), highest = lowest;
+    for (int i = 0; i < static_cast<int>((WinPopup2::kCountDelay + WinPopup2::kCountTime) * 60.0f) + 3; ++i) {
+        runner->runFrames(1);
+        if (win->getShownCoins() != shown.back())
+            shown.push_back(win->getShownCoins());
+        lowest = std::min(lowest, picture->getPositionY());
+        highest = std::max(highest, picture->getPositionY());
+    }
+    EXPECT_EQ(shown.back(), coins);
+    EXPECT_EQ(fight->getBackShadow()->getOpacity(), WorldPlayScene::kLightShadowOpacity);
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << "it only rises";
+    EXPECT_EQ(win->getCoinsView()->getHtml(), WinPopup2::getCoinsHtml(coins));
+    EXPECT_NEAR(lowest, scaledValue(-300), 0.5f) << "the picture stands where the popup puts it";
+    EXPECT_GT(highest - lowest, 2.0f) << "and hops for joy";
+}
+
+TEST_F(FightEffectsTest, TheLosePopupSaysWhyOverItsOwnPictureOnItsPanel) {
+    WorldPlayScene* fight = start(contentLostAtOnce(), copy.path() + "lost.json", {480, 854});
+    ASSERT_NE(fight, nullptr) << err.str();
+    LosePopup2* lose = fight->getLosePopup();
+    for (int frame = 0; frame < 6000 && !lose->isVisible(); ++frame)
+        runner->runFrames(1);
+    ASSERT_TRUE(lose->isVisible()) << "the fixture level is lost";
+    runner->runFrames(60);
+    EXPECT_EQ(lose->getMainImageNode()->getFileName(), WorldPlayScene::kLoseImage);
+    EXPECT_NE(WorldPlayScene::kLoseImage, std::string(WorldPlayScene::kWinImage));
+    EXPECT_EQ(lose->getMainImageNode()->getPosition(),
+              (engine::Vec2{0.0f, scaledValue(WorldPlayScene::kLosePictureY)}));
+    EXPECT_EQ(fight->getBackShadow()->getOpacity(), WorldPlayScene::kLightShadowOpacity);
+    // Where the win popup has its coins, the lose popup says why.
+    ASSERT_NE(lose->getReasonLabel(), nullptr);
+    EXPECT_EQ(lose->getReasonLabel()->getString(), WorldPlayScene::kLoseReason);
+    const engine::Rect reason = inWindow(lose->getReasonLabel());
+    // Between the title and the buttons, with room left on both sides of the picture.
+    engine::ImageView* panel = panelOf(lose);
+    ASSERT_NE(panel, nullptr);
+    const engine::Rect box = inWindow(panel);
+    const engine::Rect picture = inWindow(lose->getMainImageNode());
+    const float margin = 0.02f * 480.0f;
+    for (engine::Button* button : {lose->getMapButton(), lose->getRetryButton()}) {
+        const engine::Rect drawn = inWindow(button);
+        EXPECT_GE(drawn.getMinX() - box.getMinX(), margin);
+        EXPECT_GE(box.getMaxX() - drawn.getMaxX(), margin);
+        EXPECT_GE(drawn.getMinY() - box.getMinY(), margin);
+        EXPECT_LT(drawn.getMaxY(), picture.getMinY() + 0.2f * picture.size.height) << "below the picture";
+    }
+    EXPECT_LT(reason.getMaxY(), inWindow(lose->getTitleView()).getMidY());
+    EXPECT_GT(reason.getMinY(), picture.getMidY()) << "the line above the picture";
+    EXPECT_GE(reason.getMinX() - box.getMinX(), margin);
+    EXPECT_GE(box.getMaxX() - reason.getMaxX(), margin);
 }
 
 TEST_F(FightEffectsTest, SwitchedOffTheSameFightEndsTheSameWayWithTheSameHash) {

@@ -37,6 +37,8 @@ public:
     void animateCoins(engine::Vec2 from, int total, int gained) override { coins.push_back({from, total, gained}); }
     void animateGems(engine::Vec2 from, int total, int gained) override { gems.push_back({from, total, gained}); }
     void animateShopCoins(int total, int change, int level) override { shopCoins.push_back({{}, total, change}), shopLevels.push_back(level); }
+    void animateShopPurchase(int total, int change) override { purchases.push_back({{}, total, change}); }
+    void showNotEnoughCoins() override { ++notEnoughCoins; }
     void setScrollPosition(engine::Vec2 p) override { scrolls.push_back(p); }
     void showFightPopup(const std::string& locationId, const std::string& levelId, const std::string& description,
                         const std::string& levelDescription, const std::string& heroId) override {
@@ -59,7 +61,8 @@ public:
 
     engine::Size mapSize;
     std::vector<std::unique_ptr<FakeUnitView>> unitViews;
-    std::vector<Reward> coins, gems, shopCoins;
+    std::vector<Reward> coins, gems, shopCoins, purchases;
+    int notEnoughCoins = 0;
     std::vector<int> shopLevels;
     std::vector<engine::Vec2> scrolls;
     std::vector<std::vector<std::string>> fights;

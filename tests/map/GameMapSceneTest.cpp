@@ -350,3 +350,122 @@ TEST_F(GameMapSceneTest, CoinsOfTwoToTheThirtyFirstOrMoreShowSaturated) {
         EXPECT_EQ(shown.find('-'), std::string::npos) << shown;
     }
 }
+
+namespace {
+
+// The coins the map's counter shows, as its markup has them.
+bool counterShows(GameMapScene& map, int coins) {
+    const std::string html = map.getTopBar()->getCoinsCounter()->getAmountView()->getHtml();
+    return html.find(">" + std::to_string(coins) + "<") != std::string::npos;
+}
+
+} // namespace
+
+TEST_F(GameMapSceneTest, TheCoinsCounterFollowsAPurchaseAsItFollowsAnUpgrade) {
+    progress().coins = 150;
+    progress().save();
+    GameMapScene& map = open();
+    frames(2);
+    ASSERT_TRUE(counterShows(map, 150));
+    click(map.getHeroesButton());
+    seconds(0.6f);
+    click(map.getHerosListPopup()->getPlaces()[1]);
+    seconds(0.6f);
+    HeroDetailsPopup2* details = map.getHeroDetailsPopup();
+    click(details->getBuyButton());
+    seconds(4.0f);
+    EXPECT_FLOAT_EQ(savedProgress()->coins, 50.0f);
+    EXPECT_TRUE(counterShows(map, 50)) << map.getTopBar()->getCoinsCounter()->getAmountView()->getHtml();
+    EXPECT_EQ(details->getStatusLabel()->getString(), "IN USE");
+    click(details->getUpButton());
+    seconds(4.0f);
+    EXPECT_TRUE(counterShows(map, 40));
+}
+
+TEST_F(GameMapSceneTest, TooFewCoinsShakeThePriceAndSaySoForAPurchaseAndAnUpgrade) {
+    progress().coins = 105;
+    progress().save();
+    GameMapScene& map = open();
+    frames(2);
+    click(map.getHeroesButton());
+    seconds(0.6f);
+    click(map.getHerosListPopup()->getPlaces()[1]);
+    seconds(0.6f);
+    HeroDetailsPopup2* details = map.getHeroDetailsPopup();
+    // Bought for 100, five coins left: LEVEL UP to level 1 costs 10.
+    click(details->getBuyButton());
+    seconds(4.0f);
+    ASSERT_TRUE(details->getUpPriceButton()->isVisible());
+    const struct {
+        engine::Node* priceButton;
+        engine::Button* button;
+        float coins;
+    } refusals[] = {{details->getUpPriceButton(), details->getUpButton(), 5.0f}};
+    for (const auto& refusal : refusals) {
+        engine::Node* tag = refusal.priceButton->getChildByTag(HeroDetailsPopup2::IMG_TAG);
+        const engine::Vec2 home = tag->getPosition();
+        click(refusal.button);
+        frames(6);
+        EXPECT_NE(tag->getPosition().x, home.x) << "the price shakes";
+        EXPECT_EQ(tag->getPosition().y, home.y);
+        EXPECT_TRUE(details->getWarningLabel()->isVisible());
+        EXPECT_EQ(details->getWarningLabel()->getString(), "not enough coins");
+        EXPECT_EQ(details->getWarningLabel()->getOpacity(), 255);
+        seconds(HeroDetailsPopup2::kShakeTime);
+        EXPECT_EQ(tag->getPosition(), home) << "and comes back to its place";
+        seconds(HeroDetailsPopup2::kWarningTime + 0.5f);
+        EXPECT_FALSE(details->getWarningLabel()->isVisible());
+        EXPECT_FLOAT_EQ(savedProgress()->coins, refusal.coins) << "nothing is spent";
+    }
+}
+
+TEST_F(GameMapSceneTest, GetItWithTooFewCoinsSaysSoAndSpendsNothing) {
+    progress().coins = 30;
+    progress().save();
+    GameMapScene& map = open();
+    frames(2);
+    click(map.getHeroesButton());
+    seconds(0.6f);
+    click(map.getHerosListPopup()->getPlaces()[1]);
+    seconds(0.6f);
+    HeroDetailsPopup2* details = map.getHeroDetailsPopup();
+    ASSERT_TRUE(details->getBuyPriceButton()->isVisible());
+    engine::Node* tag = details->getBuyPriceButton()->getChildByTag(HeroDetailsPopup2::IMG_TAG);
+    const engine::Vec2 home = tag->getPosition();
+    click(details->getBuyButton());
+    frames(6);
+    EXPECT_NE(tag->getPosition().x, home.x);
+    EXPECT_TRUE(details->getWarningLabel()->isVisible());
+    // A second tap while the first is shown starts again from the price's own place, and the
+    // line stays its full time from the second tap.
+    seconds(1.0f);
+    click(details->getBuyButton());
+    seconds(HeroDetailsPopup2::kWarningTime - 0.2f);
+    EXPECT_TRUE(details->getWarningLabel()->isVisible());
+    EXPECT_EQ(details->getWarningLabel()->getOpacity(), 255);
+    seconds(HeroDetailsPopup2::kFadeTime + 0.5f);
+    EXPECT_EQ(tag->getPosition(), home);
+    EXPECT_FALSE(details->getWarningLabel()->isVisible());
+    EXPECT_FLOAT_EQ(savedProgress()->coins, 30.0f);
+    EXPECT_TRUE(counterShows(map, 30));
+    EXPECT_TRUE(details->getBuyPriceButton()->isVisible()) << "still for sale";
+}
+
+TEST_F(GameMapSceneTest, TheCountersPlusButtonsSayWhereCoinsAndJewelsComeFrom) {
+    GameMapScene& map = open();
+    frames(2);
+    ASSERT_EQ(map.getNotice(), nullptr);
+    const std::pair<SingleResourceWidget*, const char*> counters[] = {
+        {map.getTopBar()->getCoinsCounter(), GameMapScene::kCoinsPlusText},
+        {map.getTopBar()->getGemsCounter(), GameMapScene::kGemsPlusText}};
+    for (const auto& [counter, text] : counters) {
+        click(counter->getPlusButton());
+        frames(1);
+        ASSERT_NE(map.getNotice(), nullptr);
+        EXPECT_EQ(map.getNotice()->getString(), text);
+        EXPECT_TRUE(map.getNotice()->isVisible());
+    }
+    seconds(GameMapScene::kNoticeTime + 1.0f);
+    EXPECT_EQ(map.getNotice(), nullptr) << "the line fades and goes";
+    EXPECT_FALSE(map.getShade()->isVisible()) << "the map still takes taps";
+}

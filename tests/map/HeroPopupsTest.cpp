@@ -6,6 +6,7 @@
 #include "actions/InfinitySequence.h"
 #include "data/BaseUpdatableDef.h"
 #include "data/HeroDef.h"
+#include "data/Props.h"
 #include "engine/base/RefPtr.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -157,4 +158,59 @@ TEST_F(HeroPopupsTest, TheListPlacesFourHeroesInASquareAndRebuildsOnEachShowing)
     list->show({five[0], five[1], five[2]});
     EXPECT_EQ(list->getListNode()->getChildrenCount(), 3u);
     EXPECT_EQ(list->getPlaces()[3], nullptr);
+}
+
+TEST_F(HeroPopupsTest, TheDetailsSayWhoTheHeroIsAndWhatThePlayerHasOfIt) {
+    struct Case {
+        const char* uid;
+        float level;
+        HeroPopupType type;
+        const char* status;
+        const char* nextLevel; // empty: the line is hidden
+    };
+    const Case cases[] = {
+        {"hero2", 0, eHeroBuy, "NOT OWNED", ""},
+        {"hero2", 1, eHeroUseAndUpgrade, "OWNED", "Level 2"},
+        {"hero2", 2, eHeroUpgrade, "IN USE", "Level 3"},
+        {"hero2", 3, eHeroUpgrade, "IN USE", ""}, // the last level: no LEVEL UP, nothing to say
+        {"hero3", 0, eHeroUpgrade, "COMING SOON", ""},
+    };
+    HeroDetailsPopup2* popup = details();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.uid) + " at " + std::to_string(c.level));
+        popup->show(*hero(c.uid, c.level), c.type);
+        EXPECT_EQ(popup->getNameLabel()->getString(), c.uid) << "the fixture's names are the uids";
+        EXPECT_EQ(popup->getStatusLabel()->getString(), c.status);
+        EXPECT_TRUE(popup->getStatusLabel()->isVisible());
+        EXPECT_EQ(popup->getNextLevelLabel()->isVisible(), *c.nextLevel != '\0');
+        if (*c.nextLevel) {
+            EXPECT_EQ(popup->getNextLevelLabel()->getString(), c.nextLevel);
+        }
+        EXPECT_FALSE(popup->getWarningLabel()->isVisible());
+    }
+}
+
+TEST_F(HeroPopupsTest, TheNextLevelLineNamesWhatChanges) {
+    auto props = [](std::vector<std::pair<std::string, float>> damage, float armourHit, int health) {
+        GameValuesMap hits, armour;
+        for (const auto& [kind, value] : damage)
+            hits.add(kind, {value, 1.0f});
+        if (armourHit != 0.0f)
+            armour.add("hit", {armourHit, 1.0f});
+        return Props(hits, armour, health, {}, {}, {});
+    };
+    struct Case {
+        Props now, next;
+        const char* text;
+    };
+    const Case cases[] = {
+        {props({{"hit", 10}}, 0, 100), props({{"hit", 13}}, 0, 110), "Level 4: hit +3, health +10"},
+        {props({{"fire", 6}, {"hit", 6}}, 0, 90), props({{"fire", 8}, {"hit", 7}}, 0, 95),
+         "Level 4: fire +2, hit +1, health +5"},
+        {props({{"hit", 10}}, 0, 100), props({{"hit", 10}}, 2, 100), "Level 4: hit armour +2"},
+        {props({{"hit", 10}}, 0, 100), props({{"hit", 10}}, 0, 100), "Level 4"},
+        {props({{"hit", 10}}, 0, 100), Props(), ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HeroDetailsPopup2::getNextLevelText(c.now, c.next, 4), c.text);
 }

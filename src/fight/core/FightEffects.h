@@ -11,6 +11,8 @@ public:
     virtual void creatureHit(GameBody* body, int points, bool defeated) = 0;
     // The hero has reached its finish line and is about to be put onto it.
     virtual void heroLanding(GameBody* hero) = 0;
+    // The last enemy is gone: the win's coins are collected now and its popup follows.
+    virtual void fightWon() = 0;
 };
 
 // The effects of the fight on screen, if any: the fight screen installs its own when the game's

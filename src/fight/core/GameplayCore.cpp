@@ -2,6 +2,7 @@
 
 #include "fight/core/AGameBodyPlayer.h"
 #include "fight/core/AWorld.h"
+#include "fight/core/FightEffects.h"
 #include "fight/core/GameBody.h"
 
 #include "actions/ActionWrapper.h"
@@ -347,7 +348,11 @@ BaseAction* GameplayCore::getTutorial() {
 BaseAction* GameplayCore::getWinSequence() {
     return InfinitySequence::create({
         InfinitySpawnOr::create({getGameplayStepAct(), getIsBusyAct()}),
-        once([this] { collectCoins(); }),
+        once([this] {
+            if (AFightEffects* effects = FightEffects::sink())
+                effects->fightWon();
+            collectCoins();
+        }),
         InfinitySpawnOr::create({getGameplayStepAct(), getIsBusyAct()}),
         once([this] { handleExternalActions(); }),
         InfinitySpawnOr::create({getGameplayStepAct(), getDelay(kResultDelay)}),

@@ -5,6 +5,7 @@
 #include "fight/core/HudElement.h"
 #include "fight/play/WorldPlayPresenter.h"
 #include "fight/screen/ScreenPicture.h"
+#include "fight/screen/WinCelebration.h"
 #include "fight/screen/WorldPlayScene.h"
 #include "fight/sprites/B2BaseSprite.h"
 
@@ -76,6 +77,10 @@ void HitEffects::creatureHit(GameBody* body, int, bool defeated) {
 void HitEffects::heroLanding(GameBody* hero) {
     if (B2BaseSprite* sprite = spriteOf(hero))
         sprite->easeNextMove();
+}
+
+void HitEffects::fightWon() {
+    WinCelebration::play(screen_);
 }
 
 void HitEffects::flash(GameBody* body) {

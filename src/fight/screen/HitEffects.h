@@ -29,6 +29,8 @@ public:
     void creatureHit(GameBody* body, int points, bool defeated) override;
     // The hero's picture glides onto its line instead of jumping there.
     void heroLanding(GameBody* hero) override;
+    // A short celebration over the arena, while the last coins fly and before the popup.
+    void fightWon() override;
     // Once a frame: a new aim starts a new count of hits.
     void update();
 

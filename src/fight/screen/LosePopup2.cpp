@@ -2,7 +2,11 @@
 
 #include "fight/screen/FightPopups.h"
 
+#include "base/ScaledValue.h"
+#include "toolkit/TextWrap.h"
+
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 LosePopup2* LosePopup2::create() {
     return fight_popups::createSquare(new LosePopup2());
@@ -28,4 +32,17 @@ void LosePopup2::setMapAction(std::function<void()> action) {
 
 void LosePopup2::setRetryAction(std::function<void()> action) {
     retryButton_->addClickEventListener(actOncePerShowing(std::move(action)));
+}
+
+void LosePopup2::setReason(const std::string& text) {
+    if (!reasonLabel_) {
+        reasonLabel_ = engine::Text::create("", "circe_extrabold.ttf", scaledValue(kReasonSize));
+        // Ink on the panel's white.
+        reasonLabel_->setTextColor({42, 58, 74, 255});
+        reasonLabel_->setAnchorPoint({0.5f, 0.5f});
+        addChild(reasonLabel_);
+    }
+    reasonLabel_->setString(text);
+    reasonLabel_->setPosition(0.0f, scaledValue(kReasonY));
+    text_wrap::fitWidth(*reasonLabel_, getPopupSize().width - scaledValue(600.0f));
 }

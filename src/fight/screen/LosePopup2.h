@@ -6,6 +6,10 @@
 #include <string>
 
 // Shown by the fight screen when a level is lost: back to the map, or try again.
+namespace engine {
+class Text;
+} // namespace engine
+
 class LosePopup2 : public SimplePopup {
 public:
     static constexpr const char* kMapImage = "test/second_btn.png";
@@ -16,6 +20,14 @@ public:
     bool init() override;
 
     void show(const std::string& title, const std::string& image);
+    // A line under the title saying why the level was lost, where the win popup has its coins;
+    // none until it is given.
+    void setReason(const std::string& text);
+    engine::Text* getReasonLabel() const { return reasonLabel_; }
+    static constexpr float kReasonY = 760.0f;
+    // The buttons' face and size: open already whenever a popup has shown, so a loss opens no
+    // face of its own for the rest of the run.
+    static constexpr float kReasonSize = 178.0f;
     // Replace the buttons' earlier actions; a button whose action was never set does nothing.
     void setMapAction(std::function<void()> action);
     void setRetryAction(std::function<void()> action);
@@ -30,4 +42,6 @@ private:
     // Children of the button row.
     engine::Button* mapButton_ = nullptr;
     engine::Button* retryButton_ = nullptr;
+    // Child of the popup; none until `setReason`.
+    engine::Text* reasonLabel_ = nullptr;
 };

@@ -17,8 +17,20 @@ public:
     bool init() override;
 
     // Shows the popup with the coin count, and the main picture moved below the centre to
-    // leave the panel room.
+    // leave the panel room. Counting up, the count starts at 0 once the popup has popped in
+    // and rises to the coins over `kCountTime`, and the main picture hops for joy.
     void show(const std::string& title, const std::string& image, int coins);
+    // With the view's effects on, the coins are counted up and the picture cheers; off (the
+    // default), both show at once as they are.
+    void setCountUp(bool countUp) { countUp_ = countUp; }
+    static constexpr float kCountDelay = 0.35f;
+    static constexpr float kCountTime = 0.8f;
+    static constexpr float kHopTime = 0.7f;
+    // The tags of the count and of the hop, so a new showing replaces them.
+    static constexpr int kCountActionTag = 0x5e1;
+    static constexpr int kHopActionTag = 0x5e2;
+    // The coins the view shows now.
+    int getShownCoins() const { return shownCoins_; }
     // Replaces the button's earlier action; without one the button does nothing.
     void setContinueAction(std::function<void()> action);
     // One row of five cells: the count right-aligned in white, the coin icon centred.
@@ -33,8 +45,14 @@ protected:
 private:
     // The panel above the centre: a node holding the frame picture, which holds the text.
     void createCoinsWidget();
+    void showCoins(int coins);
+    // The count from 0 up to `coins`, and the main picture's hop.
+    void countUp(int coins);
+    void cheer();
 
     // Children of the popup's node tree.
     engine::Button* continueButton_ = nullptr;
     SHView* coinsView_ = nullptr;
+    bool countUp_ = false;
+    int shownCoins_ = 0;
 };

@@ -254,10 +254,10 @@ void WorldPlayScene::createTopBar() {
 void WorldPlayScene::playLevelBanner() {
     // The same word every fight: the level's name is in the top bar, and a large face's glyphs
     // are cached once rather than a new digit's at each new level.
-    levelBanner_ = engine::Text::create(kBannerText, B2BaseSprite::kFont, scaledValue(360.0f));
+    levelBanner_ = engine::Text::create(kBannerText, B2BaseSprite::kFont, scaledValue(kBannerSize));
     levelBanner_->setTextColor({255, 255, 255, 255});
     levelBanner_->enableOutline({27, 47, 82, 255},
-                                std::max(1, static_cast<int>(std::lround(scaledValue(28.0f)))));
+                                std::max(1, static_cast<int>(std::lround(scaledValue(kBannerOutline)))));
     levelBanner_->setAnchorPoint({0.5f, 0.5f});
     levelBanner_->setPosition(0.5f * windowSize_.width, 0.58f * windowSize_.height);
     levelBanner_->setLocalZOrder(2000);
@@ -275,6 +275,7 @@ void WorldPlayScene::playLevelBanner() {
 }
 
 void WorldPlayScene::dressPopups() {
+    winPopup_->setCountUp(true);
     backShadow_->setColor({27, 47, 82});
     backShadow_->setOpacity(kLightShadowOpacity);
     // The popups grow with the arena, and shrink to keep their margins in a small window.
@@ -413,6 +414,10 @@ void WorldPlayScene::showFail(int, int) {
         handleBack();
     });
     losePopup_->show("You lose...", hitEffects_ ? kLoseImage : kPopupImage);
+    if (engine::ImageView* picture = losePopup_->getMainImageNode(); picture && hitEffects_)
+        picture->setPosition(0.0f, scaledValue(kLosePictureY));
+    if (hitEffects_)
+        losePopup_->setReason(kLoseReason);
     showShade();
 }
 

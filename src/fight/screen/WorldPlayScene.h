@@ -73,6 +73,10 @@ public:
     static constexpr const char* kLoseImage = "ui/lose_picture.png";
     static constexpr std::uint8_t kLightShadowOpacity = 150;
     static constexpr float kShadowFadeTime = 0.25f;
+    // The lose popup as the win popup is laid out: a line where the win has its coins (the one
+    // way a level is lost), and the picture below it, design units below the centre.
+    static constexpr const char* kLoseReason = "A creature crossed your line";
+    static constexpr float kLosePictureY = -300.0f;
     // The panel's size in design units, and the share of the window it may take at most.
     static constexpr float kPanelWidth = 2900.0f;
     static constexpr float kPanelHeight = 3960.0f;
@@ -116,6 +120,7 @@ public:
     WorldPlayPresenter* getWorldPlayPresenter() const { return presenter_.get(); }
     // Where the physics world lies on this screen, as its sprites and presenter have it.
     const FightGeometry& getGeometry() const { return geometry_; }
+    const engine::Size& getWindowSize() const { return windowSize_; }
     const std::string& getLocationId() const { return locationId_; }
     const std::string& getLevelId() const { return levelId_; }
     bool isPaused() const { return paused_; }
@@ -148,6 +153,9 @@ public:
     engine::Text* getLevelBanner() const { return levelBanner_; }
     static constexpr float kBannerTime = 1.4f;
     static constexpr const char* kBannerText = "FIGHT!";
+    // Design units: the banner's font size and outline (the win's banner shares its face).
+    static constexpr float kBannerSize = 360.0f;
+    static constexpr float kBannerOutline = 28.0f;
     std::size_t getHudCount() const { return huds_.size(); }
     // The aim preview's dots and the fast-forward and recall buttons.
     FightPlayAids* getPlayAids() const { return playAids_.get(); }

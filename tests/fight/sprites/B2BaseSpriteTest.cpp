@@ -238,6 +238,7 @@ namespace {
 struct CountingEffects : AFightEffects {
     void creatureHit(GameBody*, int, bool) override { ++hits; }
     void heroLanding(GameBody*) override {}
+    void fightWon() override {}
     int hits = 0;
 };
 
