@@ -18,6 +18,9 @@ void AutoreleasePool::addObject(Ref* object) {
 }
 
 void AutoreleasePool::drain() {
+    // Most frames of a scene at rest release nothing.
+    if (objects_.empty())
+        return;
     std::vector<Ref*> draining;
     draining.swap(objects_);
     for (Ref* object : draining)

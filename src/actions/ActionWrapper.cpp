@@ -11,12 +11,13 @@ ActionWrapper* ActionWrapper::create(engine::FiniteTimeAction* action, bool repe
 }
 
 ActionWrapper::ActionWrapper(engine::FiniteTimeAction* action, bool repeat)
-    : action_(action), repeat_(repeat) {
+    : BaseAction(KeepsDoneFlag{}), action_(action), repeat_(repeat) {
     setTarget(action->getTarget());
+    updateDoneFlag();
 }
 
-bool ActionWrapper::isDone() const {
-    return !repeat_ && elapsed_ >= action_->getDuration();
+void ActionWrapper::updateDoneFlag() {
+    setDoneFlag(!repeat_ && elapsed_ >= action_->getDuration());
 }
 
 void ActionWrapper::startWithTarget(engine::Node* target) {
@@ -29,7 +30,9 @@ void ActionWrapper::step(float dt) {
     elapsed_ += dt;
     const float duration = action_->getDuration();
     if (elapsed_ < duration) {
-        action_->update(elapsed_ / duration);
+        // A wait's update changes nothing: only its clock runs.
+        if (!waitOnly_)
+            action_->update(elapsed_ / duration);
     } else if (repeat_) {
         // The round that ends here shows no last frame; the next one starts from the top.
         elapsed_ = 0.0f;
@@ -37,6 +40,7 @@ void ActionWrapper::step(float dt) {
     } else {
         action_->update(1.0f);
     }
+    setDoneFlag(!repeat_ && elapsed_ >= duration);
 }
 
 ActionWrapper* startedOn(engine::Node* node, engine::FiniteTimeAction* action) {
@@ -47,5 +51,8 @@ ActionWrapper* startedOn(engine::Node* node, engine::FiniteTimeAction* action) {
 }
 
 ActionWrapper* getDelay(float seconds) {
-    return ActionWrapper::create(engine::DelayTime::create(seconds), false);
+    ActionWrapper* wrapper = ActionWrapper::create(engine::DelayTime::create(seconds), false);
+    if (wrapper)
+        wrapper->waitOnly_ = true;
+    return wrapper;
 }

@@ -18,12 +18,16 @@ public:
     // None when there is no action to wrap. The wrapper takes over the action's target.
     static ActionWrapper* create(engine::FiniteTimeAction* action, bool repeat);
 
-    bool isDone() const override;
+    // Not repeating, and the clock has reached the wrapped action's duration.
+    bool isDone() const final { return isDoneFlag(); }
     // Starts the wrapped action only when it has no target yet.
     void startWithTarget(engine::Node* target) override;
     void step(float dt) override;
     // Rewinds the clock; the wrapped action is not started again.
-    void reset() override { elapsed_ = 0.0f; }
+    void reset() override {
+        elapsed_ = 0.0f;
+        updateDoneFlag();
+    }
 
     engine::FiniteTimeAction* getAction() const { return action_.get(); }
     bool isRepeat() const { return repeat_; }
@@ -32,9 +36,16 @@ public:
 protected:
     ActionWrapper(engine::FiniteTimeAction* action, bool repeat);
 
+    // The answer of `isDone`, kept in the flag whenever the clock moves.
+    void updateDoneFlag();
+
     engine::RefPtr<engine::FiniteTimeAction> action_;
     bool repeat_;
+    // The wrapped action is a delay (`getDelay`): its updates are left out until the last.
+    bool waitOnly_ = false;
     float elapsed_ = 0.0f;
+
+    friend ActionWrapper* getDelay(float seconds);
 };
 
 // Starts the engine action on the node at once (so it shows its starting value now) and

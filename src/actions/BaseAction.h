@@ -18,6 +18,13 @@ public:
     // keeps its answer in a flag lets them read it without a virtual call.
     bool checkDone() const { return done_ == Done::Ask ? isDone() : done_ == Done::Yes; }
 
+    // An action waiting for ever: its steps change nothing and it is never done (until it is
+    // `reset`). Holders and combinators pass over it instead of stepping it, so a body that
+    // only waits costs nothing a frame.
+    bool isParked() const { return parked_; }
+    // The action keeps its `isDone` answer in its flag, so `checkDone` reads it without a call.
+    bool keepsDoneFlag() const { return done_ != Done::Ask; }
+
     // Actions live in the action pool, side by side with the actions made before them.
     static void* operator new(std::size_t size) { return ActionPool::allocate(size); }
     static void operator delete(void* block, std::size_t size) noexcept {
@@ -39,9 +46,11 @@ protected:
 
     bool isDoneFlag() const { return done_ == Done::Yes; }
     void setDoneFlag(bool done) { done_ = done ? Done::Yes : Done::No; }
+    void setParked(bool parked) { parked_ = parked; }
 
 private:
     // One byte, so that a walk over children tests it with one load.
     enum class Done : std::uint8_t { No, Yes, Ask };
     Done done_ = Done::Ask;
+    bool parked_ = false;
 };

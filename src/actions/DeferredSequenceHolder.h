@@ -19,13 +19,17 @@ public:
     // that never ran is released.
     void setGameplaySequence(BaseAction* action) { pending_.reset(action); }
 
-    // Steps the current action, then adopts the pending one if there is one.
+    // Steps the current action (unless it waits for ever), then adopts the pending one if
+    // there is one.
     void update(float dt) {
-        if (current_)
+        if (current_ && !current_->isParked())
             current_->step(dt);
         if (pending_)
             current_ = std::move(pending_);
     }
+
+    // Stepping would do something: the current action does not wait for ever, or one is pending.
+    bool isBusy() const { return (current_ && !current_->isParked()) || pending_; }
 
     BaseAction* getCurrent() const { return current_.get(); }
     BaseAction* getPending() const { return pending_.get(); }

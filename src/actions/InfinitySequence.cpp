@@ -7,6 +7,25 @@ InfinitySequence* InfinitySequence::create(const std::vector<BaseAction*>& actio
     return sequence;
 }
 
+InfinitySequence* InfinitySequence::createJoined(const std::vector<BaseAction*>& parts) {
+    std::vector<BaseAction*> steps;
+    steps.reserve(parts.size() * 4);
+    for (BaseAction* part : parts) {
+        auto* sequence = dynamic_cast<InfinitySequence*>(part);
+        const bool joinable = sequence && sequence->current_ == 0 && !sequence->getTarget() &&
+                              (sequence->children_.empty() || !sequence->children_.front()->getTarget());
+        if (!joinable) {
+            steps.push_back(part);
+            continue;
+        }
+        // The part (kept by the autorelease pool until the frame ends) holds its steps until the
+        // new sequence has taken them.
+        for (const auto& step : sequence->children_)
+            steps.push_back(step.get());
+    }
+    return create(steps);
+}
+
 InfinitySequence::InfinitySequence(const std::vector<BaseAction*>& actions) : BaseAction(KeepsDoneFlag{}) {
     children_.reserve(actions.size());
     for (BaseAction* action : actions)
@@ -22,7 +41,7 @@ void InfinitySequence::startWithTarget(engine::Node* target) {
 }
 
 void InfinitySequence::step(float dt) {
-    if (isDone())
+    if (isDone() || isParked())
         return;
     currentChild_->step(dt);
     while (currentChild_->checkDone()) {
@@ -37,6 +56,8 @@ void InfinitySequence::step(float dt) {
             next->step(dt);
         }
     }
+    // Held by a child that waits for ever, the sequence waits for ever too.
+    setParked(currentChild_->isParked());
 }
 
 void InfinitySequence::reset() {

@@ -7,12 +7,16 @@
 
 // Runs its children one after another, each until its own `isDone`. A child that finishes
 // hands over to the next in the same frame: the next one is started and stepped with the
-// same dt, so a run of steps that finish at once all happen in one frame. Stepping
-// allocates nothing.
+// same dt, so a run of steps that finish at once all happen in one frame. A sequence whose
+// child waits for ever is parked with it. Stepping allocates nothing.
 class InfinitySequence final : public BaseAction {
 public:
     // Keeps a reference on each child (none entries are left out) and rewinds them all.
     static InfinitySequence* create(const std::vector<BaseAction*>& actions);
+    // As `create`, with each part that is a sequence not yet begun, whose first step has no
+    // target of its own, laid out in place: its steps run exactly as they would nested (a
+    // sequence starts and steps such a step at once either way), one level nearer the top.
+    static InfinitySequence* createJoined(const std::vector<BaseAction*>& parts);
 
     // An empty sequence, or one whose children have all finished, is done.
     bool isDone() const final { return isDoneFlag(); }
@@ -33,6 +37,7 @@ protected:
         current_ = index;
         const bool atEnd = current_ == children_.size();
         setDoneFlag(atEnd);
+        setParked(false);
         currentChild_ = atEnd ? nullptr : children_[current_].get();
     }
 

@@ -1,25 +1,23 @@
 #include "actions/StepActs.h"
 
-#include "actions/LambdaAction.h"
+namespace {
+
+// Waits for ever: parked from the start, so nothing steps it.
+class Forever final : public BaseAction {
+public:
+    Forever() : BaseAction(KeepsDoneFlag{}) { setParked(true); }
+    bool isDone() const final { return false; }
+    void step(float) override {}
+};
+
+} // namespace
 
 namespace StepActs {
 
-BaseAction* once(std::function<void()> work) {
-    return LambdaAction::create([work = std::move(work)](float) {
-        work();
-        return true;
-    });
-}
-
 BaseAction* forever() {
-    return LambdaAction::create([](float) { return false; });
-}
-
-BaseAction* everyStep(std::function<void(float)> work) {
-    return LambdaAction::create([work = std::move(work)](float dt) {
-        work(dt);
-        return false;
-    });
+    auto* action = new Forever();
+    action->autorelease();
+    return action;
 }
 
 } // namespace StepActs

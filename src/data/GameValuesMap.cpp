@@ -1,6 +1,6 @@
 #include "data/GameValuesMap.h"
 
-void GameValuesMap::add(const std::string& name, const GameValue& value) {
+void GameValuesMap::add(std::string_view name, const GameValue& value) {
     values_.try_emplace(name, value);
 }
 

@@ -4,6 +4,7 @@
 #include "data/NamedValues.h"
 
 #include <string>
+#include <string_view>
 
 // Stat values by kind name (a damage kind and the armour against it share the name).
 // One hit deals `sumPositive()` of a copy of the attacker's damage after `substract` of the
@@ -17,7 +18,7 @@ public:
     explicit GameValuesMap(Values values) : values_(std::move(values)) {}
 
     // Keeps the value already held under `name`, if any.
-    void add(const std::string& name, const GameValue& value);
+    void add(std::string_view name, const GameValue& value);
     // For each kind of `other`: (t.summand - o.summand, t.multiplier / o.multiplier), where a
     // kind this map lacks counts as the neutral value and is inserted.
     void substract(const GameValuesMap& other);

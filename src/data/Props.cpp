@@ -5,6 +5,6 @@ Props::Props(GameValuesMap damage_, GameValuesMap armor_, int32_t healthPoints_,
     : isStub(false), armor(std::move(armor_)), damage(std::move(damage_)), healthPoints(healthPoints_),
       price(price_), skills(std::move(skills_)), additionalProps(std::move(additionalProps_)) {}
 
-void Props::addAdditionalProps(const std::string& name, float value) {
+void Props::addAdditionalProps(std::string_view name, float value) {
     additionalProps.try_emplace(name, value);
 }

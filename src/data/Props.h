@@ -1,11 +1,13 @@
 #pragma once
 
 #include "data/GameValuesMap.h"
+#include "data/InlineVector.h"
 #include "data/NamedValues.h"
 #include "data/ResDef.h"
 #include "data/SkillProgress.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The properties of one level of one definition. Always handed out by copy, so a reader can
@@ -13,13 +15,15 @@
 // no data: health points -1, a free price, nothing else.
 struct Props {
     using AdditionalProps = NamedValues<float>;
+    // In file order, duplicates kept; a level names one skill or two.
+    using Skills = InlineVector<SkillProgress, 1>;
 
     bool isStub = true;
     GameValuesMap armor;
     GameValuesMap damage;
     int32_t healthPoints = -1;
     ResDef price;
-    std::vector<SkillProgress> skills;
+    Skills skills;
     AdditionalProps additionalProps;
 
     Props() = default;
@@ -29,7 +33,7 @@ struct Props {
           std::vector<SkillProgress> skills_, AdditionalProps additionalProps_, ResDef price_);
 
     // Keeps the value already held under `name`, if any.
-    void addAdditionalProps(const std::string& name, float value);
+    void addAdditionalProps(std::string_view name, float value);
     AdditionalProps getAdditionalProps() const { return additionalProps; }
 
     bool operator==(const Props&) const = default;

@@ -11,7 +11,7 @@
 #include "engine/ui/ImageView.h"
 
 namespace {
-const std::map<std::string, ArtObject> kNoImages;
+const BaseSpriteDef::ArtPack kNoImages;
 } // namespace
 
 UnitView* UnitView::create(BaseSpriteDef* def) {
@@ -33,7 +33,7 @@ UnitView::UnitView(BaseSpriteDef* def) : BaseSprite(def, kNoImages) {
     }
 }
 
-void UnitView::loadSSWidgets(const std::map<std::string, ArtObject>& pack) {
+void UnitView::loadSSWidgets(const BaseSpriteDef::ArtPack& pack) {
     for (const auto& [name, art] : pack) {
         if (name.empty() || art.getType() != ArtObject::kImage || art.getImg().empty())
             continue;

@@ -27,7 +27,7 @@ public:
 
     // One hidden, untouchable button per single picture with an image, in name order, at the
     // origin with the picture's anchor; a name already registered keeps its first button.
-    void loadSSWidgets(const std::map<std::string, ArtObject>& pack);
+    void loadSSWidgets(const BaseSpriteDef::ArtPack& pack);
 
     void setPresenter(AUnitPresenter* presenter) override;
     void setPosition(engine::Vec2 position) override { engine::Node::setPosition(position); }

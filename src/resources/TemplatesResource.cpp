@@ -19,9 +19,11 @@ void parseArray(const rapidjson::Document& doc, const char* key, std::map<std::s
         const jsonParser::JsonValue* uid = jsonParser::findMember(element, "uid");
         if (uid == nullptr || !uid->IsString())
             continue;
-        Record record;
-        record.parse(element);
-        out.insert_or_assign(record.uid, std::move(record));
+        // Read in place; a later template of the uid replaces the earlier one whole.
+        auto [it, inserted] = out.try_emplace(jsonParser::stringOf(*uid));
+        if (!inserted)
+            it->second = Record();
+        it->second.parse(element);
     }
 }
 

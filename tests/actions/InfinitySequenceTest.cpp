@@ -3,6 +3,7 @@
 
 #include "actions/InfinitySequence.h"
 #include "actions/LambdaAction.h"
+#include "actions/StepActs.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 
@@ -145,4 +146,90 @@ TEST_F(InfinitySequenceTest, KeepsItsChildrenUntilItGoes) {
 
     sequence->release();
     EXPECT_TRUE(aGone && bGone);
+}
+
+TEST_F(InfinitySequenceTest, ASequenceHeldByAWaitForEverIsParkedUntilRewound) {
+    ProbeAction* first = ProbeAction::create(1);
+    RefPtr<InfinitySequence> sequence = InfinitySequence::create({first, StepActs::forever()});
+    EXPECT_FALSE(sequence->isParked()) << "not before it reaches the wait";
+    sequence->step(0.1f);
+    EXPECT_TRUE(sequence->isParked());
+    EXPECT_FALSE(sequence->isDone());
+    sequence->step(0.1f);
+    EXPECT_EQ(first->steps.size(), 1u) << "a parked sequence steps nothing";
+    sequence->reset();
+    EXPECT_FALSE(sequence->isParked());
+    sequence->step(0.1f);
+    EXPECT_EQ(first->steps.size(), 2u);
+}
+
+TEST_F(InfinitySequenceTest, ASequenceWithAnyOtherChildIsNotParked) {
+    RefPtr<InfinitySequence> sequence =
+        InfinitySequence::create({ProbeAction::create(-1), StepActs::forever()});
+    for (int frame = 0; frame < 3; ++frame) {
+        sequence->step(0.1f);
+        EXPECT_FALSE(sequence->isParked());
+    }
+}
+
+namespace {
+
+// What a run of steps does to a tree: each probe's steps and starts, frame by frame.
+struct Trace {
+    std::vector<std::size_t> steps;
+    std::vector<std::size_t> starts;
+    std::vector<bool> done;
+    bool operator==(const Trace&) const = default;
+};
+
+Trace run(BaseAction* tree, const std::vector<ProbeAction*>& probes, int frames) {
+    Trace trace;
+    for (int frame = 0; frame < frames; ++frame) {
+        tree->step(0.1f);
+        trace.done.push_back(tree->checkDone());
+        for (ProbeAction* probe : probes) {
+            trace.steps.push_back(probe->steps.size());
+            trace.starts.push_back(probe->starts.size());
+        }
+    }
+    return trace;
+}
+
+} // namespace
+
+// A joined sequence runs its parts' steps exactly as the nested one does, frame by frame, and
+// a part whose first step has a target is kept whole (joined, that step would wait a frame).
+TEST_F(InfinitySequenceTest, AJoinedSequenceRunsAsTheNestedOne) {
+    struct Case {
+        const char* name;
+        bool targetFirst;
+        int lengths[4];
+    };
+    const Case cases[] = {
+        {"quick steps", false, {1, 1, 1, 1}},
+        {"longer steps", false, {2, 3, 1, 2}},
+        {"a first step with a target", true, {1, 2, 2, 1}},
+    };
+    RefPtr<Node> node = Node::create();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Trace traces[2];
+        for (int joined = 0; joined < 2; ++joined) {
+            std::vector<ProbeAction*> probes;
+            for (int length : c.lengths)
+                probes.push_back(ProbeAction::create(length));
+            if (c.targetFirst)
+                probes[2]->startWithTarget(node.get());
+            BaseAction* head = ProbeAction::create(1);
+            InfinitySequence* inner = InfinitySequence::create({probes[0], probes[1]});
+            InfinitySequence* later = InfinitySequence::create({probes[2], probes[3]});
+            RefPtr<InfinitySequence> tree = joined ? InfinitySequence::createJoined({head, inner, later})
+                                                   : InfinitySequence::create({head, inner, later});
+            if (joined) {
+                EXPECT_EQ(tree->size(), c.targetFirst ? 4u : 5u);
+            }
+            traces[joined] = run(tree.get(), probes, 8);
+        }
+        EXPECT_EQ(traces[0], traces[1]);
+    }
 }

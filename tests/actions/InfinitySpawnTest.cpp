@@ -6,6 +6,7 @@
 #include "actions/InfinitySequence.h"
 #include "actions/InfinitySpawn.h"
 #include "actions/LambdaAction.h"
+#include "actions/StepActs.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 
@@ -143,4 +144,56 @@ TEST_F(InfinitySpawnTest, KeepsItsChildrenUntilItGoesAndLeavesOutNone) {
     EXPECT_FALSE(gone);
     spawn->release();
     EXPECT_TRUE(gone);
+}
+
+TEST_F(InfinitySpawnTest, ASpawnOfWaitsForEverIsParkedAndStepsNothing) {
+    RefPtr<InfinitySpawnAnd> both = InfinitySpawnAnd::create({StepActs::forever(), StepActs::forever()});
+    RefPtr<InfinitySpawnOr> either = InfinitySpawnOr::create({StepActs::forever()});
+    both->step(0.1f);
+    either->step(0.1f);
+    EXPECT_TRUE(both->isParked());
+    EXPECT_TRUE(either->isParked());
+    EXPECT_FALSE(both->isDone());
+    EXPECT_FALSE(either->isDone());
+
+    ProbeAction* running = ProbeAction::create(-1);
+    RefPtr<InfinitySpawnAnd> mixed = InfinitySpawnAnd::create({StepActs::forever(), running});
+    mixed->step(0.1f);
+    mixed->step(0.1f);
+    EXPECT_FALSE(mixed->isParked());
+    EXPECT_EQ(running->steps.size(), 2u) << "the running child is stepped, the wait passed over";
+}
+
+// Children that keep their answer in a flag (waits, steps of work) give the spawn one too: what
+// a parent reads without asking is what `isDone` answers, frame by frame.
+TEST_F(InfinitySpawnTest, ASpawnOfFlaggedChildrenAnswersAsItsIsDone) {
+    struct Case {
+        const char* name;
+        bool any;
+        float waits[2];
+    };
+    const Case cases[] = {
+        {"and of two waits", false, {0.25f, 0.45f}},
+        {"or of two waits", true, {0.45f, 0.25f}},
+        {"and of a finished wait", false, {0.0f, 0.15f}},
+        {"or of a finished wait", true, {0.35f, 0.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BaseAction* first = getDelay(c.waits[0]);
+        BaseAction* second = getDelay(c.waits[1]);
+        RefPtr<BaseAction> spawn = c.any
+                                       ? static_cast<BaseAction*>(InfinitySpawnOr::create({first, second}))
+                                       : static_cast<BaseAction*>(InfinitySpawnAnd::create({first, second}));
+        EXPECT_TRUE(spawn->keepsDoneFlag());
+        EXPECT_EQ(spawn->checkDone(), spawn->isDone()) << "before any step";
+        for (int frame = 0; frame < 6; ++frame) {
+            spawn->step(0.1f);
+            EXPECT_EQ(spawn->checkDone(), spawn->isDone()) << "frame " << frame;
+        }
+        EXPECT_TRUE(spawn->checkDone());
+    }
+    // A child that answers only when asked keeps the spawn asking.
+    RefPtr<InfinitySpawnAnd> asking = InfinitySpawnAnd::create({ProbeAction::create(1)});
+    EXPECT_FALSE(asking->keepsDoneFlag());
 }

@@ -6,6 +6,7 @@
 #include "actions/ImmediateSequenceHolder.h"
 #include "actions/InfinitySequence.h"
 #include "actions/LambdaAction.h"
+#include "actions/StepActs.h"
 #include "engine/base/RefPtr.h"
 
 #include <functional>
@@ -178,4 +179,24 @@ TEST_F(SequenceHolderTest, ATimedStepFiresInTheFrameItsTimeIsReached) {
     for (frame = 1; frame <= 10; ++frame)
         holder.update(0.25f);
     EXPECT_EQ(departedAt, 8);
+}
+
+TEST_F(SequenceHolderTest, DeferredPassesOverAParkedActionAndStillAdoptsTheNextOne) {
+    ProbeAction* before = ProbeAction::create(1);
+    DeferredSequenceHolder holder;
+    holder.setGameplaySequence(InfinitySequence::create({before, StepActs::forever()}));
+    EXPECT_TRUE(holder.isBusy()) << "pending";
+    holder.update(0.1f);
+    holder.update(0.1f);
+    EXPECT_TRUE(holder.getCurrent()->isParked());
+    EXPECT_FALSE(holder.isBusy()) << "nothing left to step";
+
+    ProbeAction* next = ProbeAction::create(-1);
+    holder.setGameplaySequence(next);
+    EXPECT_TRUE(holder.isBusy());
+    holder.update(0.1f);
+    EXPECT_EQ(holder.getCurrent(), next);
+    holder.update(0.1f);
+    EXPECT_EQ(next->steps.size(), 1u);
+    EXPECT_EQ(before->steps.size(), 1u);
 }

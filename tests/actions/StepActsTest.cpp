@@ -30,3 +30,12 @@ TEST_F(StepActsTest, ForeverAndEveryStepNeverFinish) {
     }
     EXPECT_EQ(received, (std::vector<float>{0.1f, 0.2f, 0.3f}));
 }
+
+TEST_F(StepActsTest, OnlyForeverIsParked) {
+    RefPtr<BaseAction> hold = StepActs::forever();
+    RefPtr<BaseAction> task = StepActs::everyStep([](float) {});
+    RefPtr<BaseAction> work = StepActs::once([] {});
+    EXPECT_TRUE(hold->isParked());
+    EXPECT_FALSE(task->isParked());
+    EXPECT_FALSE(work->isParked());
+}

@@ -56,6 +56,25 @@ TEST(BaseSpriteDef, ImageLookupGivesEmptyForAnimationsAndMissingArt) {
     EXPECT_EQ(&s.getArtPack("other"), &BaseSpriteDef().getArtPack("x")); // one shared empty pack
 }
 
+// Definitions made of one template share its packs; a definition given art of its own has
+// packs of its own from then on, and the others keep theirs as they were.
+TEST(BaseSpriteDef, SharedPacksChangeOnlyInTheDefinitionThatAddsArt) {
+    BaseSpriteDef::ArtPacks packs;
+    packs["gameplay"].try_emplace("main", ArtObject({}, {}, std::string("main.png")));
+    auto shared = std::make_shared<const BaseSpriteDef::ArtPacks>(std::move(packs));
+    BaseSpriteDef first(shared), second(shared);
+    EXPECT_EQ(&first.getArtPacks(), &second.getArtPacks());
+    first.addArtObject("gameplay", "idle", ArtObject({}, {}, std::string("idle.png")));
+    first.addArtObject("inventory", "list", ArtObject({}, {}, std::string("list.png")));
+    EXPECT_EQ(first.getImageFromArtPack("gameplay", "idle"), "idle.png");
+    EXPECT_EQ(first.getImageFromArtPack("gameplay", "main"), "main.png");
+    EXPECT_EQ(first.getArtPacks().size(), 2u);
+    EXPECT_EQ(second.getArtPacks().size(), 1u);
+    EXPECT_EQ(second.getArtPack("gameplay").size(), 1u);
+    EXPECT_EQ(shared->at("gameplay").size(), 1u);
+    EXPECT_TRUE(BaseSpriteDef(std::shared_ptr<const BaseSpriteDef::ArtPacks>()).getArtPacks().empty());
+}
+
 TEST(BaseSpriteDef, NameIsSetOnce) {
     BaseSpriteDef s;
     s.setName("");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <map>
 #include <string>
 #include <utility>
@@ -33,6 +35,39 @@ TEST(NamedValues, BehavesAsAMapOfStringsOnTheSameInserts) {
     flat["water"] = 8;
     EXPECT_EQ(flat.at("water"), 8);
     EXPECT_EQ(flat, (NamedValues<int>{{"", 4}, {"a", 7}, {"fire", 2}, {"hit", 1}, {"ice", 5}, {"water", 8}}));
+}
+
+// Across the step from the entries held in the object to the vector: every count and insert
+// order keeps the name order, and copies, moves and a reserve made first keep the entries.
+TEST(NamedValues, KeepsItsEntriesAcrossTheStepToTheHeap) {
+    const std::vector<std::string> names = {"random", "hit", "turns", "fire", "ice"};
+    for (std::size_t count = 0; count <= names.size(); ++count) {
+        for (bool reserveFirst : {false, true}) {
+            SCOPED_TRACE(std::to_string(count) + (reserveFirst ? " reserved" : ""));
+            NamedValues<float> values;
+            std::map<std::string, float> tree;
+            if (reserveFirst)
+                values.reserve(count);
+            for (std::size_t i = 0; i < count; ++i) {
+                EXPECT_TRUE(values.try_emplace(names[i], static_cast<float>(i)).second);
+                EXPECT_FALSE(values.try_emplace(names[i], 99.0f).second);
+                tree.try_emplace(names[i], static_cast<float>(i));
+            }
+            ASSERT_EQ(values.size(), count);
+            EXPECT_TRUE(std::equal(
+                values.begin(), values.end(), tree.begin(), tree.end(),
+                [](const auto& a, const auto& b) { return a.first == b.first && a.second == b.second; }));
+            const NamedValues<float> copy = values;
+            EXPECT_EQ(copy, values);
+            NamedValues<float> moved = std::move(values);
+            EXPECT_EQ(moved, copy);
+            EXPECT_TRUE(values.empty()); // NOLINT(bugprone-use-after-move): left empty on purpose
+            values = moved;
+            values["zeta"] = 1.0f;
+            EXPECT_NE(values, moved);
+            EXPECT_EQ(moved.size(), count);
+        }
+    }
 }
 
 } // namespace

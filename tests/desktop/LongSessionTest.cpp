@@ -3,7 +3,11 @@
 // with the map in between. Every return
 // to the map leaves one map screen on the stack and the engine's objects as many as after the
 // first return (pictures a new level brings stay in the texture cache for the run and are not
-// counted); the heap stays within 5 % of its size after the first fight.
+// counted); the heap stays within 5 % of its size after the first fight. The session comes to
+// more levels than it means to (the fights meant to be lost are won now and then), so every
+// picture of the templates' fight art is put in the caches before it starts, as a body's
+// picture puts it there: a level seen for the first time brings no picture the caches then
+// keep for the run, and the heap check sees what the fights themselves keep.
 #include "CampaignPlayer.h"
 #include "DesktopRunner.h"
 
@@ -12,6 +16,7 @@
 #include "resources/FileSystem.h"
 #include "resources/PlayerProgressResource.h"
 #include "resources/ResourcesPool.h"
+#include "resources/TemplatesResource.h"
 #include "toolkit/RunningScreen.h"
 
 #include "engine/base/Ref.h"
@@ -20,6 +25,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "fight/screen/FightPopup2.h"
+#include "fight/sprites/B2BaseSprite.h"
+#include "fight/sprites/BaseSprite.h"
 #include "map/GameMapScene.h"
 #include "support/HeapInUse.h"
 #include "support/ScopedEnv.h"
@@ -38,6 +45,27 @@ constexpr int kFightsPerWin = kFights / 2;
 // Frames the next fight's popup has been shown when the map is measured.
 constexpr int kPopupFrames = 20;
 constexpr double kHeapSlack = 0.05;
+
+// A body's picture of each template's fight art, made and dropped: its pictures stay cached.
+template <class Records> void cachePictures(const Records& records) {
+    for (const auto& [uid, record] : records) {
+        if (!record.artPacks)
+            continue;
+        const auto pack = record.artPacks->find(B2BaseSprite::kGameplayKey);
+        if (pack != record.artPacks->end())
+            (new BaseSprite(nullptr, pack->second))->release();
+    }
+}
+
+void cacheEveryFightPicture() {
+    const auto& templates =
+        ResourcesPool::getInstance().getResource<TemplatesResource>(ResourcesPool::kTemplates, "");
+    cachePictures(templates.getHeroTemplates());
+    cachePictures(templates.getCreatureTemplates());
+    cachePictures(templates.getLootTemplates());
+    cachePictures(templates.getSkillTemplates());
+    cachePictures(templates.getStaticTemplates());
+}
 
 TEST(LongSessionTest, AHundredFightsKeepTheObjectsTheStackAndTheHeapFlat) {
     testkit::TempFolder home;
@@ -58,6 +86,7 @@ TEST(LongSessionTest, AHundredFightsKeepTheObjectsTheStackAndTheHeapFlat) {
     }
     DesktopRunner runner(line, out, err);
     ASSERT_TRUE(runner.start()) << err.str();
+    cacheEveryFightPicture();
 
     CampaignPlayer player;
     player.setStopAfterLosses(false);

@@ -19,4 +19,22 @@ TEST(ContentName, NamesThatLeaveTheContentAreRefused) {
     EXPECT_FALSE(isSafeContentName(std::string("a.png\0/../x", 11)));
 }
 
+// The names are looked at eight bytes at a time: a NUL, a ".." segment and two dots in a row
+// inside a segment are each told apart at every place in the name, across the eight-byte steps
+// and in the tail.
+TEST(ContentName, EveryPlaceInTheNameCounts) {
+    for (std::size_t before = 0; before <= 20; ++before) {
+        const std::string lead(before, 'x');
+        SCOPED_TRACE(before);
+        EXPECT_TRUE(isSafeContentName(lead)); // every length
+        EXPECT_TRUE(isSafeContentName(lead + "y.png"));
+        EXPECT_TRUE(isSafeContentName(lead + "..y"));
+        EXPECT_TRUE(isSafeContentName("a" + lead + "..")); // a segment "a..", not ".."
+        EXPECT_FALSE(isSafeContentName("a" + lead + "/../y"));
+        EXPECT_FALSE(isSafeContentName("a" + lead + "/.."));
+        EXPECT_FALSE(isSafeContentName(lead + std::string(1, '\0') + "y"));
+        EXPECT_FALSE(isSafeContentName("a" + lead + std::string(1, '\0')));
+    }
+}
+
 } // namespace

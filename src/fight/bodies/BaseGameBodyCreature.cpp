@@ -13,6 +13,8 @@
 #include "engine/base/Random.h"
 
 BaseGameBodyCreature::BaseGameBodyCreature(BaseDef* def, AB2BaseSprite* sprite) : GameBody(def, sprite) {
+    useFrameHooks(false, false);
+    useBaseUpdate();
     CreatureHooks::start(this);
 }
 
@@ -27,7 +29,7 @@ void BaseGameBodyCreature::onPlayer(GameBody* player) {
 }
 
 void BaseGameBodyCreature::onAppear() {
-    setGameplayAction(InfinitySequence::create({getAppearAct(), getIdleAct()}));
+    setGameplayAction(InfinitySequence::createJoined({getAppearAct(), getIdleAct()}));
 }
 
 BaseAction* BaseGameBodyCreature::getAppearAct() {

@@ -9,7 +9,6 @@ class BaseGameBodyCreature : public GameBody {
 public:
     BaseGameBodyCreature(BaseDef* def, AB2BaseSprite* sprite);
 
-    void update(float dt) override { GameBody::update(dt); }
     void onPlayer(GameBody* player) override;
     void onAppear() override;
     void onStartTurn() override { turnFinished_ = false; }

@@ -31,18 +31,19 @@ void changeHealth(GameBody* body, float change, bool turnFinished, const Acts& a
     if (AFightEffects* effects = FightEffects::sink(); effects && !turnFinished)
         effects->creatureHit(body, points, hp < 1);
     if (hp >= 1)
-        body->setGameplayAction(InfinitySequence::create({acts.impact(points), acts.idle()}));
+        body->setGameplayAction(InfinitySequence::createJoined({acts.impact(points), acts.idle()}));
     else if (turnFinished)
         body->disappear();
     else
-        body->setGameplayAction(InfinitySequence::create({acts.impactDefeat(points), BodyActs::forever()}));
+        body->setGameplayAction(
+            InfinitySequence::createJoined({acts.impactDefeat(points), BodyActs::forever()}));
 }
 
 void move(GameBody* body, b2Vec2 delta, float extraDelay, const Acts& acts) {
     if (body->getState() != GameState::Active)
         return;
     body->setState(GameState::Busy);
-    body->setGameplayAction(InfinitySequence::create({
+    body->setGameplayAction(InfinitySequence::createJoined({
         CreatureActs::getMoveAct(body, delta, extraDelay),
         BodyActs::once([body] { body->setState(GameState::Active); }),
         acts.idle(),

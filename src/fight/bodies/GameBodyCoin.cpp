@@ -9,6 +9,8 @@
 #include "actions/InfinitySpawn.h"
 
 GameBodyCoin::GameBodyCoin(BaseDef* def, AB2BaseSprite* sprite) : GameBody(def, sprite) {
+    useFrameHooks(false, false);
+    useBaseUpdate();
     setState(GameState::Idle);
     getSprite()->showHp(false);
     setGameplayAction(BodyActs::hiddenUntilAppear(this));

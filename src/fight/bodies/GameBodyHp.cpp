@@ -10,6 +10,8 @@
 #include "engine/base/Random.h"
 
 GameBodyHp::GameBodyHp(BaseDef* def, AB2BaseSprite* sprite) : GameBody(def, sprite) {
+    useFrameHooks(false, true);
+    useBaseUpdate();
     setState(GameState::Idle);
     getSprite()->showHp(false);
     setGameplayAction(BodyActs::hiddenUntilAppear(this));

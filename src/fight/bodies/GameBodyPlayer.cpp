@@ -15,6 +15,7 @@
 #include <cmath>
 
 GameBodyPlayer::GameBodyPlayer(BaseDef* def, AB2BaseSprite* sprite) : GameBody(def, sprite) {
+    useFrameHooks(false, false);
     spinAnimation_.reset(sprite->getSSAnimation("spin"));
     setState(GameState::Idle);
     setGameplayAction(InfinitySequence::create({
@@ -36,6 +37,12 @@ void GameBodyPlayer::show(const std::string& part) {
 void GameBodyPlayer::showSpin(float fraction) {
     if (spinAnimation_)
         spinAnimation_->setCurrentProgress(fraction);
+}
+
+void GameBodyPlayer::showSpinTurns(float turns) {
+    // Without a dial to show (a fight without art) there is no frame to work out.
+    if (spinAnimation_)
+        spinAnimation_->setCurrentProgress(std::fmod(turns, 1.0f));
 }
 
 void GameBodyPlayer::hideAll() {
@@ -84,7 +91,7 @@ BaseAction* GameBodyPlayer::getJumpAct() {
         BodyActs::everyStep([this](float dt) {
             const float speed = getBox2DVelocity().Length();
             spinProgress_ += dt * getAngularVelocity(speed);
-            showSpin(std::fmod(spinProgress_, 1.0f));
+            showSpinTurns(spinProgress_);
         }),
     });
 }
@@ -113,7 +120,7 @@ BaseAction* GameBodyPlayer::getEndTurnSequence(b2Vec2 target) {
                 return true;
             }
             spinProgress_ += step;
-            showSpin(std::fmod(spinProgress_, 1.0f));
+            showSpinTurns(spinProgress_);
             return false;
         }),
         BodyActs::once([this] {

@@ -52,6 +52,8 @@ public:
 private:
     void show(const std::string& part);
     void showSpin(float fraction);
+    // Shows the dial after that many turns (only the fraction of a turn counts).
+    void showSpinTurns(float turns);
 
     // Whole turns accumulated; 1.0 is one pass through the "spin" frames.
     float spinProgress_ = 0.0f;

@@ -8,6 +8,7 @@
 #include "actions/InfinitySequence.h"
 
 GameBodySplinter::GameBodySplinter(BaseDef* def, AB2BaseSprite* sprite) : GameBody(def, sprite) {
+    useFrameHooks(false, true);
     setState(GameState::Active);
     setGameplayAction(InfinitySequence::create({
         BodyActs::showOnly(this, "main"),

@@ -22,6 +22,8 @@ void spawnCoin(AExternal* external, b2Vec2 position) {
 } // namespace
 
 PhysicsSpriteBlob::PhysicsSpriteBlob(BaseDef* def, AB2BaseSprite* sprite) : GameBody(def, sprite) {
+    useFrameHooks(false, false);
+    useBaseUpdate();
     CreatureHooks::start(this);
 }
 
@@ -36,7 +38,7 @@ void PhysicsSpriteBlob::onPlayer(GameBody* player) {
 }
 
 void PhysicsSpriteBlob::onAppear() {
-    setGameplayAction(InfinitySequence::create({getAppearAct(), getIdleAct()}));
+    setGameplayAction(InfinitySequence::createJoined({getAppearAct(), getIdleAct()}));
 }
 
 BaseAction* PhysicsSpriteBlob::getAppearAct() {
@@ -61,10 +63,9 @@ void PhysicsSpriteBlob::onHealthPointsChanged(float change) {
 BaseAction* PhysicsSpriteBlob::getImpactAct(int points) {
     return InfinitySequence::create({
         BodyActs::showOnly(this, "impact"),
-        InfinitySpawnAnd::create({
-            BodyActs::playOnce(getSprite(), "impact"),
-            InfinitySpawnAnd::create({getSprite()->showPoints(points)}),
-        }),
+        // Side by side in one spawn: a spawn of one child inside a spawn is that child.
+        InfinitySpawnAnd::create(
+            {BodyActs::playOnce(getSprite(), "impact"), getSprite()->showPoints(points)}),
     });
 }
 

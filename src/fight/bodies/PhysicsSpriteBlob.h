@@ -13,7 +13,6 @@ public:
 
     PhysicsSpriteBlob(BaseDef* def, AB2BaseSprite* sprite);
 
-    void update(float dt) override { GameBody::update(dt); }
     void onPlayer(GameBody* player) override;
     void onAppear() override;
     void onStartTurn() override { turnFinished_ = false; }

@@ -2,12 +2,13 @@
 
 #include "fight/core/SSAnimatedSprite.h"
 
+#include "data/BaseSpriteDef.h"
+
 #include <functional>
 #include <map>
 #include <string>
 
 class ActionWrapper;
-class ArtObject;
 class SSAnimate;
 
 namespace engine {
@@ -25,8 +26,8 @@ public:
     virtual void visible(const std::string& part, bool visible) = 0;
     virtual void opacity(const std::string& part, float opacity) = 0;
     virtual void hideAll() = 0;
-    virtual void loadSSAnimations(const std::map<std::string, ArtObject>& pack) = 0;
-    virtual void loadSSImages(const std::map<std::string, ArtObject>& pack) = 0;
+    virtual void loadSSAnimations(const BaseSpriteDef::ArtPack& pack) = 0;
+    virtual void loadSSImages(const BaseSpriteDef::ArtPack& pack) = 0;
     // Plays a part's frame animation on the engine's action runner.
     virtual void runSSAnimation(const std::string& name, bool loop) = 0;
     // The part's frame animation, already started on the part, or none.

@@ -112,7 +112,10 @@ void GameBody::stepGameplayAction(float dt) {
 void GameBody::placeSprite() {
     if (!physicsBody_ || !sprite_)
         return;
-    // Static and sleeping bodies, most of an arena, stand where the sprite was placed last.
+    // A static body moves only through `setBox2DPosition`, which places the sprite again.
+    if (spritePlaced_ && !moves_)
+        return;
+    // Sleeping bodies stand where the sprite was placed last.
     const b2Vec2& position = physicsBody_->GetPosition();
     const float angle = physicsBody_->GetAngle();
     if (spritePlaced_ && position == placedPosition_ && angle == placedAngle_)
@@ -125,6 +128,7 @@ void GameBody::placeSprite() {
 
 void GameBody::setGameplayAction(BaseAction* action) {
     gameplayAction_.setGameplaySequence(action);
+    wake();
 }
 
 void GameBody::startUpdate() {
@@ -133,16 +137,25 @@ void GameBody::startUpdate() {
     if (!externalActions_.empty())
         externalActions_.clear();
     for (GameBody* child : children_)
-        child->startUpdate();
-    if (physicsBody_)
+        if (child->hasStartWork())
+            child->startUpdate();
+    // A static body's velocity is zero for good, and so is its change.
+    if (moves_)
         startUpdateVelocity_ = physicsBody_->GetLinearVelocity();
-    onStartUpdate();
+    if (startHook_)
+        onStartUpdate();
 }
 
 void GameBody::finishUpdate() {
-    if (physicsBody_)
+    if (moves_) {
         velocityChange_ = physicsBody_->GetLinearVelocity() - startUpdateVelocity_;
-    onFinishUpdate();
+        const b2Vec2 zero(0.0f, 0.0f);
+        resting_ = !physicsBody_->IsAwake() && startUpdateVelocity_ == zero && velocityChange_ == zero &&
+                   (!sprite_ || (spritePlaced_ && placedPosition_ == physicsBody_->GetPosition() &&
+                                 placedAngle_ == physicsBody_->GetAngle()));
+    }
+    if (finishHook_)
+        onFinishUpdate();
 }
 
 void GameBody::startTurn() {
@@ -222,6 +235,7 @@ void GameBody::addGameBody(GameBody* child) {
     if (!child)
         return;
     children_.insert(child);
+    takeOwnersFrameWork();
     child->setSuperGameBody(this);
 }
 
@@ -229,6 +243,8 @@ void GameBody::setPhysicsBody(b2Body* body) {
     if (physicsBody_ || !body)
         return;
     physicsBody_ = body;
+    moves_ = body->GetType() != b2_staticBody;
+    takeFrameWork();
 }
 
 void GameBody::applyLinearImpulse(b2Vec2 velocity) {
@@ -248,6 +264,10 @@ void GameBody::setBox2DPosition(b2Vec2 position) {
     if (sprite_)
         sprite_->setPosition(position, 0.0f);
     spritePlaced_ = false;
+    wake();
+    // Its skills follow it.
+    for (GameBody* child : children_)
+        child->wake();
 }
 
 b2Vec2 GameBody::getBox2DPosition() const {

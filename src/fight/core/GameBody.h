@@ -11,6 +11,7 @@
 #include "actions/BaseAction.h"
 #include "actions/DeferredSequenceHolder.h"
 
+#include <box2d/b2_body.h>
 #include <box2d/b2_math.h>
 
 #include <cstdint>
@@ -18,7 +19,6 @@
 
 class AB2BaseSprite;
 class BaseDef;
-class b2Body;
 
 // The base of every object of a fight. It joins a Box2D body, a body sprite and the game
 // state of the object: life state, health, armour and damage by kind, its scripted action,
@@ -53,6 +53,32 @@ public:
     virtual void moveFinish(b2Vec2 delta) = 0;
     void startUpdate() override;
     void finishUpdate() override;
+    // Whether this frame's `startUpdate` / `finishUpdate` would do anything; the frame's passes
+    // leave the others out. Most of an arena (walls, resting creatures, pickups) has neither.
+    bool hasStartWork() const {
+        return alwaysStarts_ || !externalActions_.empty() || (moves_ && !isAtRest());
+    }
+    bool hasFinishWork() const { return alwaysFinishes_ || (moves_ && !isAtRest()); }
+    // Whether this frame's `update` would do anything. Only a class that keeps the base update
+    // can say no: while its action waits for ever (or it has none) with nothing pending, and
+    // its sprite stands placed on a body that cannot move or is at rest.
+    bool hasUpdateWork() const {
+        return alwaysUpdates_ || !spritePlaced_ || gameplayAction_.isBusy() || (moves_ && !isAtRest());
+    }
+    // Nothing of the frame to do until something changes the body: it cannot move, has no
+    // frame hooks, children or requests, its action waits for ever (or its own update has
+    // settled) and its sprite is placed. Found so after its frame; setting an action, a
+    // request, a place, an owner or a child ends it, and so does its owner's move.
+    bool isQuiet() const { return quiet_; }
+    void takeQuiet() {
+        quiet_ = !moves_ && !alwaysStarts_ && !alwaysFinishes_ && externalActions_.empty() &&
+                 (alwaysUpdates_ ? updateSettled_ : isBaseUpdateSettled());
+    }
+    // The body's Box2D body is not static.
+    bool canMove() const { return moves_; }
+    // A body that can move but sleeps, with nothing left to follow: no velocity (Box2D stops a
+    // sleeping body), no change of it, its sprite where it stands. It stays so until it wakes.
+    bool isAtRest() const { return resting_ && isAsleep(); }
     void startTurn() override;
     void finishTurn() override;
     virtual void onStateChanged(GameState state) = 0;
@@ -65,7 +91,10 @@ public:
     // Lets the body meet only skills (category 16) while it keeps moving.
     virtual void disableBox2d();
     virtual void enableBox2d();
-    virtual void setSuperGameBody(GameBody* owner) { superGameBody_ = owner; }
+    virtual void setSuperGameBody(GameBody* owner) {
+        superGameBody_ = owner;
+        wake();
+    }
     virtual ~GameBody();
     // The body's own armour and damage combined with its skills' (per kind, summands add and
     // multipliers multiply).
@@ -90,11 +119,17 @@ public:
     bool isDefeated() const { return health_ < 1.0f; }
 
     void addGameBody(GameBody* child);
-    void removeGameBody(GameBody* child) { children_.erase(child); }
+    void removeGameBody(GameBody* child) {
+        children_.erase(child);
+        takeOwnersFrameWork();
+    }
     GameBody* getSuperGameBody() const { return superGameBody_; }
     GameBodySet getAddedGameBodies() const { return children_; }
 
-    void addExternalAction(ExternalAction action) { externalActions_.push_back(std::move(action)); }
+    void addExternalAction(ExternalAction action) {
+        externalActions_.push_back(std::move(action));
+        wake();
+    }
     std::deque<ExternalAction> getExternalActions() const { return externalActions_; }
     bool hasExternalActions() const { return !externalActions_.empty(); }
 
@@ -129,7 +164,32 @@ protected:
     bool hasPendingGameplayAction() const { return gameplayAction_.getPending() != nullptr; }
     // Moves the sprite to the physics position and angle.
     void placeSprite();
-    void setStartUpdateVelocity(b2Vec2 velocity) { startUpdateVelocity_ = velocity; }
+    void setStartUpdateVelocity(b2Vec2 velocity) {
+        startUpdateVelocity_ = velocity;
+        resting_ = false;
+    }
+    // Something the body's own update depends on changed: it is looked at again next frame.
+    void wakeUpdate() { wake(); }
+    // A class with an update of its own says after it whether the next would do nothing as
+    // long as nothing changes the body (an action, a request, a place, an owner or its place).
+    void settleUpdate(bool settled) { updateSettled_ = settled; }
+    // The base update would do nothing: a body that cannot move, its sprite placed, its action
+    // waiting for ever (or none) with nothing pending.
+    bool isBaseUpdateSettled() const { return !moves_ && spritePlaced_ && !gameplayAction_.isBusy(); }
+    // Which of the frame hooks (`onStartUpdate`, `onFinishUpdate`) the body's class gives a body
+    // to: the frame leaves out calls of the empty ones. Both unless the class says otherwise; a
+    // class that fills one in says so in its constructor.
+    void useFrameHooks(bool start, bool finish) {
+        startHook_ = start;
+        finishHook_ = finish;
+        takeFrameWork();
+    }
+    // Says the body's class keeps the base `update` (step the action, place the sprite), so
+    // the frame may leave it out while it would do nothing.
+    void useBaseUpdate() {
+        baseUpdate_ = true;
+        takeFrameWork();
+    }
     // The body's own maps, without its skills'.
     const GameValuesMap& getOwnArmor() const { return armor_; }
     const GameValuesMap& getOwnDamage() const { return damage_; }
@@ -138,6 +198,43 @@ protected:
 
 private:
     b2Body* physicsBody_ = nullptr;
+    // The Box2D body can move (it is not static): only then is its velocity followed.
+    bool moves_ = false;
+    bool startHook_ = true;
+    bool finishHook_ = true;
+    bool baseUpdate_ = false;
+    // What of the frame the body does every time, whatever its state: what the three above,
+    // its motion and its children make of it (`takeFrameWork` keeps it up to date).
+    bool quiet_ = false;
+    // See `settleUpdate`.
+    bool updateSettled_ = false;
+    // Something changed the body: it is looked at again next frame.
+    void wake() {
+        quiet_ = false;
+        updateSettled_ = false;
+    }
+    // Found at rest when the frame last finished for it (see `isAtRest`).
+    bool resting_ = false;
+    bool alwaysStarts_ = true;
+    bool alwaysUpdates_ = true;
+    bool alwaysFinishes_ = true;
+    // `takeFrameWork` for the body and each owner above it.
+    void takeOwnersFrameWork() {
+        for (GameBody* body = this; body; body = body->superGameBody_)
+            body->takeFrameWork();
+    }
+    // The Box2D body sleeps.
+    bool isAsleep() const { return physicsBody_ && !physicsBody_->IsAwake(); }
+    void takeFrameWork() {
+        wake();
+        // A child's start is its own turn of the frame's walk (skills are filed like any body),
+        // but for a start hook, which hears the owner's start first.
+        alwaysStarts_ = startHook_;
+        for (const GameBody* child : children_)
+            alwaysStarts_ = alwaysStarts_ || child->alwaysStarts_;
+        alwaysUpdates_ = !baseUpdate_;
+        alwaysFinishes_ = finishHook_;
+    }
     b2Vec2 velocityChange_{0.0f, 0.0f};
     uint16_t collisionMask_ = 0;
     b2Vec2 savedVelocity_{0.0f, 0.0f};

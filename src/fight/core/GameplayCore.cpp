@@ -103,15 +103,19 @@ void GameplayCore::onFinishTurn() {
 }
 
 void GameplayCore::takeFrameBodies() {
-    const std::array<std::uint64_t, 6> versions{
-        world_->getPlayers().getVersion(), world_->getCreatures().getVersion(),
-        world_->getLoots().getVersion(),   world_->getSkills().getVersion(),
-        world_->getStatics().getVersion(), world_->getPures().getVersion()};
-    if (frameBodiesTaken_ && versions == frameVersions_)
+    // The world's sets are its own for its whole life, so where they are is asked once.
+    if (!frameBodiesTaken_)
+        frameSets_ = {&world_->getPlayers(), &world_->getCreatures(), &world_->getLoots(),
+                      &world_->getSkills(),  &world_->getStatics(),   &world_->getPures()};
+    // A set's version only grows, so their sum tells whether any set changed.
+    std::uint64_t version = 0;
+    for (const GameBodySet* set : frameSets_)
+        version += set->getVersion();
+    if (frameBodiesTaken_ && version == frameVersion_)
         return;
     frameBodies_.clear();
     forEachBody([this](GameBody* body) { frameBodies_.push_back(body); });
-    frameVersions_ = versions;
+    frameVersion_ = version;
     frameBodiesTaken_ = true;
 }
 
@@ -183,16 +187,30 @@ BaseAction* GameplayCore::getGameplayCircle() {
     // The broadcasts of `forAll`, walking the frame's bodies in a vector instead of the sets.
     return LambdaAction::create([this](float dt) {
         takeFrameBodies();
+        // Quiet bodies (most of an arena) are passed over until something changes them.
         for (GameBody* body : frameBodies_)
-            body->startUpdate();
+            if (!body->isQuiet() && body->hasStartWork())
+                body->startUpdate();
         world_->step(dt);
-        for (GameBody* body : frameBodies_)
-            body->update(dt);
-        for (GameBody* body : frameBodies_)
-            body->finishUpdate();
+        // Each body's update and finish in one walk: neither touches another body's velocity or
+        // hooks, and a body queues requests only on itself, so this is the order of two walks
+        // (and of the look for requests after them), at the cost of one.
+        bool requests = false;
+        for (GameBody* body : frameBodies_) {
+            if (body->isQuiet())
+                continue;
+            if (body->hasUpdateWork())
+                body->update(dt);
+            if (body->hasFinishWork())
+                body->finishUpdate();
+            body->takeQuiet();
+            if (body->hasExternalActions())
+                requests = true;
+        }
+        assert(requests == std::any_of(frameBodies_.begin(), frameBodies_.end(),
+                                       [](const GameBody* body) { return body->hasExternalActions(); }));
         // Carrying requests out may add bodies, which the sets' walk then meets in order.
-        if (std::any_of(frameBodies_.begin(), frameBodies_.end(),
-                        [](const GameBody* body) { return body->hasExternalActions(); }))
+        if (requests)
             handleExternalActions();
         return false;
     });

@@ -13,6 +13,7 @@ class AGameBody;
 class AWorld;
 class BaseAction;
 class GameBody;
+class GameBodySet;
 
 // The turn machine: runs a fight from its first frame to a win or a failure as action
 // sequences, one per turn. A turn opens (start-turn broadcast, one frame, rest), waits for
@@ -109,9 +110,12 @@ private:
     void takeFrameBodies();
 
     AWorld* world_;
-    // The frame's bodies (the sets own them), and the sets' versions they were taken at.
+    // The frame's bodies (the sets own them), and the sum of the sets' versions they were
+    // taken at.
     std::vector<GameBody*> frameBodies_;
-    std::array<std::uint64_t, 6> frameVersions_{};
+    std::uint64_t frameVersion_ = 0;
+    // The world's six sets, in the order of `forAll` (the world owns them).
+    std::array<GameBodySet*, 6> frameSets_{};
     bool frameBodiesTaken_ = false;
     int lives_ = 0;
     int coins_ = 0;

@@ -5,7 +5,9 @@
 // A decorative body: it only shows a picture and takes no part in the fight.
 class PhysicsSpritePure : public GameBody {
 public:
-    using GameBody::GameBody;
+    PhysicsSpritePure(BaseDef* def, AB2BaseSprite* sprite) : GameBody(def, sprite) {
+        useFrameHooks(false, false);
+    }
 
     void onStartUpdate() override {}
     void onFinishUpdate() override {}

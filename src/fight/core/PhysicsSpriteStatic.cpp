@@ -3,6 +3,8 @@
 #include "fight/core/AB2BaseSprite.h"
 
 PhysicsSpriteStatic::PhysicsSpriteStatic(BaseDef* def, AB2BaseSprite* sprite) : GameBody(def, sprite) {
+    useFrameHooks(false, false);
+    useBaseUpdate();
     setState(GameState::Active);
     if (sprite) {
         sprite->visible("main", true);

@@ -20,8 +20,8 @@ public:
     void visible(const std::string& part, bool visible) override { shown_[part] = visible; }
     void opacity(const std::string&, float) override {}
     void hideAll() override {}
-    void loadSSAnimations(const std::map<std::string, ArtObject>&) override {}
-    void loadSSImages(const std::map<std::string, ArtObject>&) override {}
+    void loadSSAnimations(const BaseSpriteDef::ArtPack&) override {}
+    void loadSSImages(const BaseSpriteDef::ArtPack&) override {}
     void runSSAnimation(const std::string&, bool) override {}
     SSAnimate* getSSAnimation(const std::string&) override { return nullptr; }
     SSAnimatedSprite getAniamtedSprite(const std::string&) override { return {}; }

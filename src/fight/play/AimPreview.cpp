@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <utility>
 
 namespace {
 
@@ -13,21 +15,34 @@ bool collides(const b2Filter& a, const b2Filter& b) {
     return (a.maskBits & b.categoryBits) != 0 && (a.categoryBits & b.maskBits) != 0;
 }
 
-// Every fixture whose box meets the swept box of the cast.
-class Candidates : public b2QueryCallback {
-public:
-    explicit Candidates(const b2Fixture* hero) : hero_(hero) {}
-    bool ReportFixture(b2Fixture* fixture) override {
-        if (fixture->GetBody() != hero_->GetBody() && !fixture->IsSensor() &&
-            collides(hero_->GetFilterData(), fixture->GetFilterData()))
-            found.push_back(fixture);
-        return true;
+// The fraction of `translation` at which `box` moved along it first overlaps `other` (0 when
+// they overlap at once, above 1 when never), a little early to be safe.
+float boxEntry(const b2AABB& box, b2Vec2 translation, const b2AABB& other) {
+    const float pad = 2.0f * b2_linearSlop;
+    float enter = 0.0f;
+    float leave = 1.0f;
+    const float lower[2] = {other.lowerBound.x - box.upperBound.x - pad,
+                            other.lowerBound.y - box.upperBound.y - pad};
+    const float upper[2] = {other.upperBound.x - box.lowerBound.x + pad,
+                            other.upperBound.y - box.lowerBound.y + pad};
+    const float move[2] = {translation.x, translation.y};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (move[axis] == 0.0f) {
+            if (lower[axis] > 0.0f || upper[axis] < 0.0f)
+                return 2.0f;
+            continue;
+        }
+        float t0 = lower[axis] / move[axis];
+        float t1 = upper[axis] / move[axis];
+        if (t0 > t1)
+            std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave)
+            return 2.0f;
     }
-    std::vector<b2Fixture*> found;
-
-private:
-    const b2Fixture* hero_; // the hero's fixture, owned by its body; never null
-};
+    return enter;
+}
 
 bool inside(const engine::Rect& arena, b2Vec2 p) {
     return arena.containsPoint(engine::Vec2(p.x, p.y));
@@ -47,6 +62,12 @@ void addDots(std::vector<b2Vec2>& dots, b2Vec2 from, b2Vec2 direction, float len
 } // namespace
 
 AimPreview::Hit AimPreview::castHero(const b2Body& hero, b2Vec2 centre, b2Vec2 translation) {
+    std::vector<Candidate> candidates;
+    return castHero(hero, centre, translation, candidates);
+}
+
+AimPreview::Hit AimPreview::castHero(const b2Body& hero, b2Vec2 centre, b2Vec2 translation,
+                                     std::vector<Candidate>& candidates) {
     Hit hit;
     const b2Fixture* fixture = hero.GetFixtureList();
     const b2World* world = hero.GetWorld();
@@ -54,33 +75,55 @@ AimPreview::Hit AimPreview::castHero(const b2Body& hero, b2Vec2 centre, b2Vec2 t
         return hit;
     const b2Shape* shape = fixture->GetShape();
     const b2Transform from(centre, hero.GetTransform().q);
-    const b2Transform to(centre + translation, hero.GetTransform().q);
-    b2AABB start, end;
+    b2AABB start;
     shape->ComputeAABB(&start, from, 0);
-    shape->ComputeAABB(&end, to, 0);
-    b2AABB swept;
-    swept.Combine(start, end);
-    Candidates candidates(fixture);
-    world->QueryAABB(&candidates, swept);
+
+    // The shapes the cast may meet, in the order the hero's box would meet their boxes: a shape
+    // is met no sooner than its box, so once a box lies beyond the touch found, none further
+    // can be met sooner. Ties keep the world's order.
+    candidates.clear();
+    std::size_t number = 0;
+    for (const b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
+        if (body == &hero)
+            continue;
+        for (const b2Fixture* other = body->GetFixtureList(); other; other = other->GetNext()) {
+            if (other->IsSensor() || !collides(fixture->GetFilterData(), other->GetFilterData()))
+                continue;
+            for (int32 child = 0; child < other->GetShape()->GetChildCount(); ++child) {
+                const float entry = boxEntry(start, translation, other->GetAABB(child));
+                if (entry <= 1.0f)
+                    candidates.push_back({entry, number, other, child});
+                ++number;
+            }
+        }
+    }
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        return a.entry < b.entry || (a.entry == b.entry && a.number < b.number);
+    });
 
     b2ShapeCastInput input;
     input.proxyB.Set(shape, 0);
     input.transformB = from;
     input.translationB = translation;
-    for (const b2Fixture* other : candidates.found) {
-        const b2Shape* otherShape = other->GetShape();
-        for (int32 child = 0; child < otherShape->GetChildCount(); ++child) {
-            input.proxyA.Set(otherShape, child);
-            input.transformA = other->GetBody()->GetTransform();
-            b2ShapeCastOutput output;
-            // A shape it already touches (the line it rests on) is no obstacle: the cast
-            // reports none for it.
-            if (!b2ShapeCast(&output, &input) || output.lambda >= hit.fraction)
-                continue;
-            hit.found = true;
-            hit.fraction = output.lambda;
-            hit.normal = output.normal;
-        }
+    std::size_t hitNumber = 0;
+    for (const Candidate& candidate : candidates) {
+        if (candidate.entry > hit.fraction)
+            break;
+        input.proxyA.Set(candidate.fixture->GetShape(), candidate.child);
+        input.transformA = candidate.fixture->GetBody()->GetTransform();
+        b2ShapeCastOutput output;
+        // A shape it already touches (the line it rests on) is no obstacle: the cast
+        // reports none for it.
+        if (!b2ShapeCast(&output, &input))
+            continue;
+        const bool sooner = output.lambda < hit.fraction;
+        const bool earlierTie = hit.found && output.lambda == hit.fraction && candidate.number < hitNumber;
+        if (!sooner && !earlierTie)
+            continue;
+        hit.found = true;
+        hit.fraction = output.lambda;
+        hit.normal = output.normal;
+        hitNumber = candidate.number;
     }
     hit.centre = centre + hit.fraction * translation;
     return hit;
@@ -88,25 +131,33 @@ AimPreview::Hit AimPreview::castHero(const b2Body& hero, b2Vec2 centre, b2Vec2 t
 
 AimPreview AimPreview::compute(const b2Body& hero, b2Vec2 direction, const engine::Rect& arena) {
     AimPreview preview;
+    compute(hero, direction, arena, preview);
+    return preview;
+}
+
+void AimPreview::compute(const b2Body& hero, b2Vec2 direction, const engine::Rect& arena,
+                         AimPreview& preview) {
+    preview.dots.clear();
+    preview.turn = b2Vec2(0.0f, 0.0f);
+    preview.turns = false;
     const float length = direction.Length();
     if (!std::isfinite(length) || length <= 0.0f)
-        return preview;
+        return;
     const b2Vec2 unit = (1.0f / length) * direction;
     // Far enough to cross the whole arena from anywhere inside it.
     const float reach = std::sqrt(arena.size.width * arena.size.width + arena.size.height * arena.size.height);
     const b2Vec2 start = hero.GetPosition();
-    const Hit first = castHero(hero, start, reach * unit);
+    const Hit first = castHero(hero, start, reach * unit, preview.candidates);
     preview.turn = first.centre;
     preview.turns = first.found;
     addDots(preview.dots, start, unit, first.fraction * reach, kDotSpacing, arena);
     if (!first.found)
-        return preview;
+        return;
     // The mirror image of the way in about the surface met.
     b2Vec2 bounce = unit - 2.0f * b2Dot(unit, first.normal) * first.normal;
     bounce.Normalize();
-    const Hit second = castHero(hero, first.centre, kBounceLength * bounce);
+    const Hit second = castHero(hero, first.centre, kBounceLength * bounce, preview.candidates);
     if (inside(arena, first.centre))
         preview.dots.push_back(first.centre);
     addDots(preview.dots, first.centre, bounce, second.fraction * kBounceLength, kDotSpacing, arena);
-    return preview;
 }

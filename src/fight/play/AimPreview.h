@@ -4,6 +4,7 @@
 
 #include <box2d/box2d.h>
 
+#include <cstddef>
 #include <vector>
 
 // Where a launch would take the hero, read off the live world: the hero's own shape is cast
@@ -25,14 +26,33 @@ struct AimPreview {
         b2Vec2 normal{0.0f, 0.0f};
     };
 
+    // One child shape a cast may meet: the fraction of the cast at which the hero's box would
+    // first touch its box, and its place in the world's order.
+    struct Candidate {
+        float entry;
+        std::size_t number;
+        const b2Fixture* fixture;
+        int32 child;
+    };
+
     std::vector<b2Vec2> dots;
     // The hero's centre where it would first touch something; the end of the first leg when
     // nothing is met inside the arena.
     b2Vec2 turn{0.0f, 0.0f};
     bool turns = false;
+    // The casts' working list, kept from one preview to the next so that aiming allocates
+    // nothing once it has begun.
+    std::vector<Candidate> candidates;
 
     // The path of `hero` launched along `direction` (any length but zero) in `arena`.
     static AimPreview compute(const b2Body& hero, b2Vec2 direction, const engine::Rect& arena);
-    // The first touch of the hero's first fixture moved by `translation` from `centre`.
+    // The same into `preview`, whose lists it reuses.
+    static void compute(const b2Body& hero, b2Vec2 direction, const engine::Rect& arena, AimPreview& preview);
+    // The first touch of the hero's first fixture moved by `translation` from `centre`: the
+    // touch a cast against every other solid fixture it collides with finds (the first of them
+    // in the world's order on a tie), though only the shapes whose boxes lie no farther than
+    // the touch found so far are cast.
     static Hit castHero(const b2Body& hero, b2Vec2 centre, b2Vec2 translation);
+    static Hit castHero(const b2Body& hero, b2Vec2 centre, b2Vec2 translation,
+                        std::vector<Candidate>& candidates);
 };

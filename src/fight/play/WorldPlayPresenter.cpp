@@ -405,7 +405,7 @@ void WorldPlayPresenter::updateAimPreview() {
         aimPreview_ = AimPreview();
         return;
     }
-    aimPreview_ = AimPreview::compute(*physics, b2Vec2(aim_.x, aim_.y), kFrame);
+    AimPreview::compute(*physics, b2Vec2(aim_.x, aim_.y), kFrame, aimPreview_);
 }
 
 float WorldPlayPresenter::aimAngle(engine::Vec2 drag) {

@@ -45,7 +45,7 @@ void BaseSprite::setSizes(int32_t ptmRatio, int32_t xOffset, int32_t yOffset) {
     Y_OFFSET = yOffset;
 }
 
-BaseSprite::BaseSprite(BaseSpriteDef*, const std::map<std::string, ArtObject>& pack, PictureProfile pictures)
+BaseSprite::BaseSprite(BaseSpriteDef*, const BaseSpriteDef::ArtPack& pack, PictureProfile pictures)
     : pictures_(std::move(pictures)) {
     Widget::init();
     loadSSAnimations(pack);
@@ -94,7 +94,7 @@ const PictureProfile& BaseSprite::profileOf(const std::vector<std::string>& fram
     return pictures_;
 }
 
-void BaseSprite::loadSSAnimations(const std::map<std::string, ArtObject>& pack) {
+void BaseSprite::loadSSAnimations(const BaseSpriteDef::ArtPack& pack) {
     for (const auto& [name, art] : pack) {
         const std::vector<std::string> frames = art.getFrames();
         if (name.empty() || art.getType() == ArtObject::kImage || frames.empty())
@@ -124,7 +124,7 @@ void BaseSprite::loadSSAnimations(const std::map<std::string, ArtObject>& pack) 
     }
 }
 
-void BaseSprite::loadSSImages(const std::map<std::string, ArtObject>& pack) {
+void BaseSprite::loadSSImages(const BaseSpriteDef::ArtPack& pack) {
     for (const auto& [name, art] : pack) {
         if (name.empty() || art.getType() != ArtObject::kImage)
             continue;

@@ -42,8 +42,7 @@ public:
     static void setSizes(int32_t ptmRatio, int32_t xOffset, int32_t yOffset);
 
     // The parts' pictures come from `pictures` (the display profile's own by default).
-    BaseSprite(BaseSpriteDef* def, const std::map<std::string, ArtObject>& pack,
-               PictureProfile pictures = {});
+    BaseSprite(BaseSpriteDef* def, const BaseSpriteDef::ArtPack& pack, PictureProfile pictures = {});
     ~BaseSprite() override;
 
     ActionWrapper* fadeIn(const std::string& part, float duration) override;
@@ -59,8 +58,8 @@ public:
     void hideAll() override {}
     // Takes the widget off its parent and gives up one reference.
     void remove() override;
-    void loadSSAnimations(const std::map<std::string, ArtObject>& pack) override;
-    void loadSSImages(const std::map<std::string, ArtObject>& pack) override;
+    void loadSSAnimations(const BaseSpriteDef::ArtPack& pack) override;
+    void loadSSImages(const BaseSpriteDef::ArtPack& pack) override;
     // For the engine's runner: hides every part and registered widget, shows this one and
     // plays its animation (for ever with `loop`); a widget of that name is only shown.
     void runSSAnimation(const std::string& name, bool loop) override;

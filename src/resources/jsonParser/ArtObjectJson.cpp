@@ -2,19 +2,38 @@
 
 #include "resources/ContentName.h"
 
+#include <array>
 #include <string_view>
 
 namespace jsonParser {
 
 void ArtObjectJson::parse(const JsonValue& value) {
+    readArtObject(value, art);
+}
+
+void readArtObject(const JsonValue& value, ArtObject& art) {
     engine::Vec2 anchor{0.5f, 0.5f};
     engine::Vec2 offset{0.5f, 0.5f};
     std::string img;
-    readVec2(value, "anchor", anchor);
-    readVec2(value, "offset", offset);
-    readContentName(value, "img", img);
+    const JsonValue* list = nullptr;
+    static constexpr std::array<std::string_view, 4> kKeys = {"anchor", "offset", "img", "frames"};
+    readMembers(value, kKeys, [&](std::size_t key, const JsonValue& member) {
+        switch (key) {
+        case 0:
+            readVec2(member, anchor);
+            break;
+        case 1:
+            readVec2(member, offset);
+            break;
+        case 2:
+            if (member.IsString() && isSafeContentName(viewOf(member)))
+                img.assign(member.GetString(), member.GetStringLength());
+            break;
+        default:
+            list = &member;
+        }
+    });
     art = ArtObject(anchor, offset, std::move(img));
-    const JsonValue* list = findMember(value, "frames");
     if (list == nullptr || !list->IsArray())
         return;
     std::size_t count = 0, nameBytes = 0;
@@ -53,12 +72,15 @@ void parseArtPacks(const JsonValue& value, ArtPackObjectJson& out) {
 }
 
 std::unique_ptr<BaseSpriteDef> makeSpriteDef(const ArtPackObjectJson& packs) {
-    auto sprite = std::make_unique<BaseSpriteDef>();
+    BaseSpriteDef::ArtPacks art;
     for (const auto& [packName, pack] : packs) {
-        for (const auto& [artName, art] : pack)
-            sprite->addArtObject(packName, artName, art.toArtObject());
+        if (pack.empty())
+            continue; // a pack without art objects is not kept
+        BaseSpriteDef::ArtPack& to = art[packName];
+        for (const auto& [artName, object] : pack)
+            to.try_emplace(artName, object.toArtObject());
     }
-    return sprite;
+    return std::make_unique<BaseSpriteDef>(std::move(art));
 }
 
 std::shared_ptr<const BaseSpriteDef::ArtPacks> readArtPacks(const JsonValue& value) {
@@ -73,10 +95,11 @@ std::shared_ptr<const BaseSpriteDef::ArtPacks> readArtPacks(const JsonValue& val
         auto [it, inserted] = packs->try_emplace(stringOf(pack.name));
         if (!inserted)
             continue;
+        it->second.reserve(pack.value.MemberCount());
         for (const auto& art : pack.value.GetObject()) {
-            ArtObjectJson record;
-            record.parse(art.value); // a value that is not an object keeps every default
-            it->second.try_emplace(stringOf(art.name), std::move(record.art));
+            auto [slot, fresh] = it->second.try_emplace(viewOf(art.name), ArtObject());
+            if (fresh) // a value that is not an object keeps every default
+                readArtObject(art.value, slot->second);
         }
     }
     if (!anyPack)

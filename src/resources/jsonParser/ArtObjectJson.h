@@ -21,6 +21,9 @@ public:
     ArtObject art;
 };
 
+// Reads one art object as ArtObjectJson does, into `art` (a default one).
+void readArtObject(const JsonValue& value, ArtObject& art);
+
 // Art packs as written: pack name -> art name -> art object.
 using ArtPackObjectJson = std::map<std::string, std::map<std::string, ArtObjectJson>>;
 

@@ -1,18 +1,40 @@
 #include "resources/jsonParser/BaseJson.h"
 
+#include <array>
+#include <string_view>
+
 namespace jsonParser {
 
 void BaseJson::parse(const JsonValue& value) {
-    readString(value, "uid", uid);
-    readString(value, "name", name);
-    readString(value, "description", description);
-    readString(value, "subtype", subtype);
-    std::string typeName;
-    if (readString(value, "type", typeName))
-        type = SpriteTypeCoverter::ToType(typeName);
-    readString(value, "layer", layer);
-    if (const JsonValue* packs = findMember(value, "artPacks"))
-        artPacks = readArtPacks(*packs);
+    enum Key : std::size_t { kUid, kName, kDescription, kSubtype, kType, kLayer, kArtPacks };
+    static constexpr std::array<std::string_view, 7> kKeys = {"uid",  "name",  "description", "subtype",
+                                                              "type", "layer", "artPacks"};
+    readMembers(value, kKeys, [this](std::size_t key, const JsonValue& member) {
+        switch (key) {
+        case kUid:
+            readString(member, uid);
+            break;
+        case kName:
+            readString(member, name);
+            break;
+        case kDescription:
+            readString(member, description);
+            break;
+        case kSubtype:
+            readString(member, subtype);
+            break;
+        case kType:
+            if (member.IsString())
+                type = SpriteTypeCoverter::ToType(stringOf(member));
+            break;
+        case kLayer:
+            readString(member, layer);
+            break;
+        case kArtPacks:
+            artPacks = readArtPacks(member);
+            break;
+        }
+    });
 }
 
 void BaseJson::fillIdentity(BaseDef& def) const {

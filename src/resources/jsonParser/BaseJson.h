@@ -28,18 +28,16 @@ public:
     std::string subtype;
     std::string description;
     std::string layer;
-    // The "artPacks" in the form definitions hold them, read once and copied into every
-    // definition made of this template (copies of the template share them); null when the
+    // The "artPacks" in the form definitions hold them, read once and shared by every
+    // definition made of this template (and by copies of the template); null when the
     // template gives no pack.
     std::shared_ptr<const BaseSpriteDef::ArtPacks> artPacks;
 
 protected:
     // uid, name, description and layer of a new definition.
     void fillIdentity(BaseDef& def) const;
-    // A new sprite definition with the template's art.
-    std::unique_ptr<BaseSpriteDef> makeSprite() const {
-        return artPacks ? std::make_unique<BaseSpriteDef>(*artPacks) : std::make_unique<BaseSpriteDef>();
-    }
+    // A new sprite definition sharing the template's art.
+    std::unique_ptr<BaseSpriteDef> makeSprite() const { return std::make_unique<BaseSpriteDef>(artPacks); }
 };
 
 } // namespace jsonParser

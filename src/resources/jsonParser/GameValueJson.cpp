@@ -1,11 +1,16 @@
 #include "resources/jsonParser/GameValueJson.h"
 
+#include <array>
+#include <string_view>
+
 namespace jsonParser {
 
 bool GameValueJson::parse(const JsonValue& json) {
     if (json.IsObject()) {
-        readFloat(json, "sum", sum);
-        readFloat(json, "mul", mul);
+        static constexpr std::array<std::string_view, 2> kKeys = {"sum", "mul"};
+        readMembers(json, kKeys, [this](std::size_t key, const JsonValue& member) {
+            readFloat(member, key == 0 ? sum : mul);
+        });
         return true;
     }
     float number = 0.0f;

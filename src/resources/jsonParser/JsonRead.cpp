@@ -47,20 +47,28 @@ bool readFloat(const JsonValue& object, std::string_view key, float& out) {
     return v != nullptr && readFloat(*v, out);
 }
 
+bool readInt(const JsonValue& value, int32_t& out) {
+    if (!value.IsInt())
+        return false;
+    out = value.GetInt();
+    return true;
+}
+
 bool readInt(const JsonValue& object, std::string_view key, int32_t& out) {
     const JsonValue* v = findMember(object, key);
-    if (v == nullptr || !v->IsInt())
+    return v != nullptr && readInt(*v, out);
+}
+
+bool readString(const JsonValue& value, std::string& out) {
+    if (!value.IsString())
         return false;
-    out = v->GetInt();
+    out.assign(value.GetString(), value.GetStringLength());
     return true;
 }
 
 bool readString(const JsonValue& object, std::string_view key, std::string& out) {
     const JsonValue* v = findMember(object, key);
-    if (v == nullptr || !v->IsString())
-        return false;
-    out.assign(v->GetString(), v->GetStringLength());
-    return true;
+    return v != nullptr && readString(*v, out);
 }
 
 bool readBool(const JsonValue& object, std::string_view key, bool& out) {
@@ -79,13 +87,19 @@ bool readContentName(const JsonValue& object, std::string_view key, std::string&
     return true;
 }
 
+bool readVec2(const JsonValue& value, engine::Vec2& out) {
+    if (!value.IsObject())
+        return false;
+    static constexpr std::array<std::string_view, 2> kKeys = {"x", "y"};
+    readMembers(value, kKeys, [&](std::size_t key, const JsonValue& coordinate) {
+        readFloat(coordinate, key == 0 ? out.x : out.y);
+    });
+    return true;
+}
+
 bool readVec2(const JsonValue& object, std::string_view key, engine::Vec2& out) {
     const JsonValue* v = findMember(object, key);
-    if (v == nullptr || !v->IsObject())
-        return false;
-    readFloat(*v, "x", out.x);
-    readFloat(*v, "y", out.y);
-    return true;
+    return v != nullptr && readVec2(*v, out);
 }
 
 } // namespace jsonParser

@@ -4,7 +4,9 @@
 #include "resources/jsonParser/ResObjectJson.h"
 #include "resources/jsonParser/SkillProgressJson.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 
 namespace jsonParser {
 
@@ -17,7 +19,35 @@ void parseValues(const JsonValue* object, GameValuesMap& out) {
     for (const auto& member : object->GetObject()) {
         GameValueJson value;
         if (value.parse(member.value))
-            out.add(stringOf(member.name), value.toGameValue());
+            out.add(viewOf(member.name), value.toGameValue());
+    }
+}
+
+void readSkills(const JsonValue& list, Props::Skills& skills) {
+    if (!list.IsArray())
+        return;
+    skills.reserve(skills.size() + list.Size());
+    static constexpr std::array<std::string_view, 2> kKeys = {"uid", "level"};
+    for (const JsonValue& element : list.GetArray()) {
+        // As SkillProgressJson reads it; not an object: an entry with empty uid and level 0.
+        SkillProgress& skill = skills.emplace_back();
+        readMembers(element, kKeys, [&skill](std::size_t key, const JsonValue& member) {
+            if (key == 0)
+                readString(member, skill.uid);
+            else
+                readFloat(member, skill.level);
+        });
+    }
+}
+
+void readAdditionalProps(const JsonValue& extras, Props& props) {
+    if (!extras.IsObject())
+        return;
+    props.additionalProps.reserve(props.additionalProps.size() + extras.MemberCount());
+    for (const auto& member : extras.GetObject()) {
+        float number = 0.0f;
+        if (readFloat(member.value, number))
+            props.addAdditionalProps(viewOf(member.name), number);
     }
 }
 
@@ -25,31 +55,43 @@ void parseValues(const JsonValue* object, GameValuesMap& out) {
 
 void LevelPropsJson::parse(const JsonValue& value) {
     readInt(value, "level", level);
-    parseValues(findMember(value, "armor"), props.armor);
-    parseValues(findMember(value, "damage"), props.damage);
-    readInt(value, "healthPoints", props.healthPoints);
-    if (const JsonValue* list = findMember(value, "skills"); list != nullptr && list->IsArray()) {
-        props.skills.reserve(props.skills.size() + list->Size());
-        for (const JsonValue& element : list->GetArray()) {
-            SkillProgressJson skill;
-            skill.parse(element); // not an object: an entry with empty uid and level 0
-            props.skills.emplace_back(std::move(skill.uid), skill.level);
+    readLevelProps(value, props);
+}
+
+void readLevelProps(const JsonValue& value, Props& props) {
+    // "level" is the entry's key, read by the caller; named here so that its member is known
+    // at the first comparison.
+    enum Key : std::size_t { kLevel, kArmor, kDamage, kHealthPoints, kSkills, kAdditionalProps, kPrice };
+    static constexpr std::array<std::string_view, 7> kKeys = {
+        "level", "armor", "damage", "healthPoints", "skills", "additionalProps", "price"};
+    readMembers(value, kKeys, [&props](std::size_t key, const JsonValue& member) {
+        switch (key) {
+        case kLevel:
+            break;
+        case kArmor:
+            parseValues(&member, props.armor);
+            break;
+        case kDamage:
+            parseValues(&member, props.damage);
+            break;
+        case kHealthPoints:
+            readInt(member, props.healthPoints);
+            break;
+        case kSkills:
+            readSkills(member, props.skills);
+            break;
+        case kAdditionalProps:
+            readAdditionalProps(member, props);
+            break;
+        case kPrice:
+            if (member.IsObject()) {
+                ResObjectJson price;
+                price.parse(member);
+                props.price = price.toResDef();
+            }
+            break;
         }
-    }
-    if (const JsonValue* extras = findMember(value, "additionalProps");
-        extras != nullptr && extras->IsObject()) {
-        props.additionalProps.reserve(props.additionalProps.size() + extras->MemberCount());
-        for (const auto& member : extras->GetObject()) {
-            float number = 0.0f;
-            if (readFloat(member.value, number))
-                props.addAdditionalProps(stringOf(member.name), number);
-        }
-    }
-    if (const JsonValue* res = findMember(value, "price"); res != nullptr && res->IsObject()) {
-        ResObjectJson price;
-        price.parse(*res);
-        props.price = price.toResDef();
-    }
+    });
 }
 
 void parseLevelProps(const JsonValue* value, std::vector<LevelPropsJson>& out) {
@@ -79,9 +121,15 @@ std::shared_ptr<const BaseUpdatableDef::Table> readLevelTable(const JsonValue* v
     for (const JsonValue& element : value->GetArray()) {
         if (!element.IsObject())
             continue;
-        LevelPropsJson level;
-        level.parse(element);
-        table->insert_or_assign(static_cast<float>(level.level), std::move(level.props));
+        int32_t level = 0;
+        readInt(element, "level", level);
+        // Read in place; a later object of the same level replaces the earlier one whole.
+        auto [it, inserted] = table->try_emplace(static_cast<float>(level), false);
+        Props& props = it->second;
+        if (!inserted)
+            props = Props(false);
+        props.healthPoints = 0; // none given is none, not the stub's -1
+        readLevelProps(element, props);
     }
     if (table->empty())
         return nullptr;

@@ -14,15 +14,25 @@ namespace jsonParser {
 // additional property, the first counts; skills keep every entry, in order.
 class LevelPropsJson {
 public:
-    // A level that gives no "healthPoints" has 0 of them (not the stub's -1).
-    LevelPropsJson() { props.healthPoints = 0; }
+    // The properties of a level object that gives none: no stub, and 0 health points (not
+    // the stub's -1).
+    static Props emptyProps() {
+        Props empty(false);
+        empty.healthPoints = 0;
+        return empty;
+    }
+
+    LevelPropsJson() : props(emptyProps()) {}
 
     void parse(const JsonValue& value);
     Props toProps() const { return props; }
 
     int32_t level = 0;
-    Props props{false};
+    Props props;
 };
+
+// The members of a level object but its "level", into `props`.
+void readLevelProps(const JsonValue& value, Props& props);
 
 // Reads a "levelProps" array (anything else gives nothing); elements that are not objects
 // are skipped.

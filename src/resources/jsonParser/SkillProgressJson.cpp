@@ -1,10 +1,18 @@
 #include "resources/jsonParser/SkillProgressJson.h"
 
+#include <array>
+#include <string_view>
+
 namespace jsonParser {
 
 void SkillProgressJson::parse(const JsonValue& value) {
-    readString(value, "uid", uid);
-    readFloat(value, "level", level);
+    static constexpr std::array<std::string_view, 2> kKeys = {"uid", "level"};
+    readMembers(value, kKeys, [this](std::size_t key, const JsonValue& member) {
+        if (key == 0)
+            readString(member, uid);
+        else
+            readFloat(member, level);
+    });
 }
 
 JsonValue SkillProgressJson::toJson(rapidjson::Document::AllocatorType& allocator) const {

@@ -1,23 +1,41 @@
 #include "resources/jsonParser/TemplateBaseJson.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 namespace jsonParser {
 
 void TemplateBaseJson::parse(const JsonValue& value) {
     BaseJson::parse(value);
-    readFloat(value, "width", width);
-    readFloat(value, "height", height);
-    levelTable = readLevelTable(findMember(value, "levelProps"));
-    if (const JsonValue* subs = findMember(value, "subDefs"); subs != nullptr && subs->IsObject()) {
-        for (const auto& member : subs->GetObject()) {
-            if (!member.value.IsObject())
-                continue;
-            BaseJson sub;
-            sub.parse(member.value);
-            subDefs.try_emplace(stringOf(member.name), std::move(sub));
+    static constexpr std::array<std::string_view, 4> kKeys = {"width", "height", "levelProps", "subDefs"};
+    readMembers(value, kKeys, [this](std::size_t key, const JsonValue& member) {
+        switch (key) {
+        case 0:
+            readFloat(member, width);
+            break;
+        case 1:
+            readFloat(member, height);
+            break;
+        case 2:
+            levelTable = readLevelTable(&member);
+            break;
+        default:
+            readSubDefs(member);
         }
+    });
+}
+
+void TemplateBaseJson::readSubDefs(const JsonValue& subs) {
+    if (!subs.IsObject())
+        return;
+    for (const auto& member : subs.GetObject()) {
+        if (!member.value.IsObject())
+            continue;
+        BaseJson sub;
+        sub.parse(member.value);
+        subDefs.try_emplace(stringOf(member.name), std::move(sub));
     }
 }
 

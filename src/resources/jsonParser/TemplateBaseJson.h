@@ -29,6 +29,9 @@ public:
     // The "levelProps" as a definition's table, shared by every definition made of this
     // template; null when the template gives no level.
     std::shared_ptr<const BaseUpdatableDef::Table> levelTable;
+
+private:
+    void readSubDefs(const JsonValue& subs);
 };
 
 } // namespace jsonParser

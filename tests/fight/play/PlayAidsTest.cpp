@@ -86,6 +86,39 @@ b2Vec2 castByHand(const b2Body& hero, b2Vec2 direction, float reach) {
     return hero.GetPosition() + best * reach * direction;
 }
 
+// Box2D's own cast of the hero's shape from `centre` by `translation` against every other solid
+// fixture of the world, all of them, in the world's order: the first touch and its normal.
+AimPreview::Hit castAllByHand(const b2Body& hero, b2Vec2 centre, b2Vec2 translation) {
+    AimPreview::Hit hit;
+    const b2Fixture* fixture = hero.GetFixtureList();
+    for (const b2Body* body = hero.GetWorld()->GetBodyList(); body; body = body->GetNext()) {
+        if (body == &hero)
+            continue;
+        for (const b2Fixture* other = body->GetFixtureList(); other; other = other->GetNext()) {
+            if (other->IsSensor() || !fixture->GetFilterData().maskBits ||
+                (fixture->GetFilterData().maskBits & other->GetFilterData().categoryBits) == 0 ||
+                (fixture->GetFilterData().categoryBits & other->GetFilterData().maskBits) == 0)
+                continue;
+            for (int32 child = 0; child < other->GetShape()->GetChildCount(); ++child) {
+                b2ShapeCastInput input;
+                input.proxyA.Set(other->GetShape(), child);
+                input.transformA = body->GetTransform();
+                input.proxyB.Set(fixture->GetShape(), 0);
+                input.transformB = b2Transform(centre, hero.GetTransform().q);
+                input.translationB = translation;
+                b2ShapeCastOutput output;
+                if (b2ShapeCast(&output, &input) && output.lambda < hit.fraction) {
+                    hit.found = true;
+                    hit.fraction = output.lambda;
+                    hit.normal = output.normal;
+                }
+            }
+        }
+    }
+    hit.centre = centre + hit.fraction * translation;
+    return hit;
+}
+
 } // namespace
 
 TEST_F(PlayAidsTest, ThePreviewFollowsTheDragAndTurnsWhereTheHerosShapeFirstTouches) {
@@ -314,4 +347,37 @@ TEST_F(PlayAidsTest, PreviewAndFastForwardOnLeaveThePinnedFightAsItWas) {
     const std::uint64_t on = scriptHash(true, true);
     EXPECT_EQ(off, 0x9669cb886e757808ull);
     EXPECT_EQ(on, off);
+}
+
+// The preview casts only the shapes whose boxes lie no farther than the touch found so far: it
+// finds what a cast against every shape finds, touch and normal, on both legs, at every aim.
+TEST_F(PlayAidsTest, ThePreviewsCastsFindWhatACastOfEveryShapeFinds) {
+    FightDriver driver;
+    driver.start("arena", "arena.win");
+    untilReady(driver);
+    const b2Body* hero = heroBody(driver);
+    ASSERT_NE(hero, nullptr);
+    constexpr int kAims = 48;
+    constexpr float kReach = 40.0f;
+    for (int i = 0; i <= kAims; ++i) {
+        const float angle = 0.3f + (std::numbers::pi_v<float> - 0.6f) * static_cast<float>(i) / kAims;
+        SCOPED_TRACE(angle);
+        const b2Vec2 direction(std::cos(angle), std::sin(angle));
+        const AimPreview::Hit first = AimPreview::castHero(*hero, hero->GetPosition(), kReach * direction);
+        const AimPreview::Hit expected = castAllByHand(*hero, hero->GetPosition(), kReach * direction);
+        ASSERT_EQ(first.found, expected.found);
+        EXPECT_EQ(first.fraction, expected.fraction);
+        EXPECT_EQ(first.normal, expected.normal);
+        if (!first.found)
+            continue;
+        b2Vec2 bounce = direction - 2.0f * b2Dot(direction, first.normal) * first.normal;
+        bounce.Normalize();
+        const AimPreview::Hit second =
+            AimPreview::castHero(*hero, first.centre, AimPreview::kBounceLength * bounce);
+        const AimPreview::Hit secondExpected =
+            castAllByHand(*hero, first.centre, AimPreview::kBounceLength * bounce);
+        EXPECT_EQ(second.found, secondExpected.found);
+        EXPECT_EQ(second.fraction, secondExpected.fraction);
+        EXPECT_EQ(second.normal, secondExpected.normal);
+    }
 }

@@ -7,7 +7,7 @@ class ComplexSkill : public Skill {
 public:
     ComplexSkill(BaseDef* def, AB2BaseSprite* sprite);
 
-    void update(float) override { followOwner(); }
+    void update(float) override { settleUpdate(followOwner()); }
     void onSuperHealthPointsChanged(float change) override;
     void hideAll() override;
     void onCreature(GameBody*) override {}

@@ -15,7 +15,7 @@ public:
     HpSkill(BaseDef* def, AB2BaseSprite* sprite);
 
     // Stays at its spawn point; it does not follow its owner.
-    void update(float) override { setBox2DPosition(spawnPoint_); }
+    void update(float) override { settleUpdate(stayAt(spawnPoint_)); }
     void onStartTurn() override;
     void spawnHps();
     static void spawnHp(AExternal* external, float x, float y);

@@ -10,7 +10,7 @@ class OnDestroyHpSkill : public Skill {
 public:
     OnDestroyHpSkill(BaseDef* def, AB2BaseSprite* sprite);
 
-    void update(float) override { setBox2DPosition(spawnPoint_); }
+    void update(float) override { settleUpdate(stayAt(spawnPoint_)); }
     void onSuperHealthPointsChanged(float change) override;
     void onFinishTurn() override;
     void hideAll() override;

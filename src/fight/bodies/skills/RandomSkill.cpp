@@ -5,6 +5,7 @@
 #include "engine/base/Random.h"
 
 RandomSkill::RandomSkill(BaseDef* def, AB2BaseSprite* sprite) : Skill(def, sprite) {
+    useFrameHooks(true, false);
     getSprite()->visible("main", true);
     const Props::AdditionalProps extra = levelExtras(def);
     if (const auto it = extra.find("random"); it != extra.end())

@@ -10,7 +10,7 @@ public:
 
     void onStartUpdate() override;
     void enable(bool on);
-    void update(float) override { followOwner(); }
+    void update(float) override { settleUpdate(followOwner()); }
     GameValuesMap getArmor() const override { return GameBody::getArmor(); }
     GameValuesMap getDamage() const override { return GameBody::getDamage(); }
     void expired() override {}

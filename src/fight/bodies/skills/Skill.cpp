@@ -23,18 +23,27 @@ void Skill::setSuperGameBody(GameBody* owner) {
 
 void Skill::update(float dt) {
     GameBody::update(dt);
-    followOwner();
+    const bool followed = followOwner();
+    settleUpdate(followed && isBaseUpdateSettled());
 }
 
-void Skill::followOwner() {
+bool Skill::followOwner() {
     GameBody* owner = getSuperGameBody();
     if (!owner)
-        return;
+        return true;
     // An owner standing still leaves the skill where it is: no transform, no broad-phase work.
     const b2Vec2 to = owner->getBox2DPosition();
-    if (to == getBox2DPosition())
-        return;
-    setBox2DPosition(to);
+    if (to != getBox2DPosition())
+        setBox2DPosition(to);
+    return !owner->canMove() && !canMove();
+}
+
+bool Skill::stayAt(b2Vec2 point) {
+    if (!placed_ || getBox2DPosition() != point) {
+        setBox2DPosition(point);
+        placed_ = true;
+    }
+    return !canMove();
 }
 
 bool Skill::isOwnerDefeated() const {

@@ -12,7 +12,7 @@
 // owner is deleted hides and is finished, so the level removes it at the next cleanup.
 class Skill : public GameBody {
 public:
-    using GameBody::GameBody;
+    Skill(BaseDef* def, AB2BaseSprite* sprite) : GameBody(def, sprite) { useFrameHooks(false, false); }
 
     void onCreature(GameBody*) override { onContact(); }
     void onStatic(GameBody*) override { onContact(); }
@@ -42,8 +42,13 @@ public:
     virtual void onContact() {}
 
 protected:
-    // Moves the skill onto its owner; nothing without one.
-    void followOwner();
+    // Moves the skill onto its owner; nothing without one. True when the next call would do
+    // nothing until the owner is moved (an owner that cannot move, or none).
+    bool followOwner();
+    // Keeps the skill at `point`: puts it there the first time, and again only when something
+    // moved it away, so a skill standing still costs no transform and no broad-phase work.
+    // True when the next call would do nothing until something moves the skill.
+    bool stayAt(b2Vec2 point);
     // Below one whole health point, the owner is defeated (and removed at the end of the turn).
     bool isOwnerDefeated() const;
     // Stores the owner; a skill that loses its owner is finished.
@@ -53,4 +58,8 @@ protected:
     // The extra numbers of the level the skill was made at ("turns", "random", ...); none
     // without a level.
     static Props::AdditionalProps levelExtras(const BaseDef* def);
+
+private:
+    // `stayAt` has put the skill in place once.
+    bool placed_ = false;
 };

@@ -10,7 +10,7 @@ class SpawnBaseSkill : public Skill {
 public:
     SpawnBaseSkill(BaseDef* def, AB2BaseSprite* sprite);
 
-    void update(float) override { followOwner(); }
+    void update(float) override { settleUpdate(followOwner()); }
     // Goes onto the owner only when one is given.
     void setSuperGameBody(GameBody* owner) override;
     void onStartTurn() override;

@@ -23,17 +23,31 @@ TempSkill::TempSkill(BaseDef* def, AB2BaseSprite* sprite) : Skill(def, sprite) {
         countdownMode_ = kNoLimit;
     }
 
-    BaseAction* follow = getFollowStep();
-    BaseAction* expiryCheck = BodyActs::everyStep([this](float) {
-        if ((countdownMode_ == kImpacts || countdownMode_ == kTurns) && countdown_ < 0)
+    // While "main" loops: the expiry check, then the following, in one step.
+    BaseAction* checkAndFollow = BodyActs::everyStep([this](float) {
+        if (isRunOut())
             expired();
+        followOwner();
     });
+    BaseAction* mainLoop = BodyActs::playForever(getSprite(), "main");
+    mainMoves_ = !mainLoop->isParked();
     setGameplayAction(InfinitySequence::create({
         BodyActs::showOnly(this, "intro"),
-        InfinitySpawnOr::create({BodyActs::playOnce(getSprite(), "intro"), follow}),
+        InfinitySpawnOr::create({BodyActs::playOnce(getSprite(), "intro"), getFollowStep()}),
         BodyActs::showOnly(this, "main"),
-        InfinitySpawnAnd::create({BodyActs::playForever(getSprite(), "main"), expiryCheck, follow}),
+        BodyActs::once([this] { inMain_ = true; }),
+        InfinitySpawnAnd::create({mainLoop, checkAndFollow}),
     }));
+}
+
+void TempSkill::update(float dt) {
+    stepGameplayAction(dt);
+    // In a still "main" loop, a step only checks a countdown that has not run out and follows
+    // an owner standing where the skill is: nothing, until the countdown or the owner moves.
+    const GameBody* owner = getSuperGameBody();
+    settleUpdate(inMain_ && !mainMoves_ && !expired_ && !hasPendingGameplayAction() && !isRunOut() &&
+                 (!owner || (!owner->canMove() && owner->getBox2DPosition() == getBox2DPosition())) &&
+                 !canMove());
 }
 
 BaseAction* TempSkill::getFollowStep() {
@@ -46,13 +60,17 @@ void TempSkill::hideAll() {
 }
 
 void TempSkill::onStartTurn() {
-    if (countdownMode_ == kTurns)
+    if (countdownMode_ == kTurns) {
         --countdown_;
+        wakeUpdate();
+    }
 }
 
 void TempSkill::onContact() {
-    if (countdownMode_ == kImpacts)
+    if (countdownMode_ == kImpacts) {
         --countdown_;
+        wakeUpdate();
+    }
 }
 
 void TempSkill::onSuperHealthPointsChanged(float change) {
@@ -62,6 +80,7 @@ void TempSkill::onSuperHealthPointsChanged(float change) {
 
 void TempSkill::expired() {
     expired_ = true;
+    inMain_ = false;
     setGameplayAction(InfinitySequence::create({
         BodyActs::showOnly(this, "outro"),
         InfinitySpawnOr::create({BodyActs::playOnce(getSprite(), "outro"), getFollowStep()}),

@@ -23,7 +23,7 @@ public:
     void onSuperHealthPointsChanged(float change) override;
     // Plays "outro" and finishes; each call starts it again.
     void expired() override;
-    void update(float dt) override { stepGameplayAction(dt); }
+    void update(float dt) override;
     // Its own update only steps its sequence, so it is put on the owner here.
     void setSuperGameBody(GameBody* owner) override {
         Skill::setSuperGameBody(owner);
@@ -40,9 +40,17 @@ private:
     // Keeps the skill on its owner; never finishes.
     BaseAction* getFollowStep();
 
+    // The countdown has run out: the next check expires the skill.
+    bool isRunOut() const {
+        return (countdownMode_ == kImpacts || countdownMode_ == kTurns) && countdown_ < 0;
+    }
+
     int32_t countdownMode_ = kBothLimits;
     int32_t countdown_ = 0;
     bool expired_ = false;
+    // In the "main" loop, and whether that loop's picture moves (without art it does not).
+    bool inMain_ = false;
+    bool mainMoves_ = true;
 };
 
 // A temporary skill that carries the armour and damage of its own level.
