@@ -32,13 +32,11 @@ void InfinitySpawn::step(float dt) {
     if (isParked())
         return;
     // Steps the running children in order and closes the gaps left by finished ones in place.
-    // Children never change this list nor whether it keeps its done flag, so both are read once
-    // (nor do they ask this spawn whether it is done while it steps them).
+    // Children never change this list nor whether it keeps its done flag, so both are read once.
     BaseAction** const begin = running_.data();
     BaseAction** const end = begin + running_.size();
     BaseAction** kept = begin;
     const bool flagged = flagged_;
-    bool anyFinished = anyFinished_;
     // The flags of the children kept, as they are after this step: and-ed (all parked, all
     // done) and or-ed (any done). The done bits count only when every child keeps its flag.
     std::uint8_t all = kDoneFlag | kParkedFlag;
@@ -49,7 +47,7 @@ void InfinitySpawn::step(float dt) {
         // Most children neither ask, nor are done, nor wait: one test lets them through.
         if (flags != 0) {
             if ((flags & kAskDone) ? child->isDone() : (flags & kDoneFlag) != 0) {
-                anyFinished = true;
+                anyFinished_ = true;
                 continue;
             }
         }
@@ -61,14 +59,13 @@ void InfinitySpawn::step(float dt) {
         any |= flags;
         *kept++ = child;
     }
-    anyFinished_ = anyFinished;
     if (kept != end)
         running_.erase(running_.begin() + (kept - begin), running_.end());
     // Children that all wait for ever never finish: whichever kind of spawn, it waits for ever.
-    const bool parked = (all & kParkedFlag) != 0 && kept != begin && !anyFinished;
+    const bool parked = (all & kParkedFlag) != 0 && kept != begin && !anyFinished_;
     // What `isDone` answers now, without asking the children again.
     if (flagged)
-        storeFlags(any_ ? anyFinished || (any & kDoneFlag) != 0 : (all & kDoneFlag) != 0, parked);
+        storeFlags(any_ ? anyFinished_ || (any & kDoneFlag) != 0 : (all & kDoneFlag) != 0, parked);
     else
         setParked(parked);
 }
