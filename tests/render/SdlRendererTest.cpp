@@ -169,6 +169,42 @@ TEST_F(SdlRendererTest, OpaquePicturesAreCopiedAndLookAsBlendedOnes) {
     EXPECT_EQ(again.getData(), f.getData());
 }
 
+// A picture with a clear border, a soft ring and an opaque middle, drawn at its own size, is
+// drawn in pieces (the middle copied, the ring blended, the border skipped) and looks as one
+// blended draw: at full alpha, faded, and tinted.
+TEST_F(SdlRendererTest, AFramedPictureDrawnInPiecesLooksAsOneBlendedDraw) {
+    scene->addChild(LayerColor::create({0, 0, 255, 255}, 400, 300));
+    testkit::writePng(pictures, "framed.png", 100, 100, [](int x, int y) {
+        const int edge = std::min(std::min(x, y), std::min(99 - x, 99 - y));
+        return edge < 10 ? Color4B{255, 255, 255, 0} : edge < 20 ? Color4B{0, 255, 0, 128} : Color4B{255, 0, 0, 255};
+    });
+    const std::tuple<float, std::uint8_t, Color3B> draws[] = {
+        {0, 255, {255, 255, 255}}, {120, 128, {255, 255, 255}}, {240, 255, {255, 0, 255}}};
+    for (const auto& [x, opacity, tint] : draws) {
+        auto* framed = ImageView::create("framed.png");
+        framed->setAnchorPoint({0, 0});
+        framed->setPosition(x, 0);
+        framed->setOpacity(opacity);
+        framed->setColor(tint);
+        scene->addChild(framed);
+    }
+    const Image f = frame();
+    // At full alpha.
+    EXPECT_TRUE(near(pixelAt(f, 5, 5), {0, 0, 255, 255}, 0));
+    EXPECT_TRUE(near(pixelAt(f, 15, 50), {0, 128, 127, 255}, 2));
+    EXPECT_TRUE(near(pixelAt(f, 50, 50), {255, 0, 0, 255}, 0));
+    EXPECT_TRUE(near(pixelAt(f, 50, 85), {0, 128, 127, 255}, 2));
+    // Faded: the middle is blended too.
+    EXPECT_TRUE(near(pixelAt(f, 125, 50), {0, 0, 255, 255}, 0));
+    EXPECT_TRUE(near(pixelAt(f, 170, 50), {128, 0, 127, 255}, 2));
+    EXPECT_TRUE(near(pixelAt(f, 135, 50), {0, 64, 191, 255}, 3));
+    // Tinted: the copied middle keeps its tint.
+    EXPECT_TRUE(near(pixelAt(f, 290, 50), {255, 0, 0, 255}, 0));
+    EXPECT_TRUE(near(pixelAt(f, 255, 50), {0, 0, 127, 255}, 2));
+    EXPECT_TRUE(near(pixelAt(f, 245, 50), {0, 0, 255, 255}, 0));
+    EXPECT_TRUE(near(pixelAt(f, 350, 50), {0, 0, 255, 255}, 0));
+}
+
 TEST_F(SdlRendererTest, ScrollViewClipsItsContent) {
     auto* view = ScrollView::create();
     view->setAnchorPoint({0, 0});

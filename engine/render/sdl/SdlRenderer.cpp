@@ -61,18 +61,7 @@ void SdlRenderer::toOutput(const Vec2& p, float& x, float& y) const {
     y = static_cast<float>(outputHeight_) - p.y * scaleY_;
 }
 
-namespace {
-
-bool everyPixelOpaque(const std::vector<std::uint8_t>& rgba) {
-    for (std::size_t i = 3; i < rgba.size(); i += 4)
-        if (rgba[i] != 255)
-            return false;
-    return !rgba.empty();
-}
-
-} // namespace
-
-SDL_Texture* SdlRenderer::textureFor(const Texture2D& texture, std::uint8_t alpha) {
+const SdlRenderer::Uploaded* SdlRenderer::textureFor(const Texture2D& texture, std::uint8_t alpha) {
     auto it = textures_.find(texture.getId());
     if (it == textures_.end()) {
         const Image& image = texture.getImage();
@@ -89,8 +78,10 @@ SDL_Texture* SdlRenderer::textureFor(const Texture2D& texture, std::uint8_t alph
                               image.getData().data(), pitch, textureFormat_, pixels.data(), pitch);
             SDL_UpdateTexture(uploaded.get(), nullptr, pixels.data(), pitch);
         }
+        const AlphaLayout layout = alphaLayoutOf(image.getData(), image.getWidth(), image.getHeight());
         it = textures_
-                 .emplace(texture.getId(), Uploaded{std::move(uploaded), everyPixelOpaque(image.getData())})
+                 .emplace(texture.getId(),
+                          Uploaded{std::move(uploaded), layout, layout.isOpaque(image.getWidth(), image.getHeight())})
                  .first;
         // The renderer holds the pixels now; a picture file's texture need not keep a copy.
         texture.releaseImage();
@@ -99,7 +90,7 @@ SDL_Texture* SdlRenderer::textureFor(const Texture2D& texture, std::uint8_t alph
     // which the software renderer makes several times faster.
     const bool copy = it->second.opaque && alpha == 255;
     SDL_SetTextureBlendMode(it->second.texture.get(), copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    return it->second.texture.get();
+    return &it->second;
 }
 
 bool SdlRenderer::isOpaque(const Texture2D& texture) const {
@@ -166,12 +157,56 @@ float outToTexel(float fraction, float from, float to, int texels, bool low) {
     return low ? std::clamp(moved, 0.0f, fraction) : std::clamp(moved, fraction, 1.0f);
 }
 
+bool isWhole(float v) {
+    return std::nearbyint(v) == v;
+}
+
+// A blended copy of `source` to `target`. SDL draws a copy at whole pixels; one drawn at its
+// own size there skips the picture's fully transparent border, and, at full alpha, copies its
+// opaque core unblended and blends only the bands around it: the same pixels, far fewer of
+// them blended. `layout` is the texture's.
+void copyBlended(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target,
+                 const AlphaLayout& layout, bool fullAlpha) {
+    const bool oneToOne = isWhole(target.x) && isWhole(target.y) && target.w == static_cast<float>(source.w) &&
+                          target.h == static_cast<float>(source.h);
+    if (!oneToOne) {
+        SDL_RenderCopyF(renderer, texture, &source, &target);
+        return;
+    }
+    const PixelRect whole{source.x, source.y, source.w, source.h};
+    const PixelRect seen = whole.intersection(layout.visible);
+    const PixelRect core = fullAlpha ? seen.intersection(layout.opaqueCore) : PixelRect{};
+    const int dx = static_cast<int>(target.x) - source.x, dy = static_cast<int>(target.y) - source.y;
+    const auto copy = [&](const PixelRect& piece) {
+        if (piece.isEmpty())
+            return;
+        const SDL_Rect from{piece.x, piece.y, piece.w, piece.h};
+        const SDL_Rect to{piece.x + dx, piece.y + dy, piece.w, piece.h};
+        SDL_RenderCopy(renderer, texture, &from, &to);
+    };
+    // A small core is not worth the extra draws.
+    constexpr int kMinCoreSide = 32;
+    if (core.w < kMinCoreSide || core.h < kMinCoreSide) {
+        copy(seen);
+        return;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    copy(core);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    const int seenRight = seen.x + seen.w, seenBottom = seen.y + seen.h;
+    const int coreRight = core.x + core.w, coreBottom = core.y + core.h;
+    copy({seen.x, seen.y, seen.w, core.y - seen.y});
+    copy({seen.x, coreBottom, seen.w, seenBottom - coreBottom});
+    copy({seen.x, core.y, core.x - seen.x, core.h});
+    copy({coreRight, core.y, seenRight - coreRight, core.h});
+}
+
 // An upright quad as a copy of its texture's rectangle (or a filled rectangle), cut to the
 // output first. SDL's software renderer misdraws a triangle pair of a large area (its fixed
 // point edge functions run out past about a million pixels) and can fault on a textured one
 // reaching out of its target, so backgrounds and shades go this way.
-void drawUpright(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex (&quad)[4], float width,
-                 float height) {
+void drawUpright(SDL_Renderer* renderer, SDL_Texture* texture, const AlphaLayout* layout, bool fullAlpha,
+                 const SDL_Vertex (&quad)[4], float width, float height) {
     float s0 = 0.0f, s1 = 1.0f, t0 = 0.0f, t1 = 1.0f;
     if (!clipEdge(quad[0].position.x, quad[1].position.x, width, s0, s1) ||
         !clipEdge(quad[0].position.y, quad[3].position.y, height, t0, t1))
@@ -200,15 +235,19 @@ void drawUpright(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex 
     const SDL_Rect source{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
-    SDL_RenderCopyF(renderer, texture, &source, &target);
+    if (layout)
+        copyBlended(renderer, texture, source, target, *layout, fullAlpha);
+    else
+        SDL_RenderCopyF(renderer, texture, &source, &target);
 }
 
 // Corners in the order bottom left, bottom right, top right, top left. A turned or skewed quad
-// goes as triangles, in pieces when it is large.
-void drawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex (&corners)[4], float width,
-              float height) {
+// goes as triangles, in pieces when it is large. `layout`, when there is one, is that of a
+// texture drawn blended.
+void drawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const AlphaLayout* layout, bool fullAlpha,
+              const SDL_Vertex (&corners)[4], float width, float height) {
     if (isUpright(corners)) {
-        drawUpright(renderer, texture, corners, width, height);
+        drawUpright(renderer, texture, layout, fullAlpha, corners, width, height);
         return;
     }
     static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
@@ -231,7 +270,8 @@ void drawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex (&c
 
 void SdlRenderer::drawTexturedQuad(const Texture2D& texture, const Rect& source, const Quad& quad,
                                    const Color4B& tint) {
-    SDL_Texture* sdlTexture = textureFor(texture, tint.a);
+    const Uploaded* uploaded = textureFor(texture, tint.a);
+    SDL_Texture* sdlTexture = uploaded ? uploaded->texture.get() : nullptr;
     const float tw = static_cast<float>(texture.getPixelsWide()),
                 th = static_cast<float>(texture.getPixelsHigh());
     if (!sdlTexture || tw <= 0 || th <= 0 || tint.a == 0)
@@ -245,7 +285,9 @@ void SdlRenderer::drawTexturedQuad(const Texture2D& texture, const Rect& source,
         vertices[i].color = SDL_Color{tint.r, tint.g, tint.b, tint.a};
         vertices[i].tex_coord = uv[i];
     }
-    drawQuad(renderer_.get(), sdlTexture, vertices, windowSize_.width * scaleX_, static_cast<float>(outputHeight_));
+    const bool blended = !(uploaded->opaque && tint.a == 255);
+    drawQuad(renderer_.get(), sdlTexture, blended ? &uploaded->layout : nullptr, tint.a == 255, vertices,
+             windowSize_.width * scaleX_, static_cast<float>(outputHeight_));
 }
 
 void SdlRenderer::drawSolidQuad(const Quad& quad, const Color4B& color) {
@@ -257,7 +299,7 @@ void SdlRenderer::drawSolidQuad(const Quad& quad, const Color4B& color) {
         vertices[i].color = SDL_Color{color.r, color.g, color.b, color.a};
         vertices[i].tex_coord = SDL_FPoint{0, 0};
     }
-    drawQuad(renderer_.get(), nullptr, vertices, windowSize_.width * scaleX_, static_cast<float>(outputHeight_));
+    drawQuad(renderer_.get(), nullptr, nullptr, false, vertices, windowSize_.width * scaleX_, static_cast<float>(outputHeight_));
 }
 
 void SdlRenderer::pushClipRect(const Rect& windowRect) {

@@ -2,6 +2,7 @@
 
 #include "engine/files/Image.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/sdl/AlphaLayout.h"
 #include "engine/render/sdl/SdlHandle.h"
 
 #include <cstdint>
@@ -52,14 +53,17 @@ public:
     bool isOpaque(const Texture2D& texture) const;
 
 private:
-    // An uploaded texture and whether every pixel of it is opaque.
+    // An uploaded texture, where its pixels are seen and opaque, and whether every pixel of it
+    // is opaque.
     struct Uploaded {
         SdlHandle<SDL_Texture> texture;
+        AlphaLayout layout;
         bool opaque = false;
     };
 
-    // The uploaded texture, with its blend mode set for a draw with that tint alpha.
-    SDL_Texture* textureFor(const Texture2D& texture, std::uint8_t alpha);
+    // The uploaded texture, with its blend mode set for a draw with that tint alpha; none when
+    // it cannot be uploaded.
+    const Uploaded* textureFor(const Texture2D& texture, std::uint8_t alpha);
     void applyClip();
     // A point of the engine's window (y up) in output pixels (y down).
     void toOutput(const Vec2& p, float& x, float& y) const;
