@@ -61,3 +61,25 @@ TEST(AlphaLayoutTest, AnEmptyPictureHasNothingSeenAndIsNotOpaque) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(PixelRectTest, TheBandsAroundAHoleCoverTheRestOnce) {
+    const PixelRect all{0, 0, 10, 8};
+    const PixelRect holes[] = {{2, 3, 4, 2}, {0, 0, 10, 4}, {-5, -5, 30, 30}, {20, 20, 2, 2}, {8, 0, 5, 8}};
+    for (const PixelRect& hole : holes) {
+        PixelRect bands[4];
+        const int n = all.around(hole, bands);
+        long long covered = all.intersection(hole).area();
+        for (int i = 0; i < n; ++i) {
+            EXPECT_TRUE(all.contains(bands[i]));
+            EXPECT_TRUE(bands[i].intersection(hole).isEmpty());
+            for (int j = 0; j < i; ++j)
+                EXPECT_TRUE(bands[i].intersection(bands[j]).isEmpty());
+            covered += bands[i].area();
+        }
+        EXPECT_EQ(covered, all.area());
+    }
+}
+
+} // namespace

@@ -13,6 +13,23 @@ PixelRect PixelRect::intersection(const PixelRect& other) const {
     return {left, top, right - left, bottom - top};
 }
 
+int PixelRect::around(const PixelRect& hole, PixelRect (&bands)[4]) const {
+    const PixelRect cut = intersection(hole);
+    if (cut.isEmpty()) {
+        bands[0] = *this;
+        return isEmpty() ? 0 : 1;
+    }
+    const PixelRect all[4] = {{x, y, w, cut.y - y},
+                              {x, cut.y + cut.h, w, y + h - cut.y - cut.h},
+                              {x, cut.y, cut.x - x, cut.h},
+                              {cut.x + cut.w, cut.y, x + w - cut.x - cut.w, cut.h}};
+    int n = 0;
+    for (const PixelRect& band : all)
+        if (!band.isEmpty())
+            bands[n++] = band;
+    return n;
+}
+
 namespace {
 
 // The largest rectangle under a histogram of column heights that end at `row` (the classic

@@ -15,6 +15,9 @@ struct PixelRect {
     bool isEmpty() const { return w <= 0 || h <= 0; }
     long long area() const { return isEmpty() ? 0 : static_cast<long long>(w) * h; }
     PixelRect intersection(const PixelRect& other) const;
+    bool contains(const PixelRect& other) const { return intersection(other) == other && !other.isEmpty(); }
+    // The parts of this rectangle outside `hole`: up to four bands (above, below, left, right).
+    int around(const PixelRect& hole, PixelRect (&bands)[4]) const;
     bool operator==(const PixelRect& other) const = default;
 };
 
