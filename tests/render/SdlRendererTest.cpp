@@ -205,6 +205,34 @@ TEST_F(SdlRendererTest, AFramedPictureDrawnInPiecesLooksAsOneBlendedDraw) {
     EXPECT_TRUE(near(pixelAt(f, 350, 50), {0, 0, 255, 255}, 0));
 }
 
+// The frame's draws are made when it ends, leaving out what later opaque ones cover: a picture
+// partly under an opaque one shows all around it, one wholly under it not at all, and what
+// no draw covers keeps the frame's clear.
+TEST_F(SdlRendererTest, WhatLaterOpaqueDrawsCoverIsLeftOutAndTheRestShows) {
+    scene->addChild(LayerColor::create({0, 0, 255, 255}, 300, 300));
+    const auto place = [&](ImageView* view, float x, float y) {
+        view->setAnchorPoint({0, 0});
+        view->setPosition(x, y);
+        scene->addChild(view);
+    };
+    place(ImageView::create(picture("red.png", 200, 200, {255, 0, 0, 255})), 0, 0);
+    place(ImageView::create(picture("yellow.png", 60, 60, {255, 255, 0, 255})), 220, 220);
+    place(ImageView::create(picture("green.png", 120, 120, {0, 255, 0, 255})), 40, 40);
+    place(ImageView::create(picture("white.png", 90, 90, {255, 255, 255, 255})), 200, 200);
+    const Image f = frame();
+    const auto is = [&](int x, int y, Color4B c) { return near(pixelAt(f, x, y), c, 0); };
+    for (const auto& [x, y] : {std::pair{5, 5}, {195, 5}, {5, 195}, {195, 195}, {39, 100}, {160, 100}, {100, 39}})
+        EXPECT_TRUE(is(x, y, {255, 0, 0, 255})) << x << ", " << y;
+    EXPECT_TRUE(is(40, 40, {0, 255, 0, 255}));
+    EXPECT_TRUE(is(159, 159, {0, 255, 0, 255}));
+    EXPECT_TRUE(is(250, 250, {255, 255, 255, 255}));
+    EXPECT_TRUE(is(289, 289, {255, 255, 255, 255}));
+    EXPECT_TRUE(is(250, 100, {0, 0, 255, 255}));
+    EXPECT_TRUE(is(350, 100, {0, 0, 0, 255})); // the clear
+    const auto white = [](Color4B c) { return near(c, {255, 255, 255, 255}, 0); };
+    EXPECT_EQ(countPixels(f, {0, 0, 400, 300}, white), 90 * 90);
+}
+
 TEST_F(SdlRendererTest, ScrollViewClipsItsContent) {
     auto* view = ScrollView::create();
     view->setAnchorPoint({0, 0});
