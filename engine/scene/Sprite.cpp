@@ -3,6 +3,7 @@
 #include "engine/files/TextureCache.h"
 #include "engine/render/Renderer.h"
 
+#include <cassert>
 #include <utility>
 
 namespace engine {
@@ -88,7 +89,15 @@ void Sprite::setTextureRect(const Rect& rect) {
     rect_ = rect;
     frameOffset_ = Vec2::ZERO;
     originalSize_ = rect.size;
-    setContentSize(rect.size);
+    setContentSize(originalSize_ * pixelScale_);
+}
+
+void Sprite::setPixelScale(float pointsPerPixel) {
+    assert(pointsPerPixel > 0.0f);
+    if (!(pointsPerPixel > 0.0f))
+        return;
+    pixelScale_ = pointsPerPixel;
+    setContentSize(originalSize_ * pixelScale_);
 }
 
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
@@ -98,7 +107,7 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
     rect_ = frame->getRect();
     frameOffset_ = frame->getOffset();
     originalSize_ = frame->getOriginalSize();
-    setContentSize(originalSize_);
+    setContentSize(originalSize_ * pixelScale_);
 }
 
 SpriteFrame* Sprite::getSpriteFrame() const {
@@ -113,7 +122,7 @@ bool Sprite::isFrameDisplayed(const SpriteFrame* frame) const {
 Rect Sprite::quadRect() const {
     const Vec2 origin{(originalSize_.width - rect_.size.width) * 0.5f + frameOffset_.x,
                       (originalSize_.height - rect_.size.height) * 0.5f + frameOffset_.y};
-    return {origin, rect_.size};
+    return {origin * pixelScale_, rect_.size * pixelScale_};
 }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& transform) {

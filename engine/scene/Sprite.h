@@ -48,6 +48,12 @@ public:
     SpriteFrame* getSpriteFrame() const;
     bool isFrameDisplayed(const SpriteFrame* frame) const;
 
+    // How many of the node's points one texture pixel covers (1 by default): a picture drawn
+    // for a larger display profile shows at the size of the profile's own at 1/2, 2/3 …, with
+    // its finer pixels. The content size, and that of every frame shown later, follows.
+    void setPixelScale(float pointsPerPixel);
+    float getPixelScale() const { return pixelScale_; }
+
     void setFlippedX(bool flipped) { flippedX_ = flipped; }
     bool isFlippedX() const { return flippedX_; }
     void setFlippedY(bool flipped) { flippedY_ = flipped; }
@@ -63,15 +69,18 @@ protected:
     Sprite() = default;
 
 private:
-    // Where the shown rectangle sits in node space: centred in the original size, moved by the offset.
+    // Where the shown rectangle sits in node space: centred in the original size, moved by the
+    // offset, all in points.
     Rect quadRect() const;
 
     RefPtr<Texture2D> texture_;
-    Rect rect_;
+    Rect rect_; // texture pixels
+    // In texture pixels, like the frame they come from.
     Vec2 frameOffset_;
     Size originalSize_;
     bool flippedX_ = false;
     bool flippedY_ = false;
+    float pixelScale_ = 1.0f;
     BlendFunc blendFunc_ = BlendFunc::ALPHA_NON_PREMULTIPLIED;
 };
 

@@ -1,6 +1,7 @@
 #include "base/Resolution.h"
 
 #include <algorithm>
+#include <cmath>
 
 const std::vector<Resolution>& Resolution::table() {
     static const std::vector<Resolution> profiles{
@@ -16,4 +17,13 @@ const Resolution& Resolution::forWindow(float width, float height) {
         if (profile.threshold <= shorter)
             return profile;
     return table().back();
+}
+
+const Resolution& Resolution::nearest(float drawnSize) {
+    const Resolution* best = &table().front();
+    for (const auto& profile : table())
+        if (std::abs(static_cast<float>(profile.threshold) - drawnSize) <
+            std::abs(static_cast<float>(best->threshold) - drawnSize))
+            best = &profile;
+    return *best;
 }

@@ -14,4 +14,7 @@ struct Resolution {
     // The profile of a window: by its shorter side, truncated to whole pixels; the last
     // (smallest) profile for a window below every threshold.
     static const Resolution& forWindow(float width, float height);
+    // The profile whose designed size is nearest `drawnSize` (the designed size a screen is
+    // actually drawn at, its profile's times its own scale); the larger of two as near.
+    static const Resolution& nearest(float drawnSize);
 };

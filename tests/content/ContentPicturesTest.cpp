@@ -11,6 +11,7 @@
 
 #include "base/Resolution.h"
 #include "data/BaseSpriteDef.h"
+#include "data/CreatureType.h"
 #include "data/SpriteType.h"
 #include "resources/MapTemplatesResource.h"
 
@@ -238,6 +239,63 @@ TEST_F(ContentPictures, EveryHeroHasItsMapAndShopPicturesInEveryProfile) {
         }
     }
     expectDrawn(named);
+}
+
+// The fight blinks a resting hero by laying "blink.png", from beside the hero's main picture,
+// over it: the picture must be there in every profile, drawn at its scale and the main's size.
+TEST_F(ContentPictures, EveryHeroHasAPictureOfItsBlinkTheSizeOfItsMainInEveryProfile) {
+    std::set<std::string> blinks;
+    for (const std::string& name : templatesInUse()) {
+        const TemplatesResource& t = templates(name);
+        for (const std::string& uid : uids(t.getHeroTemplates())) {
+            std::unique_ptr<BaseDef> hero = t.create(SpriteType::Hero, uid);
+            ASSERT_NE(hero, nullptr) << uid;
+            const BaseSpriteDef::ArtPack& pack = hero->spriteDef->getArtPack("gameplay");
+            const auto main = pack.find("main");
+            ASSERT_NE(main, pack.end()) << uid;
+            const std::string picture = main->second.getImg();
+            const std::string blink = picture.substr(0, picture.rfind('/') + 1) + "blink.png";
+            blinks.insert(blink);
+            for (const std::string& problem : shippedCheck.problemsOf(blink))
+                ADD_FAILURE() << blink << ": " << problem;
+            for (const Resolution& profile : Resolution::table()) {
+                const std::string folder = kContent + "pngs/" + profile.folder + "/";
+                EXPECT_EQ(pngSize(folder + blink), pngSize(folder + picture))
+                    << profile.folder << "/" << blink;
+            }
+        }
+    }
+    EXPECT_GE(blinks.size(), 4u);
+    expectInEveryProfile(blinks);
+}
+
+// Blobs blink with their breath: when the breath shows its middle picture, the fight lays that
+// frame's twin "idle_blink_NNNN.png" over it (the same pose with the eyes shut), so the twin
+// must be there in every profile at the frame's size.
+TEST_F(ContentPictures, EveryBlobHasItsBreathsMiddleWithTheEyesShutInEveryProfile) {
+    std::set<std::string> blinks;
+    forEachDefinition([&blinks](SpriteType type, const std::string& uid, const BaseDef& def) {
+        if (type != SpriteType::Creature || def.subtype != static_cast<int32_t>(CreatureType::Blob))
+            return;
+        const BaseSpriteDef::ArtPack& pack = def.spriteDef->getArtPack("gameplay");
+        const auto idle = pack.find("idle");
+        ASSERT_NE(idle, pack.end()) << uid;
+        std::vector<std::string> pictures;
+        for (const std::string& frame : idle->second.getFrames())
+            if (pictures.empty() || pictures.back() != frame)
+                pictures.push_back(frame);
+        const std::string middle = pictures[pictures.size() / 2];
+        const std::size_t number = middle.rfind('_');
+        const std::string blink = middle.substr(0, number) + "_blink" + middle.substr(number);
+        blinks.insert(blink);
+        for (const Resolution& profile : Resolution::table()) {
+            const std::string folder = kContent + "pngs/" + profile.folder + "/";
+            EXPECT_EQ(pngSize(folder + blink), pngSize(folder + middle)) << profile.folder << "/" << blink;
+        }
+    });
+    // One for each of the three blob looks.
+    EXPECT_EQ(blinks.size(), 3u);
+    expectInEveryProfile(blinks);
 }
 
 TEST_F(ContentPictures, EveryAnimationOfEveryTemplateHasFramesOfOneSize) {

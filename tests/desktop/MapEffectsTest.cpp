@@ -3,6 +3,7 @@
 // than the sky, every flag carries its level's number, the next level's flag is marked and
 // hops, a tree in front of the hero turns see-through and the standing hero breathes. With
 // the view's effects switched off in the game's configuration, the map draws as it did.
+#include "ContentWithoutEffects.h"
 #include "RunnerFixture.h"
 
 #include "map/BasePixel.h"
@@ -41,7 +42,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kShipped = std::string(BOUNCE_CONTENT_DIR) + "/";
 const std::string kLocation = "game.quorvantile.location1";
 
 struct Profile {
@@ -53,20 +53,7 @@ const Profile kProfiles[] = {{"res_m", {480, 854}}, {"res_xl", {720, 1280}}, {"r
 class MapEffectsTest : public RunnerFixture {
 protected:
     // A copy of the shipped content whose configuration turns the view's effects off.
-    std::string contentWithoutEffects() {
-        const std::string folder = files.path() + "content/";
-        fs::create_directories(folder);
-        fs::copy(kShipped + "GameObjects", folder + "GameObjects", fs::copy_options::recursive);
-        for (const char* linked : {"pngs", "fonts", "Languages"})
-            fs::create_directory_symlink(kShipped + linked, folder + linked);
-        const std::string conf = folder + "GameObjects/GameConf.json";
-        std::ifstream in(conf);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        in.close();
-        text.insert(text.find('{') + 1, "\n  \"effects\": false,");
-        std::ofstream(conf) << text;
-        return folder;
-    }
+    std::string contentWithoutEffects() { return ::contentWithoutEffects(files.path() + "content/"); }
 
     // A player whose hero stands on (x, y) and who has won `won`.
     std::string player(int x, int y, const std::vector<std::string>& won = {}) {

@@ -245,11 +245,7 @@ TEST_F(GameMapSceneTest, BuyingAndUsingAHeroThroughThePopupsIsSaved) {
     progress().save();
     GameMapScene& map = open();
     frames(2);
-    click(map.getHeroesButton());
-    seconds(0.6f);
-    click(map.getHerosListPopup()->getPlaces()[1]);
-    seconds(0.6f);
-    HeroDetailsPopup2* details = map.getHeroDetailsPopup();
+    HeroDetailsPopup2* details = openHeroPage(map, 1);
     EXPECT_TRUE(details->getBuyPriceButton()->isVisible());
     EXPECT_FALSE(details->getUseButton()->isVisible());
     EXPECT_NE(details->getBuyPriceView()->getHtml().find(">100<"), std::string::npos);
@@ -367,11 +363,7 @@ TEST_F(GameMapSceneTest, TheCoinsCounterFollowsAPurchaseAsItFollowsAnUpgrade) {
     GameMapScene& map = open();
     frames(2);
     ASSERT_TRUE(counterShows(map, 150));
-    click(map.getHeroesButton());
-    seconds(0.6f);
-    click(map.getHerosListPopup()->getPlaces()[1]);
-    seconds(0.6f);
-    HeroDetailsPopup2* details = map.getHeroDetailsPopup();
+    HeroDetailsPopup2* details = openHeroPage(map, 1);
     click(details->getBuyButton());
     seconds(4.0f);
     EXPECT_FLOAT_EQ(savedProgress()->coins, 50.0f);
@@ -387,11 +379,7 @@ TEST_F(GameMapSceneTest, TooFewCoinsShakeThePriceAndSaySoForAPurchaseAndAnUpgrad
     progress().save();
     GameMapScene& map = open();
     frames(2);
-    click(map.getHeroesButton());
-    seconds(0.6f);
-    click(map.getHerosListPopup()->getPlaces()[1]);
-    seconds(0.6f);
-    HeroDetailsPopup2* details = map.getHeroDetailsPopup();
+    HeroDetailsPopup2* details = openHeroPage(map, 1);
     // Bought for 100, five coins left: LEVEL UP to level 1 costs 10.
     click(details->getBuyButton());
     seconds(4.0f);
@@ -424,11 +412,7 @@ TEST_F(GameMapSceneTest, GetItWithTooFewCoinsSaysSoAndSpendsNothing) {
     progress().save();
     GameMapScene& map = open();
     frames(2);
-    click(map.getHeroesButton());
-    seconds(0.6f);
-    click(map.getHerosListPopup()->getPlaces()[1]);
-    seconds(0.6f);
-    HeroDetailsPopup2* details = map.getHeroDetailsPopup();
+    HeroDetailsPopup2* details = openHeroPage(map, 1);
     ASSERT_TRUE(details->getBuyPriceButton()->isVisible());
     engine::Node* tag = details->getBuyPriceButton()->getChildByTag(HeroDetailsPopup2::IMG_TAG);
     const engine::Vec2 home = tag->getPosition();

@@ -4,11 +4,14 @@
 
 #include "map/GameMapPresenter.h"
 #include "map/GameMapScene.h"
+#include "map/HeroDetailsPopup2.h"
+#include "map/HerosListPopup2.h"
 #include "map/PixelFactory.h"
 
 #include "base/UniResourcesHelper.h"
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "support/Gestures.h"
 #include "support/HeadlessDirector.h"
 #include "support/PngFixture.h"
@@ -75,6 +78,14 @@ protected:
         return node->convertToWorldSpace({0.5f * size.width, 0.5f * size.height});
     }
     static void click(const engine::Node* node) { testkit::tap(centreOf(node)); }
+    // Through the heroes button and the list to the page of the hero at `place`.
+    HeroDetailsPopup2* openHeroPage(GameMapScene& map, int place) {
+        click(map.getHeroesButton());
+        seconds(0.6f);
+        click(map.getHerosListPopup()->getPlaces()[static_cast<std::size_t>(place)]);
+        seconds(0.6f);
+        return map.getHeroDetailsPopup();
+    }
 
     std::unique_ptr<testkit::HeadlessDirector> headless;
     testkit::TempFolder pictures;

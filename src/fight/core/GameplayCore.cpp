@@ -22,8 +22,6 @@ namespace {
 constexpr float kTutorialDelay = 2.5f;
 constexpr float kTutorialHintTime = 5.0f;
 constexpr float kResultDelay = 2.0f;
-// A creature whose bottom edge is less than this above the finish line slides onto it.
-constexpr float kFinishReach = 1.0f;
 constexpr float kMoveDelayDivider = -15.0f;
 
 // Runs the circle every frame until the condition is done.
@@ -154,7 +152,7 @@ void GameplayCore::moveCreatures() {
     GameBodySet& creatures = world_->getCreatures();
     if (!finish || creatures.empty())
         return;
-    const float finishTop = finish->getBox2DPosition().y + finish->getBox2DSize().y;
+    const float finishTop = finishTopOf(*finish);
     float lowest = (*creatures.begin())->getBox2DPosition().y;
     for (GameBody* body : creatures)
         if (body->getBox2DPosition().y < lowest)
@@ -162,11 +160,19 @@ void GameplayCore::moveCreatures() {
     for (GameBody* body : GameBodySet(creatures)) {
         const float y = body->getBox2DPosition().y;
         const float h = body->getBox2DSize().y;
-        if (y - h - kFinishReach < finishTop)
+        if (stepsOntoFinish(*body, finishTop))
             body->moveFinish(b2Vec2(0.0f, finishTop - (h + y)));
         else
             body->move(b2Vec2(0.0f, -1.0f), lowest / kMoveDelayDivider);
     }
+}
+
+bool GameplayCore::stepsOntoFinish(const GameBody& creature, float finishTop) {
+    return creature.getBox2DPosition().y - creature.getBox2DSize().y - kFinishReach < finishTop;
+}
+
+float GameplayCore::finishTopOf(const GameBody& finish) {
+    return finish.getBox2DPosition().y + finish.getBox2DSize().y;
 }
 
 bool GameplayCore::anyBusy() {

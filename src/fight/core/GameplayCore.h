@@ -63,6 +63,12 @@ public:
     void collectCoins();
     // The creatures' step towards their finish line, or onto it when they are close.
     void moveCreatures();
+    // A creature whose bottom edge is less than this above its finish line steps onto it.
+    static constexpr float kFinishReach = 1.0f;
+    // Whether the creature's next step takes it onto the finish line, whose top is `finishTop`.
+    static bool stepsOntoFinish(const GameBody& creature, float finishTop);
+    // The top of the creatures' finish line.
+    static float finishTopOf(const GameBody& finish);
 
     // How long the hero of this turn has flown, in seconds; 0 while no hero flies.
     float getFlightTime() const { return flightTime_; }

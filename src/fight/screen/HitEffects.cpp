@@ -85,7 +85,7 @@ void HitEffects::fightWon() {
 
 void HitEffects::flash(GameBody* body) {
     B2BaseSprite* sprite = spriteOf(body);
-    engine::ImageView* glow = createScreenPicture(kFlashImage);
+    engine::ImageView* glow = createScreenPicture(kFlashImage, screen_.getPictureProfile());
     const engine::Size picture = glow->getContentSize();
     const engine::Size size = sprite->engine::Node::getContentSize();
     if (picture.width > 0.0f)
@@ -115,7 +115,7 @@ void HitEffects::squash(GameBody* body, engine::Vec2 towards) {
 
 void HitEffects::sparks(engine::Vec2 at) {
     for (int i = 0; i < kSparks; ++i) {
-        engine::ImageView* spark = createScreenPicture(kSparkImage);
+        engine::ImageView* spark = createScreenPicture(kSparkImage, screen_.getPictureProfile());
         spark->setPosition(at);
         spark->setLocalZOrder(1000);
         screen_.addNode(spark, WorldBaseScene::kGameLayer);

@@ -10,3 +10,11 @@ engine::ImageView* createScreenPicture(const std::string& file, const char* scre
                         file.c_str());
     return picture;
 }
+
+engine::ImageView* createScreenPicture(const std::string& file, const PictureProfile& pictures,
+                                       const char* screen) {
+    const PictureProfile::Source source = pictures.source(file);
+    engine::ImageView* picture = createScreenPicture(source.file, screen);
+    picture->setContentSize(picture->getContentSize() * source.pixelScale);
+    return picture;
+}

@@ -93,7 +93,7 @@ AB2BaseSprite* WorldBaseScene::createSprite(BaseDef* def) {
     if (!def)
         return nullptr;
     // The body gives this reference up when it takes its picture off the screen.
-    auto* sprite = new B2BaseSprite(def);
+    auto* sprite = new B2BaseSprite(def, pictures_);
     addNode(sprite, def->layer);
     return sprite;
 }

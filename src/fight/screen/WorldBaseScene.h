@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/PictureProfile.h"
+
 #include "fight/core/ABaseView.h"
 #include "fight/screen/BaseLayer.h"
 
@@ -51,6 +53,9 @@ public:
     void touchesCancelled(const std::vector<engine::Touch*>& touches, engine::Event* event);
 
     ABasePresenter* getTouchHandler() const { return touchHandler_; }
+    // Where the bodies' pictures come from: the display profile's own unless the screen draws
+    // its arena at another size.
+    const PictureProfile& getPictureProfile() const { return pictures_; }
 
 protected:
     WorldBaseScene() = default;
@@ -65,6 +70,7 @@ protected:
     // The presenter as a touch handler; not owned (the derived screen owns the presenter);
     // none until the derived screen sets it.
     ABasePresenter* touchHandler_ = nullptr;
+    PictureProfile pictures_;
 
 private:
     // Children of the screen, owned by the node tree.

@@ -5,8 +5,10 @@
 #include "fight/play/WorldPlayPresenter.h"
 #include "fight/screen/ArenaFit.h"
 #include "fight/screen/FightArrow.h"
+#include "fight/screen/FightLife.h"
 #include "fight/screen/FightPlayAids.h"
 #include "fight/screen/FightTopBar.h"
+#include "fight/screen/FinishRowMark.h"
 #include "fight/screen/HitEffects.h"
 #include "fight/screen/LosePopup2.h"
 #include "fight/screen/PausePopup2.h"
@@ -79,8 +81,9 @@ WorldPlayScene* WorldPlayScene::create(engine::Size windowSize, int designedSize
 
 WorldPlayScene::WorldPlayScene(engine::Size windowSize, int designedSize, std::string locationId,
                                std::string levelId, MapSceneFactory toMap)
-    : windowSize_(windowSize), geometry_(FightGeometry::forScreen(windowSize, designedSize)),
-      locationId_(std::move(locationId)), levelId_(std::move(levelId)), toMap_(std::move(toMap)),
+    : windowSize_(windowSize), designedSize_(designedSize),
+      geometry_(FightGeometry::forScreen(windowSize, designedSize)), locationId_(std::move(locationId)),
+      levelId_(std::move(levelId)), toMap_(std::move(toMap)),
       fit_(ArenaFit::forWindow(windowSize, designedSize)) {}
 
 WorldPlayScene::~WorldPlayScene() {
@@ -90,11 +93,19 @@ WorldPlayScene::~WorldPlayScene() {
     presenter_.reset();
     huds_.clear();
     hitEffects_.reset();
+    life_.reset();
+    finishRowMark_.reset();
 }
 
 bool WorldPlayScene::init() {
     if (!WorldBaseScene::init())
         return false;
+    const bool effects =
+        ResourcesPool::getInstance().getResource<GameConfResource>(ResourcesPool::kGameConf, "").effects;
+    // With the view's effects on, the arena's pictures come from the profile nearest the size
+    // it is drawn at, so that a fitted arena stays sharp.
+    if (effects)
+        pictures_ = PictureProfile::forDrawnScale(designedSize_, fit_.scale);
     fitArena();
     handleBack();
     backAction_.listenOn(this);
@@ -116,9 +127,12 @@ bool WorldPlayScene::init() {
     createBarrelShadow();
     createTutorialFinger();
     BaseSprite::setSizes(geometry_.scale, geometry_.originX, geometry_.originY);
-    if (ResourcesPool::getInstance().getResource<GameConfResource>(ResourcesPool::kGameConf, "").effects) {
+    if (effects) {
         hitEffects_ = std::make_unique<HitEffects>(*this);
         FightEffects::install(hitEffects_.get());
+        life_ = std::make_unique<FightLife>(*this);
+        // Over the floor, under the bodies and the aiming arrow.
+        finishRowMark_ = std::make_unique<FinishRowMark>(getLayer(kBackLayer), -1, geometry_);
         createTopBar();
         dressPopups();
         playLevelBanner();
@@ -168,7 +182,7 @@ void WorldPlayScene::createPauseBtn() {
 }
 
 void WorldPlayScene::createSceneImage() {
-    sceneImage_ = createScreenPicture(kSceneImage);
+    sceneImage_ = createScreenPicture(kSceneImage, pictures_);
     sceneImage_->setPosition(0.5f * windowSize_.width, 0.5f * windowSize_.height);
     sceneImage_->setAnchorPoint({0.5f, 0.5f});
     sceneImage_->setLocalZOrder(-2);
@@ -187,7 +201,7 @@ void WorldPlayScene::createSceneImage() {
 }
 
 void WorldPlayScene::createBackImage() {
-    backImage_ = createScreenPicture(kBackImage);
+    backImage_ = createScreenPicture(kBackImage, pictures_);
     backImage_->setPosition(0.5f * windowSize_.width, 0.5f * windowSize_.height);
     backImage_->setAnchorPoint({0.5f, 0.5f});
     backImage_->setLocalZOrder(-1);
@@ -195,7 +209,7 @@ void WorldPlayScene::createBackImage() {
 }
 
 void WorldPlayScene::createBackImageBottom() {
-    bottomImage_ = createScreenPicture(kBottomImage);
+    bottomImage_ = createScreenPicture(kBottomImage, pictures_);
     bottomImage_->setPosition(0.5f * windowSize_.width, 0.5f * windowSize_.height - scaledValue(2200));
     bottomImage_->setAnchorPoint({0.5f, 0.5f});
     bottomImage_->setLocalZOrder(0);
@@ -212,7 +226,7 @@ void WorldPlayScene::createFightArrow() {
 }
 
 void WorldPlayScene::createBarrelShadow() {
-    barrelShadow_ = createScreenPicture(kBarrelShadowImage);
+    barrelShadow_ = createScreenPicture(kBarrelShadowImage, pictures_);
     barrelShadow_->setOpacity(kGhostOpacity);
     barrelShadow_->setVisible(false);
     barrelShadow_->setPosition(300.0f, 300.0f);
@@ -220,7 +234,7 @@ void WorldPlayScene::createBarrelShadow() {
 }
 
 void WorldPlayScene::createTutorialFinger() {
-    tutorialFinger_ = createScreenPicture(kTutorialFingerImage);
+    tutorialFinger_ = createScreenPicture(kTutorialFingerImage, pictures_);
     tutorialFinger_->setVisible(false);
     addNode(tutorialFinger_, kFrontLayer);
 }
@@ -321,6 +335,10 @@ void WorldPlayScene::update(float dt) {
     playAids_->refresh(presenter_.get(), backShadow_ && backShadow_->isVisible());
     if (hitEffects_)
         hitEffects_->update();
+    if (life_)
+        life_->update(dt);
+    if (finishRowMark_)
+        finishRowMark_->update(dt, presenter_.get());
     if (topBar_)
         topBar_->update(dt, presenter_.get());
     huds_.step(dt);
@@ -415,7 +433,7 @@ void WorldPlayScene::updateArrow(engine::Vec2 position, float angle, float lengt
 }
 
 void WorldPlayScene::animateCoins(engine::Vec2 screenPosition, int amount) {
-    engine::ImageView* coin = createScreenPicture(kCoinImage);
+    engine::ImageView* coin = createScreenPicture(kCoinImage, pictures_);
     coin->setPosition(screenPosition);
     addNode(coin, kFrontLayer);
     if (topBar_) {

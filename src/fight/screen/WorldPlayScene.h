@@ -20,7 +20,9 @@
 
 class APlayPresenter;
 class FightArrow;
+class FightLife;
 class FightTopBar;
+class FinishRowMark;
 class HitEffects;
 class HudElement;
 class LosePopup2;
@@ -140,6 +142,10 @@ public:
     void setArenaOffset(engine::Vec2 offset);
     // The hit effects; none when the game's configuration turns the view's effects off.
     HitEffects* getHitEffects() const { return hitEffects_.get(); }
+    // The standing bodies' breath, blinks and glances; none with the view's effects off.
+    FightLife* getLife() const { return life_.get(); }
+    // The warning on the last row before the creatures' finish line; none with the effects off.
+    FinishRowMark* getFinishRowMark() const { return finishRowMark_.get(); }
     // The top bar (level, coins, creatures left); none with the view's effects off.
     FightTopBar* getTopBar() const { return topBar_; }
     // The banner that opens the fight while it shows; none once it is gone or with the
@@ -184,6 +190,7 @@ private:
     void showShade();
 
     engine::Size windowSize_;
+    int designedSize_ = 0;
     FightGeometry geometry_;
     std::string locationId_;
     std::string levelId_;
@@ -212,5 +219,7 @@ private:
     BackKeyAction backAction_;
 
     std::unique_ptr<HitEffects> hitEffects_;
+    std::unique_ptr<FightLife> life_;
+    std::unique_ptr<FinishRowMark> finishRowMark_;
     std::unique_ptr<WorldPlayPresenter> presenter_;
 };

@@ -18,6 +18,8 @@
 #include "engine/actions/RotateTo.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/base/Random.h"
+#include "engine/files/FileUtils.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
@@ -62,8 +64,8 @@ int B2BaseSprite::outlineWidth() {
     return std::max(1, static_cast<int>(std::lround(scaledValue(kOutlineDesign))));
 }
 
-B2BaseSprite::B2BaseSprite(BaseDef* def)
-    : BaseSprite(def ? def->spriteDef.get() : nullptr, gameplayPack(def)) {
+B2BaseSprite::B2BaseSprite(BaseDef* def, PictureProfile pictures)
+    : BaseSprite(def ? def->spriteDef.get() : nullptr, gameplayPack(def), std::move(pictures)) {
     visible("main", true);
     engine::Size size;
     if (def && def->box2dDef)
@@ -78,7 +80,9 @@ B2BaseSprite::B2BaseSprite(BaseDef* def)
     addChild(pointsLabel_);
     for (engine::ImageView*& drop : drops_) {
         drop = engine::ImageView::create();
-        drop->loadTexture(kDropImage);
+        const PictureProfile::Source source = getPictureProfile().source(kDropImage);
+        if (drop->loadTexture(source.file))
+            drop->setContentSize(drop->getContentSize() * source.pixelScale);
         drop->setVisible(false);
         addChild(drop);
     }
@@ -133,6 +137,83 @@ b2Vec2 B2BaseSprite::getContentSize() {
     if (PTM_RATIO <= 0)
         return {0.0f, 0.0f};
     return CoorsUtils::getBox2DSizeFromScreen(engine::Node::getContentSize(), static_cast<float>(PTM_RATIO));
+}
+
+namespace {
+
+bool exists(const std::string& picture) {
+    return !picture.empty() && !engine::FileUtils::getInstance().fullPathForFilename(picture).empty();
+}
+
+// "a/idle_0009.png" -> "a/idle_blink_0009.png"; empty for a name without a frame number.
+std::string blinkFrameOf(const std::string& frame) {
+    const std::size_t number = frame.rfind('_');
+    const std::size_t slash = frame.rfind('/');
+    if (number == std::string::npos || (slash != std::string::npos && number < slash))
+        return {};
+    return frame.substr(0, number) + "_blink" + frame.substr(number);
+}
+
+} // namespace
+
+std::string B2BaseSprite::blinkPicture() const {
+    const Shown shown = shownPicture();
+    if (shown.picture.empty())
+        return {};
+    // An animation's twin is drawn for its middle frame only (a breath's is the drawing
+    // unposed): one look-up a part, and the blink waits for that frame to show.
+    if (shown.animated) {
+        const std::string middle = middleFrame(shown.part);
+        if (std::string twin = blinkFrameOf(middle); exists(twin))
+            return shown.picture == middle ? twin : std::string();
+    }
+    if (isAnimated("idle"))
+        return {};
+    const std::string main = partFile("main");
+    const std::size_t slash = main.rfind('/');
+    if (slash == std::string::npos)
+        return {};
+    std::string still = main.substr(0, slash + 1) + "blink.png";
+    return exists(still) ? still : std::string();
+}
+
+bool B2BaseSprite::canBlink() const {
+    return !blinkPicture().empty();
+}
+
+void B2BaseSprite::blink(bool shut) {
+    engine::Sprite* shown = shut ? shownPartSprite() : nullptr;
+    // A blink begun holds its picture while the same part shows, whatever its frames do.
+    if (shown && blinkShut_ && blinkOverlay_->getParent() == shown)
+        return;
+    const std::string picture = shown ? blinkPicture() : std::string();
+    blinkShut_ = false;
+    if (picture.empty()) {
+        if (blinkOverlay_)
+            blinkOverlay_->setVisible(false);
+        return;
+    }
+    if (!blinkOverlay_) {
+        blinkOverlay_.reset(engine::Sprite::create());
+        blinkOverlay_->setAnchorPoint({0.0f, 0.0f});
+    }
+    if (picture != blinkShown_) {
+        const PictureProfile::Source source = getPictureProfile().source(picture);
+        blinkOverlay_->setPixelScale(source.pixelScale);
+        if (!blinkOverlay_->setTexture(source.file)) {
+            blinkOverlay_->setVisible(false);
+            return;
+        }
+        blinkShown_ = picture;
+    }
+    // Over the part that shows, covering its picture exactly.
+    if (blinkOverlay_->getParent() != shown) {
+        blinkOverlay_->removeFromParent();
+        shown->addChild(blinkOverlay_.get());
+    }
+    blinkOverlay_->setPosition(0.0f, 0.0f);
+    blinkOverlay_->setVisible(true);
+    blinkShut_ = true;
 }
 
 void B2BaseSprite::showHp(bool visible) {

@@ -3,7 +3,11 @@
 #include "fight/core/AB2BaseSprite.h"
 #include "fight/sprites/BaseSprite.h"
 
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Sprite.h"
+
 #include <array>
+#include <string>
 
 class BaseDef;
 
@@ -25,7 +29,8 @@ public:
     static constexpr const char* kFont = "circe_extrabold.ttf";
     static constexpr const char* kDropImage = "creatures/out.png";
 
-    explicit B2BaseSprite(BaseDef* def);
+    // The pictures come from `pictures` (the display profile's own by default).
+    explicit B2BaseSprite(BaseDef* def, PictureProfile pictures = {});
 
     // Places the picture at the physics position and draws lower bodies over higher ones.
     void setPosition(const b2Vec2& position, float angle) override;
@@ -67,6 +72,30 @@ public:
     // The share of the difference kept from one move to the next.
     static constexpr float kEaseKeep = 0.7f;
 
+    // The view's blink: a picture of the body with its eyes shut laid over the part shown, or
+    // taken off. Over an animation it is "<part>_blink_NNNN.png" beside the frame NNNN halfway
+    // through it (that pose with the eyes shut; a breath's middle is the drawing unposed), laid
+    // when that frame shows; over a body whose art has no idle loop of its own, "blink.png"
+    // beside its main picture. A blink begun holds its picture while the same part shows. A
+    // body without such pictures, or an animation away from its middle, does not blink now
+    // (`canBlink` is false).
+    std::string blinkPicture() const;
+    bool canBlink() const;
+    void blink(bool shut);
+    bool isBlinking() const { return blinkShut_; }
+    // What the view keeps of the body's life between frames: where in its breath the body
+    // is (from 0 to 1; below 0 until the view first sees it) and how far it leans.
+    struct Life {
+        float phase = -1.0f;
+        float lean = 0.0f;
+        // Where in its blink's cycle the body was at the last frame, whether a blink is due
+        // (waiting for a picture to shut the eyes with) and how long the eyes stay shut.
+        float lastBlinkAt = 0.0f;
+        bool blinkDue = false;
+        float shutLeft = 0.0f;
+    };
+    Life& life() { return life_; }
+
     engine::Text* getPointsLabel() const { return pointsLabel_; }
     engine::Text* getHpLabel() const { return hpLabel_; }
     const std::array<engine::ImageView*, 4>& getDrops() const { return drops_; }
@@ -81,6 +110,12 @@ private:
     void update(float dt) override;
     void placeEased(engine::Vec2 target);
 
+    Life life_;
+    // Made at the first blink and kept; a child of the part it last covered.
+    engine::RefPtr<engine::Sprite> blinkOverlay_;
+    // The picture the overlay shows, as the art names it.
+    std::string blinkShown_;
+    bool blinkShut_ = false;
     bool easeNext_ = false;
     engine::Vec2 easeOffset_;
     engine::Vec2 easeTarget_;      // where the body last put the picture, without the offset

@@ -12,12 +12,14 @@
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/SkewBy.h"
+#include "engine/base/PortableMath.h"
 #include "engine/scene/Animation.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 int32_t BaseSprite::PTM_RATIO = 0;
 int32_t BaseSprite::X_OFFSET = 0;
@@ -25,20 +27,14 @@ int32_t BaseSprite::Y_OFFSET = 0;
 
 namespace {
 
+const PictureProfile kOwnPictures;
+
 // The eased action, or the plain one when there is no curve.
 engine::ActionInterval* eased(engine::ActionInterval* action, const ABaseSprite::Easing& easing) {
     if (!action || !easing)
         return action;
     engine::ActionInterval* ease = CustomEase::create(action, easing);
     return ease ? ease : action;
-}
-
-// A sprite of the picture file, or an empty one when the file cannot be read, so that the
-// part still exists and can be shown and hidden.
-engine::Sprite* makePartSprite(const std::string& file) {
-    if (engine::Sprite* sprite = engine::Sprite::create(file))
-        return sprite;
-    return engine::Sprite::create();
 }
 
 } // namespace
@@ -49,7 +45,8 @@ void BaseSprite::setSizes(int32_t ptmRatio, int32_t xOffset, int32_t yOffset) {
     Y_OFFSET = yOffset;
 }
 
-BaseSprite::BaseSprite(BaseSpriteDef*, const BaseSpriteDef::ArtPack& pack) {
+BaseSprite::BaseSprite(BaseSpriteDef*, const BaseSpriteDef::ArtPack& pack, PictureProfile pictures)
+    : pictures_(std::move(pictures)) {
     Widget::init();
     loadSSAnimations(pack);
     loadSSImages(pack);
@@ -61,8 +58,8 @@ BaseSprite::~BaseSprite() {
     widgets_.clear();
 }
 
-void BaseSprite::addPart(const std::string& name, const ArtObject& art, engine::Sprite* sprite,
-                         engine::Animation* animation) {
+BaseSprite::Part* BaseSprite::addPart(const std::string& name, const ArtObject& art, engine::Sprite* sprite,
+                                      engine::Animation* animation, const std::string& file) {
     engine::Node* container = engine::Node::create();
     container->setPosition(0.0f, 0.0f);
     sprite->setVisible(false);
@@ -72,9 +69,29 @@ void BaseSprite::addPart(const std::string& name, const ArtObject& art, engine::
     addChild(container);
     if (parts_.count(name)) {
         gameAssert("BaseSprite: part '%s' is defined twice", name.c_str());
-        return;
+        return nullptr;
     }
-    parts_[name] = Part{sprite, engine::RefPtr<engine::Animation>(animation), container};
+    Part& part = parts_[name];
+    part = Part{sprite, engine::RefPtr<engine::Animation>(animation), container, file, {}};
+    return &part;
+}
+
+engine::Sprite* BaseSprite::makePartSprite(const std::string& file) const {
+    // An empty sprite when the file cannot be read, so that the part still exists and can be
+    // shown and hidden.
+    const PictureProfile::Source source = pictures_.source(file);
+    engine::Sprite* sprite = engine::Sprite::create(source.file);
+    if (!sprite)
+        return engine::Sprite::create();
+    sprite->setPixelScale(source.pixelScale);
+    return sprite;
+}
+
+const PictureProfile& BaseSprite::profileOf(const std::vector<std::string>& frames) const {
+    for (const std::string& file : frames)
+        if (pictures_.source(file).pixelScale != pictures_.pixelScale)
+            return kOwnPictures;
+    return pictures_;
 }
 
 void BaseSprite::loadSSAnimations(const BaseSpriteDef::ArtPack& pack) {
@@ -82,19 +99,28 @@ void BaseSprite::loadSSAnimations(const BaseSpriteDef::ArtPack& pack) {
         const std::vector<std::string> frames = art.getFrames();
         if (name.empty() || art.getType() == ArtObject::kImage || frames.empty())
             continue;
-        engine::Sprite* sprite = makePartSprite(frames.front());
-        const engine::Size size = sprite->getContentSize();
-        const engine::Rect rect(0.0f, 0.0f, size.width, size.height);
+        const PictureProfile& pictures = profileOf(frames);
+        const PictureProfile::Source first = pictures.source(frames.front());
+        engine::Sprite* sprite = engine::Sprite::create(first.file);
+        if (sprite)
+            sprite->setPixelScale(first.pixelScale);
+        else
+            sprite = engine::Sprite::create();
+        const engine::Rect rect(engine::Vec2::ZERO, sprite->getTextureRect().size);
         // Each frame's picture is decoded when the frame is first shown: a screen opens without
         // decoding every frame of every animation on it.
         std::vector<engine::SpriteFrame*> spriteFrames;
         for (const std::string& file : frames)
-            spriteFrames.push_back(engine::SpriteFrame::createDecodedWhenDrawn(file, rect));
+            spriteFrames.push_back(
+                engine::SpriteFrame::createDecodedWhenDrawn(pictures.source(file).file, rect));
         // Frames whose file cannot be read are left out; with none left the part is a still.
         engine::Animation* animation = nullptr;
         if (std::any_of(spriteFrames.begin(), spriteFrames.end(), [](auto* f) { return f != nullptr; }))
             animation = engine::Animation::createWithSpriteFrames(spriteFrames, kFrameDelay, 1);
-        addPart(name, art, sprite, animation);
+        if (Part* part = addPart(name, art, sprite, animation, frames.front()))
+            for (std::size_t i = 0; i < frames.size(); ++i)
+                if (spriteFrames[i])
+                    part->frames.emplace_back(spriteFrames[i]->getTexture(), frames[i]);
     }
 }
 
@@ -102,7 +128,7 @@ void BaseSprite::loadSSImages(const BaseSpriteDef::ArtPack& pack) {
     for (const auto& [name, art] : pack) {
         if (name.empty() || art.getType() != ArtObject::kImage)
             continue;
-        addPart(name, art, makePartSprite(art.getImg()), nullptr);
+        addPart(name, art, makePartSprite(art.getImg()), nullptr, art.getImg());
     }
 }
 
@@ -128,8 +154,75 @@ void BaseSprite::opacity(const std::string& part, float opacity) {
 }
 
 void BaseSprite::placeParts(engine::Vec2 at) {
+    partsAt_ = at;
     for (auto& [name, part] : parts_)
-        part.container->setPosition(at);
+        placeContainer(part);
+}
+
+void BaseSprite::setPose(float scaleX, float scaleY, float lean) {
+    if (scaleX == poseScaleX_ && scaleY == poseScaleY_ && lean == poseLean_)
+        return;
+    poseScaleX_ = scaleX;
+    poseScaleY_ = scaleY;
+    poseLean_ = lean;
+    for (auto& [name, part] : parts_)
+        placeContainer(part);
+}
+
+void BaseSprite::placeContainer(Part& part) {
+    engine::Node* container = part.container;
+    container->setScale(poseScaleX_, poseScaleY_);
+    container->setRotation(poseLean_);
+    // The bottom middle of the part's picture, in its container, stays where it is unposed:
+    // the container moves by what the scale and the turn take the point away.
+    const engine::Size size = part.sprite->getContentSize();
+    const engine::Vec2 anchor = part.sprite->getAnchorPoint();
+    const engine::Vec2 base{(0.5f - anchor.x) * size.width, -anchor.y * size.height};
+    const engine::Vec2 scaled{base.x * poseScaleX_, base.y * poseScaleY_};
+    const float turn = -poseLean_ * std::numbers::pi_v<float> / 180.0f; // clockwise degrees
+    const float c = engine::portable::cos(turn), s = engine::portable::sin(turn);
+    const engine::Vec2 posed{c * scaled.x - s * scaled.y, s * scaled.x + c * scaled.y};
+    container->setPosition(partsAt_ + base - posed);
+}
+
+bool BaseSprite::isAnimated(const std::string& name) const {
+    const auto it = parts_.find(name);
+    return it != parts_.end() && it->second.animation;
+}
+
+engine::Sprite* BaseSprite::shownPartSprite() const {
+    for (const auto& [name, part] : parts_)
+        if (part.sprite->isVisible())
+            return part.sprite;
+    return nullptr;
+}
+
+BaseSprite::Shown BaseSprite::shownPicture() const {
+    for (const auto& [name, part] : parts_) {
+        if (!part.sprite->isVisible())
+            continue;
+        for (const auto& [texture, picture] : part.frames)
+            if (texture == part.sprite->getTexture())
+                return {name, picture, true};
+        return {name, part.file, part.animation != nullptr};
+    }
+    return {};
+}
+
+std::string BaseSprite::middleFrame(const std::string& name) const {
+    const auto it = parts_.find(name);
+    if (it == parts_.end())
+        return {};
+    std::vector<const std::string*> pictures;
+    for (const auto& [texture, picture] : it->second.frames)
+        if (pictures.empty() || *pictures.back() != picture)
+            pictures.push_back(&picture);
+    return pictures.empty() ? std::string() : *pictures[pictures.size() / 2];
+}
+
+std::string BaseSprite::partFile(const std::string& name) const {
+    const auto it = parts_.find(name);
+    return it == parts_.end() ? std::string() : it->second.file;
 }
 
 ActionWrapper* BaseSprite::fadeIn(const std::string& part, float duration) {

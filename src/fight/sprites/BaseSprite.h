@@ -2,6 +2,7 @@
 
 #include "fight/core/ABaseSprite.h"
 
+#include "base/PictureProfile.h"
 #include "data/BaseProgress.h"
 #include "engine/base/RefPtr.h"
 #include "engine/ui/Widget.h"
@@ -9,12 +10,15 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 class BaseSpriteDef;
 
 namespace engine {
 class Animation;
 class Sprite;
+class Texture2D;
 } // namespace engine
 
 // A picture drawn from a definition's art: one widget holding named parts, each a still
@@ -37,7 +41,8 @@ public:
     static int32_t Y_OFFSET;
     static void setSizes(int32_t ptmRatio, int32_t xOffset, int32_t yOffset);
 
-    BaseSprite(BaseSpriteDef* def, const BaseSpriteDef::ArtPack& pack);
+    // The parts' pictures come from `pictures` (the display profile's own by default).
+    BaseSprite(BaseSpriteDef* def, const BaseSpriteDef::ArtPack& pack, PictureProfile pictures = {});
     ~BaseSprite() override;
 
     ActionWrapper* fadeIn(const std::string& part, float duration) override;
@@ -69,6 +74,30 @@ public:
     void setName(const std::string& name) override { engine::Node::setName(name); }
     void setAnchor(engine::Vec2) {}
 
+    // A pose the view lays over whatever the parts do (a breath, a lean towards something):
+    // every part scaled and turned (degrees, clockwise) about the bottom middle of its own
+    // picture, so that the picture keeps its feet where they are. (1, 1, 0) is no pose.
+    void setPose(float scaleX, float scaleY, float lean);
+    // Whether the part is a frame animation (a still picture or a missing part is not).
+    bool isAnimated(const std::string& name) const;
+    // The sprite of the first part shown now, by name; none while no part shows.
+    engine::Sprite* shownPartSprite() const;
+    // What that part shows now: its name, and the picture (the frame of an animation, as the
+    // art names it); empty names while no part shows.
+    struct Shown {
+        std::string part;
+        std::string picture;
+        bool animated = false;
+    };
+    Shown shownPicture() const;
+    // The picture file of a still part, or its first frame's for an animation; empty for a
+    // missing part.
+    std::string partFile(const std::string& name) const;
+    // The picture halfway through an animation's pictures, each counted once however long it is
+    // held (frame 9 of 16); empty for a still or a missing part.
+    std::string middleFrame(const std::string& name) const;
+    const PictureProfile& getPictureProfile() const { return pictures_; }
+
     using engine::Node::setContentSize;
 
 protected:
@@ -78,6 +107,10 @@ protected:
         engine::Sprite* sprite = nullptr;
         engine::RefPtr<engine::Animation> animation;
         engine::Node* container = nullptr;
+        // The still picture's file, or the first frame's.
+        std::string file;
+        // An animation's frames that could be read: each one's texture and its picture's name.
+        std::vector<std::pair<const engine::Texture2D*, std::string>> frames;
     };
 
     engine::Sprite* partSprite(const std::string& name) const;
@@ -92,9 +125,23 @@ protected:
     engine::Widget* getWidget(const std::string& name) const;
 
 private:
-    // Puts a new part in its container; a taken name keeps its first part.
-    void addPart(const std::string& name, const ArtObject& art, engine::Sprite* sprite,
-                 engine::Animation* animation);
+    // Puts a new part in its container; a taken name keeps its first part (none then).
+    Part* addPart(const std::string& name, const ArtObject& art, engine::Sprite* sprite,
+                  engine::Animation* animation, const std::string& file);
+    // Where the containers stand without a pose (see placeParts).
+    void placeContainer(Part& part);
+
+    // A sprite of the picture, from the picture profile where it has a copy.
+    engine::Sprite* makePartSprite(const std::string& file) const;
+    // The picture profile for an animation's frames when it has them all (one animation, one
+    // scale), else the display profile's own.
+    const PictureProfile& profileOf(const std::vector<std::string>& frames) const;
+
+    PictureProfile pictures_;
     std::map<std::string, Part> parts_;
     std::map<std::string, engine::RefPtr<engine::Widget>> widgets_;
+    engine::Vec2 partsAt_;
+    float poseScaleX_ = 1.0f;
+    float poseScaleY_ = 1.0f;
+    float poseLean_ = 0.0f;
 };

@@ -107,6 +107,31 @@ TEST_F(SpriteTest, FrameGivesTextureRectAndOriginalSize) {
     EXPECT_EQ(Sprite::create()->getSpriteFrame(), nullptr);
 }
 
+// A picture drawn for a larger profile shows at the smaller one's size with all its pixels:
+// the whole texture is the source, the quad and the content size are its pixels times the scale,
+// and a frame shown later (a trimmed one too) follows the same scale.
+TEST_F(SpriteTest, APixelScaleSizesThePictureAndEveryLaterFrameWithAllTheirPixels) {
+    Scene* scene = runScene();
+    Sprite* sprite = Sprite::create("box.png"); // 40 × 20
+    ASSERT_NE(sprite, nullptr);
+    sprite->setPixelScale(0.5f);
+    EXPECT_EQ(sprite->getContentSize(), Size(20, 10));
+    sprite->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+    scene->addChild(sprite);
+    stepFrames(1);
+    EXPECT_EQ(onlyCommand().source, Rect(0, 0, 40, 20));
+    expectCorners(onlyCommand().quad, {{0, 0}, {20, 0}, {20, 10}, {0, 10}});
+
+    Texture2D* sheet = TextureCache::getInstance().addImage("sheet.png");
+    RefPtr<SpriteFrame> frame(
+        SpriteFrame::createWithTexture(sheet, Rect(0, 0, 10, 10), Vec2(2, 0), Size(20, 16)));
+    sprite->setSpriteFrame(frame.get());
+    EXPECT_EQ(sprite->getContentSize(), Size(10, 8));
+    stepFrames(1);
+    expectCorners(onlyCommand().quad, {{3.5f, 1.5f}, {8.5f, 1.5f}, {8.5f, 6.5f}, {3.5f, 6.5f}});
+    EXPECT_TRUE(sprite->isFrameDisplayed(frame.get()));
+}
+
 TEST_F(SpriteTest, DrawsItsQuadWithEveryTransform) {
     Scene* scene = runScene();
     Node* parent = Node::create();

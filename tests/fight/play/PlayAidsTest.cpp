@@ -58,33 +58,6 @@ void drag(FightDriver& driver, float angle, bool held) {
         driver.stepFrame();
 }
 
-// The first touch of the hero's own shape moved along `direction` from where it stands, by a
-// cast of Box2D's own against every other solid fixture of the world.
-b2Vec2 castByHand(const b2Body& hero, b2Vec2 direction, float reach) {
-    direction.Normalize();
-    const b2Fixture* fixture = hero.GetFixtureList();
-    float best = 1.0f;
-    for (const b2Body* body = hero.GetWorld()->GetBodyList(); body; body = body->GetNext()) {
-        if (body == &hero)
-            continue;
-        for (const b2Fixture* other = body->GetFixtureList(); other; other = other->GetNext()) {
-            if (other->IsSensor())
-                continue;
-            for (int32 child = 0; child < other->GetShape()->GetChildCount(); ++child) {
-                b2ShapeCastInput input;
-                input.proxyA.Set(other->GetShape(), child);
-                input.transformA = body->GetTransform();
-                input.proxyB.Set(fixture->GetShape(), 0);
-                input.transformB = hero.GetTransform();
-                input.translationB = reach * direction;
-                b2ShapeCastOutput output;
-                if (b2ShapeCast(&output, &input) && output.lambda < best)
-                    best = output.lambda;
-            }
-        }
-    }
-    return hero.GetPosition() + best * reach * direction;
-}
 
 // Box2D's own cast of the hero's shape from `centre` by `translation` against every other solid
 // fixture of the world, all of them, in the world's order: the first touch and its normal.
@@ -117,6 +90,13 @@ AimPreview::Hit castAllByHand(const b2Body& hero, b2Vec2 centre, b2Vec2 translat
     }
     hit.centre = centre + hit.fraction * translation;
     return hit;
+}
+
+// The first touch of the hero's own shape moved along `direction` from where it stands, by a
+// cast of Box2D's own against every other solid fixture of the world.
+b2Vec2 castByHand(const b2Body& hero, b2Vec2 direction, float reach) {
+    direction.Normalize();
+    return castAllByHand(hero, hero.GetPosition(), reach * direction).centre;
 }
 
 } // namespace
