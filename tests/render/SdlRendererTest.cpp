@@ -176,7 +176,9 @@ TEST_F(SdlRendererTest, AFramedPictureDrawnInPiecesLooksAsOneBlendedDraw) {
     scene->addChild(LayerColor::create({0, 0, 255, 255}, 400, 300));
     testkit::writePng(pictures, "framed.png", 100, 100, [](int x, int y) {
         const int edge = std::min(std::min(x, y), std::min(99 - x, 99 - y));
-        return edge < 10 ? Color4B{255, 255, 255, 0} : edge < 20 ? Color4B{0, 255, 0, 128} : Color4B{255, 0, 0, 255};
+        return edge < 10   ? Color4B{255, 255, 255, 0}
+               : edge < 20 ? Color4B{0, 255, 0, 128}
+                           : Color4B{255, 0, 0, 255};
     });
     const std::tuple<float, std::uint8_t, Color3B> draws[] = {
         {0, 255, {255, 255, 255}}, {120, 128, {255, 255, 255}}, {240, 255, {255, 0, 255}}};
@@ -221,7 +223,8 @@ TEST_F(SdlRendererTest, WhatLaterOpaqueDrawsCoverIsLeftOutAndTheRestShows) {
     place(ImageView::create(picture("white.png", 90, 90, {255, 255, 255, 255})), 200, 200);
     const Image f = frame();
     const auto is = [&](int x, int y, Color4B c) { return near(pixelAt(f, x, y), c, 0); };
-    for (const auto& [x, y] : {std::pair{5, 5}, {195, 5}, {5, 195}, {195, 195}, {39, 100}, {160, 100}, {100, 39}})
+    for (const auto& [x, y] :
+         {std::pair{5, 5}, {195, 5}, {5, 195}, {195, 195}, {39, 100}, {160, 100}, {100, 39}})
         EXPECT_TRUE(is(x, y, {255, 0, 0, 255})) << x << ", " << y;
     EXPECT_TRUE(is(40, 40, {0, 255, 0, 255}));
     EXPECT_TRUE(is(159, 159, {0, 255, 0, 255}));

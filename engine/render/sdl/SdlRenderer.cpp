@@ -14,7 +14,7 @@ namespace engine {
 // A draw as it will be made: the texture (none for a filled quad), whether it blends, the
 // texture's layout when it does, and the corners in output pixels (y down).
 struct SdlRenderer::QueuedDraw {
-    SDL_Texture* texture = nullptr; // owned by textures_ (the queue is drawn before one goes)
+    SDL_Texture* texture = nullptr;      // owned by textures_ (the queue is drawn before one goes)
     const AlphaLayout* layout = nullptr; // the texture's, when it blends; owned by textures_
     bool blended = false;
     bool fullAlpha = false;
@@ -97,8 +97,8 @@ const SdlRenderer::Uploaded* SdlRenderer::textureFor(const Texture2D& texture) {
         }
         const AlphaLayout layout = alphaLayoutOf(image.getData(), image.getWidth(), image.getHeight());
         it = textures_
-                 .emplace(texture.getId(),
-                          Uploaded{std::move(uploaded), layout, layout.isOpaque(image.getWidth(), image.getHeight())})
+                 .emplace(texture.getId(), Uploaded{std::move(uploaded), layout,
+                                                    layout.isOpaque(image.getWidth(), image.getHeight())})
                  .first;
         // The renderer holds the pixels now; a picture file's texture need not keep a copy.
         texture.releaseImage();
@@ -178,9 +178,10 @@ bool isWhole(float v) {
 // own size there skips the picture's fully transparent border, and, at full alpha, copies its
 // opaque core unblended and blends only the bands around it: the same pixels, far fewer of
 // them blended. `layout` is the texture's.
-void copyBlended(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target,
-                 const AlphaLayout& layout, bool fullAlpha) {
-    const bool oneToOne = isWhole(target.x) && isWhole(target.y) && target.w == static_cast<float>(source.w) &&
+void copyBlended(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source,
+                 const SDL_FRect& target, const AlphaLayout& layout, bool fullAlpha) {
+    const bool oneToOne = isWhole(target.x) && isWhole(target.y) &&
+                          target.w == static_cast<float>(source.w) &&
                           target.h == static_cast<float>(source.h);
     if (!oneToOne) {
         SDL_RenderCopyF(renderer, texture, &source, &target);
@@ -402,8 +403,10 @@ PixelRect surelyInside(float left, float top, float right, float bottom) {
 bool atOwnSize(SDL_Texture* texture, const SDL_Vertex (&c)[4], float& dx, float& dy) {
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    const float u0 = c[0].tex_coord.x * static_cast<float>(tw), u1 = c[1].tex_coord.x * static_cast<float>(tw);
-    const float v0 = c[3].tex_coord.y * static_cast<float>(th), v1 = c[0].tex_coord.y * static_cast<float>(th);
+    const float u0 = c[0].tex_coord.x * static_cast<float>(tw),
+                u1 = c[1].tex_coord.x * static_cast<float>(tw);
+    const float v0 = c[3].tex_coord.y * static_cast<float>(th),
+                v1 = c[0].tex_coord.y * static_cast<float>(th);
     dx = c[0].position.x - u0;
     dy = c[3].position.y - v0;
     return std::abs((c[1].position.x - c[0].position.x) - (u1 - u0)) < 0.01f &&
@@ -459,7 +462,8 @@ void SdlRenderer::flush() {
             const PixelRect& core = draw.layout->opaqueCore;
             if (!core.isEmpty()) {
                 cover = surelyInside(static_cast<float>(core.x) + dx, static_cast<float>(core.y) + dy,
-                                     static_cast<float>(core.x + core.w) + dx, static_cast<float>(core.y + core.h) + dy);
+                                     static_cast<float>(core.x + core.w) + dx,
+                                     static_cast<float>(core.y + core.h) + dy);
             }
         }
         if (draw.clipped)
@@ -472,15 +476,16 @@ void SdlRenderer::flush() {
             covers.push_back(cover);
             continue;
         }
-        const auto smallest = std::min_element(covers.begin(), covers.end(), [](const PixelRect& a, const PixelRect& b) {
-            return a.area() < b.area();
-        });
+        const auto smallest =
+            std::min_element(covers.begin(), covers.end(),
+                             [](const PixelRect& a, const PixelRect& b) { return a.area() < b.area(); });
         if (smallest->area() < cover.area())
             *smallest = cover;
     }
     if (clearPending_) {
         clearPending_ = false;
-        const bool covered = std::any_of(covers.begin(), covers.end(), [&](const PixelRect& c) { return c.contains(output); });
+        const bool covered =
+            std::any_of(covers.begin(), covers.end(), [&](const PixelRect& c) { return c.contains(output); });
         if (!covered) {
             SDL_RenderSetClipRect(renderer_.get(), nullptr);
             SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
