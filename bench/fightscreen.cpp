@@ -4,7 +4,7 @@
 // keeps 60 frames a second while a frame takes under 4 ms of the 16.7 ms it has. The program
 // then runs itself again for the largest display profile (`--size 2000x3556`, headline
 // "fightframe6xl"), where a full-frame copy of the same size, timed in the same run, is
-// printed beside it.
+// printed beside it. `--size 1440x2560` measures that window alone (bar 2 ms).
 #include "fight/headless/LowestEnemyAim.h"
 #include "fight/play/LaunchGesture.h"
 #include "fight/play/WorldPlayPresenter.h"
@@ -41,6 +41,7 @@ namespace {
 
 constexpr engine::Size kPhone{720.0f, 1280.0f};
 constexpr engine::Size kLargest{2000.0f, 3556.0f};
+constexpr engine::Size kLarge{1440.0f, 2560.0f};
 // The window of this run: kPhone, or the size given by --size.
 engine::Size gWindow = kPhone;
 constexpr float kFrameTime = 1.0f / 60.0f;
@@ -124,9 +125,12 @@ int runLargest(const char* self) {
 
 int main(int argc, char** argv) {
     const bool largest = argc == 3 && std::string(argv[1]) == "--size" && std::string(argv[2]) == "2000x3556";
+    const bool large = argc == 3 && std::string(argv[1]) == "--size" && std::string(argv[2]) == "1440x2560";
     if (largest)
         gWindow = kLargest;
-    const char* name = largest ? "fightframe6xl" : "fightscreen";
+    if (large)
+        gWindow = kLarge;
+    const char* name = largest ? "fightframe6xl" : large ? "fightframe1440" : "fightscreen";
     const std::filesystem::path saves =
         std::filesystem::temp_directory_path() / ("bench-fightscreen-" + std::to_string(::getpid()));
     std::filesystem::create_directories(saves);
@@ -203,6 +207,10 @@ int main(int argc, char** argv) {
         std::printf("fightframe6xl: a full-frame copy of 2000x3556 takes %.0f us (median of 31)\n",
                     fullFrameCopy(gWindow));
         std::printf("fightframe6xl: median %.0f us (bar <= 4000)\n", bench::median(micros));
+        return 0;
+    }
+    if (large) {
+        std::printf("fightframe1440: median %.0f us (bar <= 2000)\n", bench::median(micros));
         return 0;
     }
     std::printf("fightscreen: median %.0f us (bar <= 4000)\n", bench::median(micros));

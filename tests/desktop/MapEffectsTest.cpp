@@ -365,11 +365,13 @@ TEST_F(MapEffectsTest, TheStandingHeroBreathes) {
     const SSAnimatedSprite breath = hero->getAniamtedSprite(GameMapScene::kBreathAnimation);
     ASSERT_NE(breath.sprite, nullptr);
     EXPECT_TRUE(breath.sprite->isVisible());
-    // Over a breath the picture changes: the loop plays.
+    // Over a breath the picture changes: the loop plays. (Each frame's picture is told by its
+    // texture: a sprite's frame is a new object each time it is asked for, whose address the
+    // next one may take again.)
     std::set<const void*> frames;
     for (int i = 0; i < 64; ++i) {
         runner->runFrames(1);
-        frames.insert(breath.sprite->getSpriteFrame());
+        frames.insert(breath.sprite->getSpriteFrame()->getTexture());
     }
     EXPECT_GE(frames.size(), 4u);
     EXPECT_TRUE(runner->finish());

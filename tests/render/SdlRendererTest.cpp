@@ -169,6 +169,73 @@ TEST_F(SdlRendererTest, OpaquePicturesAreCopiedAndLookAsBlendedOnes) {
     EXPECT_EQ(again.getData(), f.getData());
 }
 
+// A picture with a clear border, a soft ring and an opaque middle, drawn at its own size, is
+// drawn in pieces (the middle copied, the ring blended, the border skipped) and looks as one
+// blended draw: at full alpha, faded, and tinted.
+TEST_F(SdlRendererTest, AFramedPictureDrawnInPiecesLooksAsOneBlendedDraw) {
+    scene->addChild(LayerColor::create({0, 0, 255, 255}, 400, 300));
+    testkit::writePng(pictures, "framed.png", 100, 100, [](int x, int y) {
+        const int edge = std::min(std::min(x, y), std::min(99 - x, 99 - y));
+        return edge < 10   ? Color4B{255, 255, 255, 0}
+               : edge < 20 ? Color4B{0, 255, 0, 128}
+                           : Color4B{255, 0, 0, 255};
+    });
+    const std::tuple<float, std::uint8_t, Color3B> draws[] = {
+        {0, 255, {255, 255, 255}}, {120, 128, {255, 255, 255}}, {240, 255, {255, 0, 255}}};
+    for (const auto& [x, opacity, tint] : draws) {
+        auto* framed = ImageView::create("framed.png");
+        framed->setAnchorPoint({0, 0});
+        framed->setPosition(x, 0);
+        framed->setOpacity(opacity);
+        framed->setColor(tint);
+        scene->addChild(framed);
+    }
+    const Image f = frame();
+    // At full alpha.
+    EXPECT_TRUE(near(pixelAt(f, 5, 5), {0, 0, 255, 255}, 0));
+    EXPECT_TRUE(near(pixelAt(f, 15, 50), {0, 128, 127, 255}, 2));
+    EXPECT_TRUE(near(pixelAt(f, 50, 50), {255, 0, 0, 255}, 0));
+    EXPECT_TRUE(near(pixelAt(f, 50, 85), {0, 128, 127, 255}, 2));
+    // Faded: the middle is blended too.
+    EXPECT_TRUE(near(pixelAt(f, 125, 50), {0, 0, 255, 255}, 0));
+    EXPECT_TRUE(near(pixelAt(f, 170, 50), {128, 0, 127, 255}, 2));
+    EXPECT_TRUE(near(pixelAt(f, 135, 50), {0, 64, 191, 255}, 3));
+    // Tinted: the copied middle keeps its tint.
+    EXPECT_TRUE(near(pixelAt(f, 290, 50), {255, 0, 0, 255}, 0));
+    EXPECT_TRUE(near(pixelAt(f, 255, 50), {0, 0, 127, 255}, 2));
+    EXPECT_TRUE(near(pixelAt(f, 245, 50), {0, 0, 255, 255}, 0));
+    EXPECT_TRUE(near(pixelAt(f, 350, 50), {0, 0, 255, 255}, 0));
+}
+
+// The frame's draws are made when it ends, leaving out what later opaque ones cover: a picture
+// partly under an opaque one shows all around it, one wholly under it not at all, and what
+// no draw covers keeps the frame's clear.
+TEST_F(SdlRendererTest, WhatLaterOpaqueDrawsCoverIsLeftOutAndTheRestShows) {
+    scene->addChild(LayerColor::create({0, 0, 255, 255}, 300, 300));
+    const auto place = [&](ImageView* view, float x, float y) {
+        view->setAnchorPoint({0, 0});
+        view->setPosition(x, y);
+        scene->addChild(view);
+    };
+    place(ImageView::create(picture("red.png", 200, 200, {255, 0, 0, 255})), 0, 0);
+    place(ImageView::create(picture("yellow.png", 60, 60, {255, 255, 0, 255})), 220, 220);
+    place(ImageView::create(picture("green.png", 120, 120, {0, 255, 0, 255})), 40, 40);
+    place(ImageView::create(picture("white.png", 90, 90, {255, 255, 255, 255})), 200, 200);
+    const Image f = frame();
+    const auto is = [&](int x, int y, Color4B c) { return near(pixelAt(f, x, y), c, 0); };
+    for (const auto& [x, y] :
+         {std::pair{5, 5}, {195, 5}, {5, 195}, {195, 195}, {39, 100}, {160, 100}, {100, 39}})
+        EXPECT_TRUE(is(x, y, {255, 0, 0, 255})) << x << ", " << y;
+    EXPECT_TRUE(is(40, 40, {0, 255, 0, 255}));
+    EXPECT_TRUE(is(159, 159, {0, 255, 0, 255}));
+    EXPECT_TRUE(is(250, 250, {255, 255, 255, 255}));
+    EXPECT_TRUE(is(289, 289, {255, 255, 255, 255}));
+    EXPECT_TRUE(is(250, 100, {0, 0, 255, 255}));
+    EXPECT_TRUE(is(350, 100, {0, 0, 0, 255})); // the clear
+    const auto white = [](Color4B c) { return near(c, {255, 255, 255, 255}, 0); };
+    EXPECT_EQ(countPixels(f, {0, 0, 400, 300}, white), 90 * 90);
+}
+
 TEST_F(SdlRendererTest, ScrollViewClipsItsContent) {
     auto* view = ScrollView::create();
     view->setAnchorPoint({0, 0});

@@ -2,6 +2,7 @@
 
 #include "engine/files/Image.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/sdl/AlphaLayout.h"
 #include "engine/render/sdl/SdlHandle.h"
 
 #include <cstdint>
@@ -38,10 +39,11 @@ public:
     // Autoreleased; none when the frame cannot be read.
     Texture2D* snapshotFrame() override;
 
-    // What the last frame drew, as RGBA rows from the top; empty when it cannot be read.
-    Image readFrame() const;
-    // The last frame as a PNG file; false when it cannot be read or written.
-    bool saveFrame(const std::string& path) const;
+    // What is drawn so far (the last frame, when one has ended), as RGBA rows from the top;
+    // empty when it cannot be read. The draws held back are made first.
+    Image readFrame();
+    // That picture as a PNG file; false when it cannot be read or written.
+    bool saveFrame(const std::string& path);
 
     // Whether `endFrame` shows the frame (a window) or only leaves it to be read.
     void setPresentOnEndFrame(bool present) { presentOnEndFrame_ = present; }
@@ -52,14 +54,22 @@ public:
     bool isOpaque(const Texture2D& texture) const;
 
 private:
-    // An uploaded texture and whether every pixel of it is opaque.
+    // An uploaded texture, where its pixels are seen and opaque, and whether every pixel of it
+    // is opaque.
     struct Uploaded {
         SdlHandle<SDL_Texture> texture;
+        AlphaLayout layout;
         bool opaque = false;
     };
 
-    // The uploaded texture, with its blend mode set for a draw with that tint alpha.
-    SDL_Texture* textureFor(const Texture2D& texture, std::uint8_t alpha);
+    // A draw held until the frame is finished (defined with the renderer's code).
+    struct QueuedDraw;
+
+    // Draws what is queued, leaving out what a later opaque draw covers.
+    void flush();
+
+    // The uploaded texture; none when it cannot be uploaded.
+    const Uploaded* textureFor(const Texture2D& texture);
     void applyClip();
     // A point of the engine's window (y up) in output pixels (y down).
     void toOutput(const Vec2& p, float& x, float& y) const;
@@ -73,6 +83,12 @@ private:
     // software renderer drawing into a window, so that its blits convert nothing; else RGBA.
     std::uint32_t textureFormat_ = 0;
     std::vector<Rect> clips_; // in window coordinates, each the intersection of those below
+    // The draws of the frame so far, in order, and whether the frame's clear is still to come.
+    std::vector<QueuedDraw> queue_;
+    bool clearPending_ = false;
+    // The clip of the draws queued now, in output pixels; none when `clipped_` is false.
+    PixelRect clip_;
+    bool clipped_ = false;
     Size windowSize_;
     float scaleX_ = 1.0f;
     float scaleY_ = 1.0f;
