@@ -3,11 +3,12 @@
 // with the map in between. Every return
 // to the map leaves one map screen on the stack and the engine's objects as many as after the
 // first return (pictures a new level brings stay in the texture cache for the run and are not
-// counted); the heap stays within 5 % of its size after the first fight. The session comes to
-// more levels than it means to (the fights meant to be lost are won now and then), so every
-// picture of the templates' fight art is put in the caches before it starts, as a body's
-// picture puts it there: a level seen for the first time brings no picture the caches then
-// keep for the run, and the heap check sees what the fights themselves keep.
+// counted); the heap stays within 5 % of its size after the first fight on the same level. The
+// session comes to more levels than it means to (the fights meant to be lost are won now and
+// then), and a level seen for the first time keeps its data and caches for the run (about 2 %
+// of the heap each), so every picture of the templates' fight art is put in the caches before
+// it starts, as a body's picture puts it there, and each level's fights are held to the heap
+// after that level's first fight: the check sees what the fights themselves keep.
 #include "CampaignPlayer.h"
 #include "DesktopRunner.h"
 
@@ -34,7 +35,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -95,7 +98,7 @@ TEST(LongSessionTest, AHundredFightsKeepTheObjectsTheStackAndTheHeapFlat) {
 
     engine::Director* director = engine::Director::getInstance();
     long objectsBefore = -1;
-    std::size_t heapAfterFirst = 0;
+    std::map<std::string, std::size_t> heapAfterFirstOn; // by level
     int popupFrames = 0;
     int returns = 0;
     int compared = 0;
@@ -121,6 +124,7 @@ TEST(LongSessionTest, AHundredFightsKeepTheObjectsTheStackAndTheHeapFlat) {
             engine::Ref::liveObjects() - static_cast<long>(engine::TextureCache::getInstance().size());
         // The decoded pictures of the levels seen so far stay cached too; the rest is measured.
         const auto heapNow = [] { return testkit::heapInUse() - engine::TextureCache::getInstance().pixelBytes(); };
+        std::size_t& heapAfterFirst = heapAfterFirstOn[last.levelId];
         if (heapAfterFirst == 0)
             heapAfterFirst = heapNow();
         // A lost fight after a lost fight brings back the same map, with as many objects as
