@@ -48,9 +48,19 @@ struct Breakage {
     Finding expected;
 };
 
-// Each breakage, made in a copy of the shipped content of its own, is the one finding reported.
-template <std::size_t N> void expectEachFoundOnce(const Breakage (&cases)[N]) {
-    for (const Breakage& c : cases) {
+std::vector<std::string> linesOf(const Finding& finding) { return {finding.line()}; }
+std::vector<std::string> linesOf(const std::vector<Finding>& findings) {
+    std::vector<std::string> result;
+    for (const Finding& f : findings)
+        result.push_back(f.line());
+    return result;
+}
+
+// Each breakage, made in a copy of the shipped content of its own, gives the findings it
+// expects (a case's `expected`: one finding, or a list of them in the report's order), and
+// nothing else.
+template <class Case, std::size_t N> void expectEachFound(const Case (&cases)[N]) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ContentCopy copy;
         c.breakIt(copy);
@@ -58,7 +68,7 @@ template <std::size_t N> void expectEachFoundOnce(const Breakage (&cases)[N]) {
             return;
         const ContentCheck::Report report = ContentCheck(copy.path()).run();
         EXPECT_EQ(report.error, "");
-        EXPECT_EQ(lines(report), std::vector<std::string>{c.expected.line()});
+        EXPECT_EQ(lines(report), linesOf(c.expected));
     }
 }
 
@@ -133,7 +143,7 @@ TEST(ContentCheck, EachFaultIsReportedOnceWithItsFileAndMember) {
          },
          {kMap, objects + "20", "tree on a road or water cell: 'tree' at (5, 1) stands on 'road'"}},
     };
-    expectEachFoundOnce(cases);
+    expectEachFound(cases);
 }
 
 // Replaces the first `from` after `after` in the file by `to`.
@@ -191,19 +201,7 @@ TEST(ContentCheck, ABodyThePhysicsCannotTakeOrAnEnemyWithoutHealthIsAFinding) {
          },
          {{kLevel01, "/elements", "lists nothing: the level is won at once, without a fight"}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ContentCopy copy;
-        c.breakIt(copy);
-        if (testing::Test::HasFatalFailure())
-            return;
-        const ContentCheck::Report report = ContentCheck(copy.path()).run();
-        EXPECT_EQ(report.error, "");
-        std::vector<std::string> expected;
-        for (const Finding& f : c.expected)
-            expected.push_back(f.line());
-        EXPECT_EQ(lines(report), expected);
-    }
+    expectEachFound(cases);
 }
 
 // Markup in any text, and picture names, that would leave the content folders: reported on the
@@ -239,7 +237,7 @@ TEST(ContentCheck, MarkupAndPictureNamesThatLeaveTheContentAreFindings) {
          {kTemplates, "/creatures/1/artPacks/gameplay/main/img",
           "picture '/etc/x.png' leaves the content folders; the game refuses it"}},
     };
-    expectEachFoundOnce(cases);
+    expectEachFound(cases);
 }
 
 // A data file's place taken by something that is no file: said by what it is, never waited on.
